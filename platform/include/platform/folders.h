@@ -1,0 +1,21 @@
+// Well-known folders and temporary files.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Stands in for "the Windows directory": $VAMBER_CONFIG_DIR, else
+// $XDG_CONFIG_HOME/vamber, else ~/.config/vamber. Created when missing. No trailing '/'.
+std::string ConfigFolder();
+// The running program's folder in the build tree; <prefix>/share/vamber once installed.
+std::string ProgramFolder();
+// $TMPDIR or /tmp, no trailing '/'.
+std::string TempFolder();
+// Creates a new empty file named `prefix` + unique characters in `folder`
+// (TempFolder() when empty) and returns its path; "" on failure.
+std::string MakeTempFile(std::string_view prefix, std::string_view folder = "");
+// Creates the folder and its parents; true when it exists afterwards.
+bool MakeFolders(std::string_view path);
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+// Profile (INI) files with the rules of the Windows profile functions:
+// sections and keys are found without regard to letter case, the first match
+// wins, a missing key gives the default and a present empty one gives "",
+// values are cut to the buffer, writes update in place and keep order,
+// comments and CR LF, and create the file and the section. Writes go through a
+// temporary file that replaces the old one. Text is Windows-1256 bytes.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Copies the value (or `def`) into `out` of `size` bytes, NUL-terminated and cut
+// to size-1 bytes; returns the number of bytes copied (without the NUL).
+std::size_t GetProfileString(const std::string& file, std::string_view section, std::string_view key,
+                             std::string_view def, char* out, std::size_t size);
+// The whole value, or `def`.
+std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
+                              std::string_view def = "");
+// The value's leading (optionally signed) decimal number; `def` when the key is
+// missing; 0 when the value does not start with a number.
+int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int def);
+// True when the section holds the key.
+bool ProfileHasKey(const std::string& file, std::string_view section, std::string_view key);
+// The keys of a section, in file order (first occurrence of the section).
+std::vector<std::string> ProfileKeys(const std::string& file, std::string_view section);
+// The section names, in file order.
+std::vector<std::string> ProfileSections(const std::string& file);
+
+enum class ProfileStatus { Ok, IoError, NotEncodable };
+
+// Writes `value` (Windows-1256 bytes) under section/key.
+ProfileStatus WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                                 std::string_view value);
+// The same with UTF-8 text; NotEncodable (and nothing written) when Windows-1256 cannot hold it.
+ProfileStatus WriteProfileStringUtf8(const std::string& file, std::string_view section,
+                                     std::string_view key, std::string_view utf8Value);
+ProfileStatus DeleteProfileKey(const std::string& file, std::string_view section, std::string_view key);
+ProfileStatus DeleteProfileSection(const std::string& file, std::string_view section);
+
+}  // namespace plat
