@@ -15,3 +15,27 @@ function(vamber_add_gtest name)
     PROPERTIES ENVIRONMENT "${_env}" LABELS "${T_LABELS}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# vamber_version_note(<target> <a.b.c.d>)
+# Writes the file version into the target as an ELF note (name "VYN", type 1,
+# four 16-bit numbers in section ".note.vyn"); plat::ReadFileVersion reads it back.
+function(vamber_version_note target version)
+  string(REPLACE "." ";" _parts "${version}")
+  list(LENGTH _parts _n)
+  while(_n LESS 4)
+    list(APPEND _parts 0)
+    math(EXPR _n "${_n} + 1")
+  endwhile()
+  list(GET _parts 0 _a)
+  list(GET _parts 1 _b)
+  list(GET _parts 2 _c)
+  list(GET _parts 3 _d)
+  set(_src "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_note.c")
+  file(CONFIGURE OUTPUT "${_src}" CONTENT
+"#include <stdint.h>
+struct vyn_version_note { uint32_t namesz, descsz, type; char name[4]; uint16_t v[4]; };
+__attribute__((section(\".note.vyn\"), used, aligned(4)))
+static const struct vyn_version_note vyn_version_note_data = {4, 8, 1, \"VYN\", {${_a}, ${_b}, ${_c}, ${_d}}};
+")
+  target_sources(${target} PRIVATE "${_src}")
+endfunction()
