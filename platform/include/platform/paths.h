@@ -22,5 +22,7 @@ bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 // Size of a regular file; -1 when it cannot be read.
 long long FileSize(std::string_view path);
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(std::string_view path, std::string& out);
 
 }  // namespace plat
