@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstdlib>
 
-#include "files_seam.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "seams.h"
 
 namespace plat {
 namespace {
@@ -48,6 +48,16 @@ mode_t currentUmask() {
             return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8));
     }
     return 022;
+}
+
+// Makes the rename itself durable; a failure here loses nothing, so it is not reported.
+void syncFolder(const std::string& file) {
+    std::string folder = FolderOf(file);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -96,6 +106,7 @@ bool ReplaceFileContents(std::string_view path, std::string_view bytes) {
         auto hook = beforeReplace.load();
         if (hook && !hook(temp, target)) return false;
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
+        if (ok) syncFolder(target);
     }
     if (!ok) ::unlink(temp.c_str());
     return ok;

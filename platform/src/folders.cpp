@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/paths.h"
+#include "seams.h"
 
 namespace plat {
 namespace {
@@ -46,17 +47,21 @@ std::string ConfigFolder() {
     return folder;
 }
 
-std::string ProgramFolder() {
-    std::string exe(4096, '\0');
-    ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return ".";
-    exe.resize(static_cast<std::size_t>(n));
+std::string detail::ProgramFolderOf(std::string_view exe) {
     std::string folder = withoutTrailingSlash(FolderOf(exe));
     if (FileNameOf(folder) == "bin") {
         std::string share = FolderOf(folder) + "share/vamber";
         if (FolderExists(share)) return share;
     }
     return folder;
+}
+
+std::string ProgramFolder() {
+    std::string exe(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return ".";
+    exe.resize(static_cast<std::size_t>(n));
+    return detail::ProgramFolderOf(exe);
 }
 
 std::string TempFolder() {

@@ -53,11 +53,12 @@ std::string ToNativePath(std::string_view path) {
 }
 
 std::string FindInFolder(std::string_view folder, std::string_view name) {
-    std::string exact = JoinPath(folder, name);
+    if (name.find_first_of("/\\") != std::string_view::npos) return ResolvePath(JoinPath(folder, name));
+    std::string native = ToNativePath(folder);
+    std::string exact = JoinPath(native, name);
     struct stat st;
     if (name.empty() || ::lstat(exact.c_str(), &st) == 0) return exact;
-    std::string dirPath = folder.empty() ? std::string(".") : ToNativePath(folder);
-    DIR* dir = ::opendir(dirPath.c_str());
+    DIR* dir = ::opendir(native.empty() ? "." : native.c_str());
     if (!dir) return exact;
     // The smallest matching name, so that the answer does not depend on directory order.
     std::string best;
@@ -66,12 +67,16 @@ std::string FindInFolder(std::string_view folder, std::string_view name) {
         if (detail::EqualsNoCaseAscii(entry, name) && (best.empty() || entry < best)) best = entry;
     }
     ::closedir(dir);
-    return best.empty() ? exact : JoinPath(folder, best);
+    return best.empty() ? exact : JoinPath(native, best);
 }
 
 std::string ResolvePath(std::string_view path) {
     std::string native = ToNativePath(path);
-    return FindInFolder(FolderOf(native), FileNameOf(native));
+    std::string folder = FolderOf(native);
+    // "a/b/" names folder "a/b"; "/" and "" are where the walk up ends.
+    std::string parent = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : std::string();
+    if (!parent.empty() && parent.back() != '/' && !FolderExists(parent)) folder = ResolvePath(parent) + "/";
+    return FindInFolder(folder, FileNameOf(native));
 }
 
 bool FileExists(std::string_view path) {

@@ -37,13 +37,19 @@ ProfileStatus update(const std::string& file, Edit edit) {
     return ReplaceFileContents(file, text.bytes()) ? ProfileStatus::Ok : ProfileStatus::IoError;
 }
 
+// Windows drops trailing blanks from the default.
+std::string_view defaultValue(std::string_view def) {
+    while (!def.empty() && (def.back() == ' ' || def.back() == '\t')) def.remove_suffix(1);
+    return def;
+}
+
 }  // namespace
 
 std::size_t GetProfileString(const std::string& file, std::string_view section, std::string_view key,
                              std::string_view def, char* out, std::size_t size) {
     if (!out || size == 0) return 0;
     std::string value;
-    std::string_view result = lookup(file, section, key, value) ? std::string_view(value) : def;
+    std::string_view result = lookup(file, section, key, value) ? std::string_view(value) : defaultValue(def);
     std::size_t n = result.size() < size - 1 ? result.size() : size - 1;
     std::memcpy(out, result.data(), n);
     out[n] = '\0';
@@ -53,7 +59,7 @@ std::size_t GetProfileString(const std::string& file, std::string_view section, 
 std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
                               std::string_view def) {
     std::string value;
-    return lookup(file, section, key, value) ? value : std::string(def);
+    return lookup(file, section, key, value) ? value : std::string(defaultValue(def));
 }
 
 int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int def) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/paths.h"
+#include "seams.h"
 
 using namespace plat;
 
@@ -70,6 +71,16 @@ TEST(Folders, ProgramFolderIsTheRunningProgramsFolder) {
     std::string folder = ProgramFolder();
     EXPECT_EQ(folder + "/", FolderOf(exe));
     EXPECT_TRUE(FolderExists(folder));
+}
+
+TEST(Folders, AnInstalledProgramUsesTheShareFolder) {
+    std::string root = makeTempDir();
+    ASSERT_TRUE(MakeFolders(root + "/bin"));
+    EXPECT_EQ(detail::ProgramFolderOf(root + "/bin/editor"), root + "/bin");  // no share folder yet
+    ASSERT_TRUE(MakeFolders(root + "/share/vamber"));
+    EXPECT_EQ(detail::ProgramFolderOf(root + "/bin/editor"), root + "/share/vamber");
+    EXPECT_EQ(detail::ProgramFolderOf(root + "/share/editor"), root + "/share");
+    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 TEST(Folders, TempFilesAreNewAndUnique) {

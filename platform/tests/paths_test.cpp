@@ -43,6 +43,12 @@ TEST(Paths, NamesAreFoundInAnyLetterCase) {
     EXPECT_EQ(FindInFolder(dir, "missing.txt"), dir + "/missing.txt");
     EXPECT_EQ(ResolvePath(dir + "\\ARBENG01.dic"), dir + "/ArbEng01.DIC");
     EXPECT_EQ(FindInFolder(dir + "/nofolder", "x"), dir + "/nofolder/x");
+    ASSERT_TRUE(MakeFolders(dir + "/Diction"));
+    ASSERT_TRUE(ReplaceFileContents(dir + "/Diction/ARBENG01.dic", ""));
+    EXPECT_EQ(ResolvePath(dir + "\\diction\\arbeng01.DIC"), dir + "/Diction/ARBENG01.dic");
+    EXPECT_EQ(FindInFolder(dir + "\\Diction\\", "Arbeng01.dic"), dir + "/Diction/ARBENG01.dic");
+    EXPECT_EQ(FindInFolder(dir, "DICTION\\arbeng01.dic"), dir + "/Diction/ARBENG01.dic");
+    EXPECT_EQ(ResolvePath(dir + "/nope/none/x.dic"), dir + "/nope/none/x.dic");
 
     EXPECT_TRUE(FileExists(dir + "/ArbEng01.DIC"));
     EXPECT_FALSE(FileExists(dir));

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "files_seam.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "seams.h"
 
 using namespace plat;
 
@@ -82,6 +82,7 @@ const Case kCases[] = {
     {"value is trimmed of blanks", kSample, Op::Get, "Main", "Name", "", 64, "Old value", 9, nullptr},
     {"enclosing quotes are dropped", kSample, Op::Get, "Main", "Quoted", "", 64, "  spaced  ", 10, nullptr},
     {"long value is cut to the buffer", kSample, Op::Get, "Main", "Name", "", 4, "Old", 3, nullptr},
+    {"trailing blanks leave the default", kSample, Op::Get, "Main", "Nope", " d  ", 64, " d", 2, nullptr},
     {"long default is cut too", kSample, Op::Get, "Main", "Nope", "abcdef", 3, "ab", 2, nullptr},
     {"buffer of one byte gets the NUL", kSample, Op::Get, "Main", "Name", "", 1, "", 0, nullptr},
     {"section and key in another case", kSample, Op::Get, "MAIN", "nAmE", "", 64, "Old value", 9, nullptr},
