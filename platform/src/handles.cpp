@@ -2,6 +2,7 @@
 // the slot's generation, so a handle freed and its slot reused is still refused.
 #include "platform/handles.h"
 
+#include <climits>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -80,7 +81,7 @@ void* BlockLock(Handle h) {
     Table& t = table();
     std::lock_guard lock(t.mutex);
     Slot* s = t.find(h);
-    if (!s) return nullptr;
+    if (!s || s->locks == INT_MAX) return nullptr;
     ++s->locks;
     return s->bytes.get();
 }
