@@ -134,7 +134,10 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
         // A new section goes at the end, after a blank line that separates it.
         std::size_t at = lines_.size();
         if (at > 0 && !trim(lines_[at - 1].text).empty()) insert(at++, "");
-        insert(at, "[" + std::string(section) + "]");
+        std::string head;
+        head.reserve(section.size() + 2);
+        head.append("[").append(section).append("]");
+        insert(at, std::move(head));
         insert(at + 1, std::move(entry));
         return;
     }
