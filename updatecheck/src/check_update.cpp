@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "download.h"
@@ -51,14 +52,14 @@ int CheckUpdate(const char* request, const char* tempPath, const char* targetPat
     if (targetPath && *targetPath && !RemoveFile(plat::ToNativePath(targetPath))) return VYN_UPDATE_FAILED;
     if (!tempPath || !*tempPath) return VYN_UPDATE_NOT_READ;
     std::string temp = plat::ToNativePath(tempPath);
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(temp.c_str(), "wb"), std::fclose);
     if (!out) return VYN_UPDATE_NOT_READ;
     RemoveOnExit removeTemp(temp);
 
-    ReplyStore store(out, progress);
+    ReplyStore store(out.get(), progress);
     PieceCutter cutter([&store](std::string_view piece) { return store.OnPiece(piece); });
     bool whole = request && DownloadReply(request, cutter);
-    bool closed = std::fclose(out) == 0;
+    bool closed = std::fclose(out.release()) == 0;
     if (store.Cancelled()) return VYN_UPDATE_FAILED;
     if (store.WriteFailed() || !closed) return VYN_UPDATE_NOT_READ;
     if (!whole) return VYN_UPDATE_FAILED;
