@@ -6,10 +6,11 @@
 #include <string>
 
 #include "download.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "reply.h"
 #include "reply_store.h"
-#include "target_file.h"
+#include "remove_file.h"
 
 namespace vlu {
 
@@ -39,9 +40,9 @@ int DecodeReply(const std::string& text, const char* targetPath) {
         case DecodeStatus::Whole:
             break;
     }
-    // When the target cannot be written the result stays 0 and no target
-    // file exists, which the caller tells apart.
-    if (targetPath && *targetPath) WriteFileByRename(plat::ToNativePath(targetPath), bytes);
+    // Written whole or not at all. When the target cannot be written the
+    // result stays 0 and no target file exists, which the caller tells apart.
+    if (targetPath && *targetPath) plat::ReplaceFileContents(plat::ToNativePath(targetPath), bytes);
     return VYN_UPDATE_RECEIVED;
 }
 
