@@ -1,15 +1,12 @@
 // vynCheckUpdate against a real HTTP server on 127.0.0.1.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -243,17 +240,7 @@ TEST_F(CheckUpdateTest, ATargetThatCannotBeWrittenGivesZeroWithoutTheFile) {
 }
 
 TEST_F(CheckUpdateTest, BadArgumentsAndUnreachableServersFail) {
-    // A port that nobody listens on.
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    close(fd);
-    const std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x";
-
+    const std::string refused = "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/x";
     for (const char* request : {refused.c_str(), "ftp://127.0.0.1/x", "not an address", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(request ? request : "null");
         WriteFile(target_, "stale");

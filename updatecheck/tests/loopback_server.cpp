@@ -27,19 +27,31 @@ std::string StatusText(int status) {
     }
 }
 
-}  // namespace
-
-LoopbackServer::LoopbackServer() {
-    listen_ = socket(AF_INET, SOCK_STREAM, 0);
+// Binds `fd` to 127.0.0.1 on a port the system picks and returns the port.
+int BindLoopback(int fd) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
     socklen_t len = sizeof addr;
-    if (listen_ < 0 || bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        listen(listen_, 16) != 0 || getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-        throw std::runtime_error("loopback server cannot listen");
-    port_ = ntohs(addr.sin_port);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        throw std::runtime_error("cannot bind to 127.0.0.1");
+    return ntohs(addr.sin_port);
+}
+
+}  // namespace
+
+int UnusedLoopbackPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = BindLoopback(fd);
+    close(fd);
+    return port;
+}
+
+LoopbackServer::LoopbackServer() {
+    listen_ = socket(AF_INET, SOCK_STREAM, 0);
+    port_ = BindLoopback(listen_);
+    if (listen(listen_, 16) != 0) throw std::runtime_error("loopback server cannot listen");
     thread_ = std::thread([this] { Run(); });
 }
 

@@ -36,6 +36,9 @@ private:
     std::thread thread_;
 };
 
+// A port on 127.0.0.1 that nobody listens on (bound and freed again).
+int UnusedLoopbackPort();
+
 // A whole reply with Content-Length and "Connection: close"; `headers` are
 // further header lines, each ending in CR LF.
 std::string HttpReply(int status, std::string_view body, std::string_view headers = "");
