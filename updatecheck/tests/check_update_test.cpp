@@ -147,9 +147,9 @@ TEST_F(CheckUpdateTest, TableOfReplies) {
         {"redirect to ftp", RedirectReply(302, "Location: ftp://127.0.0.1/x"), -103, {}},
         {"redirect without Location", HttpReply(302, "moved"), -103, {}},
         {"307 is not followed", RedirectReply(307, "Location: /seven"), -103, {}},
-        {"404 page", HttpReply(404, "-3"), -103, {}, 0},
+        {"404 page", HttpReply(404, "-3\n"), -103, {}, 0},  // its body never reaches the caller
         {"401", HttpReply(401, "-3"), -103, {}, 0},
-        {"500 with a file reply", HttpReply(500, file), -103, {}, 0},
+        {"500 with a file reply", HttpReply(500, EncodeFileReply(std::string(800, 'z'))), -103, {}, 0},
         {"body cut short",
          "HTTP/1.1 200 OK\r\nContent-Length: 1500\r\nConnection: close\r\n\r\n" + SelfAnnounced(1200, "%41"), -103, {}},
         {"dropped connection", "", -103, {}, 0},
