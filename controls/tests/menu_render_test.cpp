@@ -82,6 +82,13 @@ TEST(MenuRender, CheckMarkAndClassColours) {
   EXPECT_LT(to, v.right() - 10);              // the check room is left bare
   EXPECT_NEAR(img.pixelColor(v.left() + 5, v.center().y()).value(), ground.value(), 8);
 
+  // Selected, the verb item takes the highlight colours instead.
+  menu->setActiveAction(verb);
+  img = Shot(menu);
+  EXPECT_EQ(Count(img, v, kYellow), 0);
+  EXPECT_GT(Count(img, v, menu->palette().color(QPalette::Highlight)), 0);
+  menu->setActiveAction(nullptr);
+
   // The check mark follows the action's state.
   checked->setChecked(false);
   img = Shot(menu);
