@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QSizePolicy>
 #include <cmath>
 
@@ -140,6 +141,8 @@ bool vynProgressBar::SetScrolling(vynScrolling v) {
 void vynProgressBar::ShowAbout() { ShowAboutBox("About Vyn Progress bar", "Vyn Progress Bar"); }
 
 bool vynProgressBar::ReadProperties(const vynPropertyBag& bag) {
+  // Loading is no change for the host to save.
+  const QSignalBlocker quiet(this);
   bool ok = true;
   // Max first, so that a saved range above the default one can be loaded.
   ok &= SetMax(bag.value("Max", kDefaultMax).toFloat());

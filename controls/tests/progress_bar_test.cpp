@@ -153,7 +153,10 @@ TEST(ProgressBar, PropertyBagDefaultsAndRoundTrip) {
                            {"BorderStyle", 1}, {"Scrolling", 1}};
   vynProgressBar bar;
   bar.resize(20, 100);
+  int changes = 0;
+  QObject::connect(&bar, &vynProgressBar::PropertyChanged, [&changes] { ++changes; });
   EXPECT_TRUE(bar.ReadProperties(bag));
+  EXPECT_EQ(changes, 0);
   EXPECT_EQ(bar.Orientation(), vynVertical);
   EXPECT_EQ(bar.size(), QSize(20, 100));  // the saved size already is the vertical one
   EXPECT_EQ(bar.palette().color(QPalette::Highlight), QColor(128, 128, 255));
