@@ -135,6 +135,24 @@ TEST(ProgressBar, VerticalBarTurnsAndFillsFromTheBottom) {
   EXPECT_EQ(CountColour(img, bottom, orange), bottom.width() * bottom.height());
 }
 
+TEST(ProgressBar, HorizontalBarGrowsFromTheLeadingEdge) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    vynProgressBar bar;
+    bar.setLayoutDirection(direction);
+    bar.resize(200, 20);
+    bar.SetBackColor(0xFFFFFF);
+    bar.SetForeColor(0x0000C0);  // dark red, RGB 192,0,0
+    ASSERT_TRUE(bar.SetValue(25));
+    const QImage img = Shot(bar);
+    const QColor darkRed(192, 0, 0);
+    const QRect left(0, 0, 40, 20), right(160, 0, 40, 20);
+    const bool rtl = direction == Qt::RightToLeft;
+    EXPECT_EQ(CountColour(img, rtl ? left : right, darkRed), 0);
+    EXPECT_GT(CountColour(img, rtl ? right : left, darkRed), 0);
+  }
+}
+
 TEST(ProgressBar, PropertyBagDefaultsAndRoundTrip) {
   {
     vynProgressBar bar;
