@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "main_window.h"
+#include "tesra_dlg.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   if (!QFileInfo::exists(QStringLiteral("IndAra.vlm")) && QFileInfo::exists(own + QStringLiteral("/IndAra.vlm"))) {
     QDir::setCurrent(own);
   }
-  tesra::MainWindow window;
-  window.show();
-  return app.exec();
+  tesra::CTesraDlg window;
+  // Esc and the close box end the dialog and with it the program.
+  window.exec();
+  return 0;
 }

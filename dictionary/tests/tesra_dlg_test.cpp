@@ -3,30 +3,33 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "fixtures.h"
-#include "main_window.h"
-#include "result_pane.h"
+#include "tesra_dlg.h"
+#include "dhtml_edit.h"
 
 namespace tesra {
 namespace {
 
 QApplication& App() {
   static int argc = 1;
-  static char name[] = "tesra_window_test";
+  static char name[] = "tesra_dlg_test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own objects must not outlive it at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
-TEST(MainWindow, SearchesShowsPagesAndSwitchesDirection) {
+TEST(CTesraDlg, SearchesShowsPagesAndSwitchesDirection) {
   App();
   const auto folder = test::FreshFolder("window");
   test::BuildSmallSource(folder);
-  MainWindow window(folder);
+  CTesraDlg window(folder);
+  window.show();
   QListWidget* indonesian = window.list(kIndonesianToArabic);
   QListWidget* arabic = window.list(kArabicToIndonesian);
   EXPECT_EQ(indonesian->count(), 6);
@@ -39,8 +42,10 @@ TEST(MainWindow, SearchesShowsPagesAndSwitchesDirection) {
   EXPECT_EQ(indonesian->currentItem()->text(), QStringLiteral("buku"));
   EXPECT_TRUE(window.resultPane()->toPlainText().contains(QStringLiteral("دفتر")));
 
+  // Enter in the keyword box searches too.
   window.keywordBox()->setText(QStringLiteral("<b>x"));
-  window.searchButton()->click();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window.keywordBox(), &enter);
   EXPECT_TRUE(window.resultPane()->toPlainText().contains(QStringLiteral("<b>x tidak ditemukan")));
 
   indonesian->setCurrentRow(0);
@@ -57,9 +62,9 @@ TEST(MainWindow, SearchesShowsPagesAndSwitchesDirection) {
   EXPECT_EQ(indonesian->currentRow(), 0);  // the other list keeps its selection
 }
 
-TEST(MainWindow, MissingFilesShowTheirPageWithEmptyLists) {
+TEST(CTesraDlg, MissingFilesShowTheirPageWithEmptyLists) {
   App();
-  MainWindow window(test::FreshFolder("empty"));
+  CTesraDlg window(test::FreshFolder("empty"));
   EXPECT_EQ(window.list(kIndonesianToArabic)->count(), 0);
   EXPECT_EQ(window.list(kArabicToIndonesian)->count(), 0);
   EXPECT_TRUE(window.resultPane()->toPlainText().contains(QStringLiteral("IndAra.vlm tidak ditemukan")));

@@ -1,8 +1,8 @@
-// A plain main window over the dictionary core: direction box, keyword box
+// The main dialog, kept plain, over the dictionary core: direction box, keyword box
 // with its search button and vowel-mark box, the two headword lists and the
 // result pane.
 #pragma once
-#include <QWidget>
+#include <QDialog>
 #include <filesystem>
 
 #include "dictionary_core.h"
@@ -15,20 +15,20 @@ class QPushButton;
 
 namespace tesra {
 
-class ResultPane;
+class CDHTMLEdit;
 
-class MainWindow : public QWidget {
+class CTesraDlg : public QDialog {
   Q_OBJECT
  public:
   // Loads the data files from `dataFolder` (empty: the working folder).
-  explicit MainWindow(const std::filesystem::path& dataFolder = {}, QWidget* parent = nullptr);
+  explicit CTesraDlg(const std::filesystem::path& dataFolder = {}, QWidget* parent = nullptr);
 
   QComboBox* directionBox() const { return directionBox_; }
   QLineEdit* keywordBox() const { return keywordBox_; }
   QPushButton* searchButton() const { return searchButton_; }
   QCheckBox* harakatBox() const { return harakatBox_; }
   QListWidget* list(int direction) const;
-  ResultPane* resultPane() const { return resultPane_; }
+  CDHTMLEdit* resultPane() const { return resultPane_; }
 
  private:
   void SearchKeyword();
@@ -44,7 +44,7 @@ class MainWindow : public QWidget {
   QCheckBox* harakatBox_;
   QListWidget* indonesianList_;
   QListWidget* arabicList_;
-  ResultPane* resultPane_;
+  CDHTMLEdit* resultPane_;
 };
 
 }  // namespace tesra

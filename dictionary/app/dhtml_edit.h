@@ -5,10 +5,10 @@
 
 namespace tesra {
 
-class ResultPane : public QTextBrowser {
+class CDHTMLEdit : public QTextBrowser {
   Q_OBJECT
  public:
-  explicit ResultPane(QWidget* parent = nullptr);
+  explicit CDHTMLEdit(QWidget* parent = nullptr);
   QVariant loadResource(int type, const QUrl& name) override;
 };
 

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "tesra_dlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "result_pane.h"
+#include "dhtml_edit.h"
 
 namespace tesra {
 
@@ -26,18 +26,20 @@ void Fill(QListWidget* list, const std::vector<Text>& headwords) {
 
 }  // namespace
 
-MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
-    : QWidget(parent),
+CTesraDlg::CTesraDlg(const std::filesystem::path& dataFolder, QWidget* parent)
+    : QDialog(parent),
       directionBox_(new QComboBox),
       keywordBox_(new QLineEdit),
       searchButton_(new QPushButton(QStringLiteral("Cari"))),
       harakatBox_(new QCheckBox(QStringLiteral("Abaikan Harokat"))),
       indonesianList_(new QListWidget),
       arabicList_(new QListWidget),
-      resultPane_(new ResultPane) {
+      resultPane_(new CDHTMLEdit) {
   setWindowTitle(QStringLiteral("Kamus Al Tesra"));
   directionBox_->addItems({QStringLiteral("Arab -> Indonesia"), QStringLiteral("Indonesia -> Arab")});
   directionBox_->setCurrentIndex(kIndonesianToArabic);
+  // Enter in the keyword box presses the default button.
+  searchButton_->setDefault(true);
   harakatBox_->setChecked(true);
   harakatBox_->setEnabled(false);
   arabicList_->setLayoutDirection(Qt::RightToLeft);
@@ -70,25 +72,24 @@ MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
   if (page) SetPage(*page);
   else if (std::optional<Text> welcome = core_.DirectionChanged()) SetPage(*welcome);
 
-  connect(searchButton_, &QPushButton::clicked, this, &MainWindow::SearchKeyword);
-  connect(keywordBox_, &QLineEdit::returnPressed, this, &MainWindow::SearchKeyword);
-  connect(directionBox_, &QComboBox::currentIndexChanged, this, &MainWindow::SwitchDirection);
+  connect(searchButton_, &QPushButton::clicked, this, &CTesraDlg::SearchKeyword);
+  connect(directionBox_, &QComboBox::currentIndexChanged, this, &CTesraDlg::SwitchDirection);
   connect(indonesianList_, &QListWidget::currentRowChanged, this, [this] { RenderEntry(kIndonesianToArabic); });
   connect(arabicList_, &QListWidget::currentRowChanged, this, [this] { RenderEntry(kArabicToIndonesian); });
 }
 
-QListWidget* MainWindow::list(int direction) const {
+QListWidget* CTesraDlg::list(int direction) const {
   return direction == kIndonesianToArabic ? indonesianList_ : arabicList_;
 }
 
-void MainWindow::TakeControls() {
+void CTesraDlg::TakeControls() {
   core_.direction = directionBox_->currentIndex() == kArabicToIndonesian ? kArabicToIndonesian : kIndonesianToArabic;
   core_.ignoreHarakat = harakatBox_->isChecked();
 }
 
-void MainWindow::SetPage(const Text& page) { resultPane_->setHtml(ToQString(page)); }
+void CTesraDlg::SetPage(const Text& page) { resultPane_->setHtml(ToQString(page)); }
 
-void MainWindow::SearchKeyword() {
+void CTesraDlg::SearchKeyword() {
   TakeControls();
   DictionaryCore::SearchOutcome outcome = core_.SearchKeyword(FromQString(keywordBox_->text()));
   if (outcome.selection >= 0) {
@@ -99,7 +100,7 @@ void MainWindow::SearchKeyword() {
   if (outcome.page) SetPage(*outcome.page);
 }
 
-void MainWindow::SwitchDirection() {
+void CTesraDlg::SwitchDirection() {
   TakeControls();
   const bool arabic = core_.direction == kArabicToIndonesian;
   harakatBox_->setEnabled(arabic);
@@ -109,7 +110,7 @@ void MainWindow::SwitchDirection() {
   if (std::optional<Text> page = core_.DirectionChanged()) SetPage(*page);
 }
 
-void MainWindow::RenderEntry(int direction) {
+void CTesraDlg::RenderEntry(int direction) {
   TakeControls();
   if (std::optional<Text> page = core_.RenderEntry(direction, list(direction)->currentRow())) SetPage(*page);
 }
