@@ -49,7 +49,13 @@ def read_dictd(index_path, dict_path):
 
 
 def split_list(text, separator):
-    return [part.strip() for part in text.split(separator) if part.strip()]
+    text = text.replace('\\"', '"')  # the sources escape some quotes
+    return [' '.join(part.split()) for part in text.split(separator) if part.strip()]
+
+
+def headword_of(word):
+    """The word as the lists show it: a note in brackets stays in the entry only."""
+    return re.sub(r'\s*\([^)]*\)', '', word).strip() or word
 
 
 def indonesian_senses(entry):
@@ -146,10 +152,10 @@ def write_source(pairs, out, notice):
     for _english, indonesian, arabic in pairs:
         ind_text = ', '.join(indonesian)
         ara_text = '، '.join(arabic)
-        for word in indonesian:
+        for word in map(headword_of, indonesian):
             if (ind_text, ara_text) not in ind_items[word]:
                 ind_items[word].append((ind_text, ara_text))
-        for word in arabic:
+        for word in map(headword_of, arabic):
             if (ara_text, ind_text) not in ara_items[word]:
                 ara_items[word].append((ara_text, ind_text))
     out.write('# Indonesian-Arabic word list joined from English-Indonesian and\n')

@@ -4,6 +4,7 @@
 #include "dictionary_core.h"
 #include "fixtures.h"
 #include "pages.h"
+#include "vlm_builder.h"
 
 namespace tesra {
 namespace {
@@ -62,13 +63,19 @@ TEST(DataFiles, ReadStopsAtTheLimitAndDropsAnOddByte) {
 
 TEST(DataFiles, TextBeyondTheReadLimitIsNotSeen) {
   const auto folder = FreshFolder("beyond");
-  // A valid file padded to 1,048,577 bytes; the data end marker sits past the limit.
-  Text plain = u"<index>&a&</index><data>#a#%x^y&#";
-  plain.resize(kIndAraReadLimit / 2 - 3, u' ');
-  plain += u"</data>";
-  WriteStored(folder / "IndAra.vlm", plain);
   WriteStored(folder / "AraInd.vlm", Layout(u"&b&"));
+  // 1,048,577 bytes: a whole file followed by filler up to the limit, and one byte more.
+  Text plain = u"<index>&a&</index><data>#a#%x^y&#</data>";
+  plain.resize(kIndAraReadLimit / 2, u' ');
+  test::WriteBytes(folder / "IndAra.vlm", vlm::EncodeStored(plain) + "\x01");
   LoadedDictionaries loaded = LoadDictionaries(folder);
+  EXPECT_FALSE(loaded.page);
+  EXPECT_EQ(loaded.indonesian, std::vector<Text>{u"a"});
+  // The same with the data end marker past the limit: the marker is not found.
+  plain = u"<index>&a&</index><data>#a#%x^y&#";
+  plain.resize(kIndAraReadLimit / 2 - 3, u' ');
+  WriteStored(folder / "IndAra.vlm", plain + u"</data>");
+  loaded = LoadDictionaries(folder);
   EXPECT_EQ(loaded.page, DamagedFilePage(u"IndAra.vlm"));
   EXPECT_TRUE(loaded.indonesian.empty());
 }

@@ -12,10 +12,15 @@
 #include "tesra_dlg.h"
 #include "dhtml_edit.h"
 
+// Fontconfig keeps blocks that it never frees; the leak checker must not
+// count them against the window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace tesra {
 namespace {
 
 QApplication& App() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "tesra_dlg_test";
   static char* argv[] = {name, nullptr};

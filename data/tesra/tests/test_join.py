@@ -16,6 +16,13 @@ class DropArticle(unittest.TestCase):
         self.assertEqual(join.without_article('القاهرة', 'pn'), 'القاهرة')
 
 
+class Texts(unittest.TestCase):
+    def test_headword_drops_a_note_in_brackets(self):
+        self.assertEqual(join.headword_of('إفيسس (مدينة)'), 'إفيسس')
+        self.assertEqual(join.headword_of('(x)'), '(x)')
+        self.assertEqual(join.split_list('a \\"b\\",  c  d', ','), ['a "b"', 'c d'])
+
+
 class Senses(unittest.TestCase):
     def test_glosses_do_not_make_senses(self):
         entry = 'book /b/ <n>\nbuku, kitab 2.\ncollection of sheets\n 3.\nmajor division\n'
