@@ -56,7 +56,7 @@ Text CssSize(TextView size) {
 Text CssFace(TextView face) {
   Text out;
   for (char16_t unit : face) {
-    if (unit < 0x20 || Text(u"\"'<>&;\\{}").find(unit) != Text::npos) continue;
+    if (unit < 0x20 || TextView(u"\"'<>&;\\{}").find(unit) != TextView::npos) continue;
     out.push_back(unit);
   }
   return out;
