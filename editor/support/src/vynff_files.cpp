@@ -124,11 +124,11 @@ bool vynff::AssociateFile(const QString& FileExt, const QString& AppName, const 
 }
 
 QString vynff::vynFindAssociatedFile(const QString& FileName, const QString& FilePath) {
+    Q_UNUSED(FilePath);  // the association goes by the extension alone
     const QString name = QString::fromStdString(plat::FileNameOf(FileName.toStdString()));
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot < 0) return QString();
     const auto association = ReadFileAssociation(name.mid(dot));
-    Q_UNUSED(FilePath);  // the association goes by the extension alone
     return association ? association->AppPath : QString();
 }
 

@@ -31,12 +31,13 @@ TEST(Prompt, ButtonsAndDefaultsOfAStyle) {
         EXPECT_EQ(MsgBoxButtons(c.style), c.buttons) << c.style;
         EXPECT_EQ(MsgBoxDefault(c.style), c.def) << c.style;
     }
-    EXPECT_EQ(MsgBoxDirection(0x181000), Qt::RightToLeft);
+    EXPECT_EQ(MsgBoxStyle::ArabicBase, 0x181000u);
+    EXPECT_EQ(MsgBoxDirection(MsgBoxStyle::ArabicBase), Qt::RightToLeft);
     EXPECT_EQ(MsgBoxDirection(0x1000), Qt::LeftToRight);
 }
 
 TEST(Prompt, ArabicMessageBoxIsRightToLeftRightAlignedAndOnTop) {
-    const std::uint32_t style = 0x181000 | MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2;
+    const std::uint32_t style = MsgBoxStyle::ArabicBase | MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2;
     const auto box = MakeMessageBox(nullptr, QString::fromUtf8("هل تريد الحفظ؟"), style, QString::fromUtf8("الصرن"));
     EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(box->icon(), QMessageBox::Question);
@@ -99,7 +100,7 @@ TEST(Prompt, ScriptedServiceRecordsAndAnswers) {
     script.AnswerCancel();
 
     PromptService& p = Prompts();
-    EXPECT_EQ(p.MsgBox(nullptr, QString::fromUtf8("نص"), 0x181000 | MsgBoxStyle::YesNo, "T"), R::No);
+    EXPECT_EQ(p.MsgBox(nullptr, QString::fromUtf8("نص"), MsgBoxStyle::ArabicBase | MsgBoxStyle::YesNo, "T"), R::No);
     EXPECT_EQ(p.SaveFileName(nullptr, {"Save As", "", "All (*.*)|*.*", 1, 1026}), "/tmp/out.srn");
     EXPECT_EQ(p.ChooseFont(nullptr, QFont("Sans"), "Font")->family(), "Amiri");
     QPrinter printer(QPrinter::HighResolution);

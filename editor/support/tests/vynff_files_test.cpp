@@ -79,6 +79,7 @@ TEST_F(VynffFilesTest, FileVersion) {
     EXPECT_EQ(ff.vynGetFileVersion(text), "0");
     EXPECT_EQ(ff.vynGetFileVersion(temp.file("missing")), "0");
     EXPECT_EQ(ff.vynGetFileVersion("/proc/self/exe"), "2.1") << "this program's own note is 2.1.0.5";
+    EXPECT_EQ(ff.vynGetFileVersion(VERSION_FIXTURE), "-25536.-1") << "parts print as signed 16-bit numbers";
 }
 
 TEST_F(VynffFilesTest, TempFolderAndTempNames) {

@@ -39,6 +39,8 @@ inline constexpr std::uint32_t TaskModal = 0x2000;
 // text
 inline constexpr std::uint32_t RightAligned = 0x80000;
 inline constexpr std::uint32_t RtlReading = 0x100000;
+// What the Arabic interface adds to every box.
+inline constexpr std::uint32_t ArabicBase = SystemModal | RightAligned | RtlReading;
 
 inline constexpr std::uint32_t ButtonsMask = 0xF;
 inline constexpr std::uint32_t IconMask = 0xF0;
