@@ -63,9 +63,12 @@ TEST(Prompt, EnglishStartUpBoxHasNoBase) {
 
 TEST(Prompt, QtServiceReturnsTheButtonPressed) {
     QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        box->button(QMessageBox::No)->click();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) return box->button(QMessageBox::No)->click();
+        }
+        ADD_FAILURE() << "no message box shown";
+        QApplication::closeAllWindows();
     });
     QtPromptService qt;
     EXPECT_EQ(qt.MsgBox(nullptr, "Save?", MsgBoxStyle::YesNoCancel, "t"), R::No);
