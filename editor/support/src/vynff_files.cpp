@@ -64,12 +64,11 @@ int vynff::vynGetWindowsDirectory(QString& Out, int Size) {
 }
 
 QString vynff::vynGetTempDir(bool GetTempFileName) {
-    std::string folder = plat::TempFolder();
-    if (folder.empty()) folder = plat::ProgramFolder();
-    if (folder.empty()) folder = ".";
-    if (GetTempFileName) return FromStd(plat::MakeTempFile("vyn", folder));
-    if (folder.back() != '/') folder += '/';
-    return FromStd(folder);
+    QString folder = FromStd(plat::TempFolder());
+    if (folder.isEmpty()) folder = FromStd(plat::ProgramFolder());
+    if (GetTempFileName) return FromStd(plat::MakeTempFile("vyn", folder.toStdString()));
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
 }
 
 int vynff::vynCreateDir(const QString& Dir) {
