@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,14 @@ TEST_F(AssociationTest, DocumentTypeIsWrittenAndReadBack) {
     // The desktop's own tool accepts the type and its pattern.
     if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
         EXPECT_TRUE(ReadBytes(data.file("mime/globs2")).contains("application/x-vamber-al-sorn:*.srn"));
+    }
+    const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validate.isEmpty()) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(validate, {data.file("applications/vamber-al-sorn.desktop")});
+        ASSERT_TRUE(p.waitForFinished());
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().constData();
     }
 }
 
