@@ -100,8 +100,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogReq
         d->selectNameFilter(filters[index - 1]);
     }
     if (!request.FileName.isEmpty()) {
-        const QFileInfo name(request.FileName);
-        if (request.FileName.contains(u'/')) d->setDirectory(name.absolutePath());
+        const QString path = QString(request.FileName).replace(u'\\', u'/');
+        const QFileInfo name(path);
+        if (path.contains(u'/')) d->setDirectory(name.absolutePath());
         d->selectFile(name.fileName());
     }
     return d;

@@ -5,6 +5,8 @@
 
 #include <platform/folders.h>
 
+#include <QLocale>
+
 #include <utility>
 
 namespace support {
@@ -20,7 +22,7 @@ constexpr char kRecentFiles[] = "Recent Files";
 
 QString Number(int v) { return QString::number(v); }
 // Shortest text that reads back as the same double, with '.'.
-QString Decimal(double v) { return QString::number(v, 'g', 15); }
+QString Decimal(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 QString TrueFalse(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
 QString WithFinalSeparator(QString path) {
