@@ -1,0 +1,134 @@
+#include "support/qtprompt.h"
+#include "support/scriptedprompt.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace support;
+using R = MsgBoxResult;
+
+TEST(Prompt, ButtonsAndDefaultsOfAStyle) {
+    const struct {
+        std::uint32_t style;
+        std::vector<R> buttons;
+        R def;
+    } cases[] = {
+        {MsgBoxStyle::OkOnly, {R::Ok}, R::Ok},
+        {MsgBoxStyle::OkCancel | MsgBoxStyle::DefaultButton2, {R::Ok, R::Cancel}, R::Cancel},
+        {MsgBoxStyle::AbortRetryIgnore | MsgBoxStyle::DefaultButton3, {R::Abort, R::Retry, R::Ignore}, R::Ignore},
+        {MsgBoxStyle::YesNoCancel, {R::Yes, R::No, R::Cancel}, R::Yes},
+        {MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton3, {R::Yes, R::No}, R::Yes},  // no third button
+        {MsgBoxStyle::RetryCancel | 0x181000, {R::Retry, R::Cancel}, R::Retry},
+        {4112, {R::Ok}, R::Ok},  // system-modal error box
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MsgBoxButtons(c.style), c.buttons) << c.style;
+        EXPECT_EQ(MsgBoxDefault(c.style), c.def) << c.style;
+    }
+    EXPECT_EQ(MsgBoxStyle::ArabicBase, 0x181000u);
+    EXPECT_EQ(MsgBoxDirection(MsgBoxStyle::ArabicBase), Qt::RightToLeft);
+    EXPECT_EQ(MsgBoxDirection(0x1000), Qt::LeftToRight);
+}
+
+TEST(Prompt, ArabicMessageBoxIsRightToLeftRightAlignedAndOnTop) {
+    const std::uint32_t style = MsgBoxStyle::ArabicBase | MsgBoxStyle::YesNo | MsgBoxStyle::Question | MsgBoxStyle::DefaultButton2;
+    const auto box = MakeMessageBox(nullptr, QString::fromUtf8("هل تريد الحفظ؟"), style, QString::fromUtf8("الصرن"));
+    EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("الصرن"));
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+}
+
+TEST(Prompt, EnglishStartUpBoxHasNoBase) {
+    QApplication::setApplicationName("support_widgets_test");
+    const auto box = MakeMessageBox(nullptr, "Could not initialise dictionary", MsgBoxStyle::Critical, "");
+    EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(box->windowTitle(), "support_widgets_test") << "no title: the program's own";
+}
+
+TEST(Prompt, QtServiceReturnsTheButtonPressed) {
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) return box->button(QMessageBox::No)->click();
+        }
+        ADD_FAILURE() << "no message box shown";
+        QApplication::closeAllWindows();
+    });
+    QtPromptService qt;
+    EXPECT_EQ(qt.MsgBox(nullptr, "Save?", MsgBoxStyle::YesNoCancel, "t"), R::No);
+}
+
+TEST(Prompt, FileDialogFollowsTheRequest) {
+    const QString filter = "Al-Sorn Files (*.Srn)|*.Srn|Text Files (*.txt)|*.txt;*.text|All Files (*.*)|*.*";
+    EXPECT_EQ(QtNameFilters(filter),
+              (QStringList{"Al-Sorn Files (*.Srn) (*.[sS][rR][nN])", "Text Files (*.txt) (*.[tT][xX][tT] *.[tT][eE][xX][tT])",
+                           "All Files (*.*) (*.*)"}));
+    FileDialogRequest open{"Open", "", filter, 2, FileDialogFlags::FileMustExist};
+    const auto o = MakeFileDialog(nullptr, open, false);
+    EXPECT_EQ(o->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(o->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(o->nameFilters(), QtNameFilters(filter));
+    EXPECT_EQ(o->selectedNameFilter(), "Text Files (*.txt)") << "shown without the added patterns";
+
+    FileDialogRequest save{"Save As", "/tmp/doc.srn", filter, 1, FileDialogFlags::OverwritePrompt | 0x400};
+    const auto s = MakeFileDialog(nullptr, save, true);
+    EXPECT_EQ(s->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(s->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(s->directory().absolutePath(), "/tmp");
+    EXPECT_TRUE(MakeFileDialog(nullptr, FileDialogRequest{}, true)->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST(Prompt, ScriptedServiceRecordsAndAnswers) {
+    ScriptedPromptService script;
+    InstallPrompts(&script);
+    script.AnswerMsgBox(R::No);
+    script.AnswerPath("/tmp/out.srn");
+    script.AnswerFont(QFont("Amiri", 16));
+    script.AnswerCancel();
+
+    PromptService& p = Prompts();
+    EXPECT_EQ(p.MsgBox(nullptr, QString::fromUtf8("نص"), MsgBoxStyle::ArabicBase | MsgBoxStyle::YesNo, "T"), R::No);
+    EXPECT_EQ(p.SaveFileName(nullptr, {"Save As", "", "All (*.*)|*.*", 1, 1026}), "/tmp/out.srn");
+    EXPECT_EQ(p.ChooseFont(nullptr, QFont("Sans"), "Font")->family(), "Amiri");
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_FALSE(p.PrintDialog(nullptr, printer, 526404));
+    // Script used up: the default button, and cancelled dialogs.
+    EXPECT_EQ(p.MsgBox(nullptr, "Sure?", MsgBoxStyle::YesNo | MsgBoxStyle::DefaultButton2, "T"), R::No);
+    EXPECT_EQ(p.OpenFileName(nullptr, {}), "");
+    EXPECT_EQ(p.FolderName(nullptr, "Please select a folder."), "");
+    EXPECT_FALSE(p.ChooseFont(nullptr, QFont(), "").has_value());
+    InstallPrompts(nullptr);
+
+    const auto& calls = script.Calls();
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[0].kind, PromptCall::Kind::MsgBox);
+    EXPECT_EQ(calls[0].Text, QString::fromUtf8("نص"));
+    EXPECT_EQ(calls[0].Style, 0x181004u);
+    EXPECT_EQ(calls[0].Direction, Qt::RightToLeft);
+    EXPECT_EQ(calls[1].kind, PromptCall::Kind::SaveFile);
+    EXPECT_EQ(calls[1].File.Flags, 1026u);
+    EXPECT_EQ(calls[3].kind, PromptCall::Kind::Print);
+    EXPECT_EQ(calls[3].Style, 526404u);
+    EXPECT_EQ(calls[4].Direction, Qt::LeftToRight);
+    EXPECT_EQ(calls[6].Title, "Please select a folder.");
+    EXPECT_EQ(script.Unscripted(), 4);
+    EXPECT_EQ(&Prompts(), &Prompts()) << "back to the Qt service";
+}
+
+}  // namespace

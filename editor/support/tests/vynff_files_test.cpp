@@ -1,0 +1,124 @@
+#include "support/vynff.h"
+#include "tempenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::vynff;
+
+void Touch(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write("x");
+}
+
+class VynffFilesTest : public ::testing::Test {
+protected:
+    vynff& ff = vynff::Shared();
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"};
+    TempEnvFolder temp{"TMPDIR"};
+};
+
+TEST_F(VynffFilesTest, CreateDir) {
+    const QString dir = temp.file("made");
+    EXPECT_EQ(ff.vynCreateDir(dir), -1);
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_EQ(ff.vynCreateDir(dir), 0) << "an existing folder";
+    EXPECT_EQ(ff.vynCreateDir(temp.file("no/such/parent")), 0);
+    EXPECT_EQ(ff.vynCreateDir(""), 0);
+}
+
+TEST_F(VynffFilesTest, DelDirectoryEmptiesAndRemoves) {
+    const QString dir = temp.file("d");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    Touch(dir + "/a.txt");
+    Touch(dir + "/noext");
+    ff.DelDirectory(dir + "/");
+    EXPECT_FALSE(QFileInfo::exists(dir));
+
+    // A folder that still holds a subfolder stays, without its files.
+    ASSERT_TRUE(QDir().mkpath(dir + "/sub"));
+    Touch(dir + "/a.txt");
+    Touch(dir + "/sub/keep.txt");
+    ff.DelDirectory(dir + "\\");
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir + "/a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(dir + "/sub/keep.txt"));
+}
+
+TEST_F(VynffFilesTest, DelDirectoryNeverLeavesItsFolder) {
+    const QString outside = temp.file("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    Touch(outside + "/precious.txt");
+    const QString dir = temp.file("d");
+    ASSERT_TRUE(QDir().mkpath(dir + "/inner"));
+
+    // A link inside goes as a link; what it points at stays.
+    ASSERT_TRUE(QFile::link(outside + "/precious.txt", dir + "/link-to-file"));
+    ASSERT_TRUE(QFile::link(outside, dir + "/link-to-folder"));
+    ff.DelDirectory(dir);
+    EXPECT_FALSE(QFileInfo(dir + "/link-to-file").isSymLink());
+    EXPECT_FALSE(QFileInfo(dir + "/link-to-folder").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside + "/precious.txt"));
+
+    // A folder given through a link, or by a path that climbs out, is left alone.
+    ASSERT_TRUE(QFile::link(outside, temp.file("via-link")));
+    ff.DelDirectory(temp.file("via-link"));
+    ff.DelDirectory(dir + "/inner/../../outside");
+    ff.DelDirectory(dir + "/inner/..\\..\\outside\\");
+    EXPECT_TRUE(QFileInfo::exists(outside + "/precious.txt"));
+}
+
+TEST_F(VynffFilesTest, FileVersion) {
+    const QString text = temp.file("plain.txt");
+    Touch(text);
+    EXPECT_EQ(ff.vynGetFileVersion(text), "0");
+    EXPECT_EQ(ff.vynGetFileVersion(temp.file("missing")), "0");
+    EXPECT_EQ(ff.vynGetFileVersion("/proc/self/exe"), "2.1") << "this program's own note is 2.1.0.5";
+    EXPECT_EQ(ff.vynGetFileVersion(VERSION_FIXTURE), "-25536.-1") << "parts print as signed 16-bit numbers";
+}
+
+TEST_F(VynffFilesTest, TempFolderAndTempNames) {
+    EXPECT_EQ(ff.vynGetTempDir(), temp.path() + "/");
+    const QString a = ff.vynGetTempDir(true);
+    const QString b = ff.vynGetTempDir(true);
+    EXPECT_NE(a, b);
+    for (const QString& name : {a, b}) {
+        EXPECT_TRUE(name.startsWith(temp.path() + "/vyn")) << name.toStdString();
+        EXPECT_TRUE(QFileInfo(name).isFile()) << "the name is taken by an empty file";
+    }
+}
+
+TEST_F(VynffFilesTest, FolderAndShortPathBuffers) {
+    QString out = "old";
+    EXPECT_EQ(ff.vynGetWindowsDirectory(out, config.path().size()), 0) << "no room for the NUL";
+    EXPECT_EQ(out, "old");
+    EXPECT_EQ(ff.vynGetWindowsDirectory(out, 4096), config.path().size());
+    EXPECT_EQ(out, config.path());
+
+    const QString file = temp.file("with space.txt");
+    Touch(file);
+    QString shortPath = "old";
+    EXPECT_EQ(ff.vynGetShortPathName(file, shortPath, 5), 0);
+    EXPECT_EQ(ff.vynGetShortPathName(temp.file("missing"), shortPath, 1024), 0);
+    EXPECT_EQ(shortPath, "old");
+    EXPECT_EQ(ff.vynGetShortPathName(file, shortPath, 1024), file.size());
+    EXPECT_EQ(shortPath, file);
+}
+
+TEST_F(VynffFilesTest, ProfileWrappers) {
+    ASSERT_NE(ff.vynWritePrivateProfileString("Apps", "1", "Vamber Al-Sorn Translator", "vyn live update.ini"), 0);
+    QString out;
+    EXPECT_EQ(ff.vynGetPrivateProFileString("apps", "1", "", out, 1024, "vyn live update.ini"), 25);
+    EXPECT_EQ(out, "Vamber Al-Sorn Translator");
+    ASSERT_NE(ff.vynWritePrivateProfileString("Apps", "N", "12x", "vyn live update.ini"), 0);
+    EXPECT_EQ(ff.vynGetPrivateProfileInt("Apps", "N", 5, "vyn live update.ini"), 12);
+    EXPECT_EQ(ff.vynGetPrivateProfileInt("Apps", "Missing", 5, "vyn live update.ini"), 5);
+    EXPECT_TRUE(QFile::exists(config.file("vyn live update.ini")));
+}
+
+}  // namespace
