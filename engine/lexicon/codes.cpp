@@ -15,7 +15,9 @@ bool Reaches(const uint8_t* code, int pos) {
     return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads the int32 at mainIndex + offset when all four bytes lie inside the image.
 bool ReadIndexInt(const EngineContext& context, int64_t offset, int32_t* value) {
@@ -45,13 +47,32 @@ const WordRecord* RecordAt(const EngineContext& context, int word) {
 
 ReferenceLayout ReferenceLayoutOf(uint8_t widthCode) {
     switch (widthCode) {
-        case 1: case 2: case 3: return {widthCode, SenseZeroBytes::None};
-        case '1': case '2': case '3': return {widthCode - '0', SenseZeroBytes::None};
-        case 11: case 12: case 13: return {widthCode - 10, SenseZeroBytes::TwoLow};
-        case 21: case 22: case 23: return {widthCode - 20, SenseZeroBytes::LowAndHigh};
-        case 31: case 32: case 33: return {widthCode - 30, SenseZeroBytes::Low};
-        case 41: case 42: case 43: return {widthCode - 40, SenseZeroBytes::Middle};
-        default: return {};
+        case 1:
+        case 2:
+        case 3:
+            return {widthCode, SenseZeroBytes::None};
+        case '1':
+        case '2':
+        case '3':
+            return {widthCode - '0', SenseZeroBytes::None};
+        case 11:
+        case 12:
+        case 13:
+            return {widthCode - 10, SenseZeroBytes::TwoLow};
+        case 21:
+        case 22:
+        case 23:
+            return {widthCode - 20, SenseZeroBytes::LowAndHigh};
+        case 31:
+        case 32:
+        case 33:
+            return {widthCode - 30, SenseZeroBytes::Low};
+        case 41:
+        case 42:
+        case 43:
+            return {widthCode - 40, SenseZeroBytes::Middle};
+        default:
+            return {};
     }
 }
 
@@ -76,18 +97,26 @@ int HexDigitsValue(const char* text, int count, int limit) {
 }
 }  // namespace
 
-int HexByteValue(const char* text, int limit) { return HexDigitsValue(text, 2, limit); }
-int HexShortValue(const char* text, int limit) { return HexDigitsValue(text, 4, limit); }
+int HexByteValue(const char* text, int limit) {
+    return HexDigitsValue(text, 2, limit);
+}
+int HexShortValue(const char* text, int limit) {
+    return HexDigitsValue(text, 4, limit);
+}
 
 int32_t FeatureRefValue(const char* code) {
     const auto* c = reinterpret_cast<const uint8_t*>(code);
     if (c == nullptr || !Reaches(c, 7)) return 0;
     const ReferenceLayout layout = ReferenceLayoutOf(c[6]);
     switch (layout.featureWidth) {
-        case 1: return c[7];
-        case 2: return c[7] + 256 * c[8];  // c[7] is nonzero, so c[8] may be read
-        case 3: return 256 * c[7];
-        default: return 0;
+        case 1:
+            return c[7];
+        case 2:
+            return c[7] + 256 * c[8];  // c[7] is nonzero, so c[8] may be read
+        case 3:
+            return 256 * c[7];
+        default:
+            return 0;
     }
 }
 
@@ -115,11 +144,21 @@ int32_t DecodeSenseListRef(const char* code) {
     const int32_t b2 = b1 != 0 ? c[start + 2] : 0;
     int32_t offset = 0;
     switch (layout.zeroBytes) {
-        case SenseZeroBytes::None: offset = b0 + 256 * b1 + 65536 * b2; break;
-        case SenseZeroBytes::TwoLow: offset = 65536 * b0; break;
-        case SenseZeroBytes::LowAndHigh: offset = 256 * b0; break;
-        case SenseZeroBytes::Low: offset = 256 * b0 + 65536 * b1; break;
-        case SenseZeroBytes::Middle: offset = b0 + 65536 * b1; break;
+        case SenseZeroBytes::None:
+            offset = b0 + 256 * b1 + 65536 * b2;
+            break;
+        case SenseZeroBytes::TwoLow:
+            offset = 65536 * b0;
+            break;
+        case SenseZeroBytes::LowAndHigh:
+            offset = 256 * b0;
+            break;
+        case SenseZeroBytes::Low:
+            offset = 256 * b0 + 65536 * b1;
+            break;
+        case SenseZeroBytes::Middle:
+            offset = b0 + 65536 * b1;
+            break;
     }
     // The single character '0' stands for offset 0, which a code cannot hold.
     return offset == '0' ? 0 : offset;

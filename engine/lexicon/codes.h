@@ -27,11 +27,11 @@ inline constexpr int32_t kFeatureRefLimit = 100000;  // a FeatureString referenc
 
 // How the SenseList offset's zero bytes were left out (width codes 1-3, 11-13, 21-23, 31-33, 41-43).
 enum class SenseZeroBytes : uint8_t {
-    None,       // bytes are the offset, low byte first
-    TwoLow,     // offset = b0 * 65536
-    LowAndHigh, // offset = b0 * 256
-    Low,        // offset = b0 * 256 + b1 * 65536
-    Middle,     // offset = b0 + b1 * 65536
+    None,        // bytes are the offset, low byte first
+    TwoLow,      // offset = b0 * 65536
+    LowAndHigh,  // offset = b0 * 256
+    Low,         // offset = b0 * 256 + b1 * 65536
+    Middle,      // offset = b0 + b1 * 65536
 };
 
 // What a width code (code position 6) says about the references that follow it.
@@ -43,7 +43,9 @@ struct ReferenceLayout {
 ReferenceLayout ReferenceLayoutOf(uint8_t widthCode);
 
 // Position of the SenseList reference for a FeatureString reference of the given width.
-inline constexpr int SenseRefStart(int featureWidth) { return featureWidth == 2 ? 9 : 8; }
+inline constexpr int SenseRefStart(int featureWidth) {
+    return featureWidth == 2 ? 9 : 8;
+}
 
 // ---- hexadecimal digits ('0'-'9', 'A'-'F'; lower case is not a digit)
 int HexDigitValue(char c);

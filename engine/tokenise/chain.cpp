@@ -9,11 +9,19 @@
 namespace engine {
 namespace {
 
-bool Valid(int index) { return IsRecordIndex(index); }
+bool Valid(int index) {
+    return IsRecordIndex(index);
+}
 
-char ClassOf(const WordRecord& w) { return w.code != nullptr ? w.code[0] : 0; }
-char SubClassOf(const WordRecord& w) { return w.code != nullptr && w.code[0] != 0 ? w.code[1] : 0; }
-bool IsEndRecord(const WordRecord& w) { return w.next == -1; }
+char ClassOf(const WordRecord& w) {
+    return w.code != nullptr ? w.code[0] : 0;
+}
+char SubClassOf(const WordRecord& w) {
+    return w.code != nullptr && w.code[0] != 0 ? w.code[1] : 0;
+}
+bool IsEndRecord(const WordRecord& w) {
+    return w.next == -1;
+}
 
 // The three texts of a dictionary entry, when all of them end inside the image.
 struct EntryTexts {
@@ -164,7 +172,8 @@ void SwapWordRecords(EngineContext& context, int a, int b, int /*unused*/) {
     }
 }
 
-int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert, int comma) {
+int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert,
+                     int comma) {
     if (!Valid(a)) return 0;
     EntryTexts found;
     if (!ReadEntry(context, entry, &found)) return 0;
@@ -228,7 +237,8 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
         w.flags2 |= WF2_INSERTED;
     }
     if (comma) {
-        const char* c = static_cast<const char*>(std::memchr(context.delimiterSet, ',', sizeof context.delimiterSet));
+        const char* c =
+            static_cast<const char*>(std::memchr(context.delimiterSet, ',', sizeof context.delimiterSet));
         w.sourceText = w.currentText = c;
         w.formLength = 1;
         w.code = context.defaultCode;
@@ -273,14 +283,26 @@ int SplitReadingsByClass(EngineContext& context, int k, int* first, int* last, i
     int count = 0;
     int r = k;
     *last = k;
-    for (int n = words[k].readingCount; count < n; ) {
+    for (int n = words[k].readingCount; count < n;) {
         switch (ClassOf(words[r])) {
-            case '1': *noun = r; break;
-            case '2': *verb = r; break;
-            case '3': *adjective = r; break;
-            case '4': *adverb = r; break;
-            case 'D': *classD = r; break;
-            default: *other = r; break;
+            case '1':
+                *noun = r;
+                break;
+            case '2':
+                *verb = r;
+                break;
+            case '3':
+                *adjective = r;
+                break;
+            case '4':
+                *adverb = r;
+                break;
+            case 'D':
+                *classD = r;
+                break;
+            default:
+                *other = r;
+                break;
         }
         *last = r;
         ++count;

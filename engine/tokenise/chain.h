@@ -44,7 +44,8 @@ void SwapWordRecords(EngineContext& context, int a, int b, int unused = 0);
 // the entry found is an adjective). Returns the record written, or 0 when the
 // chain has no room or the entry does not lie inside the image. formLength is
 // left 0 for the caller's form selection, except for a comma (1).
-int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert, int comma);
+int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert,
+                     int comma);
 
 // First reading of the group whose last reading is k; k for a plain word.
 int FirstReadingOf(EngineContext& context, int k);

@@ -42,38 +42,38 @@ inline constexpr int kSwapRecord = 405;
 struct WordRecord {
     const char* sourceText;   // headword, or the token inside the sentence text (formLength bytes)
     const char* currentText;  // current Arabic text, positioned on the chosen form
-    uint8_t formLength;             // bytes of the current form (token length for tokens)
+    uint8_t formLength;       // bytes of the current form (token length for tokens)
     const char* code;         // CategoryCode
     const char* features;     // FeatureString of the code
-    int32_t next;                  // -1 in the end record
+    int32_t next;             // -1 in the end record
     int32_t prev;
-    uint8_t readingCount;           // records of the word's ReadingGroup; 0 or 1 for a plain word
+    uint8_t readingCount;          // records of the word's ReadingGroup; 0 or 1 for a plain word
     const uint8_t* grammarRecord;  // GrammarRecordOf the code; for a verbal noun the linked code's
 
-    int32_t gapFlag;                // nonzero: generation omits the gap prefix
-    const char* gapText;      // Arabic text written at the '*' of a template translation
-    const char* gapCode;      // code of the gap (lead) word
-    const uint8_t* gapValue1; // grammar record of the gap (lead) word
-    int32_t gapValue2;              // flags of the gap (lead) word
+    int32_t gapFlag;           // nonzero: generation omits the gap prefix
+    const char* gapText;       // Arabic text written at the '*' of a template translation
+    const char* gapCode;       // code of the gap (lead) word
+    const uint8_t* gapValue1;  // grammar record of the gap (lead) word
+    int32_t gapValue2;         // flags of the gap (lead) word
 
     int32_t generationLink;
-    int32_t detachedRun;            // first record of a run cut out after this word; 0 none
+    int32_t detachedRun;  // first record of a run cut out after this word; 0 none
     int32_t detachedEnd;
-    int32_t refIndex;               // related record (e.g. the noun an adjective agrees with)
-    int32_t replacementRecord;      // record standing in for the word; 0 none
-    int32_t alternativesHead;       // first record of the AlternativeSenses; 0 none
+    int32_t refIndex;           // related record (e.g. the noun an adjective agrees with)
+    int32_t replacementRecord;  // record standing in for the word; 0 none
+    int32_t alternativesHead;   // first record of the AlternativeSenses; 0 none
     int32_t clauseField1;
     int32_t clauseField2;
     int32_t clauseField3;
-    int32_t phraseLink;             // one record attached to this word
+    int32_t phraseLink;  // one record attached to this word
     int32_t stackValue;
-    int32_t nameLink;               // run of names (or nouns) hung after this word
-    char formKind;                  // form kind / form-set character
-    uint32_t flags;                 // WF_ bits
-    uint32_t flags2;                // WF2_ bits
-    uint32_t flags3;                // WF3_ bits
-    uint32_t flags4;                // WF4_ bits
-    int32_t wordSource;             // LookupSource: 0 main, 1 user list, 2 specialised dictionary
+    int32_t nameLink;    // run of names (or nouns) hung after this word
+    char formKind;       // form kind / form-set character
+    uint32_t flags;      // WF_ bits
+    uint32_t flags2;     // WF2_ bits
+    uint32_t flags3;     // WF3_ bits
+    uint32_t flags4;     // WF4_ bits
+    int32_t wordSource;  // LookupSource: 0 main, 1 user list, 2 specialised dictionary
     int32_t wordExtra;
 
     // Side links of transfer and generation (0 none).
@@ -86,7 +86,9 @@ struct WordRecord {
 };
 
 // True for an index that names a record of the words array.
-inline constexpr bool IsRecordIndex(int index) { return index >= 0 && index < kWordRecordCount; }
+inline constexpr bool IsRecordIndex(int index) {
+    return index >= 0 && index < kWordRecordCount;
+}
 
 // ---- flags -------------------------------------------------------------------
 // Bits 0x10, 0x20, 0x40, 0x80, 0x100 and 0x20000 belong to transfer and

@@ -18,7 +18,7 @@ constexpr char kDefaultFeatures[] = "2100000000000";
 // A context with a text pool, a mit table and an image whose mainIndex is
 // image + kIndexAt; grammar records are stored from kRecordsAt on.
 class CodesTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kIndexAt = 64;
     static constexpr int kRecordsAt = kIndexAt + kGrammarTablesEnd + 64;
     static constexpr int kImageSize = kRecordsAt + 512;
@@ -39,7 +39,9 @@ protected:
         for (int at = data::kIndexGrammarTable; at < kGrammarTablesEnd; at += 4) SetSlot(at, -1);
     }
 
-    void PutPool(int offset, const char* text) { std::memcpy(pool.data() + offset, text, std::strlen(text) + 1); }
+    void PutPool(int offset, const char* text) {
+        std::memcpy(pool.data() + offset, text, std::strlen(text) + 1);
+    }
     void SetSlot(int offsetFromIndex, int32_t value) {
         std::memcpy(image.data() + kIndexAt + offsetFromIndex, &value, 4);
     }
@@ -146,11 +148,15 @@ TEST_F(CodesTest, FeatureStringComesFromThePoolOrTheDefault) {
 
 TEST_F(CodesTest, VerbRecordNumberComesFromItsTranslationsDigits) {
     // A dictionary entry: headword, translation ending in the mit.tbl record number, code.
-    const char entry[] = "write\0kataba12345\0" "2000100";
+    const char entry[] =
+        "write\0kataba12345\0"
+        "2000100";
     const char* code = entry + 18;
     EXPECT_STREQ(TrailingRecordNumber(code), "2345");  // at most four digits
 
-    const char noDigits[] = "walk\0masha\0" "2000100";
+    const char noDigits[] =
+        "walk\0masha\0"
+        "2000100";
     EXPECT_STREQ(TrailingRecordNumber(noDigits + 11), "");
 
     SetMit({{"01", "n", "a", "o"}, {"2D", "noun", "", "other"}});
@@ -160,7 +166,7 @@ TEST_F(CodesTest, VerbRecordNumberComesFromItsTranslationsDigits) {
     EXPECT_STREQ(MitRecordField(*ctx, 3, "1"), "o");
     EXPECT_EQ(MitRecordField(*ctx, 4, "1"), nullptr);
     EXPECT_EQ(MitRecordField(*ctx, 0, "0"), nullptr);
-    EXPECT_EQ(MitRecordField(*ctx, 0, "3"), nullptr);   // only two records loaded
+    EXPECT_EQ(MitRecordField(*ctx, 0, "3"), nullptr);  // only two records loaded
     EXPECT_EQ(MitRecordField(*ctx, 0, "99999999999999999999"), nullptr);
     EXPECT_EQ(MitRecordField(*ctx, 0, "x1"), nullptr);
 
@@ -176,11 +182,15 @@ TEST_F(CodesTest, GrammarRecordsByClassWithinTheirTablesRoom) {
     const uint8_t* number = PutRecord(data::kIndexContractions, 3, 32, "number");
     const uint8_t* verb = PutRecord(data::kIndexVerbTable, 0x2D, 48, "verb");
     SetSlot(data::kIndexContractions, kRecordsAt - kIndexAt + 32 + 100);  // the contraction table
-    SetSlot(data::kIndexGrammarTable + 4 * 7, 1 << 30);                  // points far outside the image
+    SetSlot(data::kIndexGrammarTable + 4 * 7, 1 << 30);                   // points far outside the image
 
     SetMit({{"01"}, {"2D", "x"}, {"ZZ"}});
-    const char verbEntry[] = "let\0dacahu0002\0" "2000100";
-    const char badVerbEntry[] = "go\0dhahaba3\0" "2000100";
+    const char verbEntry[] =
+        "let\0dacahu0002\0"
+        "2000100";
+    const char badVerbEntry[] =
+        "go\0dhahaba3\0"
+        "2000100";
 
     struct Case {
         const char* name;
@@ -190,20 +200,53 @@ TEST_F(CodesTest, GrammarRecordsByClassWithinTheirTablesRoom) {
     const Case cases[] = {
         {"pronoun 1A", "70001A0", pronoun},
         {"pronoun G1", "7000G10", nullptr},
-        {"adverb index 5", "4000000000" "0005", adverb},
-        {"adjective 3Y", "3Y00000000" "0005", adverb},
-        {"adjective 3F has no record", "3F00000000" "0005", nullptr},
-        {"class D", "D000000000" "0005", adverb},
-        {"adverb index past the table's 100 slots", "4000000000" "0064", nullptr},
-        {"adverb whose slot is -1", "4000000000" "0006", nullptr},
-        {"adverb whose slot points outside the image", "4000000000" "0007", nullptr},
+        {"adverb index 5",
+         "4000000000"
+         "0005",
+         adverb},
+        {"adjective 3Y",
+         "3Y00000000"
+         "0005",
+         adverb},
+        {"adjective 3F has no record",
+         "3F00000000"
+         "0005",
+         nullptr},
+        {"class D",
+         "D000000000"
+         "0005",
+         adverb},
+        {"adverb index past the table's 100 slots",
+         "4000000000"
+         "0064",
+         nullptr},
+        {"adverb whose slot is -1",
+         "4000000000"
+         "0006",
+         nullptr},
+        {"adverb whose slot points outside the image",
+         "4000000000"
+         "0007",
+         nullptr},
         {"adverb code too short for its index", "40000000", nullptr},
-        {"number index 3", "E000000000" "0003", number},
-        {"number index 0 is the contraction table", "E000000000" "0000", nullptr},
-        {"class 6 index past 256", "6000000000" "0101", nullptr},
+        {"number index 3",
+         "E000000000"
+         "0003",
+         number},
+        {"number index 0 is the contraction table",
+         "E000000000"
+         "0000",
+         nullptr},
+        {"class 6 index past 256",
+         "6000000000"
+         "0101",
+         nullptr},
         {"verb through mit.tbl", verbEntry + 15, verb},
         {"verb whose mit field is no hex", badVerbEntry + 12, nullptr},
-        {"noun", "1000000000" "0005", nullptr},
+        {"noun",
+         "1000000000"
+         "0005",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +258,7 @@ TEST_F(CodesTest, GrammarRecordsByClassWithinTheirTablesRoom) {
 }
 
 TEST_F(CodesTest, WordKindOfVerbalNounsAndOtherWords) {
-    PutPool(5, "2100000006000");   // a verb's features, feature 9 '6'
+    PutPool(5, "2100000006000");  // a verb's features, feature 9 '6'
     PutPool(20, "2100000000000");
     PutPool(40, "2300000000000");
     const std::string linkedSix = Code({1, 5}, '2');
@@ -232,7 +275,8 @@ TEST_F(CodesTest, WordKindOfVerbalNounsAndOtherWords) {
     const Case cases[] = {
         {"plain word: feature 1", "3000", 0, 0, nullptr, '3'},
         {"retagged verbal noun", "1600", 0, WF3_RETAGGED, nullptr, '2'},
-        {"verbal noun in a noun group, verb of feature 9 '6'", "1600", WF_NOUN_GROUP, 0, linkedSix.c_str(), '2'},
+        {"verbal noun in a noun group, verb of feature 9 '6'", "1600", WF_NOUN_GROUP, 0, linkedSix.c_str(),
+         '2'},
         {"verbal noun in a noun group, other verb", "1600", WF_NOUN_GROUP, 0, linkedPlain.c_str(), '3'},
         {"verbal noun in a noun group without a linked code", "1600", WF_NOUN_GROUP, 0, nullptr, '3'},
         {"verbal noun outside a noun group", "1600", 0, 0, linkedSix.c_str(), '3'},

@@ -17,7 +17,7 @@ namespace {
 // A sentence chain head, words, end record built from the word codes given,
 // starting at record `head`.
 class ChainTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ctx = std::make_unique<EngineContext>();
         std::strcpy(ctx->defaultCode, "-00000");
@@ -142,7 +142,7 @@ TEST_F(ChainTest, SwapWordRecordsExchangesContentsAndRepointsRefIndex) {
 
 // Entries laid out as in the dictionary image: headword, translation, code.
 class InsertTest : public ChainTest {
-protected:
+  protected:
     void SetUp() override {
         ChainTest::SetUp();
         AddEntry("dog", "kalb", "1000100");
@@ -157,7 +157,8 @@ protected:
     }
     void AddEntry(const char* headword, const char* translation, const char* code) {
         offsets.push_back(image.size());
-        for (const char* text : {headword, translation, code}) image.insert(image.end(), text, text + std::strlen(text) + 1);
+        for (const char* text : {headword, translation, code})
+            image.insert(image.end(), text, text + std::strlen(text) + 1);
     }
     const char* Entry(int n) { return image.data() + offsets[n]; }
 
@@ -192,7 +193,7 @@ TEST_F(InsertTest, InsertAfterAMiddleWordPutsTheWordInTheOldEndRecord) {
     EXPECT_EQ(W(4).refIndex, 0);
     EXPECT_EQ(W(4).nameLink, 0);
     EXPECT_EQ(W(4).flags, 0u);
-    EXPECT_EQ(W(4).wordSource, 2);  // left as it was
+    EXPECT_EQ(W(4).wordSource, 2);           // left as it was
     EXPECT_EQ(W(5).code, ctx->defaultCode);  // the end record moved up whole
 }
 
@@ -228,7 +229,9 @@ TEST_F(InsertTest, OverwriteCommaAndThat) {
     EXPECT_STREQ(W(ChainInsertEntry(*ctx, 1, "that", Entry(4), 0, 0)).currentText, "hadha");
 
     // An entry outside the image is refused.
-    const char outside[] = "dog\0kalb\0" "1000100";
+    const char outside[] =
+        "dog\0kalb\0"
+        "1000100";
     EXPECT_EQ(ChainInsertEntry(*ctx, 1, "dog", outside, 0, 0), 0);
 }
 
@@ -277,13 +280,15 @@ TEST_F(ChainTest, RecordResetClearsStageFieldsAndSideLinks) {
     WordRecord& w = W(1);
     w.readingCount = 2;
     w.refIndex = w.detachedRun = w.detachedEnd = w.alternativesHead = w.phraseLink = 3;
-    w.subjectRun = w.possessiveLink = w.adverbRun = w.nameRunTail = w.compoundTail = w.asideRun = w.nameLink = 3;
+    w.subjectRun = w.possessiveLink = w.adverbRun = w.nameRunTail = w.compoundTail = w.asideRun = w.nameLink =
+        3;
     w.formKind = '2';
     w.flags = WF_CAPITAL;
     RecordReset(*ctx, 1);
     EXPECT_EQ(w.readingCount, 0);
-    for (int32_t v : {w.refIndex, w.detachedRun, w.detachedEnd, w.alternativesHead, w.phraseLink, w.subjectRun,
-                      w.possessiveLink, w.adverbRun, w.nameRunTail, w.compoundTail, w.asideRun, w.nameLink})
+    for (int32_t v :
+         {w.refIndex, w.detachedRun, w.detachedEnd, w.alternativesHead, w.phraseLink, w.subjectRun,
+          w.possessiveLink, w.adverbRun, w.nameRunTail, w.compoundTail, w.asideRun, w.nameLink})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(w.formKind, 0);
     EXPECT_EQ(w.flags, WF_CAPITAL);
