@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "instance/data_files.h"
 #include "instance/engine_context.h"
 #include "tokenise/word_record.h"
 
@@ -24,7 +25,7 @@ bool ReadIndexInt(const EngineContext& context, int64_t offset, int32_t* value) 
     if (context.image == nullptr || context.mainIndex == nullptr) return false;
     const int64_t at = (context.mainIndex - context.image) + offset;
     if (at < 0 || at + 4 > context.imageSize) return false;
-    std::memcpy(value, context.image + at, 4);
+    *value = ReadInt32(context.image + at);
     return true;
 }
 
