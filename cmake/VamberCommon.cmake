@@ -13,7 +13,8 @@ function(vamber_add_gtest name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "${_env}" LABELS "${T_LABELS}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # vamber_version_note(<target> <a.b.c.d>)
@@ -38,4 +39,15 @@ __attribute__((section(\".note.vyn\"), used, aligned(4)))
 static const struct vyn_version_note vyn_version_note_data = {4, 8, 1, \"VYN\", {${_a}, ${_b}, ${_c}, ${_d}}};
 ")
   target_sources(${target} PRIVATE "${_src}")
+endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt, in name order.
+function(vamber_add_subfolders)
+  file(GLOB _children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(child ${_children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything under the sanitizers and runs every test.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/install-deps.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/build.sh"
 build="${VAMBER_TEST_BUILD:-$root/build-sanitize}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize >/dev/null
-cmake --build "$build" -j "$(nproc)"
+vamber_build Sanitize
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -17,5 +17,9 @@ std::string TempFolder();
 std::string MakeTempFile(std::string_view prefix, std::string_view folder = "");
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolders(std::string_view path);
+// Replaces the file's contents with `bytes`: writes a temporary file in the same
+// folder and renames it over the file, so a crash leaves the old file whole. A
+// symbolic link keeps pointing at the (replaced) file; the old file's mode is kept.
+bool ReplaceFileContents(std::string_view path, std::string_view bytes);
 
 }  // namespace plat

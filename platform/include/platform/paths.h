@@ -16,11 +16,14 @@ std::string ToNativePath(std::string_view path);
 // The path of `name` in `folder`: the exact name when it exists, else the first
 // entry that matches it without regard to letter case, else the exact name.
 std::string FindInFolder(std::string_view folder, std::string_view name);
-// FindInFolder on the folder and file name of `path`.
+// FindInFolder on the folder and file name of `path`; a folder on the way that is
+// missing is looked for the same way. The result uses '/' only.
 std::string ResolvePath(std::string_view path);
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 // Size of a regular file; -1 when it cannot be read.
 long long FileSize(std::string_view path);
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(std::string_view path, std::string& out);
 
 }  // namespace plat

@@ -20,8 +20,12 @@ std::size_t GetProfileString(const std::string& file, std::string_view section, 
 std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
                               std::string_view def = "");
 // The value's leading (optionally signed) decimal number; `def` when the key is
-// missing; 0 when the value does not start with a number.
+// missing or its value empty (as Windows); 0 when the value does not start with a
+// number. Out-of-range numbers are clamped.
 int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int def);
+// The value as a number with '.' (whatever the locale); `def` when the key is
+// missing or empty; 0 when the value does not start with a number.
+double ReadProfileDouble(const std::string& file, std::string_view section, std::string_view key, double def);
 // True when the section holds the key.
 bool ProfileHasKey(const std::string& file, std::string_view section, std::string_view key);
 // The keys of a section, in file order (first occurrence of the section).
@@ -29,14 +33,23 @@ std::vector<std::string> ProfileKeys(const std::string& file, std::string_view s
 // The section names, in file order.
 std::vector<std::string> ProfileSections(const std::string& file);
 
+// NotEncodable: the text cannot be stored as given (a character outside
+// Windows-1256, or a line break, NUL, or a name that would read back as another line).
 enum class ProfileStatus { Ok, IoError, NotEncodable };
 
 // Writes `value` (Windows-1256 bytes) under section/key.
 ProfileStatus WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
                                  std::string_view value);
-// The same with UTF-8 text; NotEncodable (and nothing written) when Windows-1256 cannot hold it.
-ProfileStatus WriteProfileStringUtf8(const std::string& file, std::string_view section,
-                                     std::string_view key, std::string_view utf8Value);
+// The same with UTF-8 section, key and value; NotEncodable (and nothing written) when Windows-1256 cannot
+// hold it.
+ProfileStatus WriteProfileStringUtf8(const std::string& file, std::string_view section, std::string_view key,
+                                     std::string_view utf8Value);
+// Numbers written with '.', whatever the locale; a double in its shortest exact form.
+ProfileStatus WriteProfileInt(const std::string& file, std::string_view section, std::string_view key,
+                              long long value);
+ProfileStatus WriteProfileDouble(const std::string& file, std::string_view section, std::string_view key,
+                                 double value);
+// Ok also when there was nothing to delete.
 ProfileStatus DeleteProfileKey(const std::string& file, std::string_view section, std::string_view key);
 ProfileStatus DeleteProfileSection(const std::string& file, std::string_view section);
 

@@ -1,0 +1,17 @@
+// One update request over libcurl.
+#pragma once
+#include <string>
+
+#include "reply.h"
+
+namespace vlu {
+
+// Redirects (301, 302 and 303) followed in a row before the request fails.
+inline constexpr int kMaxRedirects = 10;
+
+// Sends a GET for `request` and hands the body of the final reply to `cutter`,
+// including the last piece. True only when that reply has status 200, arrived
+// whole, and the cutter never stopped. No other body reaches the cutter.
+bool DownloadReply(const std::string& request, PieceCutter& cutter);
+
+}  // namespace vlu
