@@ -41,8 +41,10 @@ Settings ReadSettings(const Source& source, Diagnostics& diagnostics) {
 
 bool Compile(const Source& source, Output& output, Diagnostics& diagnostics) {
     const Settings settings = ReadSettings(source, diagnostics);
-    BuildTables(source, settings, output, diagnostics);
-    BuildImage(source, settings, output, diagnostics);
+    const std::vector<EntrySource> entries = ReadEntries(source, diagnostics);
+    PoolBuilder pool;
+    BuildImage(source, settings, entries, pool, output, diagnostics);
+    BuildTables(source, settings, pool, output, diagnostics);
     return diagnostics.Ok();
 }
 

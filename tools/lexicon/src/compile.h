@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "entries.h"
+#include "pool.h"
 #include "source.h"
 
 namespace lexc {
@@ -28,9 +30,12 @@ struct Settings {
 Settings ReadSettings(const Source& source, Diagnostics& diagnostics);
 
 // general.tbl, general.dat, mit.tbl and the replacement lists.
-void BuildTables(const Source& source, const Settings& settings, Output& output, Diagnostics& diagnostics);
-// The dictionary image, scrambled and split into its five files.
-void BuildImage(const Source& source, const Settings& settings, Output& output, Diagnostics& diagnostics);
+// The pool holds the image's feature strings; the [pool] section adds more.
+void BuildTables(const Source& source, const Settings& settings, PoolBuilder& pool, Output& output,
+                 Diagnostics& diagnostics);
+// The dictionary image, scrambled and split into its five files; its feature strings go into the pool.
+void BuildImage(const Source& source, const Settings& settings, const std::vector<EntrySource>& entries,
+                PoolBuilder& pool, Output& output, Diagnostics& diagnostics);
 
 bool Compile(const Source& source, Output& output, Diagnostics& diagnostics);
 // Writes every file into the folder (made when missing).

@@ -17,22 +17,18 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 
 void ScrambleTable(Bytes& bytes) { engine::RollingXorDescramble(bytes.data(), bytes.size(), data::kTableKey); }
 
-// poolAdjust, two unread bytes, then the pool: an empty string at offset 0 (no
-// code can name it), the feature strings, and an empty string that ends the pool.
-void BuildGeneralTbl(const Source& source, const Settings& settings, Output& output, Diagnostics& d) {
+// poolAdjust, two unread bytes, then the pool.
+void BuildGeneralTbl(const Source& source, const Settings& settings, PoolBuilder& pool, Output& output,
+                     Diagnostics& d) {
+    for (const SourceLine& line : source.Lines("pool"))
+        if (!IsBlank(line.text)) pool.Offset(line.text);
     Bytes out;
     AppendInt32(out, settings.poolAdjust);
     out.push_back(0);
     out.push_back(0);
-    out.push_back(0);
-    std::set<std::string> seen;
-    for (const SourceLine& line : source.Lines("pool")) {
-        if (IsBlank(line.text)) continue;
-        if (!seen.insert(line.text).second) continue;
-        AppendText(out, line.text);
-    }
-    out.push_back(0);
-    if (out.size() - data::kPoolHeader > 65535) d.Error("the text pool is larger than 65,535 bytes");
+    const auto bytes = pool.Bytes();
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    if (bytes.size() > 65536) d.Error("the text pool is larger than 65,536 bytes");
     output.files[data::kGeneralTbl] = std::move(out);
 }
 
@@ -151,8 +147,8 @@ void BuildReplacementList(const Source& source, const std::string& section, cons
 
 }  // namespace
 
-void BuildTables(const Source& source, const Settings& settings, Output& output, Diagnostics& d) {
-    BuildGeneralTbl(source, settings, output, d);
+void BuildTables(const Source& source, const Settings& settings, PoolBuilder& pool, Output& output, Diagnostics& d) {
+    BuildGeneralTbl(source, settings, pool, output, d);
     BuildGeneralDat(source, output, d);
     BuildMit(source, output, d);
     BuildReplacementList(source, "wit", data::kWitTbl, output, d);
