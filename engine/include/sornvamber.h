@@ -35,6 +35,16 @@ typedef uint32_t TD_HANDLE; /* 0 is never a valid handle */
 /* Longest path an instance keeps (its path fields hold 100 bytes with the NUL). */
 #define TD_MAX_PATH 99
 
+/* ---- TD_Para option flags (its sixth argument) ----------------------------- */
+#define TD_PARA_ALTERNATIVES 0x1   /* write ambiguous words as alternative groups */
+#define TD_PARA_ABBREVIATIONS 0x2  /* transliterate abbreviations */
+#define TD_PARA_PROPER_NOUNS 0x4   /* transliterate proper nouns and unknown words */
+#define TD_PARA_PPREF 0x10         /* read "ppref.tlb" when "tpref.tlb" does not exist */
+#define TD_PARA_FIRST 0x200        /* first paragraph of a run */
+#define TD_PARA_SHADDA 0x400       /* shadda marks in the output */
+#define TD_PARA_NOP 8              /* the whole value: do nothing */
+#define TD_PARA_INFO 1000          /* the whole value: the information text of the loaded data */
+
 /* ---- instances --------------------------------------------------------------- */
 /* Creates an instance and stores its handle. 0 or TD_ERR_MEMORY. */
 TD_API int TD_Init(TD_HANDLE* handle);
@@ -51,6 +61,20 @@ TD_API int TD_DeInitUser(TD_HANDLE handle);
 /* Releases the main instance and all data loaded into it; call it after every
  * joined instance has been released. 0 or TD_ERR_HANDLE. */
 TD_API int TD_DeInit(TD_HANDLE handle);
+
+/* ---- dictionary ----------------------------------------------------------------- */
+/* Looks one headword up in the main dictionary. `word` is matched exactly (ASCII
+ * letters without regard to case; an upper-case entry takes only an upper-case
+ * word). Found: 0, `result` holds the translation, or the stored headword when
+ * `wantHeadword` is nonzero; TD_ERR_BUFFER when translation and code need more
+ * than `resultSize` bytes (result holds the headword); TD_NOT_FOUND (result
+ * holds the word, or is untouched when the word starts with a non-letter);
+ * TD_ERR_NO_DICTIONARY; TD_ERR_HANDLE. Never writes more than `resultSize`
+ * bytes. `entryOut` (may be null) gets the entry compared last: its headword,
+ * translation and code, each NUL-terminated. Callers outside the engine pass
+ * a null `openInstance`. */
+TD_API int TD_One(TD_HANDLE handle, const char* word, char* result, int32_t resultSize, int32_t wantHeadword,
+                  const char** entryOut, void* openInstance);
 
 /* ---- text helpers -------------------------------------------------------------- */
 /* Copies `text` into *output leaving out the Arabic vowel marks F0 F1 F2 F3 F5

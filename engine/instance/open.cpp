@@ -67,8 +67,11 @@ extern "C" TD_API int TD_Open(TD_HANDLE handle, const char* path, const char*, i
     c.imageSize = length;
     c.mainEntries = image + data::kEntryAreaOffset;
     c.mainIndex = image + layout.indexOffset;
-    // The article from the dictionary's own "the" comes with dictionary lookup;
-    // until then the instance keeps its default article.
+    // The dictionary's own "the" becomes the article when it is short enough.
+    char the[50];
+    if (TD_One(block, "the", the, sizeof the, 0, nullptr, &c) == TD_OK && std::strlen(the) < 5) {
+        c.articleLength = static_cast<std::int32_t>(CopyText(c.articleText, sizeof c.articleText, the));
+    }
     c.mainTableBase = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadInt32(c.mainIndex + data::kIndexTableBase)) -
                                                 static_cast<std::uint32_t>(c.poolAdjust));
     c.infoText = image + layout.infoOffset;

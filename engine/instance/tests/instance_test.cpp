@@ -70,6 +70,7 @@ TEST(Instance, OpenLoadsTablesAndImage) {
     EngineContext& c = *instance;
     EXPECT_EQ(c.mainLoaded, 1);
     EXPECT_EQ(Text(c.dataPath), folder.dictionaryPath());
+    EXPECT_EQ(Text(c.articleText), "\xD7\xD6\xC7");  // this dictionary has no "the"
     EXPECT_EQ(c.poolAdjust, 7);
     EXPECT_EQ(Text(c.textPool + 1), "2100000000000");
     EXPECT_EQ(c.mitSize, 3 * data::kMitRecordSize);
