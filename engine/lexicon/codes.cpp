@@ -29,16 +29,6 @@ bool ReadIndexInt(const EngineContext& context, int64_t offset, int32_t* value) 
     return true;
 }
 
-// The record that a grammar-table slot names, when it lies inside the image.
-const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index) {
-    int32_t entry = 0;
-    if (!ReadIndexInt(context, int64_t(table) + 4 * int64_t(index), &entry)) return nullptr;
-    if (entry == -1) return nullptr;
-    const int64_t at = (context.mainIndex - context.image) + int64_t(entry) - context.poolAdjust;
-    if (at < 0 || at >= context.imageSize) return nullptr;
-    return context.image + at;
-}
-
 const WordRecord* RecordAt(const EngineContext& context, int word) {
     if (word < 0 || word >= kWordRecordCount) return nullptr;
     return &context.words[word];
@@ -75,6 +65,15 @@ ReferenceLayout ReferenceLayoutOf(uint8_t widthCode) {
         default:
             return {};
     }
+}
+
+const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index) {
+    int32_t entry = 0;
+    if (!ReadIndexInt(context, int64_t(table) + 4 * int64_t(index), &entry)) return nullptr;
+    if (entry == -1) return nullptr;
+    const int64_t at = (context.mainIndex - context.image) + int64_t(entry) - context.poolAdjust;
+    if (at < 0 || at >= context.imageSize) return nullptr;
+    return context.image + at;
 }
 
 int HexDigitValue(char c) {

@@ -78,6 +78,11 @@ const char* MitRecordField(const EngineContext& context, int n, const char* text
 // translation, as in a dictionary entry or SenseList pair.
 const uint8_t* GrammarRecordOf(const char* code, const EngineContext& context);
 
+// The record that slot index of the grammar table at mainIndex + table names
+// (table is one of the kIndex... offsets), or nullptr when the slot holds -1 or
+// the slot or its record lies outside the image. The index is not bounded here.
+const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index);
+
 // Feature 0 of the word's FeatureString.
 char FirstFeatureChar(const EngineContext& context, int word);
 

@@ -4,6 +4,7 @@
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/senses.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
@@ -227,7 +228,7 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
     w.code = found.code;
     DecodeFeatureRef(context, w.code, &w.features);
     w.flags = w.flags2 = w.flags3 = w.flags4 = 0;
-    w.formLength = 0;
+    w.formLength = uint8_t(SelectTranslationForm(context, target, 0));
     w.grammarRecord = nullptr;
     RecordReset(context, target);
     w.wordExtra = 0;

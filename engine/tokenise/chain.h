@@ -42,8 +42,7 @@ void SwapWordRecords(EngineContext& context, int a, int b, int unused = 0);
 // record up), else over a itself. With comma the record becomes a comma token.
 // word is the text that was looked up ("that" takes the next homograph when
 // the entry found is an adjective). Returns the record written, or 0 when the
-// chain has no room or the entry does not lie inside the image. formLength is
-// left 0 for the caller's form selection, except for a comma (1).
+// chain has no room or the entry does not lie inside the image.
 int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert,
                      int comma);
 

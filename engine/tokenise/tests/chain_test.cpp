@@ -173,6 +173,7 @@ TEST_F(InsertTest, InsertAfterTheLastWordMovesTheEndRecordUp) {
     EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_STREQ(W(3).sourceText, "dog");
     EXPECT_STREQ(W(3).currentText, "kalb");
+    EXPECT_EQ(W(3).formLength, 4);
     EXPECT_STREQ(W(3).code, "1000100");
     EXPECT_TRUE(W(3).flags2 & WF2_INSERTED);
     EXPECT_EQ(W(3).readingCount, 0);
