@@ -244,7 +244,9 @@ extern "C" TD_API int TD_One(TD_HANDLE handle, const char* word, char* result, i
     v.size = v.image == c->image ? c->imageSize
                                  : static_cast<std::int64_t>(plat::BlockSize(c->mainImageBlock)) - data::kImageBlockSpare;
     if (v.size < data::kEntryAreaAOffset + 4) return TD_ERR_NO_DICTIONARY;
-    v.index = v.image + data::kBucketIndexBase + ReadInt32(v.image + data::kEntryAreaAOffset);
+    const std::int64_t indexAt = data::kBucketIndexBase + static_cast<std::int64_t>(ReadInt32(v.image + data::kEntryAreaAOffset));
+    if (indexAt < data::kEntryAreaOffset || indexAt + data::kIndexFixedEnd > v.size) return TD_ERR_NO_DICTIONARY;
+    v.index = v.image + indexAt;
 
     const std::size_t capacity = resultSize > 0 ? static_cast<std::size_t>(resultSize) : 0;
     if (!word) return TD_NOT_FOUND;
