@@ -10,9 +10,12 @@ function(vamber_add_gtest name)
   set(_env "VAMBER_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.config"
            "QT_QPA_PLATFORM=offscreen" "NO_PROXY=127.0.0.1,localhost" "no_proxy=127.0.0.1,localhost"
            ${T_ENV})
+  # The environment goes through `env` as the test launcher: gtest_discover_tests
+  # keeps only the first entry of a list passed as the ENVIRONMENT property.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${_env}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${_env}" LABELS "${T_LABELS}"
+    PROPERTIES LABELS "${T_LABELS}"
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()
