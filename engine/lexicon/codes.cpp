@@ -9,13 +9,6 @@
 namespace engine {
 namespace {
 
-// The code from position 0 up to pos holds no terminator, so code[pos] may be read.
-bool Reaches(const uint8_t* code, int pos) {
-    for (int i = 0; i < pos; ++i)
-        if (code[i] == 0) return false;
-    return true;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -36,37 +29,6 @@ const WordRecord* RecordAt(const EngineContext& context, int word) {
 
 }  // namespace
 
-ReferenceLayout ReferenceLayoutOf(uint8_t widthCode) {
-    switch (widthCode) {
-        case 1:
-        case 2:
-        case 3:
-            return {widthCode, SenseZeroBytes::None};
-        case '1':
-        case '2':
-        case '3':
-            return {widthCode - '0', SenseZeroBytes::None};
-        case 11:
-        case 12:
-        case 13:
-            return {widthCode - 10, SenseZeroBytes::TwoLow};
-        case 21:
-        case 22:
-        case 23:
-            return {widthCode - 20, SenseZeroBytes::LowAndHigh};
-        case 31:
-        case 32:
-        case 33:
-            return {widthCode - 30, SenseZeroBytes::Low};
-        case 41:
-        case 42:
-        case 43:
-            return {widthCode - 40, SenseZeroBytes::Middle};
-        default:
-            return {};
-    }
-}
-
 const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index) {
     int32_t entry = 0;
     if (!ReadIndexInt(context, int64_t(table) + 4 * int64_t(index), &entry)) return nullptr;
@@ -76,92 +38,15 @@ const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, i
     return context.image + at;
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-namespace {
-// Reads count digits, stopping at the first invalid one (a terminator is invalid,
-// so nothing past it is read).
-int HexDigitsValue(const char* text, int count, int limit) {
-    if (text == nullptr) return -1;
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        const int d = HexDigitValue(text[i]);
-        if (d < 0) return -1;
-        value = value * 16 + d;
-    }
-    return value > limit ? -1 : value;
-}
-}  // namespace
-
-int HexByteValue(const char* text, int limit) {
-    return HexDigitsValue(text, 2, limit);
-}
-int HexShortValue(const char* text, int limit) {
-    return HexDigitsValue(text, 4, limit);
-}
-
-int32_t FeatureRefValue(const char* code) {
-    const auto* c = reinterpret_cast<const uint8_t*>(code);
-    if (c == nullptr || !Reaches(c, 7)) return 0;
-    const ReferenceLayout layout = ReferenceLayoutOf(c[6]);
-    switch (layout.featureWidth) {
-        case 1:
-            return c[7];
-        case 2:
-            return c[7] + 256 * c[8];  // c[7] is nonzero, so c[8] may be read
-        case 3:
-            return 256 * c[7];
-        default:
-            return 0;
-    }
-}
-
 int DecodeFeatureRef(const EngineContext& context, const char* code, const char** out) {
     *out = context.defaultFeatures;
     const auto* c = reinterpret_cast<const uint8_t*>(code);
-    if (c == nullptr || !Reaches(c, 6) || ReferenceLayoutOf(c[6]).featureWidth == 0) return 0;
+    if (c == nullptr || !CodeReaches(code, 6) || ReferenceLayoutOf(c[6]).featureWidth == 0) return 0;
     const int32_t v = FeatureRefValue(code);
     if (v > 0 && v < kFeatureRefLimit && context.textPool != nullptr && v < context.textPoolSize &&
         std::memchr(context.textPool + v, 0, size_t(context.textPoolSize - v)) != nullptr)
         *out = context.textPool + v;
     return 1;
-}
-
-int32_t DecodeSenseListRef(const char* code) {
-    const auto* c = reinterpret_cast<const uint8_t*>(code);
-    if (c == nullptr || c[0] == '-' || !Reaches(c, 6)) return -1;
-    const ReferenceLayout layout = ReferenceLayoutOf(c[6]);
-    if (layout.featureWidth == 0) return -1;
-    const int start = SenseRefStart(layout.featureWidth);
-    // The last FeatureString byte and the first SenseList byte must both be there.
-    if (!Reaches(c, start + 1)) return -1;
-    const int32_t b0 = c[start];
-    const int32_t b1 = c[start + 1];
-    const int32_t b2 = b1 != 0 ? c[start + 2] : 0;
-    int32_t offset = 0;
-    switch (layout.zeroBytes) {
-        case SenseZeroBytes::None:
-            offset = b0 + 256 * b1 + 65536 * b2;
-            break;
-        case SenseZeroBytes::TwoLow:
-            offset = 65536 * b0;
-            break;
-        case SenseZeroBytes::LowAndHigh:
-            offset = 256 * b0;
-            break;
-        case SenseZeroBytes::Low:
-            offset = 256 * b0 + 65536 * b1;
-            break;
-        case SenseZeroBytes::Middle:
-            offset = b0 + 65536 * b1;
-            break;
-    }
-    // The single character '0' stands for offset 0, which a code cannot hold.
-    return offset == '0' ? 0 : offset;
 }
 
 const char* TrailingRecordNumber(const char* code) {
@@ -209,20 +94,20 @@ const uint8_t* GrammarRecordOf(const char* code, const EngineContext& context) {
             [[fallthrough]];
         case '4':
         case 'D': {
-            if (!Reaches(c, 10)) return nullptr;
-            const int index = HexShortValue(code + 10, data::kGrammarTableSlots - 1);
+            if (!CodeReaches(code, kGrammarIndexPos)) return nullptr;
+            const int index = HexShortValue(code + kGrammarIndexPos, data::kGrammarTableSlots - 1);
             if (index < 0) return nullptr;
             return GrammarTableRecord(context, data::kIndexGrammarTable, index);
         }
         case '6':
         case 'E': {
-            if (!Reaches(c, 10)) return nullptr;
-            const int index = HexShortValue(code + 10, data::kClass6ETableSlots - 1);
+            if (!CodeReaches(code, kGrammarIndexPos)) return nullptr;
+            const int index = HexShortValue(code + kGrammarIndexPos, data::kClass6ETableSlots - 1);
             if (index < kClass6EFirstIndex) return nullptr;
             return GrammarTableRecord(context, data::kIndexContractions, index);
         }
         case '7': {
-            if (!Reaches(c, 4)) return nullptr;
+            if (!CodeReaches(code, 4)) return nullptr;
             const int index = HexByteValue(code + 4, data::kGrammarTableSlots - 1);
             if (index < 0) return nullptr;
             return GrammarTableRecord(context, data::kIndexGrammarTable, index);

@@ -70,58 +70,11 @@ class CodesTest : public ::testing::Test {
     std::vector<char> mit;
 };
 
-TEST(HexDigits, ReadersTakeUpperCaseOnlyAndApplyTheLimit) {
-    EXPECT_EQ(HexDigitValue('0'), 0);
-    EXPECT_EQ(HexDigitValue('9'), 9);
-    EXPECT_EQ(HexDigitValue('A'), 10);
-    EXPECT_EQ(HexDigitValue('F'), 15);
-    EXPECT_EQ(HexDigitValue('a'), -1);
-    EXPECT_EQ(HexDigitValue('G'), -1);
-    EXPECT_EQ(HexByteValue("1A", 99), 26);
-    EXPECT_EQ(HexByteValue("G1", 99), -1);
-    EXPECT_EQ(HexByteValue("F9", 249), 249);
-    EXPECT_EQ(HexByteValue("FA", 249), -1);
-    EXPECT_EQ(HexByteValue("1", 255), -1);  // the terminator is no digit
-    EXPECT_EQ(HexShortValue("00FF", 256), 255);
-    EXPECT_EQ(HexShortValue("0101", 256), -1);
-    EXPECT_EQ(HexShortValue("01", 256), -1);
-}
-
 // Code bytes from position 6 on, after a class '1' head "100010".
 std::string Code(std::initializer_list<int> tail, char cls = '1') {
     std::string code = {cls, '0', '0', '0', '1', '0'};
     for (int b : tail) code.push_back(char(b));
     return code;
-}
-
-TEST(ReferenceWidths, FeatureAndSenseListReferencesDecodeByTheWidthCode) {
-    struct Case {
-        const char* name;
-        std::string code;
-        int32_t feature;
-        int32_t senses;
-    };
-    const Case cases[] = {
-        {"built-in code", "16000000", 0, -1},
-        {"width 2, sense list from position 9", Code({2, 0x05, 0x01, 0x07}), 261, 7},
-        {"width 23: both zero-byte patterns", Code({23, 0x12, 0x04}), 4608, 1024},
-        {"width 41: middle byte left out", Code({41, 0x09, 0x07, 0x02}), 9, 7 + 2 * 65536},
-        {"width 11: two low bytes left out", Code({11, 0x09, 0x03}), 9, 3 * 65536},
-        {"width 31: low byte left out", Code({31, 0x09, 0x01, 0x02}), 9, 256 + 2 * 65536},
-        {"width '3' with three offset bytes", Code({'3', 0x02, 0x01, 0x02, 0x03}), 512, 1 + 512 + 3 * 65536},
-        {"width '1'", Code({'1', 0x20, 0x05}), 0x20, 5},
-        {"single '0' means offset 0", Code({1, 0x09, '0'}), 9, 0},
-        {"no sense bytes", Code({1, 0x09}), 9, -1},
-        {"width 2 cut after its first byte", Code({2, 0x05}), 5, -1},
-        {"class '-' has no sense list", Code({1, 0x09, 0x07}, '-'), 9, -1},
-        {"unknown width code", Code({5, 0x09, 0x07}), 0, -1},
-        {"code shorter than the width position", "1000", 0, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FeatureRefValue(c.code.c_str()), c.feature);
-        EXPECT_EQ(DecodeSenseListRef(c.code.c_str()), c.senses);
-    }
 }
 
 TEST_F(CodesTest, FeatureStringComesFromThePoolOrTheDefault) {
