@@ -62,6 +62,15 @@ TD_API int TD_DeInitUser(TD_HANDLE handle);
  * joined instance has been released. 0 or TD_ERR_HANDLE. */
 TD_API int TD_DeInit(TD_HANDLE handle);
 
+/* ---- translation ---------------------------------------------------------------- */
+/* Translates one paragraph (normalised in place first) into *output of
+ * `capacity` bytes; `count` gets the length of the normalised paragraph.
+ * `flags` holds TD_PARA_* bits, or is TD_PARA_INFO or TD_PARA_NOP as a whole;
+ * only the first character of `theme` (may be null) is used. 0, TD_ERR_BUFFER,
+ * TD_ERR_NO_DICTIONARY, TD_ERR_MEMORY or TD_ERR_HANDLE. */
+TD_API int TD_Para(TD_HANDLE handle, char* paragraph, char** output, int32_t capacity, uint16_t* count,
+                   int32_t flags, const char* theme);
+
 /* ---- dictionary ----------------------------------------------------------------- */
 /* Looks one headword up in the main dictionary. `word` is matched exactly (ASCII
  * letters without regard to case; an upper-case entry takes only an upper-case

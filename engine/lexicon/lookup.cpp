@@ -5,6 +5,7 @@
 
 #include "common/bucket_key.h"
 #include "common/data_constants.h"
+#include "common/lookup_order.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
 #include "sornvamber.h"
@@ -21,20 +22,6 @@ struct DictionaryView {
 };
 
 DictionaryView ViewOf(const EngineContext& c) { return {c.image, c.mainLoaded ? c.imageSize : 0, c.mainIndex}; }
-
-unsigned char Fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
-
-// Compares the first n bytes with the ASCII letters folded, stopping at the first
-// difference (so never past a terminator that differs).
-int CompareFolded(const char* a, const char* b, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = Fold(static_cast<unsigned char>(a[i]));
-        const unsigned char y = Fold(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-        if (x == 0) return 0;
-    }
-    return 0;
-}
 
 // A byte below 'A': the end of a headword, a blank, a hyphen, an apostrophe, a
 // digit; bytes of 0x80 and above count as below 'A' too.
@@ -156,15 +143,6 @@ const char* ScanBucketForWord(const EngineContext& context, const char* token, i
 const char* FindEntryForWord(const EngineContext& context, const char* token, int length) {
     const char* entry = ScanBucketForWord(context, token, length, false);
     return entry ? entry : ScanBucketForWord(context, token, length, true);
-}
-
-int HomographCount(const char* two) {
-    const auto digit = [](char c) {
-        const int v = static_cast<unsigned char>(c);
-        return v <= '9' ? (v >= '0' ? v - '0' : 0) : v - 55;
-    };
-    if (!two || !two[0]) return 0;
-    return digit(two[0]) * 64 + digit(two[1]);
 }
 
 const char* LastHomographEntry(const EngineContext& context, const char* entry) {

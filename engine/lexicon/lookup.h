@@ -4,6 +4,7 @@
 // data that points elsewhere reads as "not there".
 #pragma once
 
+#include "common/lookup_order.h"
 #include "instance/engine_context.h"
 
 namespace engine {
@@ -28,8 +29,7 @@ const char* ScanBucketForWord(const EngineContext& context, const char* token, i
 // The last of the adjacent entries that share `entry`'s headword, at most as many
 // as its code's homograph count.
 const char* LastHomographEntry(const EngineContext& context, const char* entry);
-// Two base-64 digits: '0'-'9' are 0-9, a character above '9' is its code less 55.
-int HomographCount(const char* twoCharacters);
+// HomographCount is in common/lookup_order.h.
 
 // The n-th string (from 1) of the image's string table; "" when there is none.
 const char* ImageStringItem(const EngineContext& context, int n);

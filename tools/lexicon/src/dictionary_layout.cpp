@@ -19,10 +19,11 @@ void PutTable(Bytes& image, std::size_t at, int slots, std::int32_t value) {
 
 }  // namespace
 
-void LayDictionary(const std::vector<EntrySource>& entries, std::int32_t poolAdjust, PoolBuilder& pool, Bytes& image,
-                   std::size_t& index, Diagnostics& d) {
+void LayDictionary(const Source& source, const std::vector<EntrySource>& entries, std::int32_t poolAdjust,
+                   PoolBuilder& pool, Bytes& image, std::size_t& index, Diagnostics& d) {
     if (!entries.empty()) d.Error("[entries] cannot be compiled yet");
     (void)pool;
+    (void)source;
     const std::int32_t a = 0;  // the entry area holds no sense lists yet
     PutInt32(image, data::kEntryAreaAOffset, a);
     index = static_cast<std::size_t>(data::kBucketIndexBase + a);

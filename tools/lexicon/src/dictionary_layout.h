@@ -15,7 +15,8 @@ namespace lexc {
 // `image` holds the image's first 30469 bytes on entry; the dictionary is
 // appended. `indexOffset` receives the bucket index's offset in the image.
 // Feature strings go into `pool`; table ints are offsets from the index plus poolAdjust.
-void LayDictionary(const std::vector<EntrySource>& entries, std::int32_t poolAdjust, PoolBuilder& pool, Bytes& image,
-                   std::size_t& indexOffset, Diagnostics& diagnostics);
+// `source` gives the sections the dictionary needs besides the entries.
+void LayDictionary(const Source& source, const std::vector<EntrySource>& entries, std::int32_t poolAdjust,
+                   PoolBuilder& pool, Bytes& image, std::size_t& indexOffset, Diagnostics& diagnostics);
 
 }  // namespace lexc

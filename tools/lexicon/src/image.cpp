@@ -46,7 +46,7 @@ Bytes LayImage(const Source& source, const std::vector<EntrySource>& entries, st
     }
 
     image.resize(data::kEntryAreaAOffset);
-    LayDictionary(entries, poolAdjust, pool, image, index, d);
+    LayDictionary(source, entries, poolAdjust, pool, image, index, d);
     return image;
 }
 

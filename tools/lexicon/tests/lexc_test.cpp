@@ -101,3 +101,27 @@ TEST(Lexc, RefusesBadSources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lexc, PoolOffsetsAndAlignment) {
+    lexc::PoolBuilder pool;
+    EXPECT_EQ(pool.Offset("210"), 1);
+    EXPECT_EQ(pool.Offset("210"), 1);
+    EXPECT_EQ(pool.OffsetAligned("210"), 1);  // already below 256
+    const int later = pool.Offset(std::string(300, '2'));
+    EXPECT_EQ(later, 5);
+    EXPECT_EQ(pool.Offset("2223"), 306);
+    const int aligned = pool.OffsetAligned("2223");
+    EXPECT_EQ(aligned, 512);
+    EXPECT_EQ(pool.OffsetAligned("2223"), 512);
+    EXPECT_EQ(pool.OffsetAligned("31"), 768);
+    const auto bytes = pool.Bytes();
+    // No empty string before the end: the gap holds a string of '0's.
+    for (std::size_t i = 1; i + 1 < bytes.size() - 1; ++i) ASSERT_FALSE(bytes[i] == 0 && bytes[i + 1] == 0) << i;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 512), "2223");
+    EXPECT_EQ(bytes[bytes.size() - 1], 0);
+    EXPECT_EQ(bytes[bytes.size() - 2], 0);
+}
+
+}  // namespace
