@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "sornvamber.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
@@ -24,40 +27,10 @@ bool IsEndRecord(const WordRecord& w) {
     return w.next == -1;
 }
 
-// The three texts of a dictionary entry, when all of them end inside the image.
-struct EntryTexts {
-    const char* headword = nullptr;
-    const char* translation = nullptr;
-    const char* code = nullptr;
-    const char* end = nullptr;  // just after the code's terminator: the next entry
-};
-
-bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts* out) {
-    const auto* image = reinterpret_cast<const char*>(context.image);
-    if (image == nullptr || entry < image || entry >= image + context.imageSize) return false;
-    const char* limit = image + context.imageSize;
-    const char* texts[3];
-    const char* p = entry;
-    for (const char*& text : texts) {
-        if (p >= limit) return false;
-        const void* nul = std::memchr(p, 0, size_t(limit - p));
-        if (nul == nullptr) return false;
-        text = p;
-        p = static_cast<const char*>(nul) + 1;
-    }
-    *out = {texts[0], texts[1], texts[2], p};
-    return true;
-}
-
 // Headwords equal in the lookup comparison (ASCII letters folded).
 bool SameHeadword(const char* x, const char* y) {
-    for (;; ++x, ++y) {
-        char a = *x, b = *y;
-        if (a >= 'A' && a <= 'Z') a = char(a + 32);
-        if (b >= 'A' && b <= 'Z') b = char(b + 32);
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
+    const std::size_t n = std::strlen(x);
+    return std::strlen(y) == n && CompareFolded(x, y, n) == 0;
 }
 
 }  // namespace
@@ -177,12 +150,12 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
                      int comma) {
     if (!Valid(a)) return 0;
     EntryTexts found;
-    if (!ReadEntry(context, entry, &found)) return 0;
+    if (entry == nullptr || !ReadEntry(context, entry, found)) return 0;
     // "that" as an adjective is not what an inserted "that" means: take the
     // next homograph, when there is one.
     EntryTexts next;
     if (word != nullptr && std::strncmp(word, "that", 4) == 0 && found.code[0] == '3' &&
-        ReadEntry(context, found.end, &next) && SameHeadword(next.headword, found.headword))
+        ReadEntry(context, found.next, next) && SameHeadword(next.headword, found.headword))
         found = next;
 
     WordRecord* words = context.words;
@@ -247,6 +220,14 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
     }
     if (ClassOf(w) == '7') w.grammarRecord = GrammarRecordOf(w.code, context);
     return target;
+}
+
+int ChainInsertWord(EngineContext& context, int a, const char* word, int insert, int comma) {
+    if (!Valid(a) || word == nullptr) return 0;
+    char result[1000];  // TD_One copies the word or headword here; only the entry is used
+    const char* entry = nullptr;
+    if (TD_One(context.mainImageBlock, word, result, sizeof result, 1, &entry, &context) != 0) return 0;
+    return ChainInsertEntry(context, a, word, entry, insert, comma);
 }
 
 int FirstReadingOf(EngineContext& context, int k) {

@@ -46,6 +46,10 @@ void SwapWordRecords(EngineContext& context, int a, int b, int unused = 0);
 int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert,
                      int comma);
 
+// Looks word up as a headword of the main dictionary and writes it with
+// ChainInsertEntry. 0 when the word is not there or the chain has no room.
+int ChainInsertWord(EngineContext& context, int a, const char* word, int insert, int comma);
+
 // First reading of the group whose last reading is k; k for a plain word.
 int FirstReadingOf(EngineContext& context, int k);
 

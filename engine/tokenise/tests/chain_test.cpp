@@ -154,6 +154,7 @@ class InsertTest : public ChainTest {
         image.resize(image.size() + 8, 0);
         ctx->image = reinterpret_cast<uint8_t*>(image.data());
         ctx->imageSize = int32_t(image.size());
+        ctx->mainLoaded = 1;
     }
     void AddEntry(const char* headword, const char* translation, const char* code) {
         offsets.push_back(image.size());
