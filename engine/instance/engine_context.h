@@ -178,6 +178,9 @@ struct EngineContext {
     std::int32_t genderOverride;
     std::int32_t tenseWord;       // record whose features give mood and form set; 0 none
     char pendingChar;             // cleared wherever the first byte of pendingText is cleared
+
+    // Tests put a stand-in for the analysis of a chunk here; null in real use.
+    char* (*analyseHook)(EngineContext& context, int mode);
 };
 
 static_assert(std::is_trivially_destructible_v<EngineContext>);
