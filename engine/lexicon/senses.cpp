@@ -10,18 +10,9 @@
 #include "lexicon/codes.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "sornvamber.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
 #include "tokenise/word_record.h"
-
-// Until the export header carries the TD_Para option bits.
-#ifndef TD_PARA_ALTERNATIVES
-#define TD_PARA_ALTERNATIVES 0x1
-#endif
-#ifndef TD_PARA_PPREF
-#define TD_PARA_PPREF 0x10
-#endif
 
 namespace engine {
 namespace {
@@ -143,7 +134,8 @@ bool OpenSenseList(const EngineContext& context, const char* code, bool arabicOn
         const char* codeStart = TextEnd(p, end);
         if (codeStart == nullptr) return false;
         const char* next = TextEnd(codeStart, end);
-        if (next == nullptr) return false;
+        // A pair needs at least a class and a sub-class: zero fill is no pair.
+        if (next == nullptr || next - codeStart < 3) return false;
         if (i == 0) {
             firstCode = codeStart;
             if (strnlen(firstCode, 5) < 5) return false;  // no count digit

@@ -1,0 +1,185 @@
+// Test fixture: an engine instance with a small dictionary image and a
+// sentence chain built by hand, for tests that need codes, FeatureStrings and
+// SenseLists but no compiled data folder.
+//
+// Codes are written with width code 2: a two-byte FeatureString reference and
+// a two-byte SenseList offset (both bytes nonzero), which is why pool and list
+// offsets are picked from the numbers whose two bytes are nonzero.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/data_constants.h"
+#include "instance/engine_context.h"
+#include "instance/instance_lock.h"
+#include "lexicon/codes.h"
+#include "sornvamber.h"
+
+namespace enginetest {
+
+struct SenseSpec {
+    std::string translation;  // Windows-1256 bytes
+    char cls;
+    char sub;
+    std::string features;
+};
+
+class HandChain {
+  public:
+    static constexpr int kEntriesAt = 1024;      // mainEntries = image + kEntriesAt
+    static constexpr int kAreaSize = 60000;      // the entry area ends at mainIndex
+    static constexpr int kIndexAt = kEntriesAt + kAreaSize;
+    static constexpr int kImageSize = kIndexAt + engine::data::kIndexFixedEnd + 1024;
+
+    HandChain() {
+        EXPECT_EQ(TD_Init(&handle_), 0);
+        lock_ = std::make_unique<engine::InstanceLock>(handle_);
+        c = lock_->get();
+        image_.assign(kImageSize, 0);
+        pool_.assign(20000, '\0');
+        c->image = image_.data();
+        c->imageSize = kImageSize;
+        c->mainEntries = image_.data() + kEntriesAt;
+        c->mainIndex = image_.data() + kIndexAt;
+        c->textPool = pool_.data();
+        c->textPoolSize = int32_t(pool_.size());
+        // Every verb-table slot starts empty.
+        for (int slot = 0; slot < engine::data::kVerbTableSlots; ++slot)
+            SetIndexInt(engine::data::kIndexVerbTable + 4 * slot, -1);
+        Clear();
+    }
+    ~HandChain() {
+        lock_.reset();
+        TD_DeInit(handle_);
+    }
+    HandChain(const HandChain&) = delete;
+    HandChain& operator=(const HandChain&) = delete;
+
+    // An empty sentence: head record 0 and its end record 1.
+    void Clear() {
+        for (auto& w : c->words) w = engine::WordRecord{};
+        c->sentenceHead = 0;
+        c->words[0].next = 1;
+        c->words[0].prev = -1;
+        End(1, 0);
+        last_ = 0;
+        nextIndex_ = 1;
+    }
+
+    // A FeatureString in the pool; its offset has two nonzero bytes.
+    int Pool(const std::string& features) {
+        poolNext_ = NextTwoByteOffset(poolNext_);
+        const int at = poolNext_;
+        std::memcpy(pool_.data() + at, features.c_str(), features.size() + 1);
+        poolNext_ += int(features.size()) + 1;
+        return at;
+    }
+
+    // A code: class, sub-class, homograph count "01", count digit, flag byte,
+    // width code 2, the FeatureString reference and (senses > 0) the SenseList offset.
+    std::string Code(char cls, char sub, char count, const std::string& features, int senses = 0, char flag = '0') {
+        const int f = Pool(features);
+        std::string code = {cls, sub, '0', '1', count, flag, char(2), char(f & 0xFF), char(f >> 8)};
+        if (senses > 0) {
+            code.push_back(char(senses & 0xFF));
+            code.push_back(char(senses >> 8));
+        }
+        return code;
+    }
+
+    // A SenseList; its first code's count digit is the number of senses
+    // unless countDigit says otherwise. Returns its offset from mainEntries.
+    int Senses(const std::vector<SenseSpec>& senses, char countDigit = 0) {
+        areaNext_ = NextTwoByteOffset(areaNext_);
+        const int at = areaNext_;
+        for (size_t i = 0; i < senses.size(); ++i) {
+            const SenseSpec& s = senses[i];
+            const char count = i == 0 ? (countDigit != 0 ? countDigit : char('0' + senses.size())) : '1';
+            Put(s.translation);
+            Put(Code(s.cls, s.sub, count, s.features, at));  // a chosen sense keeps the list
+        }
+        return at;
+    }
+
+    // Leaves n zero bytes in the entry area.
+    void Gap(int n) { areaNext_ += n; }
+
+    // A dictionary entry (headword, translation, code) in the entry area; returns its headword.
+    const char* Entry(const std::string& headword, const std::string& translation, const std::string& code) {
+        const char* at = reinterpret_cast<const char*>(c->mainEntries) + areaNext_;
+        Put(headword);
+        Put(translation);
+        Put(code);
+        return at;
+    }
+
+    // Appends a word to the chain, from an entry; returns its record.
+    int Word(const char* entry) {
+        const char* translation = entry + std::strlen(entry) + 1;
+        const char* code = translation + std::strlen(translation) + 1;
+        return Word(entry, translation, code);
+    }
+    int Word(const char* source, const char* translation, const char* code) {
+        const int r = nextIndex_++;
+        engine::WordRecord& w = c->words[r];
+        w = engine::WordRecord{};
+        w.sourceText = source;
+        w.currentText = translation;
+        w.code = code;
+        engine::DecodeFeatureRef(*c, code, &w.features);
+        w.formLength = uint8_t(std::strlen(translation));
+        w.prev = last_;
+        w.next = r + 1;
+        c->words[last_].next = r;
+        End(r + 1, r);
+        last_ = r;
+        return r;
+    }
+    // A word of the given class with its own FeatureString and no senses.
+    int Word(const std::string& source, char cls, char sub, const std::string& features,
+             const std::string& translation = "\xC7") {
+        return Word(Entry(source, translation, Code(cls, sub, '1', features)));
+    }
+    // Places the next word at record r (the records between stay out of the chain).
+    void SkipTo(int r) { nextIndex_ = r; }
+
+    // Sets the int at mainIndex + offset.
+    void SetIndexInt(int offset, int32_t value) { std::memcpy(image_.data() + kIndexAt + offset, &value, 4); }
+
+    engine::EngineContext* c = nullptr;
+
+  private:
+    void End(int r, int prev) {
+        engine::WordRecord& e = c->words[r];
+        e = engine::WordRecord{};
+        e.prev = prev;
+        e.next = -1;
+        e.code = c->defaultCode;
+        e.features = c->defaultFeatures;
+    }
+    void Put(const std::string& text) {
+        std::memcpy(image_.data() + kEntriesAt + areaNext_, text.c_str(), text.size() + 1);
+        areaNext_ += int(text.size()) + 1;
+    }
+    static int NextTwoByteOffset(int at) {
+        while ((at & 0xFF) == 0 || (at >> 8) == 0) ++at;
+        return at;
+    }
+
+    TD_HANDLE handle_ = 0;
+    std::unique_ptr<engine::InstanceLock> lock_;
+    std::vector<uint8_t> image_;
+    std::vector<char> pool_;
+    int poolNext_ = 257;
+    int areaNext_ = 257;
+    int last_ = 0;
+    int nextIndex_ = 1;
+};
+
+}  // namespace enginetest
