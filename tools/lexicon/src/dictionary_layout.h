@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/data_constants.h"
 #include "compile.h"
 #include "entries.h"
 #include "pool.h"
 
 namespace lexc {
+
+// The four image bytes after the int A, which the engine does not read, hold the
+// offset of the first bucket entry from the index, so that the dumper can walk
+// every entry (headwords that begin with a non-letter have no slot).
+inline constexpr std::size_t kFirstEntryAt = engine::data::kEntryAreaAOffset + 4;
 
 // `image` holds the image's first 30469 bytes on entry; the dictionary is
 // appended. `indexOffset` receives the bucket index's offset in the image.
