@@ -9,6 +9,7 @@
 
 #include "common/data_constants.h"
 #include "common/scramble.h"
+#include "dump_entries.h"
 #include "platform/cp1256.h"
 
 namespace lexc {
@@ -45,9 +46,10 @@ void DumpPairs(const Bytes& b, std::size_t at, std::size_t end, std::ostream& ou
     }
 }
 
-void DumpTables(const std::string& folder, std::ostream& out, std::string& error) {
+void DumpTables(const std::string& folder, Bytes& pool, std::ostream& out, std::string& error) {
     Bytes b;
     if (ReadWhole(folder, data::kGeneralTbl, b) && b.size() >= static_cast<std::size_t>(data::kPoolHeader)) {
+        pool.assign(b.begin() + data::kPoolHeader, b.end());
         out << "general.tbl\tpoolAdjust " << IntAt(b, 0) << "\n";
         std::size_t at = data::kPoolHeader + 1;
         while (at < b.size() && b[at] != 0) {
@@ -89,7 +91,7 @@ void DumpTables(const std::string& folder, std::ostream& out, std::string& error
     }
 }
 
-void DumpImage(const std::string& folder, std::ostream& out, std::string& error) {
+void DumpImage(const std::string& folder, const Bytes& pool, std::ostream& out, std::string& error) {
     Bytes image;
     for (int i = 0; i < data::kImageFileCount; ++i) {
         Bytes part;
@@ -121,14 +123,19 @@ void DumpImage(const std::string& folder, std::ostream& out, std::string& error)
     std::string text(image.begin() + static_cast<std::ptrdiff_t>(info - n), image.begin() + static_cast<std::ptrdiff_t>(info - 4));
     engine::CyclicAddDescramble(text.data());
     out << "  info\t" << plat::Cp1256ToUtf8(text.c_str()) << "\n";
+    if (index + data::kIndexFixedEnd <= static_cast<std::int64_t>(image.size())) {
+        out << "[entries]\n";
+        DumpEntries(image, index, pool, out);
+    }
 }
 
 }  // namespace
 
 bool Dump(const std::string& folder, std::ostream& out, std::string& error) {
     error.clear();
-    DumpTables(folder, out, error);
-    DumpImage(folder, out, error);
+    Bytes pool;
+    DumpTables(folder, pool, out, error);
+    DumpImage(folder, pool, out, error);
     return error.empty();
 }
 

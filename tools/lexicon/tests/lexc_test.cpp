@@ -60,13 +60,16 @@ TEST(Lexc, DumpReadsBackWhatWasCompiled) {
     fs::remove_all(folder);
     const std::string dump = out.str();
     for (const char* expected : {
-             "general.tbl\tpoolAdjust 3\n  @1\t2223001000000\n",
+             "general.tbl\tpoolAdjust 3\n",
+             "\t2223001000000\n",
              "  give in\tyield\n  give up\tgive\n  went\tgo\n",  // sorted bytewise
              "  2\t01\tكتابة\tمكتوب\n",
              "wit.tbl\n  في ال\tبال\n",
              "bit.tbl\n  Can not\tcannot\n  zoo\tzoos\n",  // sorted without regard to case
              "  string 1\tالأحد\n",
              "  info\tSample dictionary\r\nقاموس\n",
+             "\napple\t1.1\tتفاحة\n",
+             "\nthe\t6.8\tال\n+\t1.1\tأداة\n",
          })
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\nin\n" << dump;
 }

@@ -22,3 +22,7 @@ zoo	zoos
 Can not	cannot
 [hit]
  ,	،
+[entries]
+apple	n.1	تفاحة
+the	det.8	ال
++	n.1	أداة
