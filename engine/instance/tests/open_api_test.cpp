@@ -2,6 +2,7 @@
 // missing and damaged files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -32,6 +33,25 @@ TEST(OpenApi, LoadsACompiledFolder) {
     std::string windowsPath = folder.dictionaryPath();
     windowsPath.replace(windowsPath.rfind('/'), 1, "\\");
     EXPECT_EQ(TD_Open(instance.handle, windowsPath.c_str(), "", 0), TD_OK);
+}
+
+// The information text comes back through TD_Para's information call, cut to the room given.
+TEST(OpenApi, InformationText) {
+    DataFolder folder("basic");
+    Instance instance;
+    char paragraph[] = "";
+    char text[100];
+    char* out = text;
+    uint16_t count = 0;
+    EXPECT_EQ(TD_Para(instance.handle, paragraph, &out, sizeof text, &count, TD_PARA_INFO, nullptr),
+              TD_ERR_NO_DICTIONARY);
+    ASSERT_EQ(TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
+    ASSERT_EQ(TD_Para(instance.handle, paragraph, &out, sizeof text, &count, TD_PARA_INFO, nullptr), TD_OK);
+    EXPECT_STREQ(text, "Vamber test dictionary\r\n\xDE\xC7\xE3\xE6\xD3 \xC7\xE1\xC7\xCE\xCA\xC8\xC7\xD1");
+    std::memset(text, 'x', sizeof text);
+    ASSERT_EQ(TD_Para(instance.handle, paragraph, &out, 7, &count, TD_PARA_INFO, nullptr), TD_OK);
+    EXPECT_STREQ(text, "Vamber");
+    EXPECT_EQ(text[7], 'x');
 }
 
 TEST(OpenApi, MissingFiles) {
