@@ -212,6 +212,19 @@ TEST(AnalysisDriver, GroupRulesBeforeTheClauseRules) {
     }
 }
 
+TEST(AnalysisDriver, StandInLinkedAtTheHandOverWhenTheNextChunkOpensWithAVerb) {
+    for (const char* nextChunk : {"200", "100"}) {
+        Chain chain;
+        const int noun = chain.Add("man", "100", "2100");
+        const int adjective = chain.Add("open", "300", "2100", "j", 2);
+        const int classD = chain.Add("open", "D00", "2100", "d", 2);
+        chain.c->nextChunkCode = nextChunk;
+        AnalyseSentence(*chain.c, kAnalyseClauseCut);
+        const int kept = nextChunk[0] == '2' ? classD : adjective;
+        EXPECT_EQ(chain.Words(), (std::vector<int>{noun, kept})) << nextChunk;
+    }
+}
+
 TEST(AnalysisDriver, PronounThenVerbBeforeAPreposition) {
     // A noun/verb group after a pronoun of sub-class '0', whose verb reading
     // has feature 4 '4' and is followed by a preposition: the verb.
