@@ -31,11 +31,6 @@ char SubClassOf(const char* code) {
     return code != nullptr && code[0] != 0 ? code[1] : 0;
 }
 
-// Feature k of a FeatureString; 0 past its end.
-char FeatureAt(const char* features, int k) {
-    if (features == nullptr || k < 0 || strnlen(features, size_t(k) + 1) <= size_t(k)) return 0;
-    return features[k];
-}
 
 bool IsArabicByte(const char* text) {
     return static_cast<unsigned char>(text[0]) >= 127;
@@ -186,7 +181,7 @@ int WalkAlternatives(EngineContext& context, int head, Visit visit) {
 // A record or sense matches SelectSenseWithFeature's value v.
 bool FeatureMatches(const char* code, const char* features, char v, int bySubClass) {
     if (bySubClass) return SubClassOf(code) == v;
-    const char f5 = FeatureAt(features, 5);
+    const char f5 = FeatureChar(features, 5);
     return f5 != 0 && (f5 == v || f5 == char(v + 2));
 }
 
@@ -249,7 +244,7 @@ int SenseWithFeature(EngineContext& context, char v, int word, int bySubClass, F
         const char* features = nullptr;
         DecodeFeatureRef(context, sense.code, &features);
         if (!FeatureMatches(sense.code, features, v, bySubClass)) continue;
-        if (mode == FeatureSearch::Find) return static_cast<unsigned char>(FeatureAt(features, 5));
+        if (mode == FeatureSearch::Find) return static_cast<unsigned char>(FeatureChar(features, 5));
         const bool letImperative =
             n > 1 && w->sourceText != nullptr && std::strcmp(w->sourceText, "let") == 0 && (w->flags & WF_IMPERATIVE);
         w->currentText = sense.translation;
@@ -349,14 +344,14 @@ PreferenceStep ApplyPreference(EngineContext& context, const std::string& file, 
     Sense chosen;
     if (cls == '2' && classChar == 0) {
         // A verb counts only the senses of its current form set.
-        const char own = FeatureAt(w.features, 5);
+        const char own = FeatureChar(w.features, 5);
         int seen = 0;
         const char* p = list.first;
         for (int n = 1; n <= list.count; ++n, p = SenseList::After(p)) {
             const Sense sense = list.At(p);
             const char* features = nullptr;
             DecodeFeatureRef(context, sense.code, &features);
-            if (FeatureAt(features, 5) == own && ++seen == value) {
+            if (FeatureChar(features, 5) == own && ++seen == value) {
                 chosen = sense;
                 break;
             }
@@ -449,7 +444,7 @@ int WordSelectSense(EngineContext& context, int n, int word, int position, char 
         if (!chosen && position != 0) {
             const char* features = nullptr;
             DecodeFeatureRef(context, sense.code, &features);
-            const char f = FeatureAt(features, position - kCategoryFeatureBase);
+            const char f = FeatureChar(features, position - kCategoryFeatureBase);
             for (char v : values) chosen = chosen || (f != 0 && f == v);
         }
         if (!chosen) continue;
@@ -506,7 +501,7 @@ int BuildAlternativeSenses(EngineContext& context, int k) {
             context.words[last].next = r;
             context.words[r].prev = last;
             context.words[r].next = -1;
-            if (themed && themeSense == 0 && FeatureAt(context.words[r].features, 12) == context.theme[0])
+            if (themed && themeSense == 0 && FeatureChar(context.words[r].features, 12) == context.theme[0])
                 themeSense = r;
             last = r;
         }
@@ -536,9 +531,9 @@ void RetagAlternativeVerbSenses(EngineContext& context, int word, char classChar
     BuiltInCodes& codes = context.builtInCodes;
     WalkAlternatives(context, w->alternativesHead, [&](int r) {
         WordRecord& alt = context.words[r];
-        if (ClassOf(alt) != '2' || (classChar != '1' && FeatureAt(alt.features, 11) != '1')) return false;
+        if (ClassOf(alt) != '2' || (classChar != '1' && FeatureChar(alt.features, 11) != '1')) return false;
         if (classChar == '3') {
-            if (FeatureAt(alt.features, 0) == '1') {
+            if (FeatureChar(alt.features, 0) == '1') {
                 alt.code = codes.code3F;
                 alt.features = codes.feat12400000;
             } else {
@@ -547,7 +542,7 @@ void RetagAlternativeVerbSenses(EngineContext& context, int word, char classChar
                 alt.code = objectVerb ? codes.code3F : codes.code3E;
             }
         } else {
-            alt.features = FeatureAt(alt.features, 2) == '1' ? codes.featVerbalNoun1 : codes.featVerbalNoun2;
+            alt.features = FeatureChar(alt.features, 2) == '1' ? codes.featVerbalNoun1 : codes.featVerbalNoun2;
             alt.code = codes.codeVerbalNoun;
         }
         alt.grammarRecord = nullptr;

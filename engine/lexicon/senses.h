@@ -17,14 +17,6 @@
 
 #include "sornvamber.h"
 
-// Until the export header carries the TD_Para option bits.
-#ifndef TD_PARA_ALTERNATIVES
-#define TD_PARA_ALTERNATIVES 0x1
-#endif
-#ifndef TD_PARA_PPREF
-#define TD_PARA_PPREF 0x10
-#endif
-
 namespace engine {
 
 struct EngineContext;

@@ -4,9 +4,12 @@
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "sornvamber.h"
 #include "platform/cp1256.h"
 #include "text/string_helpers.h"
+#include "tokenise/chain.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
@@ -44,14 +47,9 @@ char SubClassOf(const EngineContext& context, int r) {
 bool HasCode(const EngineContext& context, int r, char cls, char sub) {
     return ClassOf(context, r) == cls && SubClassOf(context, r) == sub;
 }
-// Feature k of a FeatureString; 0 past its end.
-char FeatureOf(const char* features, int k) {
-    if (features == nullptr || k < 0 || strnlen(features, size_t(k) + 1) <= size_t(k)) return 0;
-    return features[k];
-}
 char Feature(const EngineContext& context, int r, int k) {
     const WordRecord* w = At(context, r);
-    return w != nullptr ? FeatureOf(w->features, k) : 0;
+    return w != nullptr ? FeatureChar(w->features, k) : 0;
 }
 uint32_t Flags(const EngineContext& context, int r) {
     const WordRecord* w = At(context, r);
@@ -67,7 +65,7 @@ bool IsVerbalNoun(const EngineContext& context, int r) {
 bool CategoryMatches(const char* code, const char* features, char cls, char subClass, int position, char value) {
     if (code == nullptr || code[0] != cls) return false;
     if (subClass != 0 && code[1] != subClass) return false;
-    return position == 0 || FeatureOf(features, position - kCategoryFeatureBase) == value;
+    return position == 0 || FeatureChar(features, position - kCategoryFeatureBase) == value;
 }
 // The texts begin alike with the ASCII letters folded.
 bool StartsWithNoCase(const char* text, const char* prefix) {
@@ -80,6 +78,22 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
 }
 
 }  // namespace
+
+char FeatureChar(const char* features, int k) {
+    if (features == nullptr || k < 0 || strnlen(features, size_t(k) + 1) <= size_t(k)) return 0;
+    return features[k];
+}
+
+bool LookUpWord(EngineContext& context, const char* word, std::size_t length, EntryTexts* entry) {
+    char token[kWordTokenBuffer];
+    if (word == nullptr || length == 0 || length >= sizeof token) return false;
+    std::memcpy(token, word, length);
+    token[length] = 0;
+    char result[1000];  // TD_One's copy of the headword; only the entry is used
+    const char* found = nullptr;
+    if (TD_One(context.mainImageBlock, token, result, sizeof result, 1, &found, &context) != TD_OK) return false;
+    return found != nullptr && ReadEntry(context, found, *entry);
+}
 
 int PrevWordHasCategory(const EngineContext& context, int word, char cls, char subClass, int position, char value) {
     const int p = PrevWord(context, word);
@@ -149,7 +163,7 @@ int CanPrecedeNoun(const EngineContext& context, int word, int usePrevious) {
         // A verbal noun's grammarRecord field holds the code of its verb.
         const char* verbFeatures = nullptr;
         DecodeFeatureRef(context, reinterpret_cast<const char*>(w.grammarRecord), &verbFeatures);
-        if (FeatureOf(verbFeatures, 1) == '6') {
+        if (FeatureChar(verbFeatures, 1) == '6') {
             TraceRule("CHECK AT ONCE", 0, 0, context, r);
             return 1;
         }
@@ -171,9 +185,16 @@ int StartsModifierPhrase(EngineContext& context, int word, int useNext) {
         case '6':
         case '7':
             return 1;
-        case '1':
-            return w.sourceText != nullptr &&
-                   (std::strncmp(w.sourceText, "a ", 2) == 0 || std::strncmp(w.sourceText, "an ", 3) == 0);
+        case '1': {
+            if (w.sourceText == nullptr) return 0;
+            if (std::strncmp(w.sourceText, "a ", 2) == 0 || std::strncmp(w.sourceText, "an ", 3) == 0) return 1;
+            // A multi-word noun whose first word is a plain adjective.
+            const char* blank = std::strchr(w.sourceText, ' ');
+            EntryTexts first;
+            return blank != nullptr && LookUpWord(context, w.sourceText, size_t(blank - w.sourceText), &first) &&
+                   first.code[0] == '3' && strnlen(first.code, 5) == 5 &&
+                   (first.code[4] == '0' || first.code[4] == '1');
+        }
         case '4':
             return StartsModifierPhrase(context, r, 1);
         default:
@@ -310,7 +331,7 @@ int VerbalNounStandsAlone(const EngineContext& context, int word, char kind, int
 }
 
 int VerbalNounNotFollowedByNoun(const EngineContext& context, int word, const char* oldFeatures) {
-    if (FeatureOf(oldFeatures, 1) == '6') return 1;
+    if (FeatureChar(oldFeatures, 1) == '6') return 1;
     if (!IsRecordIndex(word)) return 0;
     const WordRecord& w = context.words[word];
     if (w.currentText != nullptr && std::strchr(w.currentText, ' ') != nullptr) return 0;
@@ -346,7 +367,7 @@ void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
         const int first = a;
         const char* oldCode = context.words[a].code;
         const char* oldFeatures = context.words[a].features;
-        const char oldForm = FeatureOf(oldFeatures, 5);
+        const char oldForm = FeatureChar(oldFeatures, 5);
         bool again = true;
         for (int inner = 0; again && IsWord(context, a) && inner < kWordRecordCount; ++inner) {
             again = false;
@@ -355,13 +376,13 @@ void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
             const size_t length = w.currentText != nullptr ? strnlen(w.currentText, 255) : 0;
             w.formLength = uint8_t(length);
             w.flags3 |= WF3_RETAGGED;
-            const char gender = FeatureOf(w.features, 2);
+            const char gender = FeatureChar(w.features, 2);
             w.code = codes.codeVerbalNoun;
             if (gender == '1' || gender == '0') {
                 const bool joined = oldCode != nullptr && oldCode[1] == '3' &&
                                     ClassOf(context, NextWord(context, a)) == '2' &&
                                     ((w.currentText != nullptr && std::strchr(w.currentText, ' ') != nullptr) ||
-                                     FeatureOf(oldFeatures, 0) == '1');
+                                     FeatureChar(oldFeatures, 0) == '1');
                 w.features = joined ? codes.featVerbalNoun3 : codes.featVerbalNoun1;
                 if (joined) w.flags |= WF_NOUN_GROUP;
             } else {
@@ -460,6 +481,55 @@ void MarkNounGroup(EngineContext& context, int start) {
         }
         return;
     }
+}
+
+int YearAsName(EngineContext& context, int word, int previousWord, int nextWord, int testOnly) {
+    if (!IsRecordIndex(word)) return 0;
+    WordRecord& w = context.words[word];
+    const char* digits = w.sourceText;
+    if (digits == nullptr || w.formLength != 4) return 0;
+    int year = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!IsDigitChar(static_cast<unsigned char>(digits[i]))) return 0;
+        year = year * 10 + (digits[i] - '0');
+    }
+    if (year < 1801 || year > 2029) return 0;
+    if (testOnly) return 1;
+
+    if (!IsWord(context, previousWord) || !IsWord(context, nextWord)) return 0;
+    const char pc = ClassOf(context, previousWord);
+    const char ps = SubClassOf(context, previousWord);
+    const uint32_t pf = Flags(context, previousWord);
+    const bool before = pc == '6' || (pc == '7' && ps != '0') || (pc == '5' && ps <= '3') ||
+                        (IsNounLikeWord(context, previousWord) && (pf & WF_POSSESSIVE)) ||
+                        (pc == '3' && !(pf & WF_READING));
+    const char nc = ClassOf(context, nextWord);
+    if (!before || (nc != '1' && nc != '3')) return 0;
+    // The year reads as a name: it takes the dictionary data of one and keeps its digits.
+    if (ChainInsertWord(context, word, "Ali", 0, 0) == 0) return 0;
+    w.sourceText = digits;
+    w.currentText = digits;
+    w.formLength = 4;
+    return 1;
+}
+
+int InsertToBefore(EngineContext& context, int word) {
+    if (Feature(context, word, 13) != '2') return 0;
+    const int r = ChainInsertWord(context, context.words[word].prev, "to", 1, 0);
+    if (r == 0 || Feature(context, r, 4) != '1') return 1;
+    // This "to" is not the one wanted before a verb: take its next homograph.
+    WordRecord& to = context.words[r];
+    EntryTexts found;
+    EntryTexts next;
+    if (!ReadEntry(context, to.sourceText, found) || !ReadEntry(context, found.next, next) ||
+        CompareFolded(found.headword, next.headword, std::strlen(found.headword) + 1) != 0)
+        return 1;
+    to.currentText = next.translation;
+    to.code = next.code;
+    DecodeFeatureRef(context, next.code, &to.features);
+    to.formLength = uint8_t(SelectTranslationForm(context, r, 0));
+    to.grammarRecord = nullptr;
+    return 1;
 }
 
 int EndsWithDemonstrative(const char* text) {

@@ -8,11 +8,20 @@
 // Characters compare as unsigned bytes. Predicates answer 0 or 1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
 
 struct EngineContext;
+struct EntryTexts;
+
+// Feature k of a FeatureString; 0 past its end (or for none).
+char FeatureChar(const char* features, int k);
+
+// The main dictionary's entry for the first length bytes of word (looked up as
+// TD_One does, on the open context). False when it is not there.
+bool LookUpWord(EngineContext& context, const char* word, std::size_t length, EntryTexts* entry);
 
 // The previous word exists, has a code of the class, of the sub-class (any
 // when 0) and, with position nonzero, feature position - 6 equal to value.
@@ -52,6 +61,13 @@ int VerbalNounStandsAlone(const EngineContext& context, int word, char kind, int
 int VerbalNounNotFollowedByNoun(const EngineContext& context, int word, const char* oldFeatures);
 // Marks the words of the noun group that begins at the word with WF_NOUN_GROUP.
 void MarkNounGroup(EngineContext& context, int word);
+// A four-digit year (1801-2029) standing as a name between the words given
+// takes the dictionary data of the name "Ali" and keeps its digits; with
+// testOnly only the year is tested.
+int YearAsName(EngineContext& context, int word, int previousWord, int nextWord, int testOnly);
+// Inserts the dictionary word "to" before a verb whose feature 13 is '2'.
+// 1 when the verb asks for it (even when there was no room), else 0.
+int InsertToBefore(EngineContext& context, int word);
 // The last blank-separated word of the text begins with "this", "that",
 // "those" or "these", or is "such".
 int EndsWithDemonstrative(const char* text);

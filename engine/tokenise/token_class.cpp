@@ -3,9 +3,12 @@
 #include <cstring>
 
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "lexicon/lookup.h"
 #include "platform/cp1256.h"
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"
+#include "tokenise/predicates.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
@@ -71,7 +74,21 @@ const char* PreviousEntryCode(const EngineContext& context, const char* headword
 }
 
 bool FeatureIs(const char* features, int k, char value) {
-    return features != nullptr && strnlen(features, size_t(k) + 1) > size_t(k) && features[k] == value;
+    return FeatureChar(features, k) == value;
+}
+
+bool IsWordRecord(const EngineContext& context, int r) {
+    return IsRecordIndex(r) && r != context.sentenceHead && context.words[r].next != -1;
+}
+
+bool IsLetter(char c) {
+    return plat::IsCharAlpha1256(static_cast<unsigned char>(c));
+}
+
+// A number word of the dictionary (class 'E').
+bool IsNumberWord(EngineContext& context, const char* word, size_t length) {
+    EntryTexts entry;
+    return LookUpWord(context, word, length, &entry) && entry.code[0] == 'E';
 }
 
 bool EqualsNoCase(const char* text, const char* lower) {
@@ -208,6 +225,135 @@ int AllowsClauseCut(const EngineContext&, const char* codeBefore, const char* co
     if (codeBefore == nullptr || code == nullptr || codeBefore[0] != '2' || code[0] != '2') return 1;
     if (strnlen(code, 6) < 6) return 1;
     return (static_cast<unsigned char>(code[5]) & 0x1) ? 0 : 1;
+}
+
+int HavePhraseCheck(EngineContext& context, const char* headword, const char* text) {
+    if (headword == nullptr || text == nullptr) return 1;
+    const char* lastBlank = std::strrchr(headword, ' ');
+    if (lastBlank == nullptr) return 1;
+    const size_t offset = size_t(lastBlank + 1 - headword);
+    if (strnlen(text, offset) < offset) return 1;
+    const char* word = text + offset;
+    const char* blank = std::strchr(word, ' ');
+    if (blank == nullptr) return 1;
+    const bool have = std::strncmp(word, "have", 4) == 0 || std::strncmp(word, "had", 3) == 0 ||
+                      std::strncmp(word, "has", 3) == 0 || std::strncmp(word, "having", 6) == 0;
+    if (!have) return 1;
+    EntryTexts entry;
+    if (!LookUpWord(context, word, size_t(blank - word), &entry)) return 1;
+    const int homographs = strnlen(entry.code, 4) == 4 ? HomographCount(entry.code + 2) : 0;
+    // The entries after the word's own: does the text go on with a multi-word verb entry?
+    for (int i = 1; i < homographs; ++i) {
+        if (!ReadEntry(context, entry.next, entry)) break;
+        const size_t length = std::strlen(entry.headword);
+        const int order = CompareFolded(entry.headword, word, length);
+        if (order > 0) return 1;
+        if (order == 0 && (word[length] == ' ' || word[length] == 0) && std::strchr(entry.headword, ' ') != nullptr &&
+            entry.code[0] == '2')
+            return 0;
+    }
+    return 1;
+}
+
+int PrepositionPhraseCheck(EngineContext& context, const char* code, int matched, const char* t, int record) {
+    const char* features = nullptr;
+    DecodeFeatureRef(context, code, &features);
+    if (FeatureChar(features, 4) != '5') return 1;
+    if (PrevWordHasCategory(context, record, '1', 0, 0, 0)) return 0;
+    if (t == nullptr || matched < 0 || strnlen(t, size_t(matched)) < size_t(matched)) return 1;
+    const char after = t[matched];
+    if (after == '-') return 0;
+    if (IsPunctuationChar(static_cast<unsigned char>(after)) || after != ' ' || !IsLetter(t[matched + 1])) return 1;
+    // The next word must be a preposition (not "of"-like sub-class '4') followed by a blank.
+    const char* next = t + matched;
+    while (*next == ' ') ++next;
+    const char* end = std::strchr(next, ' ');
+    EntryTexts entry;
+    if (end == nullptr || !LookUpWord(context, next, size_t(end - next), &entry) || entry.code[0] != '5' ||
+        entry.code[1] == '4')
+        return 0;
+    if (!((t[0] == 'a' || t[0] == 'A') && t[1] == ' ')) return 1;
+    // "a ..." needs a number word before its nouns and adjectives.
+    int r = IsRecordIndex(record) ? context.words[record].prev : -1;
+    for (int steps = 0; IsWordRecord(context, r) && steps < kWordRecordCount; ++steps, r = context.words[r].prev) {
+        const char* c = context.words[r].code;
+        const char cls = c != nullptr ? c[0] : 0;
+        if (cls == 'E') return 1;
+        if (cls == '1' || (cls == '3' && c[1] != 'F')) continue;
+        return 0;
+    }
+    return 0;
+}
+
+int TimeNumberGapTest(EngineContext& context, const char* g, const char* headword) {
+    if (g == nullptr || headword == nullptr) return 0;
+    size_t n = 0;
+    int value = 0;
+    const bool digits = IsDigitChar(static_cast<unsigned char>(g[0]));
+    if (digits) {
+        for (; IsDigitChar(static_cast<unsigned char>(g[n])); ++n)
+            if (value <= 59) value = value * 10 + (g[n] - '0');
+    } else {
+        while (IsLetter(g[n])) ++n;
+    }
+    if (n == 0 || value > 59) return 0;
+    size_t rest = n;
+    while (g[rest] == ' ') ++rest;
+    if (g[rest] != 0) return 0;
+    if (!digits && !IsNumberWord(context, g, n)) return 0;
+
+    const char* star = std::strchr(headword, '*');
+    if (star == nullptr) return 0;
+    const char* remaining = star + 1;
+    while (*remaining == ' ') ++remaining;
+    const size_t remainingLength = std::strlen(remaining);
+    if (remainingLength == 0) return 1;  // the entry ends with its gap: the text ends there
+    // The gap text was cut where the remaining words begin; they stand in the
+    // sentence text after the cut, and the text may end right after them.
+    const char* p = g + rest;
+    for (size_t i = 1; i <= remainingLength; ++i)
+        if (p[i] == 0) return 1;
+    p += remainingLength + 1;
+    while (*p == ' ') ++p;
+    if (*p == 0 || IsDigitChar(static_cast<unsigned char>(*p))) return 1;
+    size_t word = 0;
+    while (IsLetter(p[word])) ++word;
+    return word > 0 && IsNumberWord(context, p, word) ? 1 : 0;
+}
+
+int VeryGapCheck(EngineContext& context, const char* expectedCode, int gapKind, const char*) {
+    if (expectedCode == nullptr) return 1;
+    const int head = context.sentenceHead;
+    if (!IsRecordIndex(head)) return 1;
+    if (expectedCode[0] == '2' && gapKind >= 1 && gapKind <= 3) {
+        int words = 0;
+        int previous = -1;
+        for (int r = context.words[head].next, steps = 0; IsWordRecord(context, r) && steps < kWordRecordCount;
+             previous = r, r = context.words[r].next, ++steps) {
+            const WordRecord& w = context.words[r];
+            const char cls = ClassOf(context, r);
+            const char sub = w.code != nullptr ? w.code[1] : 0;
+            const bool last = !IsWordRecord(context, w.next);
+            ++words;
+            if ((cls == '5' && sub != '4') || cls == '9') return 0;
+            if (cls == '2' && !(w.flags & WF_READING)) return 0;
+            if (cls == '2' && w.readingCount == 2 && FeatureIs(w.features, 5, '2') && last) return 0;
+            if (cls == '6' && ClassOf(context, previous) == '1') return 0;
+        }
+        const char* features = nullptr;
+        DecodeFeatureRef(context, expectedCode, &features);
+        if (FeatureIs(features, 10, 'X') && words != 1) return 0;
+        return 1;
+    }
+    if (expectedCode[0] == '8' && expectedCode[1] == 'C') {
+        int last = -1;
+        for (int r = context.words[head].next, steps = 0; IsWordRecord(context, r) && steps < kWordRecordCount;
+             r = context.words[r].next, ++steps)
+            last = r;
+        if (last >= 0 && ClassOf(context, last) == '4' && FeatureIs(context.words[last].features, 2, '2'))
+            ChainInsertWord(context, last, "very", 0, 0);
+    }
+    return 1;
 }
 
 void GapClauseCheck(EngineContext& context, const char* expectedCode) {

@@ -34,6 +34,26 @@ int HasSeveralReadings(const EngineContext& context, const char* headword, const
 // 0 when a verb follows a verb whose code marks a verb-after-verb entry; else 1.
 int AllowsClauseCut(const EngineContext& context, const char* codeBefore, const char* code);
 
+// Refuses a multi-word entry (0) when the text continues at the entry's last
+// word with a form of "have" that begins a multi-word verb entry; else 1.
+int HavePhraseCheck(EngineContext& context, const char* headword, const char* text);
+
+// Refuses a multi-word entry whose features mark it as a prepositional phrase
+// (feature 4 '5') where the text does not go on as one; matched is the length
+// the entry covers in text, record the current record. 1 accepts.
+int PrepositionPhraseCheck(EngineContext& context, const char* code, int matched, const char* text, int record);
+
+// The gap of a time entry ("at * o'clock", sub-class 'H'): one number from 0 to
+// 59, in digits or a number word, before the entry's remaining words, which a
+// number or the end of the text follows. The gap text ends where the remaining
+// words begin in the sentence text.
+int TimeNumberGapTest(EngineContext& context, const char* gapText, const char* headword);
+
+// Judges the gap chain of an entry with the expected code at the end of the
+// gap's walk (gapKind 1-3 are the numeric kinds); may replace a last adverb
+// by "very". 1 accepts the gap.
+int VeryGapCheck(EngineContext& context, const char* expectedCode, int gapKind, const char* text);
+
 // Sets gapAllWords and gapRejected for the gap just tokenised, by the words of
 // the current chain and the code the gap is expected to fit.
 void GapClauseCheck(EngineContext& context, const char* expectedCode);

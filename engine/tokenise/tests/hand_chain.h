@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "common/bucket_key.h"
 #include "common/data_constants.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "lexicon/codes.h"
+#include "platform/handles.h"
 #include "sornvamber.h"
 
 namespace enginetest {
@@ -30,23 +32,44 @@ struct SenseSpec {
     std::string features;
 };
 
+struct HeadwordSpec {
+    std::string headword;
+    std::string translation;
+    std::string code;
+};
+
 class HandChain {
   public:
-    static constexpr int kEntriesAt = 1024;      // mainEntries = image + kEntriesAt
-    static constexpr int kAreaSize = 60000;      // the entry area ends at mainIndex
+    // The layout of a real image: the entry area (SenseLists and the entries
+    // of Entry()) from kEntryAreaOffset up to the bucket index, the fixed
+    // tables, then the headwords that the lookup finds through bucket slots.
+    static constexpr int kEntriesAt = engine::data::kEntryAreaOffset;
+    static constexpr int kAreaSize = 60000;
     static constexpr int kIndexAt = kEntriesAt + kAreaSize;
-    static constexpr int kImageSize = kIndexAt + engine::data::kIndexFixedEnd + 1024;
+    static constexpr int kHeadwordsAt = kIndexAt + engine::data::kIndexFixedEnd;
+    static constexpr int kHeadwordRoom = 16384;
+    static constexpr int kImageSize = kHeadwordsAt + kHeadwordRoom;
 
     HandChain() {
         EXPECT_EQ(TD_Init(&handle_), 0);
         lock_ = std::make_unique<engine::InstanceLock>(handle_);
         c = lock_->get();
-        image_.assign(kImageSize, 0);
+        // The image lives in a block of its own, as a loaded one does; the
+        // instance frees it when it goes.
+        c->mainImageBlock = plat::BlockAlloc(kImageSize + engine::data::kImageBlockSpare);
+        image_ = static_cast<uint8_t*>(plat::BlockLock(c->mainImageBlock));
+        plat::BlockUnlock(c->mainImageBlock);
+        std::memset(image_, 0, kImageSize);
+        const int32_t a = kIndexAt - engine::data::kBucketIndexBase;
+        std::memcpy(image_ + engine::data::kEntryAreaAOffset, &a, 4);
+        std::memset(image_ + kIndexAt, 0xFF, engine::data::kBucketIndexBytes);
+        image_[kHeadwordsAt] = 0xFF;  // the walk's end
+        c->mainLoaded = 1;
         pool_.assign(20000, '\0');
-        c->image = image_.data();
+        c->image = image_;
         c->imageSize = kImageSize;
-        c->mainEntries = image_.data() + kEntriesAt;
-        c->mainIndex = image_.data() + kIndexAt;
+        c->mainEntries = image_ + kEntriesAt;
+        c->mainIndex = image_ + kIndexAt;
         c->textPool = pool_.data();
         c->textPoolSize = int32_t(pool_.size());
         // Every verb-table slot starts empty.
@@ -60,6 +83,26 @@ class HandChain {
     }
     HandChain(const HandChain&) = delete;
     HandChain& operator=(const HandChain&) = delete;
+
+    // Headwords the lookup finds, given in lookup order; each bucket slot
+    // names the first of its entries. Returns each entry's headword.
+    std::vector<const char*> Headwords(const std::vector<HeadwordSpec>& entries) {
+        std::vector<const char*> placed;
+        int at = kHeadwordsAt;
+        for (const HeadwordSpec& e : entries) {
+            const int slot = engine::BucketKey(e.headword.c_str(), false);
+            int32_t value = 0;
+            if (slot >= 0) std::memcpy(&value, image_ + kIndexAt + 4 * slot, 4);
+            if (slot >= 0 && value < 0) SetIndexInt(4 * slot, at - kIndexAt);
+            placed.push_back(reinterpret_cast<const char*>(image_ + at));
+            for (const std::string* text : {&e.headword, &e.translation, &e.code}) {
+                std::memcpy(image_ + at, text->c_str(), text->size() + 1);
+                at += int(text->size()) + 1;
+            }
+        }
+        image_[at] = 0xFF;
+        return placed;
+    }
 
     // An empty sentence: head record 0 and its end record 1.
     void Clear() {
@@ -150,7 +193,7 @@ class HandChain {
     void SkipTo(int r) { nextIndex_ = r; }
 
     // Sets the int at mainIndex + offset.
-    void SetIndexInt(int offset, int32_t value) { std::memcpy(image_.data() + kIndexAt + offset, &value, 4); }
+    void SetIndexInt(int offset, int32_t value) { std::memcpy(image_ + kIndexAt + offset, &value, 4); }
 
     engine::EngineContext* c = nullptr;
 
@@ -164,7 +207,7 @@ class HandChain {
         e.features = c->defaultFeatures;
     }
     void Put(const std::string& text) {
-        std::memcpy(image_.data() + kEntriesAt + areaNext_, text.c_str(), text.size() + 1);
+        std::memcpy(image_ + kEntriesAt + areaNext_, text.c_str(), text.size() + 1);
         areaNext_ += int(text.size()) + 1;
     }
     static int NextTwoByteOffset(int at) {
@@ -174,7 +217,7 @@ class HandChain {
 
     TD_HANDLE handle_ = 0;
     std::unique_ptr<engine::InstanceLock> lock_;
-    std::vector<uint8_t> image_;
+    uint8_t* image_ = nullptr;
     std::vector<char> pool_;
     int poolNext_ = 257;
     int areaNext_ = 257;

@@ -306,6 +306,91 @@ TEST_F(PredicatesTest, RetagALoneVerbAsAVerbalNoun) {
     EXPECT_STREQ(c.words[2].code, "16000000");
 }
 
+
+// Predicates that look words up in the dictionary.
+class DictionaryPredicatesTest : public PredicatesTest {
+  protected:
+    void SetUp() override {
+        const std::string ali = h.Code('A', '0', '1', "2100000000000");
+        const std::string red = h.Code('3', '0', '1', "2100000000000");
+        const std::string blue = h.Code('3', '0', '2', "2100000000000");
+        const std::string toPreposition = h.Code('5', '2', '1', "21001");  // feature 4 '1'
+        const std::string toMarker = h.Code('9', '4', '1', "2100200000000");
+        h.Headwords({{"Ali", "\xDA\xE1\xED", ali},
+                     {"blue", "\xC3\xD2\xD1\xDE", blue},
+                     {"red", "\xC3\xCD\xE3\xD1", red},
+                     {"to", "\xC5\xE1\xEC", toPreposition},
+                     {"to", "\xE4", toMarker}});
+    }
+};
+
+TEST_F(DictionaryPredicatesTest, YearAsName) {
+    struct Case {
+        const char* name;
+        std::vector<W> words;
+        int testOnly;
+        int expected;
+    };
+    const Case cases[] = {
+        {"1800 is no year name", {{"the", "68"}, {"1800", "-"}, {"cat", "10"}}, 1, 0},
+        {"2030 is no year name", {{"the", "68"}, {"2030", "-"}, {"cat", "10"}}, 1, 0},
+        {"a year", {{"the", "68"}, {"1801", "-"}, {"cat", "10"}}, 1, 1},
+        {"not four digits", {{"the", "68"}, {"19x9", "-"}, {"cat", "10"}}, 1, 0},
+        {"after a plain noun", {{"dog", "10"}, {"1999", "-"}, {"cat", "10"}}, 0, 0},
+        {"before a verb", {{"the", "68"}, {"1999", "-"}, {"ran", "20"}}, 0, 0},
+        {"after an article, before a noun", {{"the", "68"}, {"1999", "-"}, {"cat", "10"}}, 0, 1},
+        {"after a possessive noun", {{"Bill", "A0", "21", WF_POSSESSIVE}, {"1999", "-"}, {"cat", "10"}}, 0, 1},
+        {"after an adjective reading", {{"big", "30", "21", WF_READING}, {"1999", "-"}, {"cat", "10"}}, 0, 0},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        Build(h, t.words);
+        const char* digits = c.words[2].sourceText;
+        EXPECT_EQ(YearAsName(c, 2, 1, 3, t.testOnly), t.expected);
+        if (t.expected && !t.testOnly) {
+            EXPECT_EQ(c.words[2].code[0], 'A');
+            EXPECT_EQ(c.words[2].sourceText, digits);
+            EXPECT_EQ(c.words[2].currentText, digits);
+            EXPECT_EQ(c.words[2].formLength, 4);
+        }
+    }
+}
+
+TEST_F(DictionaryPredicatesTest, InsertToBeforeTakesTheMarkerReadingOfTo) {
+    Build(h, {{"I", "70"}, {"go", "20", "2200000000000200"}});  // feature 13 '2'
+    EXPECT_EQ(InsertToBefore(c, 2), 1);
+    const int to = c.words[1].next;
+    ASSERT_NE(to, 2);
+    EXPECT_EQ(c.words[to].next, 2);
+    EXPECT_EQ(std::string(c.words[to].code, 2), "94");
+    EXPECT_STREQ(c.words[to].currentText, "\xE4");
+    EXPECT_EQ(c.words[to].formLength, 1);
+
+    Build(h, {{"I", "70"}, {"go", "20", "2200000000000100"}});
+    EXPECT_EQ(InsertToBefore(c, 2), 0);
+    EXPECT_EQ(c.words[1].next, 2);
+}
+
+TEST_F(DictionaryPredicatesTest, StartsModifierPhrase) {
+    Run({
+        {"adjective", {{"big", "30"}}, [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 1},
+        {"adjective reading", {{"big", "30", "21", WF_READING}}, [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 0},
+        {"the next word", {{"cat", "10"}, {"his", "71"}}, [](auto& c) { return StartsModifierPhrase(c, 1, 1); }, 1},
+        {"the end record", {{"cat", "10"}}, [](auto& c) { return StartsModifierPhrase(c, 1, 1); }, 0},
+        {"noun phrase with an article", {{"a few", "10"}}, [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 1},
+        {"adverb before an adjective", {{"very", "40"}, {"big", "30"}},
+         [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 1},
+        {"adverb before a noun", {{"very", "40"}, {"cat", "10"}},
+         [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 0},
+        {"multi-word noun after a plain adjective", {{"red wine", "10"}},
+         [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 1},
+        {"after an adjective with two readings", {{"blue whale", "10"}},
+         [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 0},
+        {"after a word the dictionary lacks", {{"green tea", "10"}},
+         [](auto& c) { return StartsModifierPhrase(c, 1, 0); }, 0},
+    });
+}
+
 TEST(Demonstratives, LastWordBeginsWithADemonstrative) {
     struct Case {
         const char* text;

@@ -255,5 +255,143 @@ TEST_F(TokenClassTest, AuxiliaryGroupKeepsTheBaseFormVerb) {
     EXPECT_NE(NonNullStub(c, 0), 0);
 }
 
+
+// Checks that look words up in the dictionary.
+class DictionaryTokenTest : public TokenClassTest {
+  protected:
+    void SetUp() override {
+        h.Headwords({{"have", "\xE1\xCF\xED", "2003100"},
+                     {"have", "\xE3\xE1\xDF", "1003100"},
+                     {"have got", "\xE1\xCF\xED\xE5", "2003100"},
+                     {"in", "\xDD\xED", "5201100"},
+                     {"of", "\xE3\xE4", "5401100"},
+                     {"ten", "\xDA\xD4\xD1\xC9", "E001100"},
+                     {"to", "\xC5\xE1\xEC", "5201100"},
+                     {"very", "\xCC\xCF\xC7", "4001100"}});
+    }
+    // Words of the given classes (a class and a sub-class each), with their FeatureStrings.
+    void Words(const std::vector<std::pair<std::string, std::string>>& words) {
+        h.Clear();
+        for (const auto& [code, features] : words) h.Word("w", code[0], code[1], features);
+    }
+};
+
+TEST_F(DictionaryTokenTest, HavePhraseCheck) {
+    struct Case {
+        const char* headword;
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"is to have", "is to have got it", 0},   // "have got" is a verb entry of its own
+        {"is to have", "is to have a cat", 1},
+        {"is to have", "is to have", 1},          // nothing after the word
+        {"is to keep", "is to keep got it", 1},   // not a form of "have"
+        {"have", "have got it", 1},               // one word
+        {"is to has", "is to hasty moves", 1},    // not in the dictionary
+        {"is", "", 1},
+    };
+    for (const Case& t : cases) EXPECT_EQ(HavePhraseCheck(c, t.headword, t.text), t.expected) << t.text;
+}
+
+TEST_F(DictionaryTokenTest, PrepositionPhraseCheck) {
+    const std::string phrase = h.Code('1', '0', '1', "21005");  // feature 4 '5'
+    const std::string plain = h.Code('1', '0', '1', "21001");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> before;
+        const std::string* code;
+        const char* text;
+        int matched;
+        int expected;
+    };
+    const Case cases[] = {
+        {"not a prepositional phrase", {{"10", "21"}}, &plain, "in front of the house", 8, 1},
+        {"after a noun", {{"10", "21"}}, &phrase, "in front to the house", 8, 0},
+        {"a preposition other than 4 follows", {{"68", "31"}}, &phrase, "in front to the house", 8, 1},
+        {"sub-class 4 follows", {{"68", "31"}}, &phrase, "in front of the house", 8, 0},
+        {"an unknown word follows", {{"68", "31"}}, &phrase, "in front zzz the house", 8, 0},
+        {"the preposition ends the text", {{"68", "31"}}, &phrase, "in front to", 8, 0},
+        {"a hyphen follows", {{"68", "31"}}, &phrase, "in front-to the", 8, 0},
+        {"a comma follows", {{"68", "31"}}, &phrase, "in front, to the", 8, 1},
+        {"a digit follows the blank", {{"68", "31"}}, &phrase, "in front 2 to", 8, 1},
+        {"\"a ...\" after a number word and an adjective", {{"E0", "21"}, {"30", "21"}}, &phrase, "a lot in the", 5, 1},
+        {"\"a ...\" after an article", {{"68", "31"}}, &phrase, "a lot in the", 5, 0},
+        {"\"a ...\" at the start", {}, &phrase, "A lot in the", 5, 0},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        Words(t.before);
+        const int record = int(t.before.size()) + 1;  // the end record, where the entry would go
+        EXPECT_EQ(PrepositionPhraseCheck(c, t.code->c_str(), t.matched, t.text, record), t.expected);
+    }
+}
+
+TEST_F(DictionaryTokenTest, TimeNumberGapTest) {
+    struct Case {
+        const char* text;  // "at <gap> o'clock ...": the gap runs from 3 to where "o'clock" begins
+        const char* headword;
+        int expected;
+    };
+    const Case cases[] = {
+        {"at ten o'clock sharp", "at * o'clock", 0},
+        {"at ten o'clock 5", "at * o'clock", 1},
+        {"at ten o'clock ten", "at * o'clock", 1},
+        {"at ten o'clock", "at * o'clock", 1},
+        {"at 59 o'clock", "at * o'clock", 1},
+        {"at 60 o'clock", "at * o'clock", 0},
+        {"at 5x o'clock", "at * o'clock", 0},
+        {"at six o'clock", "at * o'clock", 0},  // not a number word of the dictionary
+        {"at ten o'clock", "at ten o'clock", 0},
+        {"at ten ", "at *", 1},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.text);
+        std::string text = t.text;
+        const size_t rest = text.find("o'clock");
+        if (rest != std::string::npos) text[rest] = 0;  // the multi-word stage cuts the gap there
+        EXPECT_EQ(TimeNumberGapTest(c, text.data() + 3, t.headword), t.expected);
+    }
+}
+
+TEST_F(DictionaryTokenTest, VeryGapCheck) {
+    const std::string verb = h.Code('2', '0', '1', "2200000000000");
+    const std::string oneWord = h.Code('2', '0', '1', "2200000000X00");      // feature 10 'X'
+    const std::string oneWordVerb = h.Code('2', '0', '1', "220000000000X");  // 'X' at feature 12
+    struct Case {
+        const char* name;
+        const std::string* expected;
+        int gapKind;
+        std::vector<std::pair<std::string, std::string>> words;
+        int accepted;
+    };
+    const Case cases[] = {
+        {"a noun", &verb, 1, {{"10", "21"}}, 1},
+        {"a preposition", &verb, 2, {{"10", "21"}, {"52", "21"}}, 0},
+        {"a preposition of sub-class 4", &verb, 2, {{"10", "21"}, {"54", "21"}}, 1},
+        {"an auxiliary", &verb, 3, {{"91", "21"}}, 0},
+        {"a plain verb", &verb, 1, {{"20", "22"}}, 0},
+        {"an article after a noun", &verb, 1, {{"10", "21"}, {"68", "31"}}, 0},
+        {"two words where one is expected", &oneWord, 1, {{"10", "21"}, {"10", "21"}}, 0},
+        {"one word where one is expected", &oneWord, 1, {{"10", "21"}}, 1},
+        {"feature 12 is not the one-word mark", &oneWordVerb, 1, {{"10", "21"}, {"10", "21"}}, 1},
+        {"not a numeric gap kind", &verb, 4, {{"52", "21"}}, 1},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        Words(t.words);
+        EXPECT_EQ(VeryGapCheck(c, t.expected->c_str(), t.gapKind, ""), t.accepted);
+    }
+}
+
+TEST_F(DictionaryTokenTest, VeryGapCheckPutsVeryForALastDegreeAdverb) {
+    Words({{"10", "21"}, {"40", "212"}});
+    EXPECT_EQ(VeryGapCheck(c, "8C00100", 1, ""), 1);
+    EXPECT_STREQ(c.words[2].sourceText, "very");
+    Words({{"10", "21"}, {"40", "211"}});
+    VeryGapCheck(c, "8C00100", 1, "");
+    EXPECT_STREQ(c.words[2].sourceText, "w");
+}
+
 }  // namespace
 }  // namespace engine
