@@ -6,6 +6,7 @@
 #include "analysis/later_passes.h"
 #include "analysis/pass_table.h"
 #include "analysis/pending_rules.h"
+#include "lexicon/codes.h"
 #include "text/string_helpers.h"
 #include "tokenise/predicates.h"
 #include "transfer/transfer.h"
@@ -207,7 +208,7 @@ char* AnalyseSentenceWith(EngineContext& c, int mode, const AnalysisSteps& steps
             loop.idiomResult = IdiomVariantRule(c);
             c.idiomVariantsDecided = 1;
             const int pending = c.pendingIdiomRecord;
-            if (loop.Valid(pending) && loop.Feat(pending, 0) == '1' && loop.Feat(pending, 4) == '2' &&
+            if (loop.Valid(pending) && FirstFeatureChar(c, pending) == '1' && loop.Feat(pending, 4) == '2' &&
                 c.words[pending].currentText) {
                 const char* t = c.words[pending].currentText;
                 if (*t == '*') ++t;

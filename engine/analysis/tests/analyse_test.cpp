@@ -251,3 +251,18 @@ TEST(AnalysisDriver, TheLoopAlwaysEnds) {
     EXPECT_EQ(chain.Words().size(), 50u);  // Words() stops at 50; the chain holds 99
     EXPECT_EQ(calls.size(), 1u);
 }
+
+TEST(AnalysisDriver, PendingIdiomVariantRunsOnceAndSetsTheThemeLetter) {
+    Chain chain;
+    const int idiom = chain.Add("take", "900", "10002", "*  \xC3\xCE\xD0");
+    chain.Add("off", "100", "2100", "n", 2);
+    chain.Add("off", "400", "2100", "r", 2);
+    chain.c->pendingIdiomRecord = idiom;
+    AnalyseSentence(*chain.c, kAnalyseEndOfText);
+    EXPECT_EQ(chain.c->themeLetter, '\xC3');
+    EXPECT_EQ(chain.c->idiomVariantsDecided, 1);
+    // Decided once: a later chunk leaves the theme letter alone.
+    chain.c->themeLetter = 0;
+    AnalyseSentence(*chain.c, kAnalyseEndOfText);
+    EXPECT_EQ(chain.c->themeLetter, 0);
+}
