@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "instance/engine_context.h"
+#include "instance/instance_lock.h"
+#include "sornvamber.h"
+#include "tests/support/data_folder.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
@@ -324,6 +327,47 @@ TEST_F(ChainTest, IndexesOutsideTheRecordsAreRefused) {
     W(2).readingCount = 3;
     W(2).flags |= WF_READING;
     EXPECT_EQ(LastReadingOf(*ctx, 2), 2);
+}
+
+// ChainInsertWord against a compiled dictionary.
+TEST(ChainInsertWord, LooksTheWordUpAndWritesIt) {
+    enginetest::DataFolder folder("words");
+    TD_HANDLE h = 0;
+    ASSERT_EQ(TD_Init(&h), TD_OK);
+    ASSERT_EQ(TD_Open(h, folder.dictionaryPath().c_str(), "", 0), TD_OK);
+    {
+        InstanceLock lock(h);
+        EngineContext& c = *lock.get();
+        c.sentenceHead = 0;
+        for (int i = 0; i <= 3; ++i) {
+            c.words[i] = WordRecord{};
+            c.words[i].code = c.defaultCode;
+            c.words[i].prev = i - 1;
+            c.words[i].next = i == 3 ? -1 : i + 1;
+        }
+        const int dog = ChainInsertWord(c, 2, "dog", 1, 0);  // after the last word
+        ASSERT_EQ(dog, 3);
+        EXPECT_STREQ(c.words[dog].sourceText, "dog");
+        EXPECT_EQ(c.words[dog].code[0], '1');
+        EXPECT_GT(c.words[dog].formLength, 0);
+        EXPECT_EQ(c.words[4].next, -1);
+
+        // "that" is stored as an adjective first; an inserted "that" is the next homograph.
+        const int that = ChainInsertWord(c, 1, "that", 1, 0);
+        ASSERT_EQ(that, 4);
+        EXPECT_EQ(c.words[that].code[0], 'D');
+        EXPECT_EQ(c.words[1].next, that);
+
+        // A pronoun brings its grammar record.
+        const int he = ChainInsertWord(c, 1, "he", 0, 0);
+        ASSERT_EQ(he, 1);
+        ASSERT_NE(c.words[he].grammarRecord, nullptr);
+        EXPECT_STREQ(reinterpret_cast<const char*>(c.words[he].grammarRecord), "01");
+
+        EXPECT_EQ(ChainInsertWord(c, 1, "zebra", 1, 0), 0);  // not in the dictionary
+        EXPECT_EQ(c.words[5].next, -1);                      // and the chain is unchanged
+    }
+    EXPECT_EQ(TD_DeInit(h), TD_OK);
 }
 
 }  // namespace
