@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "common/bucket_key.h"
@@ -248,6 +250,71 @@ TEST(Dictionary, RefusesIndexesWithoutRoomOrRecord) {
     EXPECT_NE(FirstError(Lay("[grammar]\nsmall\t100\tr\n").diagnostics).find("outside"), std::string::npos);
     EXPECT_NE(FirstError(Lay("[grammar]\nsmall\t5\tr\nsmall\t5\ts\n").diagnostics).find("second record"),
               std::string::npos);
+}
+
+// Readings as blocks of lines (a reading and its further senses), sorted.
+std::vector<std::string> Blocks(const std::vector<std::string>& lines) {
+    std::vector<std::string> blocks;
+    for (const std::string& line : lines) {
+        if (line.rfind("+\t", 0) == 0 && !blocks.empty())
+            blocks.back() += "\n" + line;
+        else
+            blocks.push_back(line);
+    }
+    std::sort(blocks.begin(), blocks.end());
+    return blocks;
+}
+
+// A source line as the dump writes it: class characters, the mit record's digits
+// in the translation, attributes in the dump's order, no default features.
+std::string Normalised(const std::string& line) {
+    static const std::map<std::string, std::string> kClasses = {
+        {"n", "1"},   {"v", "2"},  {"j", "3"},   {"r", "4"},   {"p", "5"},   {"det", "6"},
+        {"pro", "7"}, {"c8", "8"}, {"aux", "9"}, {"rel", "D"}, {"num", "E"},
+    };
+    std::vector<std::string> f;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
+    const std::size_t dot = f[1].find('.');
+    const auto cls = kClasses.find(f[1].substr(0, dot));
+    std::string out = f[0] + "\t" + (cls != kClasses.end() ? cls->second : f[1].substr(0, dot)) +
+                      f[1].substr(dot) + "\t" + f[2];
+    std::string fs, flags, gi;
+    for (std::size_t i = 3; i < f.size(); ++i) {
+        if (f[i].rfind("mit=", 0) == 0) out += std::string(8 - f[i].size(), '0') + f[i].substr(4);
+        if (f[i].rfind("fs=", 0) == 0 && f[i] != "fs=2100000000000") fs = "\t" + f[i];
+        if (f[i] == "gap" || f[i] == "hyph" || f[i] == "flag4") flags += "\t" + f[i];
+        if (f[i].rfind("gi=", 0) == 0) gi = "\t" + f[i];
+    }
+    return out + fs + flags + gi;
+}
+
+TEST(Dictionary, DumpOfTheEngineFixtureMatchesItsSource) {
+    std::ifstream in(std::string(LEXC_TEST_DATA) + "/../../../../engine/lexicon/tests/fixtures/words.lex");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Laid laid = Lay(text.str());
+    ASSERT_TRUE(laid.diagnostics.Ok()) << FirstError(laid.diagnostics);
+
+    std::vector<std::string> source;
+    std::istringstream lines(text.str());
+    bool inEntries = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] == '[')
+            inEntries = line == "[entries]";
+        else if (inEntries && !line.empty() && line[0] != '#')
+            source.push_back(Normalised(line));
+    }
+    ASSERT_GT(source.size(), 250u);
+
+    std::ostringstream out;
+    lexc::DumpEntries(laid.image, static_cast<std::int64_t>(laid.index), laid.pool, out);
+    std::vector<std::string> dumped;
+    std::istringstream dump(out.str());
+    for (std::string line; std::getline(dump, line);)
+        if (line.rfind("#", 0) != 0) dumped.push_back(line);
+    EXPECT_EQ(Blocks(dumped), Blocks(source));
 }
 
 }  // namespace
