@@ -94,6 +94,22 @@ TEST(Instance, OpenLoadsTablesAndImage) {
     EXPECT_EQ(Text(info), "Vamber");
 }
 
+TEST(Instance, TheDictionarysTheIsTheArticleWhenShort) {
+    const struct {
+        const char* fixture;
+        std::string article;
+    } cases[] = {{"words", "\xC7\xE1"}, {"longthe", "\xD7\xD6\xC7"}};
+    for (const auto& c : cases) {
+        DataFolder folder(c.fixture);
+        Locked instance;
+        ASSERT_EQ(TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0), TD_OK) << c.fixture;
+        EngineContext& context = *instance;
+        EXPECT_EQ(Text(context.articleText), c.article) << c.fixture;
+        EXPECT_EQ(context.articleLength, static_cast<std::int32_t>(c.article.size())) << c.fixture;
+        instance.Release();
+    }
+}
+
 TEST(Instance, MissingListsReadAsEmpty) {
     DataFolder folder("basic");
     folder.Remove("wit.tbl");
