@@ -152,10 +152,8 @@ long long FileSizeByName(const char* fileName) {
     if (!fileName || !*fileName) return -1;
     std::FILE* f = std::fopen(fileName, "rb");
     if (!f) return -1;
-    long long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
     std::fclose(f);
-    return size;
+    return plat::FileSize(fileName);  // -1 for a folder or anything else that is not a regular file
 }
 
 int LoadTableFiles(LoadedTables& tables, const char* path, const char* name, int mode) {

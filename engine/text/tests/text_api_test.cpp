@@ -87,6 +87,7 @@ TEST(TextApi, LoadFileKeepsLinesWithoutTheirEnds) {
     TD_HANDLE block = 123;
     EXPECT_EQ(TD_Load_File("/no/such/file", &block), TD_ERR_NO_DICTIONARY);
     EXPECT_EQ(block, 0u);
+    EXPECT_EQ(TD_Load_File("/tmp", &block), TD_ERR_NO_DICTIONARY);
 }
 
 TEST(TextApi, ReadFileReplacements) {
