@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "analysis/analyse.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
@@ -42,14 +43,10 @@ bool EqualNoCase(const char* a, const char* b, std::size_t n) {
 }
 bool IsGapNumberKind(int gapKind) { return gapKind == '1' || gapKind == '2' || gapKind == 'H'; }
 
-// Until the gap checks of multi-word entries are in, every gap fits.
-int GapFitsExpected(EngineContext&, const char*, int, const char*) { return 1; }
-
 // The analysis of one chunk; tests put a recorder in the context instead.
 char* AnalyseChunk(EngineContext& context, int mode) {
     if (context.analyseHook != nullptr) return context.analyseHook(context, mode);
-    // Until the analysis stage is linked in, a chunk passes through untranslated.
-    return context.outCursor;
+    return AnalyseSentence(context, mode, 0);
 }
 
 class Walk {
@@ -218,7 +215,7 @@ Walk::Step Walk::SymbolMark() {
     int length = static_cast<int>(end - pos_);
     st_.current = MakeSymbolToken(c_, pos_, &length, st_.current, 0, 0);
     pos_ = end;
-    if (LimitReached() && !AnalyseAndRestart(kChunkRecordLimit)) return Step::Fail;
+    if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
     return Step::Next;
 }
 
@@ -302,7 +299,7 @@ Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int ve
         if (gapKind_ == '1') c_.words[record].flags |= WF_NOUN_GROUP;
     }
     pos_ = after != nullptr ? after : start + length;
-    if (LimitReached() && !AnalyseAndRestart(kChunkRecordLimit)) return Step::Fail;
+    if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
     return Step::Next;
 }
 
@@ -381,9 +378,10 @@ Walk::Step Walk::Lookup() {
                             const char* at = candidate;
                             int written = 0, gapMode = 0;
                             const int m = MatchMultiWordEntry(c_, pos_, &at, st_.current, e.code, &written, &gapMode);
-                            if (m > 0) {
-                                EntryTexts t;
-                                if (!ReadEntry(c_, at, t)) t = e;
+                            EntryTexts t;
+                            if (m > 0 && !ReadEntry(c_, at, t)) t = e;
+                            if (m > 0 && HavePhraseCheck(c_, t.headword, pos_) &&
+                                PrepositionPhraseCheck(c_, t.code, m, pos_, st_.current)) {
                                 ++c_.ambiguityCount;
                                 if (written) {
                                     WordRecord& w = c_.words[st_.current];
@@ -402,7 +400,7 @@ Walk::Step Walk::Lookup() {
                                 pos_ += m;
                                 if (pos_[0] == '\'' && (pos_[1] == 's' || pos_[1] == 'S')) pos_ += 2;
                                 ResetWordMemo();
-                                if (LimitReached() && !AnalyseAndRestart(kChunkRecordLimit)) return Step::Fail;
+                                if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
                                 return Step::Next;
                             }
                         }
@@ -483,7 +481,7 @@ Walk::Step Walk::Lookup() {
                 }
                 AfterWord(matched);
                 RestoreCutMark(matched, taken.code, taken.headword);
-                if (LimitReached() && !AnalyseAndRestart(kChunkRecordLimit)) return Step::Fail;
+                if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
                 return Step::Next;
             }
         }
@@ -548,7 +546,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
     // The whole group, with every reading's senses, must fit in this chunk.
     const bool senses = (c_.options & TD_PARA_ALTERNATIVES) != 0 || capital_;
     const int need = n * (senses ? kRecordsPerReading : 1);
-    if (!RoomFor(need) && st_.current > head_ + 1 && !AnalyseAndRestart(kChunkRecordLimit)) return false;
+    if (!RoomFor(need) && st_.current > head_ + 1 && !AnalyseAndRestart(kAnalyseRecordLimit)) return false;
 
     const int groupStart = st_.current;
     int written[9] = {};
@@ -646,7 +644,7 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
     }
     const bool senses = (c_.options & TD_PARA_ALTERNATIVES) != 0;
     if (!RoomFor(n * (senses ? kRecordsPerReading : 1)) && st_.current > head_ + 1 &&
-        !AnalyseAndRestart(kChunkRecordLimit))
+        !AnalyseAndRestart(kAnalyseRecordLimit))
         return false;
     const int keptGapFlag = c_.words[st_.current].gapFlag;
     const char* keptGapText = c_.words[st_.current].gapText;
@@ -719,7 +717,7 @@ bool Walk::ClauseCut(const char* code) {
     const int32_t keptGapFlag = c_.words[st_.current].gapFlag;
     const char* keptGapText = c_.words[st_.current].gapText;
     c_.nextChunkCode = code;
-    char* out = AnalyseChunk(c_, mode_ | kChunkClauseCut);
+    char* out = AnalyseChunk(c_, mode_ | kAnalyseClauseCut);
     if (out == nullptr) return false;
     c_.outCursor = out;
     mode_ = 0;
@@ -908,7 +906,7 @@ Walk::Step Walk::Unknown() {
     }
     if (gapKind_ != 0 && gapKind_ != '4' && gapKind_ != '5') return pos_[0] == '-' ? Step::EndWalk : Step::GapFail;
 
-    if (!RoomFor(1) && !AnalyseAndRestart(kChunkRecordLimit)) return Step::Fail;
+    if (!RoomFor(1) && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
     const int record = st_.current;
     int length = wordLength_;
     WriteUnknownToken(c_, st_, pos_, &length, possessive_);
@@ -932,7 +930,7 @@ Walk::Step Walk::Unknown() {
     }
     AfterWord(length);
     RestoreCutMark(length, nullptr, nullptr);
-    if (LimitReached() && !AnalyseAndRestart(kChunkRecordLimit)) return Step::Fail;
+    if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
     return Step::Next;
 }
 
@@ -954,10 +952,10 @@ char* Walk::Finish() {
         *cutAt_ = cutChar_;
         cutAt_ = nullptr;
     }
-    const bool refused = (expected_ != nullptr && gapKind_ != 0 && !GapFitsExpected(c_, expected_, gapKind_, pos_)) ||
+    const bool refused = (expected_ != nullptr && gapKind_ != 0 && !VeryGapCheck(c_, expected_, gapKind_, pos_)) ||
                          (gapKind_ != 0 && *remaining_ == savedRemaining_);
     if (!refused) {
-        char* out = AnalyseChunk(c_, mode_ | kChunkEndOfText);
+        char* out = AnalyseChunk(c_, mode_ | kAnalyseEndOfText);
         if (out == nullptr) return Failure();
         c_.outCursor = out;
     }

@@ -7,10 +7,8 @@ namespace engine {
 
 struct EngineContext;
 
-// Mode bits the tokeniser adds for each chunk it hands to analysis.
-inline constexpr int kChunkClauseCut = 0x1;    // cut before a verb or a preposition
-inline constexpr int kChunkEndOfText = 0x2;    // the rest of the text
-inline constexpr int kChunkRecordLimit = 0x4;  // the chain reached the record limit
+// Each chunk handed to analysis gets one of the mode bits kAnalyseClauseCut,
+// kAnalyseRecordLimit or kAnalyseEndOfText (analysis/analyse.h) added.
 // More than this many records used lets a preposition start a new chunk.
 inline constexpr int kPrepositionCutAfter = 225;
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/analyse.h"
 #include "tokenise/tests/tokeniser_support.h"
 #include "tokenise/word_record.h"
 
@@ -19,7 +20,7 @@ TEST(TokeniserTest, BlanksGiveOneChunkOfHeadAndEndRecord) {
     TokeniserFixture t;
     EXPECT_EQ(t.Sentence("   .  "), t.out());
     ASSERT_EQ(t.chunks().size(), 1u);
-    EXPECT_EQ(t.chunks()[0].mode, kSentence | kChunkEndOfText);
+    EXPECT_EQ(t.chunks()[0].mode, kSentence | kAnalyseEndOfText);
     EXPECT_TRUE(t.chunks()[0].words.empty());
     EXPECT_EQ(t.chunks()[0].head, 0);
     EXPECT_EQ(t.chunks()[0].endRecord, 1);
@@ -40,10 +41,10 @@ TEST(TokeniserTest, FiveHundredTokensGiveTwoChunks) {
         ASSERT_EQ(t.chunks().size(), 2u);
         const RecordedChunk& first = t.chunks()[0];
         const RecordedChunk& second = t.chunks()[1];
-        EXPECT_EQ(first.mode, kSentence | kChunkRecordLimit);
+        EXPECT_EQ(first.mode, kSentence | kAnalyseRecordLimit);
         EXPECT_EQ(first.words.size(), 399u);
         EXPECT_EQ(first.endRecord, kChainRecordLimit);
-        EXPECT_EQ(second.mode, kChunkEndOfText);
+        EXPECT_EQ(second.mode, kAnalyseEndOfText);
         EXPECT_EQ(second.words.size(), 101u);
         EXPECT_EQ(second.words.front().index, 1);
         // A new chunk starts with the agreement values reset.
@@ -154,6 +155,132 @@ TEST(TokeniserTest, NoChainStartsWithoutRoom) {
     EXPECT_EQ(TokeniseSentence(*t.c, text, 2, t.c->defaultCode, 0, nullptr, 0), nullptr);
     EXPECT_TRUE(t.chunks().empty());
     EXPECT_EQ(t.c->tokeniserDepth, 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using enginetest::Chunks;
+using enginetest::RecordedChunk;
+using enginetest::TokeniserFixture;
+
+class DictionaryTokeniserTest : public ::testing::Test {
+  protected:
+    TokeniserFixture t{"tokeniser"};
+
+    static std::string Texts(const RecordedChunk& chunk) {
+        std::string s;
+        for (const auto& w : chunk.words) s += (s.empty() ? "" : " ") + w.text;
+        return s;
+    }
+    // n unknown one-letter words.
+    static std::string Fill(int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "x ";
+        return s;
+    }
+};
+
+TEST_F(DictionaryTokeniserTest, PossessiveEndingsMarkTheFoundWord) {
+    struct Case {
+        const char* text;
+        const char* word;
+    } cases[] = {{"man's table", "man"}, {"dogs' table", "dogs"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        t.Sentence(k.text);
+        ASSERT_EQ(t.chunks().size(), 1u);
+        const auto& words = t.chunks()[0].words;
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words[0].text, k.word);
+        EXPECT_EQ(words[0].code.substr(0, 1), "1");
+        EXPECT_TRUE(words[0].record.flags & WF_POSSESSIVE);
+        EXPECT_TRUE(words[0].record.flags3 & WF3_POSSESSIVE);
+        EXPECT_EQ(words[1].text, "table");
+        Chunks().clear();
+    }
+}
+
+// The first analysis sets agreement values that the chunk after a cut before
+// a verb keeps.
+char* SetAgreementOnce(EngineContext& c, int mode) {
+    if (Chunks().empty()) {
+        c.agreement[kAgreePerson] = '1';
+        c.agreement[kAgreeMood] = '5';
+    }
+    return enginetest::RecordChunk(c, mode);
+}
+
+TEST_F(DictionaryTokeniserTest, ASingleReadingVerbStartsANewChunk) {
+    t.c->analyseHook = &SetAgreementOnce;
+    EXPECT_EQ(t.Sentence("He said it"), t.out());
+    ASSERT_EQ(t.chunks().size(), 2u);
+    EXPECT_EQ(t.chunks()[0].mode, 0x2 | 0x400 | kAnalyseClauseCut);
+    EXPECT_EQ(Texts(t.chunks()[0]), "He");
+    EXPECT_EQ(t.chunks()[0].nextChunkCode.substr(0, 2), "20");
+    EXPECT_EQ(t.chunks()[1].mode, kAnalyseEndOfText);
+    EXPECT_EQ(Texts(t.chunks()[1]), "said it");
+    EXPECT_EQ(t.chunks()[1].words[0].index, 1);
+    EXPECT_EQ(t.chunks()[1].nextChunkCode, "");
+    EXPECT_EQ(t.chunks()[1].agreement.substr(0, 4), "1115");
+}
+
+TEST_F(DictionaryTokeniserTest, APrepositionCutsOnlyPastRecord225AndCarriesTheNoun) {
+    // "in" written at record 226: the noun before it opens the next chunk.
+    t.Sentence(Fill(224) + "man in table");
+    ASSERT_EQ(t.chunks().size(), 2u);
+    EXPECT_EQ(t.chunks()[0].mode, 0x2 | 0x400 | kAnalyseClauseCut);
+    EXPECT_EQ(t.chunks()[0].words.size(), 225u);
+    EXPECT_EQ(t.chunks()[0].words.back().text, "man");
+    EXPECT_EQ(t.chunks()[0].nextChunkCode.substr(0, 1), "5");
+    EXPECT_EQ(Texts(t.chunks()[1]), "man in table");
+    EXPECT_EQ(t.chunks()[1].carriedNounRecord, 1);
+    EXPECT_EQ(t.chunks()[1].words[1].index, 2);
+
+    Chunks().clear();
+    t.Sentence(Fill(223) + "man in table");  // "in" at record 225
+    ASSERT_EQ(t.chunks().size(), 1u);
+    EXPECT_EQ(t.chunks()[0].words.size(), 226u);
+    EXPECT_EQ(t.chunks()[0].carriedNounRecord, 0);
+}
+
+TEST_F(DictionaryTokeniserTest, ACapitalInitialBeforeADotIsNoEntry) {
+    struct Case {
+        const char* text;
+        const char* first;
+        const char* code;
+    } cases[] = {{"A. table", "A.", "-0"}, {"A table", "A", "10"}, {"I. table", "I.", "-0"}, {"I said", "I", "71"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        Chunks().clear();
+        t.Sentence(k.text);
+        ASSERT_FALSE(t.chunks().empty());
+        ASSERT_FALSE(t.chunks()[0].words.empty());
+        EXPECT_EQ(t.chunks()[0].words[0].text, k.first);
+        EXPECT_EQ(t.chunks()[0].words[0].code.substr(0, 2), k.code);
+    }
+}
+
+TEST_F(DictionaryTokeniserTest, AnUnknownHyphenatedWordIsLookedUpAsTwoJoinedWords) {
+    t.Sentence("well-known man");
+    ASSERT_EQ(t.chunks().size(), 1u);
+    const auto& words = t.chunks()[0].words;
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0].text, "well");
+    EXPECT_EQ(words[0].code.substr(0, 1), "4");
+    EXPECT_EQ(words[0].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), WF_HYPHEN_FIRST);
+    EXPECT_EQ(words[1].text, "known");
+    EXPECT_EQ(words[1].code.substr(0, 1), "3");
+    EXPECT_EQ(words[1].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), WF_HYPHEN_SECOND);
+    EXPECT_EQ(words[2].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), 0u);
+}
+
+TEST_F(DictionaryTokeniserTest, AnArticleAfterSuchIsSkipped) {
+    t.Sentence("such a table");
+    EXPECT_EQ(Texts(t.chunks().at(0)), "such table");
 }
 
 }  // namespace
