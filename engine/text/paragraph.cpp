@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 
-#include "analysis/analyse.h"
 #include "instance/data_files.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
@@ -13,6 +12,7 @@
 #include "text/sentence_output.h"
 #include "text/sentence_split.h"
 #include "text/string_helpers.h"
+#include "tokenise/tokeniser.h"
 
 namespace engine {
 
@@ -26,26 +26,6 @@ struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
 };
 using Buffer = std::unique_ptr<char, FreeDeleter>;
-
-// Until the tokeniser is part of the engine a sentence is an empty chain:
-// analysis and transfer still run and give an empty Arabic sentence.
-char* EmptyChainTranslator(EngineContext& c, char*, int mode, const char*, int, int*, int) {
-    const int head = c.nextFreeRecord;
-    if (head < 0 || head + 1 >= kChainRecordLimit) return nullptr;
-    c.sentenceHead = head;
-    c.words[head] = WordRecord{};
-    c.words[head].code = c.defaultCode;
-    c.words[head].features = c.defaultFeatures;
-    c.words[head].next = head + 1;
-    c.words[head].prev = -1;
-    c.words[head + 1] = WordRecord{};
-    c.words[head + 1].prev = head;
-    c.words[head + 1].next = -1;
-    c.ambiguityCount = 0;
-    char* text = AnalyseSentence(c, mode | kAnalyseEndOfText);
-    if (text) c.outCursor = text;
-    return text;
-}
 
 // Resets between sentences: what one sentence's generation leaves for the next.
 void ResetAfterSentenceEnd(EngineContext& c) {
@@ -315,7 +295,7 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     TD_CheckForAbb(text, c.abbrevKeys, c.abbrevExpansions);
 
     ParagraphRun run(c, out, capacity, sentenceBuffer.get(), sentenceSize, text,
-                     translate ? translate : EmptyChainTranslator);
+                     translate ? translate : TokeniseSentence);
     int covered = 0;
     const int result = run.Run(&covered);
     // The buffers go with this call; nothing may point into them afterwards.
