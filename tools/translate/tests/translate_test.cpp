@@ -12,6 +12,7 @@
 namespace {
 
 const std::string kBasic = std::string(ENGINE_FIXTURES_DIR) + "/basic";
+const std::string kSentences = std::string(ENGINE_FIXTURES_DIR) + "/sentences";
 
 struct ProgramRun {
     int status;
@@ -69,13 +70,11 @@ TEST(Translator, InfoAndMissingDictionary) {
 }
 
 TEST(Program, TranslatesAFileOfParagraphs) {
-    const std::string input = WriteTemp("paragraphs.txt", "First one. Second one.\n\nThird?\n");
-    const ProgramRun run = RunProgram("-d " + kBasic + " " + input);
+    const std::string input =
+        WriteTemp("paragraphs.txt", "The boy reads a book.\n\nIt cost 3.5 dollars. Yes.\nIs it?\n");
+    const ProgramRun run = RunProgram("-d " + kSentences + " " + input);
     EXPECT_EQ(run.status, 0);
-    int breaks = 0;
-    for (char c : run.output) breaks += c == '\n';
-    EXPECT_EQ(breaks, 3);
-    EXPECT_EQ(run.output.substr(run.output.size() - 3), "\xD8\x9F\n");
+    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\nكلف 3.5 دولارات. نعم.\nIs؟\n");
 
     const ProgramRun standardInput = RunProgram("-d " + kBasic + " --cp1256 < " + input);
     EXPECT_EQ(standardInput.status, 0);
