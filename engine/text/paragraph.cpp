@@ -116,8 +116,10 @@ void ParagraphRun::Punctuate(char* arabic, std::size_t room, char split, char* a
     const char mark = ArabicPunctuation(arabic, split);
     arabic[n++] = mark;
     if (split == '.' || split == '!' || split == '?') {
+        // A question ends its sentence as '.' and '!' do: the next one may
+        // open with an imperative as well.
         flags_ = SF_AFTER_STOP;
-        if (split != '?') c_.sentenceStart = 1;
+        c_.sentenceStart = 1;
         ResetAfterSentenceEnd(c_);
     }
     // A closing quote after the full stop stays with this sentence.

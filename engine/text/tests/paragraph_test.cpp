@@ -25,6 +25,7 @@ namespace {
 struct Call {
     std::string text;
     int mode;
+    int sentenceStart;
 };
 std::vector<Call> calls;
 int failOnCall = -1;  // the call (from 0) that returns nothing
@@ -32,7 +33,8 @@ int failOnCall = -1;  // the call (from 0) that returns nothing
 // Stands in for the tokeniser: the sentence without its sentence-end marks,
 // and a blank, appended at outCursor within the output bound.
 char* Echo(EngineContext& c, char* text, int mode, const char*, int, int*, int) {
-    calls.push_back({text, mode});
+    calls.push_back({text, mode, c.sentenceStart});
+    c.sentenceStart = 0;  // as transfer does for a sentence that does not open with a verb
     if (static_cast<int>(calls.size()) - 1 == failOnCall) return nullptr;
     std::string arabic;
     for (const char* p = text; *p; ++p)
@@ -118,6 +120,9 @@ TEST_F(Paragraph, PunctuationAndSentenceFlags) {
                             SF_SENTENCE,                                   // after ':'
                             SF_SENTENCE | SF_AFTER_STOP};                  // the remainder, after '.'
     for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[i].mode, expected[i]) << i;
+    // Each sentence after '.', '!' or '?' may open with an imperative again.
+    const int start[] = {1, 1, 1, 0, 0, 1};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[i].sentenceStart, start[i]) << i;
     // A closing quote after the full stop stays with its sentence.
     EXPECT_EQ(Run("He said \"Go.\" Then"), TD_OK);
     EXPECT_EQ(out, "He said \"Go.\"   Then ");
