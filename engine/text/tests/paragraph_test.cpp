@@ -302,3 +302,31 @@ TEST_F(Paragraph, FuzzedInputAlwaysGivesADefinedCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Paragraph, FirstParagraphOfARunForgetsWhatWasLearned) {
+    auto learn = [this] {
+        InstanceLock lock(handle);
+        std::strcpy(lock->abbrevKeys[0], "UN");
+        std::strcpy(lock->abbrevExpansions[0], "United Nations");
+        std::strcpy(lock->nameList[3], "Smith");
+        lock->themeCounts[7] = 4;
+    };
+    auto kept = [this] {
+        InstanceLock lock(handle);
+        return lock->abbrevKeys[0][0] != 0 && lock->abbrevExpansions[0][0] != 0 && lock->nameList[3][0] != 0 &&
+               lock->themeCounts[7] == 4;
+    };
+    learn();
+    EXPECT_EQ(Run("Go."), TD_OK);
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(Run("Go.", 30720, TD_PARA_FIRST), TD_OK);
+    InstanceLock lock(handle);
+    EXPECT_EQ(lock->abbrevKeys[0][0], 0);
+    EXPECT_EQ(lock->abbrevExpansions[0][0], 0);
+    EXPECT_EQ(lock->nameList[3][0], 0);
+    EXPECT_EQ(lock->themeCounts[7], 0);
+}
+
+}  // namespace
