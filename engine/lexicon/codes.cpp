@@ -117,6 +117,13 @@ const uint8_t* GrammarRecordOf(const char* code, const EngineContext& context) {
     }
 }
 
+int32_t ImageRoomFrom(const EngineContext& context, const uint8_t* p) {
+    if (context.image == nullptr || p == nullptr || p < context.image ||
+        p >= context.image + context.imageSize)
+        return 0;
+    return static_cast<int32_t>(context.image + context.imageSize - p);
+}
+
 char FirstFeatureChar(const EngineContext& context, int word) {
     const WordRecord* w = RecordAt(context, word);
     return w != nullptr && w->features != nullptr ? w->features[0] : 0;

@@ -206,8 +206,11 @@ TEST_F(CodesTest, GrammarRecordsByClassWithinTheirTablesRoom) {
         EXPECT_EQ(GrammarRecordOf(c.code, *ctx), c.record);
     }
 
+    EXPECT_EQ(ImageRoomFrom(*ctx, pronoun), kImageSize - kRecordsAt);
+    EXPECT_EQ(ImageRoomFrom(*ctx, image.data() + kImageSize), 0);
     ctx->image = nullptr;
     EXPECT_EQ(GrammarRecordOf("70001A0", *ctx), nullptr);
+    EXPECT_EQ(ImageRoomFrom(*ctx, pronoun), 0);
 }
 
 TEST_F(CodesTest, WordKindOfVerbalNounsAndOtherWords) {
