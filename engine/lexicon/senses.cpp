@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "instance/data_files.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "platform/paths.h"
@@ -206,18 +205,6 @@ void TakeAlternative(EngineContext& context, WordRecord& w, const WordRecord& al
     w.grammarRecord = alt.grammarRecord;
 }
 
-// The record of a verb grammar-table slot; nullptr for an empty slot or one
-// that points outside the image.
-const uint8_t* VerbTableRecord(const EngineContext& context, int slot) {
-    if (context.image == nullptr || context.mainIndex == nullptr) return nullptr;
-    const int64_t at = (context.mainIndex - context.image) + data::kIndexVerbTable + 4 * int64_t(slot);
-    if (at < 0 || at + 4 > context.imageSize) return nullptr;
-    const int32_t entry = ReadInt32(context.image + at);
-    if (entry == -1) return nullptr;
-    const int64_t record = (context.mainIndex - context.image) + int64_t(entry) - context.poolAdjust;
-    return record >= 0 && record < context.imageSize ? context.image + record : nullptr;
-}
-
 enum class FeatureSearch { Change, Find };
 
 // SelectSenseWithFeature and FindSenseWithFeature share the search.
@@ -254,7 +241,7 @@ int SenseWithFeature(EngineContext& context, char v, int word, int bySubClass, F
         if (letImperative) {
             // "let" as an imperative with another sense conjugates by its own table entry.
             constexpr int kLetImperativeSlot = 0x2D;
-            if (const uint8_t* record = VerbTableRecord(context, kLetImperativeSlot))
+            if (const uint8_t* record = GrammarTableRecord(context, data::kIndexVerbTable, kLetImperativeSlot))
                 w->grammarRecord = record;
         } else {
             w->grammarRecord = GrammarRecordOf(sense.code, context);
@@ -304,7 +291,8 @@ void FillAlternative(EngineContext& context, int k, int r, const Sense& sense) {
     alt.formLength = uint8_t(SelectTranslationForm(context, r, (w.flags2 & WF2_SEMICOLON_FORMS) ? 1 : 0));
 }
 
-// The dictionary folder: dataPath up to and including its last separator.
+// The dictionary folder: dataPath up to and including its last separator
+// ('\' or '/'); the preference files are found there in any letter case.
 bool DictionaryFolder(const EngineContext& context, std::string* folder) {
     *folder = plat::FolderOf(std::string_view(context.dataPath, strnlen(context.dataPath, kPathSize)));
     return !folder->empty();
@@ -554,11 +542,11 @@ void RetagAlternativeVerbSenses(EngineContext& context, int word, char classChar
 void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
     std::string folder;
     if (!DictionaryFolder(context, &folder)) return;
-    const std::string tpref = plat::JoinPath(folder, "tpref.tlb");
+    const std::string tpref = plat::FindInFolder(folder, "tpref.tlb");
     std::string file = tpref;
     if (!plat::FileExists(tpref)) {
         if (!(context.options & TD_PARA_PPREF)) return;
-        file = plat::JoinPath(folder, "ppref.tlb");
+        file = plat::FindInFolder(folder, "ppref.tlb");
     }
     if (classChar != 0) {
         if (Record(context, word) != nullptr) ApplyPreference(context, file, classChar, word);
@@ -576,7 +564,7 @@ void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
 
 bool HasPreferenceFile(const EngineContext& context) {
     std::string folder;
-    return DictionaryFolder(context, &folder) && plat::FileExists(plat::JoinPath(folder, "tpref.tlb"));
+    return DictionaryFolder(context, &folder) && plat::FileExists(plat::FindInFolder(folder, "tpref.tlb"));
 }
 
 }  // namespace engine

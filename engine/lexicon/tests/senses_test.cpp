@@ -391,8 +391,14 @@ TEST_F(PreferencesTest, ANonArabicListEndsThePassAndSideChainsAreLeftAlone) {
     EXPECT_EQ(std::string(c.words[bank].currentText), kAr2);
 }
 
-TEST_F(PreferencesTest, NoFolderMeansNoPreferences) {
-    CopyText(c.dataPath, sizeof c.dataPath, "sorn.dic");
+TEST_F(PreferencesTest, TheFolderMayUseBackslashesAndTheFileAnyCase) {
+    Write("TPREF.TLB", "[WORDS]\n");
+    std::string windowsPath = folder + "sorn.dic";
+    for (char& ch : windowsPath)
+        if (ch == '/') ch = '\\';
+    CopyText(c.dataPath, sizeof c.dataPath, windowsPath.c_str());
+    EXPECT_TRUE(HasPreferenceFile(c));
+    CopyText(c.dataPath, sizeof c.dataPath, "sorn.dic");  // no folder: no preferences
     EXPECT_FALSE(HasPreferenceFile(c));
 }
 
@@ -418,6 +424,43 @@ TEST_F(SensesTest, SpecialisedWordsReadTheirOwnDictionaryAndGiveItBack) {
     EXPECT_EQ(std::string(c.words[r].currentText), kAr1);
     EXPECT_EQ(c.mainEntries, mainEntries);
     EXPECT_EQ(c.mainIndex, mainIndex);
+}
+
+
+// The same operations on a compiled dictionary: "bank" has three noun senses,
+// the third of sub-class '2' (a name).
+TEST(CompiledSenses, PreferencesAndAlternativesOfACompiledWord) {
+    enginetest::CompiledChain dictionary("rules");
+    EngineContext& c = *dictionary.c;
+    const std::string own = "\xE3\xD5\xD1\xDD", shore = "\xD6\xDD\xC9", name = "\xC8\xE4\xDF";
+
+    dictionary.Sentence({"the", "bank"});
+    std::ofstream(dictionary.folder().file("tpref.tlb")) << "[WORDS]\n1bank=2\n";
+    ApplyPreferredSenses(c, 0, 0);
+    EXPECT_EQ(std::string(c.words[2].currentText), shore);
+    std::filesystem::remove(dictionary.folder().file("tpref.tlb"));
+
+    dictionary.Sentence({"the", "bank"});
+    std::ofstream(dictionary.folder().file("ppref.tlb")) << "[WORDS]\n1bank=3\n";
+    ApplyPreferredSenses(c, 0, 0);
+    EXPECT_EQ(std::string(c.words[2].currentText), own);
+    c.options = TD_PARA_PPREF;
+    ApplyPreferredSenses(c, 0, 0);
+    EXPECT_EQ(std::string(c.words[2].currentText), name);
+
+    dictionary.Sentence({"the", "bank"});
+    c.options = TD_PARA_ALTERNATIVES;
+    EXPECT_EQ(BuildAlternativeSenses(c, 2), 6);
+    EXPECT_EQ(std::string(c.words[3].currentText), own);
+    EXPECT_EQ(std::string(c.words[4].currentText), shore);
+    EXPECT_EQ(std::string(c.words[5].currentText), name);
+
+    // A capitalised "bank" alone takes its name sense.
+    dictionary.Sentence({"the", "bank"});
+    c.options = 0;
+    c.words[2].flags |= WF_CAPITAL;
+    EXPECT_EQ(BuildAlternativeSenses(c, 2), 3);
+    EXPECT_EQ(std::string(c.words[2].currentText), name);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Test fixture: an engine instance with a small dictionary image and a
+// Test fixtures: an engine instance with a small dictionary image and a
 // sentence chain built by hand, for tests that need codes, FeatureStrings and
-// SenseLists but no compiled data folder.
+// SenseLists but no compiled data folder (HandChain); and an instance opened on
+// a compiled test dictionary whose sentences are built from looked-up words
+// (CompiledChain).
 //
 // Codes are written with width code 2: a two-byte FeatureString reference and
 // a two-byte SenseList offset (both bytes nonzero), which is why pool and list
@@ -20,8 +22,11 @@
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "lexicon/codes.h"
+#include "lexicon/senses.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
+#include "tests/support/data_folder.h"
+#include "tokenise/chain.h"
 
 namespace enginetest {
 
@@ -223,6 +228,52 @@ class HandChain {
     int areaNext_ = 257;
     int last_ = 0;
     int nextIndex_ = 1;
+};
+
+// An instance opened on the compiled test dictionary `name`.
+class CompiledChain {
+  public:
+    explicit CompiledChain(const std::string& name) : folder_(name) {
+        EXPECT_EQ(TD_Init(&handle_), 0);
+        EXPECT_EQ(TD_Open(handle_, folder_.dictionaryPath().c_str(), "", 0), 0);
+        lock_ = std::make_unique<engine::InstanceLock>(handle_);
+        c = lock_->get();
+    }
+    ~CompiledChain() {
+        lock_.reset();
+        TD_DeInit(handle_);
+    }
+    CompiledChain(const CompiledChain&) = delete;
+    CompiledChain& operator=(const CompiledChain&) = delete;
+
+    // A sentence of dictionary words, each written by ChainInsertWord after
+    // the one before, with its first form chosen; its words are records 1, 2, ...
+    void Sentence(const std::vector<std::string>& words) {
+        for (auto& w : c->words) w = engine::WordRecord{};
+        c->sentenceHead = 0;
+        c->words[0].next = 1;
+        c->words[0].prev = -1;
+        c->words[1].prev = 0;
+        c->words[1].next = -1;
+        c->words[1].code = c->defaultCode;
+        c->words[1].features = c->defaultFeatures;
+        int last = 0;
+        for (const std::string& word : words) {
+            const int r = engine::ChainInsertWord(*c, last, word.c_str(), 1, 0);
+            EXPECT_NE(r, 0) << word << " is not in the test dictionary";
+            if (r == 0) return;
+            c->words[r].formLength = uint8_t(engine::SelectTranslationForm(*c, r, 0));
+            last = r;
+        }
+    }
+    const DataFolder& folder() const { return folder_; }
+
+    engine::EngineContext* c = nullptr;
+
+  private:
+    DataFolder folder_;
+    TD_HANDLE handle_ = 0;
+    std::unique_ptr<engine::InstanceLock> lock_;
 };
 
 }  // namespace enginetest

@@ -391,6 +391,63 @@ TEST_F(DictionaryPredicatesTest, StartsModifierPhrase) {
     });
 }
 
+
+// One row per deciding rule, on sentences of words from the compiled test dictionary.
+TEST(CompiledPredicates, RulesOnLookedUpWords) {
+    enginetest::CompiledChain dictionary("rules");
+    EngineContext& c = *dictionary.c;
+    struct CompiledRow {
+        const char* rule;
+        std::vector<std::string> words;
+        std::function<int(EngineContext&)> call;
+        int expected;
+    };
+    const CompiledRow rows[] = {
+        {"previous word of the class", {"the", "bank"}, [](auto& c) { return PrevWordHasCategory(c, 2, '6', '8', 0, 0); }, 1},
+        {"first word has no previous word", {"bank"}, [](auto& c) { return PrevWordHasCategory(c, 1, '6', 0, 0, 0); }, 0},
+        {"next word of the class", {"bank", "in"}, [](auto& c) { return NextWordHasCategory(c, 1, '5', '2'); }, 1},
+        {"next chunk begins with a preposition", {"bank"},
+         [](auto& c) {
+             c.nextChunkCode = "52000000";
+             const int answer = NextWordHasCategory(c, 1, '5', 0);
+             c.nextChunkCode = nullptr;
+             return answer;
+         },
+         1},
+        {"noun is noun-like", {"bank"}, [](auto& c) { return IsNounLikeWord(c, 1); }, 1},
+        {"\"and\" is a preposition 5", {"and"}, [](auto& c) { return IsPrepositionSub5Or6(c, 1); }, 1},
+        {"adjective precedes a noun", {"big", "bank"}, [](auto& c) { return CanPrecedeNoun(c, 2, 1); }, 1},
+        {"possessive pronoun precedes a noun", {"his"}, [](auto& c) { return CanPrecedeNoun(c, 1, 0); }, 1},
+        {"\"and\" does not", {"and"}, [](auto& c) { return CanPrecedeNoun(c, 1, 0); }, 0},
+        {"adjective starts a modifier phrase", {"bank", "big"}, [](auto& c) { return StartsModifierPhrase(c, 1, 1); }, 1},
+        {"left context after an auxiliary", {"is", "bank"}, [](auto& c) { return ClassifyLeftContext(c, 2); }, 2},
+        {"left context after a verb with feature 13 '1'", {"say", "it"}, [](auto& c) { return ClassifyLeftContext(c, 2); }, 1},
+        {"left context after D2", {"who", "bank"}, [](auto& c) { return ClassifyLeftContext(c, 2); }, -3},
+        {"left context at the start", {"bank"}, [](auto& c) { return ClassifyLeftContext(c, 1); }, 0},
+        {"verb after a noun run", {"the", "bank", "ran"}, [](auto& c) { return VerbFollowsNounRun(c, 1, 0); }, 1},
+        {"nearest noun", {"bank", "it", "ran"}, [](auto& c) { return FindPrecedingNounOrPronoun(c, 3, 0); }, 1},
+        {"adverbial noun before a preposition", {"the", "home", "in"}, [](auto& c) { return NounKindRule(c, 2, '1'); }, 1},
+        {"counted noun after a number", {"two", "dozen", "eggs"}, [](auto& c) { return NounKindRule(c, 2, '8'); }, 1},
+        {"reading of a class", {"bank"}, [](auto& c) { return FindReadingOfClass(c, 1, '1', 0, 0, 0); }, 1},
+    };
+    for (const CompiledRow& row : rows) {
+        SCOPED_TRACE(row.rule);
+        dictionary.Sentence(row.words);
+        EXPECT_EQ(row.call(c), row.expected);
+    }
+}
+
+TEST(CompiledPredicates, MarkNounGroupOnLookedUpWords) {
+    enginetest::CompiledChain dictionary("rules");
+    EngineContext& c = *dictionary.c;
+    dictionary.Sentence({"big", "home", "bank", "ran"});
+    MarkNounGroup(c, 1);
+    EXPECT_EQ(c.words[1].flags & WF_NOUN_GROUP, WF_NOUN_GROUP);
+    EXPECT_EQ(c.words[2].flags & WF_NOUN_GROUP, 0u);
+    EXPECT_EQ(c.words[3].flags & WF_NOUN_GROUP, WF_NOUN_GROUP);
+    EXPECT_EQ(c.words[4].flags & WF_NOUN_GROUP, 0u);
+}
+
 TEST(Demonstratives, LastWordBeginsWithADemonstrative) {
     struct Case {
         const char* text;
