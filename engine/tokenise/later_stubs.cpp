@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-unsigned char Fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+unsigned char Fold(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
 
 bool EqualNoCase(const char* a, const char* b, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -21,8 +23,8 @@ bool EqualNoCase(const char* a, const char* b, std::size_t n) {
 }  // namespace
 
 // Plain headword match only (no gaps, optional hyphens or plural endings) until idioms are built.
-int MatchEntryText(EngineContext&, char* text, const char** entry, int, int, const char*, int, int* possessive,
-                   int* formSelector, int, const char**) {
+int MatchEntryText(EngineContext&, char* text, const char** entry, int, int, const char*, int,
+                   int* possessive, int* formSelector, int, const char**) {
     if (possessive) *possessive = 0;
     if (formSelector) *formSelector = 0;
     if (!text || !entry || !*entry) return 0;
@@ -34,7 +36,8 @@ int MatchEntryText(EngineContext&, char* text, const char** entry, int, int, con
         if (possessive) *possessive = 2;
         return static_cast<int>(n);
     }
-    if (after == '\0' || after == ' ' || IsPunctuationChar(after) || after >= 0x80) return static_cast<int>(n);
+    if (after == '\0' || after == ' ' || IsPunctuationChar(after) || after >= 0x80)
+        return static_cast<int>(n);
     return 0;
 }
 
@@ -63,7 +66,9 @@ int StripComparativeSuffix(EngineContext&, const char*, char* stem, int* kind, i
 }
 
 // No comparative base is found until the spelling retries are built.
-int RestoreComparativeBase(EngineContext&, char*, char*, const char*, int, int) { return 0; }
+int RestoreComparativeBase(EngineContext&, char*, char*, const char*, int, int) {
+    return 0;
+}
 
 // No spelling variants are known until the spelling retries are built.
 int AmericanSpelling(EngineContext&, char*, char*, uint32_t* kind) {
@@ -72,9 +77,13 @@ int AmericanSpelling(EngineContext&, char*, char*, uint32_t* kind) {
 }
 
 // No plural endings are removed until the spelling retries are built.
-int PluralToSingular(char*, int) { return 0; }
+int PluralToSingular(char*, int) {
+    return 0;
+}
 
 // No prefixes are split off until the spelling retries are built.
-int StripWordPrefix(EngineContext&, char*, char*) { return 0; }
+int StripWordPrefix(EngineContext&, char*, char*) {
+    return 0;
+}
 
 }  // namespace engine

@@ -24,14 +24,17 @@ int MatchMultiWordEntry(EngineContext& context, char* text, const char** entry, 
                         int* recordsWritten, int* gapMode);
 
 // Length of the user word list's headword that matches the text, or 0.
-int UserListLookup(EngineContext& context, const char* text, char* buffer, int* possessive, const char** entry);
+int UserListLookup(EngineContext& context, const char* text, char* buffer, int* possessive,
+                   const char** entry);
 
 // Exchanges the main and the specialised dictionary; twice restores them.
 void SwapDictionaries(EngineContext& context);
 
 // Comparative and superlative endings: 1 with the stem, else 0.
-int StripComparativeSuffix(EngineContext& context, const char* word, char* stem, int* kind, int* ly, int length);
-int RestoreComparativeBase(EngineContext& context, char* token, char* text, const char* stem, int kind, int length);
+int StripComparativeSuffix(EngineContext& context, const char* word, char* stem, int* kind, int* ly,
+                           int length);
+int RestoreComparativeBase(EngineContext& context, char* token, char* text, const char* stem, int kind,
+                           int length);
 // 1 when a known spelling variant replaced the word, else 0.
 int AmericanSpelling(EngineContext& context, char* word, char* text, uint32_t* kind);
 // 1 when a plural ending was removed from the token in place, else 0.

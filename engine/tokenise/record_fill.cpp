@@ -15,14 +15,20 @@
 namespace engine {
 namespace {
 
-char ClassOfCode(const char* code) { return code != nullptr ? code[0] : 0; }
-char SubOfCode(const char* code) { return code != nullptr && code[0] != 0 ? code[1] : 0; }
+char ClassOfCode(const char* code) {
+    return code != nullptr ? code[0] : 0;
+}
+char SubOfCode(const char* code) {
+    return code != nullptr && code[0] != 0 ? code[1] : 0;
+}
 // Character k of a code or FeatureString, 0 past its end.
 char CharAt(const char* text, int k) {
     if (text == nullptr || k < 0) return 0;
     return strnlen(text, static_cast<std::size_t>(k) + 1) > static_cast<std::size_t>(k) ? text[k] : 0;
 }
-unsigned char U(char c) { return static_cast<unsigned char>(c); }
+unsigned char U(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 const char* FeaturesOf(const EngineContext& context, const char* code) {
     const char* features = context.defaultFeatures;
@@ -33,7 +39,9 @@ const char* FeaturesOf(const EngineContext& context, const char* code) {
 char RecordClass(const EngineContext& context, int r) {
     return IsRecordIndex(r) ? ClassOfCode(context.words[r].code) : 0;
 }
-char RecordSub(const EngineContext& context, int r) { return IsRecordIndex(r) ? SubOfCode(context.words[r].code) : 0; }
+char RecordSub(const EngineContext& context, int r) {
+    return IsRecordIndex(r) ? SubOfCode(context.words[r].code) : 0;
+}
 char RecordFeature(const EngineContext& context, int r, int k) {
     return IsRecordIndex(r) ? CharAt(context.words[r].features, k) : 0;
 }
@@ -54,13 +62,16 @@ const char* StringBefore(const char* end, const char* floor) {
     return p + 1 < end - 1 ? p + 1 : nullptr;
 }
 
-const char* AreaStart(const EngineContext& context) { return reinterpret_cast<const char*>(context.mainEntries); }
+const char* AreaStart(const EngineContext& context) {
+    return reinterpret_cast<const char*>(context.mainEntries);
+}
 
 // The entry (headword) whose code is `code`, or null when it does not lie in the entry area.
 const char* EntryOfCode(const EngineContext& context, const char* code) {
     const char* area = AreaStart(context);
     if (area == nullptr || code == nullptr || code <= area) return nullptr;
-    if (context.mainIndex != nullptr && code >= reinterpret_cast<const char*>(context.mainIndex)) return nullptr;
+    if (context.mainIndex != nullptr && code >= reinterpret_cast<const char*>(context.mainIndex))
+        return nullptr;
     const char* translation = StringBefore(code, area);
     if (translation == nullptr) return nullptr;
     // A translation may be empty; then its terminator directly follows the headword's.
@@ -117,7 +128,8 @@ const char* PreviousEntry(const EngineContext& context, const char* entry) {
 
 bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
     WordRecord& w = context.words[r];
-    if (ClassOfCode(w.code) != '3' && (w.currentText == nullptr || std::strchr(w.currentText, '\\') == nullptr))
+    if (ClassOfCode(w.code) != '3' &&
+        (w.currentText == nullptr || std::strchr(w.currentText, '\\') == nullptr))
         return false;
     if (lyEnding) {
         w.code = context.builtInCodes.code41;
@@ -162,7 +174,8 @@ void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingT
         w.flags = reading;
     }
     // The group's first record (readings may be spread out by their senses).
-    if (in.gapKind == '1' && !PrevWordHasCategory(context, in.groupStart, '1', 0, 0, 0)) w.flags |= WF_NOUN_GROUP;
+    if (in.gapKind == '1' && !PrevWordHasCategory(context, in.groupStart, '1', 0, 0, 0))
+        w.flags |= WF_NOUN_GROUP;
     if (in.capital) w.flags |= WF_CAPITAL;
     if (state.hyphenState == 1) w.flags |= WF_HYPHEN_FIRST;
     if (state.hyphenState == 2) w.flags |= WF_HYPHEN_SECOND;
@@ -189,8 +202,9 @@ void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingT
             if (cls == '3') {
                 if (OuterVerbReading(context)) {
                     const int before = w.prev;
-                    if (IsRecordIndex(before) && before != context.sentenceHead && RecordClass(context, before) == '4' &&
-                        context.words[before].sourceText != nullptr && w.sourceText != nullptr &&
+                    if (IsRecordIndex(before) && before != context.sentenceHead &&
+                        RecordClass(context, before) == '4' && context.words[before].sourceText != nullptr &&
+                        w.sourceText != nullptr &&
                         std::strcmp(context.words[before].sourceText, w.sourceText) == 0) {
                         context.words[before].flags |= WF_MODE_ADJECTIVE;
                     } else {
@@ -296,7 +310,8 @@ int PossessiveOwnerTest(const EngineContext& context, int record) {
         const int before = WordBefore(context, b);
         const bool member = (context.words[b].flags & WF_READING) != 0;
         const bool classSix = before >= 0 && RecordClass(context, before) == '6';
-        const bool adjectiveF = before >= 0 && RecordClass(context, before) == '3' && RecordSub(context, before) == 'F';
+        const bool adjectiveF =
+            before >= 0 && RecordClass(context, before) == '3' && RecordSub(context, before) == 'F';
         if (!member || (!classSix && !adjectiveF)) return 0;
     }
     if (cls == '3') return 0;
@@ -323,7 +338,8 @@ int EntryHasReading(const EngineContext& context, const char* code, char cls, in
     const char* reading = code;
     for (int i = 0; i < n && reading != nullptr; ++i) {
         if (ClassOfCode(reading) == cls && U(SubOfCode(reading)) < 'X') {
-            if (position != 0 && !ValueOneOf(CharAt(FeaturesOf(context, reading), position), v1, v2, v3)) return 0;
+            if (position != 0 && !ValueOneOf(CharAt(FeaturesOf(context, reading), position), v1, v2, v3))
+                return 0;
             if (found) *found = reading;
             return 1;
         }
@@ -334,16 +350,17 @@ int EntryHasReading(const EngineContext& context, const char* code, char cls, in
     return 0;
 }
 
-int GapClassTest(const EngineContext& context, const char* code, const char* features, const char* expectedCode,
-                 const char* /*gapHead*/) {
+int GapClassTest(const EngineContext& context, const char* code, const char* features,
+                 const char* expectedCode, const char* /*gapHead*/) {
     const char wanted = CharAt(FeaturesOf(context, expectedCode), 2);
     if (code == nullptr || features == nullptr) return wanted == 'E' ? 1 : 0;
     if (wanted != 0 && wanted == ClassOfCode(code)) return 1;
     return wanted != 0 && EntryHasReading(context, code, wanted, 0, 0, 0, 0, nullptr) ? 1 : 0;
 }
 
-int GapModeRule(EngineContext& context, const char* code, const char** gapHead, int* remaining, int* matchedLength,
-                int record, int gapKind, const char* headword, int savedRemaining, const char* expectedCode) {
+int GapModeRule(EngineContext& context, const char* code, const char** gapHead, int* remaining,
+                int* matchedLength, int record, int gapKind, const char* headword, int savedRemaining,
+                const char* expectedCode) {
     const char c = ClassOfCode(code), s = SubOfCode(code);
     const char* f = FeaturesOf(context, code);
     const char* x = FeaturesOf(context, expectedCode);
@@ -383,8 +400,9 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
         return refuse();
     }
     if (gapKind == 'I')
-        return GapClassTest(context, code, f, expectedCode, gapHead ? *gapHead : nullptr) ? cont(false, false, nullptr)
-                                                                                            : refuse();
+        return GapClassTest(context, code, f, expectedCode, gapHead ? *gapHead : nullptr)
+                   ? cont(false, false, nullptr)
+                   : refuse();
 
     // The noun test.
     const char f7 = CharAt(f, 7);
@@ -394,12 +412,14 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
         noun = (h == '1' && before >= 0 && (context.words[before].flags & WF_POSSESSIVE) != 0) ||
                reading('1', 7, 'A', '5', &nounCode);
     }
-    const bool numericLike = gapKind == '3' || gapKind == 3 || gapKind == '4' || gapKind == '6' || gapKind == '7' ||
-                             gapKind == '8';
+    const bool numericLike = gapKind == '3' || gapKind == 3 || gapKind == '4' || gapKind == '6' ||
+                             gapKind == '7' || gapKind == '8';
     if (noun && !numericLike) {
-        if (h != 0 && h != 'E' && c == 'E' && (gapKind == '1' || gapKind == '2' || gapKind == 1 || gapKind == 2))
+        if (h != 0 && h != 'E' && c == 'E' &&
+            (gapKind == '1' || gapKind == '2' || gapKind == 1 || gapKind == 2))
             return end();
-        const bool adjX = c == '3' && U(s) >= 'X' && (gapKind == '1' || gapKind == '2' || gapKind == 1 || gapKind == 2);
+        const bool adjX =
+            c == '3' && U(s) >= 'X' && (gapKind == '1' || gapKind == '2' || gapKind == 1 || gapKind == 2);
         return cont(true, true, adjX ? nounCode : code);
     }
     if ((c == '1' || c == 'E') && (gapKind == '3' || gapKind == 3)) {
@@ -409,8 +429,8 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
     const char x10 = CharAt(x, 10);
     switch (gapKind) {
         case 1:
-            if ((c == '1' && CharAt(f, 4) == '1') || c == '3' || c == '6' || c == '7' || c == 'A' || c == 'B' ||
-                c == 'E') {
+            if ((c == '1' && CharAt(f, 4) == '1') || c == '3' || c == '6' || c == '7' || c == 'A' ||
+                c == 'B' || c == 'E') {
                 if (x10 != 'E') return cont(false, true, code);
                 if (c == '7' && s != '0') return cont(false, false, nullptr);
             }
@@ -420,8 +440,8 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
                 return cont(false, true, code);
             return reading('1') ? cont(false, false, nullptr) : refuse();
         case 3:
-            if (c == '1' || c == '3' || c == '6' || c == '7' || c == 'A' || c == 'B' || c == 'C' || c == 'E' ||
-                (c == '5' && s == '4') || (h == 0 && c == '4' && x10 == 'X'))
+            if (c == '1' || c == '3' || c == '6' || c == '7' || c == 'A' || c == 'B' || c == 'C' ||
+                c == 'E' || (c == '5' && s == '4') || (h == 0 && c == '4' && x10 == 'X'))
                 return cont(false, true, code);
             return reading('1') ? cont(false, false, nullptr) : refuse();
         case '4':
@@ -431,7 +451,8 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
                 if (h == '7') return cont(false, true, code);
                 const char* head = gapHead != nullptr ? *gapHead : nullptr;
                 const bool head68 = head != nullptr && head[0] == '6' && head[1] == '8';
-                if (h != 0 && (c == '2' || c == '4' || c == '5' || c == '8' || c == '9' || c == 'D') && !head68)
+                if (h != 0 && (c == '2' || c == '4' || c == '5' || c == '8' || c == '9' || c == 'D') &&
+                    !head68)
                     return end();
                 return cont(false, true, code);
             }
@@ -452,8 +473,9 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
                 return cont(false, true, code);
             return refuse();
         case '9':
-            return (c == '3' || reading('3') || reading('2', 11, '1') || (c == '4' && h == 0)) ? cont(false, true, code)
-                                                                                             : refuse();
+            return (c == '3' || reading('3') || reading('2', 11, '1') || (c == '4' && h == 0))
+                       ? cont(false, true, code)
+                       : refuse();
         case 'B':
             if (c == '1' || reading('1')) return h != 0 ? end() : cont(false, true, code);
             return refuse();
@@ -465,16 +487,16 @@ int GapModeRule(EngineContext& context, const char* code, const char** gapHead, 
     }
 }
 
-int SpecialisedLookup(EngineContext& context, char* text, const char** entry, int entryFlags, int record, int mode,
-                      int* possessive, int* formSelector, int groupStart) {
+int SpecialisedLookup(EngineContext& context, char* text, const char** entry, int entryFlags, int record,
+                      int mode, int* possessive, int* formSelector, int groupStart) {
     if (!context.profLoaded || text == nullptr) return 0;
     SwapDictionaries(context);
     int matched = 0;
     char buffer[kWordTokenBuffer];
     const int length = CutWordToken(context, text, buffer);
     const char* found = length > 0 ? FindEntryForWord(context, buffer, length) : nullptr;
-    const bool initial = found != nullptr && (std::strcmp(found, "A") == 0 || std::strcmp(found, "I") == 0) &&
-                         text[1] == '.';
+    const bool initial =
+        found != nullptr && (std::strcmp(found, "A") == 0 || std::strcmp(found, "I") == 0) && text[1] == '.';
     if (found != nullptr && !initial) {
         if (formSelector != nullptr && *formSelector != 0) {
             if (entry) *entry = found;

@@ -27,15 +27,15 @@ struct ReadingToWrite {
     const char* headword = nullptr;
     const char* translation = nullptr;
     const char* code = nullptr;
-    int32_t keptGapFlag = 0;             // gapFlag and gapText the record held before the match
+    int32_t keptGapFlag = 0;  // gapFlag and gapText the record held before the match
     const char* keptGapText = nullptr;
-    int formSelector = 0;                // passed to SelectTranslationForm
-    int possessive = 0;                  // possessive state of the word
-    int groupStart = 0;                  // first record of the word's group
+    int formSelector = 0;  // passed to SelectTranslationForm
+    int possessive = 0;    // possessive state of the word
+    int groupStart = 0;    // first record of the word's group
     int gapKind = 0;
     bool capital = false;
-    int readingCount = 0;                // the group's count as written into the records
-    bool comparative = false;            // found through its comparative base
+    int readingCount = 0;      // the group's count as written into the records
+    bool comparative = false;  // found through its comparative base
     bool lyEnding = false;
     uint32_t spellingMarks = 0;          // flags2 bits from the spelling variant
     const char* expectedCode = nullptr;  // code the gap is expected to fill
@@ -44,7 +44,8 @@ struct ReadingToWrite {
 // Writes one reading into the current record and advances state.current past
 // it and its alternative senses. *groupCount may be set to 1 to end the group.
 // Nothing is written when the current record is not below the chain limit.
-void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingToWrite& reading, int* groupCount);
+void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingToWrite& reading,
+                        int* groupCount);
 
 // The single-record marks of a gap kind (kinds '6', '8', '9', 'C', 'G', then
 // the possessive ending and kind '1') on the record just filled. Returns true
@@ -58,7 +59,8 @@ bool ApplyComparative(EngineContext& context, int record, bool lyEnding);
 
 // Writes the word at text (length *length) as an unknown token; the length may
 // change (a following dot joins it, a possessive ending leaves it).
-void WriteUnknownToken(EngineContext& context, FillState& state, const char* text, int* length, int possessive);
+void WriteUnknownToken(EngineContext& context, FillState& state, const char* text, int* length,
+                       int possessive);
 
 // 1 when the word before record can own a possessive ending, else 0.
 int PossessiveOwnerTest(const EngineContext& context, int record);
@@ -66,13 +68,14 @@ int PossessiveOwnerTest(const EngineContext& context, int record);
 // Whether a matched word belongs to the gap being tokenised: 0 it does (the
 // remaining count drops and the gap head may take its code), 1 the walk ends
 // (with *remaining = savedRemaining when the whole entry is refused).
-int GapModeRule(EngineContext& context, const char* code, const char** gapHead, int* remaining, int* matchedLength,
-                int record, int gapKind, const char* headword, int savedRemaining, const char* expectedCode);
+int GapModeRule(EngineContext& context, const char* code, const char** gapHead, int* remaining,
+                int* matchedLength, int record, int gapKind, const char* headword, int savedRemaining,
+                const char* expectedCode);
 
 // 1 when the word (code, features; both null for a token) fits the class the
 // expected code asks for in its FeatureString character 2.
-int GapClassTest(const EngineContext& context, const char* code, const char* features, const char* expectedCode,
-                 const char* gapHead);
+int GapClassTest(const EngineContext& context, const char* code, const char* features,
+                 const char* expectedCode, const char* gapHead);
 
 // 1 when the entry (its code) has a reading of class cls, with position
 // nonzero one whose feature there is one of the values (0 = unused); *found
@@ -82,8 +85,8 @@ int EntryHasReading(const EngineContext& context, const char* code, char cls, in
 
 // The matched length of the word at text in the specialised dictionary, or 0;
 // *entry receives the entry.
-int SpecialisedLookup(EngineContext& context, char* text, const char** entry, int entryFlags, int record, int mode,
-                      int* possessive, int* formSelector, int groupStart);
+int SpecialisedLookup(EngineContext& context, char* text, const char** entry, int entryFlags, int record,
+                      int mode, int* possessive, int* formSelector, int groupStart);
 
 // Number of distinct classes among '1'..'4' of the two sources' readings (1..4).
 int CountCombinedReadings(const EngineContext& context, const char* otherEntry, const char* mainEntry,

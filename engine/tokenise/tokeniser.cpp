@@ -25,15 +25,25 @@ constexpr int kRecordsPerReading = 6;
 constexpr unsigned char kSymbolMark = 0xEB;
 constexpr unsigned char kEnDash = 0x96;
 
-unsigned char U(char c) { return static_cast<unsigned char>(c); }
-unsigned char Fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
-char ClassOfCode(const char* code) { return code != nullptr ? code[0] : 0; }
-char SubOfCode(const char* code) { return code != nullptr && code[0] != 0 ? code[1] : 0; }
+unsigned char U(char c) {
+    return static_cast<unsigned char>(c);
+}
+unsigned char Fold(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+char ClassOfCode(const char* code) {
+    return code != nullptr ? code[0] : 0;
+}
+char SubOfCode(const char* code) {
+    return code != nullptr && code[0] != 0 ? code[1] : 0;
+}
 char CodeChar(const char* code, int k) {
     if (code == nullptr) return 0;
     return strnlen(code, static_cast<std::size_t>(k) + 1) > static_cast<std::size_t>(k) ? code[k] : 0;
 }
-bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool InSet(const char* set, char c) {
+    return c != '\0' && std::strchr(set, c) != nullptr;
+}
 bool EqualNoCase(const char* a, const char* b, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         if (Fold(U(a[i])) != Fold(U(b[i]))) return false;
@@ -41,7 +51,13 @@ bool EqualNoCase(const char* a, const char* b, std::size_t n) {
     }
     return true;
 }
-bool IsGapNumberKind(int gapKind) { return gapKind == '1' || gapKind == '2' || gapKind == 'H'; }
+bool SameHeadword(const char* a, const char* b) {
+    return a != nullptr && b != nullptr && std::strlen(a) == std::strlen(b) &&
+           EqualNoCase(a, b, std::strlen(a));
+}
+bool IsGapNumberKind(int gapKind) {
+    return gapKind == '1' || gapKind == '2' || gapKind == 'H';
+}
 
 // The analysis of one chunk; tests put a recorder in the context instead.
 char* AnalyseChunk(EngineContext& context, int mode) {
@@ -71,6 +87,10 @@ class Walk {
     bool AnalyseAndRestart(int modeBit);
     bool RoomFor(int records) const { return st_.current + records <= kChainRecordLimit; }
     bool LimitReached() const { return st_.current >= kChainRecordLimit; }
+    // Records one reading may take: with its alternative senses when they are written.
+    int RecordsPerReading() const {
+        return (c_.options & TD_PARA_ALTERNATIVES) != 0 || capital_ ? kRecordsPerReading : 1;
+    }
 
     // ---- walk steps --------------------------------------------------------
     Step SymbolMark();
@@ -93,7 +113,7 @@ class Walk {
     bool WriteGroup(const char* entry, const EntryTexts& taken, int formSelector, const char* pending,
                     bool combined, const char* otherEntry, int otherCount);
     bool WriteSingle(const EntryTexts& entry, int formSelector, int* matched);
-    bool WriteEntryRun(const char* entry, const EntryTexts& taken, int gapModeReported);
+    bool WriteEntryRun(const char* entry, const EntryTexts& taken, int gapModeReported, int matched);
     bool ClauseCut(const char* code);
     void End();
     char* Finish();
@@ -226,7 +246,8 @@ Walk::Step Walk::TokenOrWord() {
         char* end = pos_;
         int escaped = 0, verbatim = 0;
         char* start = EscapedSegment(c_, pos_, &scan, &end, &escaped, &verbatim);
-        if (start != pos_ && end > start) return Token(start, static_cast<int>(end - start), scan, escaped, verbatim);
+        if (start != pos_ && end > start)
+            return Token(start, static_cast<int>(end - start), scan, escaped, verbatim);
     }
     // S2: digits ahead.
     char* spanEnd = nullptr;
@@ -275,7 +296,8 @@ Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int ve
     } else if (IsGapNumberKind(gapKind_)) {
         accepted = digitFirst && gapHead_ == nullptr;
     } else if (gapKind_ == 'I') {
-        accepted = GapClassTest(c_, nullptr, nullptr, expected_, gapHead_) && digitFirst && gapHead_ == nullptr;
+        accepted =
+            GapClassTest(c_, nullptr, nullptr, expected_, gapHead_) && digitFirst && gapHead_ == nullptr;
     } else if (gapKind_ == 'a') {
         accepted = digitFirst || start[0] == '$' || start[0] == '%' || U(start[0]) == 0xA3;
     } else {
@@ -347,7 +369,8 @@ Walk::Step Walk::Lookup() {
         }
         const char* entry = wordLength_ > 0 ? FindEntryForWord(c_, word_, wordLength_) : nullptr;
         // A single capital "A" or "I" before a dot is an initial, not the word.
-        if (entry != nullptr && (std::strcmp(entry, "A") == 0 || std::strcmp(entry, "I") == 0) && pos_[1] == '.')
+        if (entry != nullptr && (std::strcmp(entry, "A") == 0 || std::strcmp(entry, "I") == 0) &&
+            pos_[1] == '.')
             entry = nullptr;
 
         bool triedEntries = false;
@@ -372,12 +395,14 @@ Walk::Step Walk::Lookup() {
                         const int before = c_.words[st_.current].prev;
                         const bool afterWord = IsRecordIndex(before) && before != head_;
                         const char* beforeCode = afterWord ? c_.words[before].code : nullptr;
-                        const bool skip = inGap_ && std::strchr(e.headword, '*') != nullptr && afterWord &&
-                                          !(beforeCode != nullptr && beforeCode[0] == '5' && beforeCode[1] == '6');
+                        const bool skip =
+                            inGap_ && std::strchr(e.headword, '*') != nullptr && afterWord &&
+                            !(beforeCode != nullptr && beforeCode[0] == '5' && beforeCode[1] == '6');
                         if (!skip) {
                             const char* at = candidate;
                             int written = 0, gapMode = 0;
-                            const int m = MatchMultiWordEntry(c_, pos_, &at, st_.current, e.code, &written, &gapMode);
+                            const int m =
+                                MatchMultiWordEntry(c_, pos_, &at, st_.current, e.code, &written, &gapMode);
                             EntryTexts t;
                             if (m > 0 && !ReadEntry(c_, at, t)) t = e;
                             if (m > 0 && HavePhraseCheck(c_, t.headword, pos_) &&
@@ -394,13 +419,14 @@ Walk::Step Walk::Lookup() {
                                     w.wordSource = 0;
                                     LinkEndRecord(c_, st_.current, st_.current + 1);
                                     ++st_.current;
-                                } else if (!WriteEntryRun(at, t, gapMode)) {
+                                } else if (!WriteEntryRun(at, t, gapMode, m)) {
                                     return Step::Fail;
                                 }
                                 pos_ += m;
                                 if (pos_[0] == '\'' && (pos_[1] == 's' || pos_[1] == 'S')) pos_ += 2;
                                 ResetWordMemo();
-                                if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
+                                if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit))
+                                    return Step::Fail;
                                 return Step::Next;
                             }
                         }
@@ -453,7 +479,8 @@ Walk::Step Walk::Lookup() {
             const auto useOther = [&](const char* other, int length, int source) {
                 EntryTexts o;
                 if (other == nullptr || !ReadEntry(c_, other, o)) return;
-                const int mainLength = takenEntry != nullptr ? static_cast<int>(std::strlen(taken.headword)) : 0;
+                const int mainLength =
+                    takenEntry != nullptr ? static_cast<int>(std::strlen(taken.headword)) : 0;
                 if (takenEntry == nullptr || length > mainLength) {
                     taken = o;
                     takenEntry = other;
@@ -471,10 +498,11 @@ Walk::Step Walk::Lookup() {
             if (userLength_ > 0) useOther(userEntry_, userLength_, 1);
 
             if (takenEntry != nullptr) {
-                const int several = HasSeveralReadings(c_, taken.headword, taken.code, combined ? 1 : 0,
-                                                       st_.hyphenState);
+                const int several =
+                    HasSeveralReadings(c_, taken.headword, taken.code, combined ? 1 : 0, st_.hyphenState);
                 if (several || pending != nullptr) {
-                    if (!WriteGroup(takenEntry, taken, formSelector, pending, combined, otherEntry, otherCount))
+                    if (!WriteGroup(takenEntry, taken, formSelector, pending, combined, otherEntry,
+                                    otherCount))
                         return Step::Fail;
                 } else if (!WriteSingle(taken, formSelector, &matched)) {
                     return Step::Fail;
@@ -533,8 +561,7 @@ Walk::Step Walk::Lookup() {
 bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelector, const char* pending,
                       bool combined, const char* otherEntry, int otherCount) {
     int n = CodeChar(taken.code, 4) - '0';
-    if (CodeChar(taken.code, 4) == '0' && pending != nullptr && std::strlen(pending) == std::strlen(taken.headword) &&
-        EqualNoCase(pending, taken.headword, std::strlen(pending))) {
+    if (CodeChar(taken.code, 4) == '0' && SameHeadword(pending, taken.headword)) {
         EntryTexts p, after;
         if (ReadEntry(c_, pending, p) && p.next != nullptr && ReadEntry(c_, p.next, after))
             n = CodeChar(after.code, 4) - '0' - 1;
@@ -544,9 +571,9 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
     int count = n >= 2 ? n : 0;
 
     // The whole group, with every reading's senses, must fit in this chunk.
-    const bool senses = (c_.options & TD_PARA_ALTERNATIVES) != 0 || capital_;
-    const int need = n * (senses ? kRecordsPerReading : 1);
-    if (!RoomFor(need) && st_.current > head_ + 1 && !AnalyseAndRestart(kAnalyseRecordLimit)) return false;
+    if (!RoomFor(n * RecordsPerReading()) && st_.current > head_ + 1 &&
+        !AnalyseAndRestart(kAnalyseRecordLimit))
+        return false;
 
     const int groupStart = st_.current;
     int written[9] = {};
@@ -561,8 +588,9 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
         const char* translation = r.translation;
         const char* code = r.code;
         if (combined) {
-            lastClass = NextMergedReading(c_, entry, CodeChar(taken.code, 4) - '0', otherEntry, otherCount, &headword,
-                                          &translation, &code, lastClass, c_.lookupSource != 0 ? c_.lookupSource : 2);
+            lastClass =
+                NextMergedReading(c_, entry, CodeChar(taken.code, 4) - '0', otherEntry, otherCount, &headword,
+                                  &translation, &code, lastClass, c_.lookupSource != 0 ? c_.lookupSource : 2);
         }
         if (headword != nullptr && code != nullptr && CaseRuleAccepts(U(pos_[0]), U(headword[0]))) {
             ReadingToWrite in;
@@ -591,13 +619,16 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             if (groupCount == 1) break;  // the reading ended the group
         } else if (count > 0) {
             --count;
-            for (int k = 0; k < writtenCount; ++k) c_.words[written[k]].readingCount = static_cast<uint8_t>(count);
+            for (int k = 0; k < writtenCount; ++k)
+                c_.words[written[k]].readingCount = static_cast<uint8_t>(count);
         }
         if (combined) {
             if (lastClass == '-') break;
         } else {
+            // Readings are entries of the same headword, whatever the count digit claims.
             reading = PreviousEntry(c_, reading);
-            if (reading == nullptr || !ReadEntry(c_, reading, r)) break;
+            if (reading == nullptr || !ReadEntry(c_, reading, r) || !SameHeadword(r.headword, taken.headword))
+                break;
         }
     }
     if (n >= 2 && writtenCount > 0) AuxiliaryGroupRule(c_, groupStart);
@@ -633,28 +664,26 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
 }
 
 // Writes a taken multi-word entry and the entries before it with the same headword.
-bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapModeReported) {
+bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapModeReported, int matched) {
     int n = 1;
     for (const char* p = PreviousEntry(c_, entry); p != nullptr && n < 9; p = PreviousEntry(c_, p)) {
         EntryTexts e;
-        if (!ReadEntry(c_, p, e) || std::strlen(e.headword) != std::strlen(taken.headword) ||
-            !EqualNoCase(e.headword, taken.headword, std::strlen(e.headword)))
-            break;
+        if (!ReadEntry(c_, p, e) || !SameHeadword(e.headword, taken.headword)) break;
         ++n;
     }
-    const bool senses = (c_.options & TD_PARA_ALTERNATIVES) != 0;
-    if (!RoomFor(n * (senses ? kRecordsPerReading : 1)) && st_.current > head_ + 1 &&
+    if (!RoomFor(n * RecordsPerReading()) && st_.current > head_ + 1 &&
         !AnalyseAndRestart(kAnalyseRecordLimit))
         return false;
     const int keptGapFlag = c_.words[st_.current].gapFlag;
     const char* keptGapText = c_.words[st_.current].gapText;
-    const bool apostrophe = false;
+    const bool apostrophe = pos_[matched] == '\'';
     char firstCount = 0;
     bool first = true;
     const char* p = entry;
     EntryTexts e = taken;
     for (int i = 0; i < n && !LimitReached(); ++i) {
-        if (CaseRuleAccepts(U(pos_[0]), U(e.headword[0])) && !(SubOfCode(e.code) == '2' && gapModeReported != 0)) {
+        if (CaseRuleAccepts(U(pos_[0]), U(e.headword[0])) &&
+            !(SubOfCode(e.code) == '2' && gapModeReported != 0)) {
             const int r = st_.current;
             WordRecord& w = c_.words[r];
             w.gapFlag = keptGapFlag;
@@ -678,7 +707,8 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
                 w.readingCount = 0;
                 first = false;
             } else {
-                w.readingCount = static_cast<uint8_t>(firstCount >= '0' && firstCount <= '9' ? firstCount - '0' : 0);
+                w.readingCount =
+                    static_cast<uint8_t>(firstCount >= '0' && firstCount <= '9' ? firstCount - '0' : 0);
             }
             w.wordExtra = 0;
             w.wordSource = 0;
@@ -708,7 +738,8 @@ bool Walk::ClauseCut(const char* code) {
         cut = st_.lastClass != '9' && st_.lastClass != '5' &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3'));
     } else if (cls == '5') {
-        cut = st_.current > kPrepositionCutAfter && sub != '4' && sub != '5' && sub != '6' && st_.lastClass != '9';
+        cut = st_.current > kPrepositionCutAfter && sub != '4' && sub != '5' && sub != '6' &&
+              st_.lastClass != '9';
     }
     if (!cut || AllowsClauseCut(c_, beforeCode, code) != 1) return true;
 
@@ -765,6 +796,8 @@ bool Walk::ClauseCut(const char* code) {
 // One record for a found word.
 bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) {
     if (!ClauseCut(entry.code)) return false;
+    if (!RoomFor(RecordsPerReading()) && st_.current > head_ + 1 && !AnalyseAndRestart(kAnalyseRecordLimit))
+        return false;
     const int r = st_.current;
     WordRecord& w = c_.words[r];
     const char cls = ClassOfCode(entry.code);
@@ -841,7 +874,10 @@ void Walk::AfterWord(int matched) {
     }
     if (PrevWordHasCategory(c_, st_.current, '3', 'F', 10, '2')) {
         // An article after such an adjective is not translated.
-        const int article = Fold(U(pos_[0])) != 'a' ? 0 : pos_[1] == ' ' ? 2 : (Fold(U(pos_[1])) == 'n' && pos_[2] == ' ') ? 3 : 0;
+        const int article = Fold(U(pos_[0])) != 'a'                       ? 0
+                            : pos_[1] == ' '                              ? 2
+                            : (Fold(U(pos_[1])) == 'n' && pos_[2] == ' ') ? 3
+                                                                          : 0;
         pos_ += article;
         *remaining_ -= article;
     }
@@ -904,7 +940,8 @@ Walk::Step Walk::Unknown() {
             return Step::Next;  // the parts are read again as words of their own
         }
     }
-    if (gapKind_ != 0 && gapKind_ != '4' && gapKind_ != '5') return pos_[0] == '-' ? Step::EndWalk : Step::GapFail;
+    if (gapKind_ != 0 && gapKind_ != '4' && gapKind_ != '5')
+        return pos_[0] == '-' ? Step::EndWalk : Step::GapFail;
 
     if (!RoomFor(1) && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
     const int record = st_.current;
@@ -952,8 +989,9 @@ char* Walk::Finish() {
         *cutAt_ = cutChar_;
         cutAt_ = nullptr;
     }
-    const bool refused = (expected_ != nullptr && gapKind_ != 0 && !VeryGapCheck(c_, expected_, gapKind_, pos_)) ||
-                         (gapKind_ != 0 && *remaining_ == savedRemaining_);
+    const bool refused =
+        (expected_ != nullptr && gapKind_ != 0 && !VeryGapCheck(c_, expected_, gapKind_, pos_)) ||
+        (gapKind_ != 0 && *remaining_ == savedRemaining_);
     if (!refused) {
         char* out = AnalyseChunk(c_, mode_ | kAnalyseEndOfText);
         if (out == nullptr) return Failure();

@@ -32,7 +32,8 @@ class RecordFillTest : public ::testing::Test {
         return r;
     }
     // An entry of its own with a SenseList of the given senses.
-    const char* EntryWithSenses(const std::string& headword, const std::vector<SenseSpec>& senses, char count) {
+    const char* EntryWithSenses(const std::string& headword, const std::vector<SenseSpec>& senses,
+                                char count) {
         const int list = h.Senses(senses);
         const SenseSpec& s = senses.front();
         return h.Entry(headword, s.translation, h.Code(s.cls, s.sub, count, s.features, list));
@@ -51,11 +52,11 @@ TEST_F(RecordFillTest, PossessiveOwnerByTheWordBefore) {
         const char* text;
         int owner;
     } cases[] = {
-        {"noun", '1', '0', "man", 1},           {"name", 'A', '0', "John", 0},
-        {"adjective", '3', '0', "big", 0},       {"pronoun 1", '7', '1', "he", 0},
-        {"pronoun 0", '7', '0', "it", 1},        {"unknown word", '-', '0', "zork", 0},
-        {"bracket token", '-', '0', "(", 1},     {"noun sub 1 alone", '1', '1', "day", 0},
-        {"number word", 'E', '0', "two", 0},     {"determiner 7, f0 3", '6', '7', "some", 0},
+        {"noun", '1', '0', "man", 1},        {"name", 'A', '0', "John", 0},
+        {"adjective", '3', '0', "big", 0},   {"pronoun 1", '7', '1', "he", 0},
+        {"pronoun 0", '7', '0', "it", 1},    {"unknown word", '-', '0', "zork", 0},
+        {"bracket token", '-', '0', "(", 1}, {"noun sub 1 alone", '1', '1', "day", 0},
+        {"number word", 'E', '0', "two", 0}, {"determiner 7, f0 3", '6', '7', "some", 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -196,10 +197,12 @@ TEST_F(RecordFillTest, GapOfKindFourTakesOnlyNames) {
     const char* head = nullptr;
     int remaining = 20;
     int matched = 5;
-    EXPECT_EQ(GapModeRule(c, CodeOf(name), &head, &remaining, &matched, record, '4', name, 30, c.defaultCode), 0);
+    EXPECT_EQ(GapModeRule(c, CodeOf(name), &head, &remaining, &matched, record, '4', name, 30, c.defaultCode),
+              0);
     EXPECT_EQ(remaining, 15);
     EXPECT_EQ(head, nullptr);
-    EXPECT_EQ(GapModeRule(c, CodeOf(noun), &head, &remaining, &matched, record, '4', noun, 30, c.defaultCode), 1);
+    EXPECT_EQ(GapModeRule(c, CodeOf(noun), &head, &remaining, &matched, record, '4', noun, 30, c.defaultCode),
+              1);
     EXPECT_EQ(remaining, 30);
 }
 

@@ -66,7 +66,8 @@ inline char* RecordChunk(engine::EngineContext& c, int mode) {
     int guard = 0;
     while (engine::IsRecordIndex(r) && c.words[r].next != -1 && guard++ < engine::kWordRecordCount) {
         const engine::WordRecord& w = c.words[r];
-        RecordedWord word{r, w.sourceText ? std::string(w.sourceText, w.formLength) : "", CodeText(w.code), w};
+        RecordedWord word{r, w.sourceText ? std::string(w.sourceText, w.formLength) : "", CodeText(w.code),
+                          w};
         if (w.sourceText && w.code && w.code[0] != '-') word.text = w.sourceText;
         chunk.words.push_back(word);
         if (r > HighestRecord()) HighestRecord() = r;

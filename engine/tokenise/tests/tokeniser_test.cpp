@@ -112,7 +112,9 @@ TEST(TokeniserTest, NumbersAndPunctuationBecomeTokens) {
     EXPECT_EQ(words[3].text, "blat");
 }
 
-char* FailingAnalysis(EngineContext&, int) { return nullptr; }
+char* FailingAnalysis(EngineContext&, int) {
+    return nullptr;
+}
 
 TEST(TokeniserTest, AFailedAnalysisFailsTheCallAndRestoresTheCaller) {
     TokeniserFixture t;
@@ -252,7 +254,8 @@ TEST_F(DictionaryTokeniserTest, ACapitalInitialBeforeADotIsNoEntry) {
         const char* text;
         const char* first;
         const char* code;
-    } cases[] = {{"A. table", "A.", "-0"}, {"A table", "A", "10"}, {"I. table", "I.", "-0"}, {"I said", "I", "71"}};
+    } cases[] = {
+        {"A. table", "A.", "-0"}, {"A table", "A", "10"}, {"I. table", "I.", "-0"}, {"I said", "I", "71"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         Chunks().clear();
@@ -276,6 +279,31 @@ TEST_F(DictionaryTokeniserTest, AnUnknownHyphenatedWordIsLookedUpAsTwoJoinedWord
     EXPECT_EQ(words[1].code.substr(0, 1), "3");
     EXPECT_EQ(words[1].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), WF_HYPHEN_SECOND);
     EXPECT_EQ(words[2].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), 0u);
+}
+
+// Words of several readings and senses never take a record past the end
+// record 400 of a chunk: a word that would not fit goes to the next chunk.
+TEST_F(DictionaryTokeniserTest, ManyReadingsAndSensesStayInsideTheChunkLimit) {
+    t.c->options = TD_PARA_ALTERNATIVES;
+    for (int r = kChainRecordLimit + 1; r < kWordRecordCount; ++r) t.c->words[r].sourceText = "spare";
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "set ";
+    EXPECT_EQ(t.Sentence(text), t.out());
+    ASSERT_GE(t.chunks().size(), 2u);
+    EXPECT_LE(enginetest::HighestRecord(), kChainRecordLimit);
+    for (int r = kChainRecordLimit + 1; r < kWordRecordCount; ++r)
+        EXPECT_STREQ(t.c->words[r].sourceText, "spare");
+    size_t words = 0;
+    for (const RecordedChunk& chunk : t.chunks()) {
+        words += chunk.words.size();
+        // Every word of the chunk is whole: a group's readings and each one's senses.
+        for (const auto& w : chunk.words) {
+            EXPECT_EQ(w.text, "set");
+            EXPECT_EQ(w.record.alternativesHead, w.index + 1);
+        }
+    }
+    const size_t readings = t.chunks()[0].words[0].record.readingCount > 1 ? 3 : 1;
+    EXPECT_EQ(words, 300 * readings);
 }
 
 TEST_F(DictionaryTokeniserTest, AnArticleAfterSuchIsSkipped) {
