@@ -16,7 +16,19 @@ namespace {
 bool IsTwoOrThree(char c) { return c == '2' || c == '3'; }
 }  // namespace
 
-int ClauseLoop::Keep(const Group& g, int x) { return ChainChooseReading(c_, x, g.F, g.L); }
+int ClauseLoop::Keep(const Group& g, int x) {
+    // A proposal that is not a reading of this group keeps the default reading
+    // rather than linking a stray record in the group's place.
+    if (x != 0 && x != -1) {
+        bool reading = false;
+        for (int r = g.F, n = 0; Valid(r) && n < kWordRecordCount; r = Next(r), ++n) {
+            if (r == x) reading = true;
+            if (reading || r == g.L) break;
+        }
+        if (!reading) x = 0;
+    }
+    return ChainChooseReading(c_, x, g.F, g.L);
+}
 
 int ClauseLoop::GroupStep(int W) {
     Group g;
