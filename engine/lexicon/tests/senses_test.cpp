@@ -17,16 +17,14 @@ namespace {
 using enginetest::HandChain;
 using enginetest::SenseSpec;
 
-// Arabic translations: their first byte is 127 or above.
-const std::string kAr1 = "\xC8\xE4\xDF";
-const std::string kAr2 = "\xD6\xDD\xC9";
-const std::string kAr3 = "\xE3\xD5\xD1\xDD";
-const std::string kAr4 = "\xDF\xCA\xC7\xC8";
-const std::string kAr5 = "\xD3\xE3\xDF";
-const std::string kAr6 = "\xE4\xE5\xD1";
-const std::string kAr7 = "\xD8\xD1\xED\xDE";
-
-constexpr char kNoun[] = "2100000000000";
+using enginetest::kAr1;
+using enginetest::kAr2;
+using enginetest::kAr3;
+using enginetest::kAr4;
+using enginetest::kAr5;
+using enginetest::kAr6;
+using enginetest::kAr7;
+using enginetest::kNoun;
 
 class SensesTest : public ::testing::Test {
   protected:

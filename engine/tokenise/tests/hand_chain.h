@@ -30,6 +30,18 @@
 
 namespace enginetest {
 
+// Arabic test translations (Windows-1256; the first byte is 127 or above, as
+// the sense readers require).
+inline const std::string kAr1 = "\xC8\xE4\xDF";
+inline const std::string kAr2 = "\xD6\xDD\xC9";
+inline const std::string kAr3 = "\xE3\xD5\xD1\xDD";
+inline const std::string kAr4 = "\xDF\xCA\xC7\xC8";
+inline const std::string kAr5 = "\xD3\xE3\xDF";
+inline const std::string kAr6 = "\xE4\xE5\xD1";
+inline const std::string kAr7 = "\xD8\xD1\xED\xDE";
+// The default FeatureString, which nouns of the tests carry.
+inline constexpr char kNoun[] = "2100000000000";
+
 struct SenseSpec {
     std::string translation;  // Windows-1256 bytes
     char cls;
