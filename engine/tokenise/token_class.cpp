@@ -62,15 +62,20 @@ char ClassOf(const EngineContext& context, int r) {
 }
 
 // The code of the dictionary entry stored just before the entry whose headword
-// is given, when both lie inside the entry area.
+// is given. Bucket entries follow the grammar tables after the bucket index
+// (entries of the entry area lie between mainEntries and the index); the scan
+// back never leaves the region of the entry it starts from.
 const char* PreviousEntryCode(const EngineContext& context, const char* headword) {
-    const auto* area = reinterpret_cast<const char*>(context.mainEntries);
-    if (area == nullptr || headword == nullptr || headword - 2 < area) return nullptr;
-    if (context.mainIndex != nullptr && headword >= reinterpret_cast<const char*>(context.mainIndex)) return nullptr;
-    if (headword[-1] != 0) return nullptr;  // the previous entry's code ends right before
+    const auto* image = reinterpret_cast<const char*>(context.image);
+    const auto* entries = reinterpret_cast<const char*>(context.mainEntries);
+    const auto* index = reinterpret_cast<const char*>(context.mainIndex);
+    if (headword == nullptr || image == nullptr || entries == nullptr || index == nullptr) return nullptr;
+    if (headword < image || headword >= image + context.imageSize) return nullptr;
+    const char* lower = headword >= index ? index + kGrammarTablesEnd : entries;
+    if (headword - 2 < lower || headword[-1] != 0) return nullptr;  // the previous code ends right before
     const char* p = headword - 2;
-    while (p >= area && *p != 0) --p;
-    return p + 1 < headword - 1 ? p + 1 : nullptr;
+    while (p >= lower && *p != 0) --p;
+    return p >= lower && p + 1 < headword - 1 ? p + 1 : nullptr;
 }
 
 bool FeatureIs(const char* features, int k, char value) {

@@ -63,7 +63,7 @@ class HandChain {
     static constexpr int kEntriesAt = engine::data::kEntryAreaOffset;
     static constexpr int kAreaSize = 60000;
     static constexpr int kIndexAt = kEntriesAt + kAreaSize;
-    static constexpr int kHeadwordsAt = kIndexAt + engine::data::kIndexFixedEnd;
+    static constexpr int kHeadwordsAt = kIndexAt + engine::kGrammarTablesEnd;
     static constexpr int kHeadwordRoom = 16384;
     static constexpr int kImageSize = kHeadwordsAt + kHeadwordRoom;
 

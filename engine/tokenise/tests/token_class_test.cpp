@@ -181,6 +181,11 @@ TEST_F(TokenClassTest, SeveralReadings) {
         c.lookupSource = t.lookupSource;
         EXPECT_EQ(HasSeveralReadings(c, t.headword, t.code, t.combined, t.hyphen), t.expected);
     }
+    // Bucket entries after the index: the first one has no entry before it.
+    c.lookupSource = 0;
+    const std::vector<const char*> placed = h.Headwords({{"well", "\xC7", "8Z00200"}, {"well-being", "\xC7", "8000200"}});
+    EXPECT_EQ(HasSeveralReadings(c, placed[1], "8000200", 0, 1), 1);
+    EXPECT_EQ(HasSeveralReadings(c, placed[0], "8000200", 0, 1), 0);
 }
 
 TEST_F(TokenClassTest, ClauseCutBetweenVerbs) {
