@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
@@ -62,20 +63,21 @@ const char* StringBefore(const char* end, const char* floor) {
     return p + 1 < end - 1 ? p + 1 : nullptr;
 }
 
-const char* AreaStart(const EngineContext& context) {
-    return reinterpret_cast<const char*>(context.mainEntries);
+// Entries lie in the loaded image: in the entry area or among the headwords
+// after the bucket index.
+const char* ImageStart(const EngineContext& context) {
+    return reinterpret_cast<const char*>(context.image);
+}
+bool InImage(const EngineContext& context, const char* p) {
+    const char* start = ImageStart(context);
+    return start != nullptr && p != nullptr && p > start && p < start + context.imageSize;
 }
 
-// The entry (headword) whose code is `code`, or null when it does not lie in the entry area.
+// The entry (headword) whose code is `code`, or null when it does not lie in the image.
 const char* EntryOfCode(const EngineContext& context, const char* code) {
-    const char* area = AreaStart(context);
-    if (area == nullptr || code == nullptr || code <= area) return nullptr;
-    if (context.mainIndex != nullptr && code >= reinterpret_cast<const char*>(context.mainIndex))
-        return nullptr;
-    const char* translation = StringBefore(code, area);
-    if (translation == nullptr) return nullptr;
-    // A translation may be empty; then its terminator directly follows the headword's.
-    return StringBefore(translation, area);
+    if (!InImage(context, code)) return nullptr;
+    const char* translation = StringBefore(code, ImageStart(context));
+    return translation != nullptr ? StringBefore(translation, ImageStart(context)) : nullptr;
 }
 
 bool ValueOneOf(char v, char v1, char v2, char v3) {
@@ -120,10 +122,20 @@ void LinkEndRecord(EngineContext& context, int r, int e) {
 }
 
 const char* PreviousEntry(const EngineContext& context, const char* entry) {
-    const char* area = AreaStart(context);
-    if (area == nullptr || entry == nullptr || entry <= area) return nullptr;
-    const char* code = StringBefore(entry, area);
+    if (!InImage(context, entry)) return nullptr;
+    const char* code = StringBefore(entry, ImageStart(context));
     return code != nullptr ? EntryOfCode(context, code) : nullptr;
+}
+
+bool SameHeadword(const char* a, const char* b) {
+    if (a == nullptr || b == nullptr) return false;
+    const std::size_t n = std::strlen(a);
+    return std::strlen(b) == n && CompareFolded(a, b, n) == 0;
+}
+
+const char* PreviousReading(const EngineContext& context, const char* entry) {
+    const char* before = PreviousEntry(context, entry);
+    return before != nullptr && SameHeadword(before, entry) ? before : nullptr;
 }
 
 bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
@@ -343,9 +355,9 @@ int EntryHasReading(const EngineContext& context, const char* code, char cls, in
             if (found) *found = reading;
             return 1;
         }
-        entry = PreviousEntry(context, entry);
+        entry = PreviousReading(context, entry);
         EntryTexts texts;
-        reading = (entry != nullptr && ReadEntry(context, entry, texts)) ? texts.code : nullptr;
+        reading = entry != nullptr && ReadEntry(context, entry, texts) ? texts.code : nullptr;
     }
     return 0;
 }
@@ -516,7 +528,7 @@ int SpecialisedLookup(EngineContext& context, char* text, const char** entry, in
                     if (entry) *entry = at;
                     matched = m;
                 }
-                candidate = PreviousEntry(context, candidate);
+                candidate = PreviousReading(context, candidate);
             }
         }
     }
@@ -533,7 +545,7 @@ int CountCombinedReadings(const EngineContext& context, const char* otherEntry, 
             if (!ReadEntry(context, entry, e)) break;
             const char cls = ClassOfCode(e.code);
             if (cls >= '1' && cls <= '4') seen[cls - '1'] = true;
-            entry = PreviousEntry(context, entry);
+            entry = PreviousReading(context, entry);
         }
     };
     walk(otherEntry, otherCount);
@@ -578,7 +590,7 @@ char NextMergedReading(EngineContext& context, const char* mainEntry, int mainCo
                 fallback = e;
                 fallbackSource = from;
             }
-            entry = PreviousEntry(context, entry);
+            entry = PreviousReading(context, entry);
         }
         return false;
     };

@@ -103,7 +103,11 @@ char NextMergedReading(EngineContext& context, const char* mainEntry, int mainCo
 // no word of an earlier sentence); r's next becomes e.
 void LinkEndRecord(EngineContext& context, int r, int e);
 
-// The entry stored just before entry (its headword) inside the entry area, or null.
+// The entry stored just before entry (its headword) inside the image, or null.
 const char* PreviousEntry(const EngineContext& context, const char* entry);
+// The reading before entry: the entry before it when it has the same headword
+// (ASCII case folded), else null. Counts in the data never walk past the headword.
+const char* PreviousReading(const EngineContext& context, const char* entry);
+bool SameHeadword(const char* a, const char* b);
 
 }  // namespace engine

@@ -51,10 +51,6 @@ bool EqualNoCase(const char* a, const char* b, std::size_t n) {
     }
     return true;
 }
-bool SameHeadword(const char* a, const char* b) {
-    return a != nullptr && b != nullptr && std::strlen(a) == std::strlen(b) &&
-           EqualNoCase(a, b, std::strlen(a));
-}
 bool IsGapNumberKind(int gapKind) {
     return gapKind == '1' || gapKind == '2' || gapKind == 'H';
 }
@@ -468,7 +464,7 @@ Walk::Step Walk::Lookup() {
                             }
                         }
                     }
-                    candidate = PreviousEntry(c_, candidate);
+                    candidate = PreviousReading(c_, candidate);
                 }
             }
             // The word's source.
@@ -625,10 +621,8 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
         if (combined) {
             if (lastClass == '-') break;
         } else {
-            // Readings are entries of the same headword, whatever the count digit claims.
-            reading = PreviousEntry(c_, reading);
-            if (reading == nullptr || !ReadEntry(c_, reading, r) || !SameHeadword(r.headword, taken.headword))
-                break;
+            reading = PreviousReading(c_, reading);
+            if (reading == nullptr || !ReadEntry(c_, reading, r)) break;
         }
     }
     if (n >= 2 && writtenCount > 0) AuxiliaryGroupRule(c_, groupStart);
@@ -666,11 +660,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
 // Writes a taken multi-word entry and the entries before it with the same headword.
 bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapModeReported, int matched) {
     int n = 1;
-    for (const char* p = PreviousEntry(c_, entry); p != nullptr && n < 9; p = PreviousEntry(c_, p)) {
-        EntryTexts e;
-        if (!ReadEntry(c_, p, e) || !SameHeadword(e.headword, taken.headword)) break;
-        ++n;
-    }
+    for (const char* p = PreviousReading(c_, entry); p != nullptr && n < 9; p = PreviousReading(c_, p)) ++n;
     if (!RoomFor(n * RecordsPerReading()) && st_.current > head_ + 1 &&
         !AnalyseAndRestart(kAnalyseRecordLimit))
         return false;
@@ -720,7 +710,7 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
             else if (st_.hyphenState == 2)
                 st_.hyphenState = 0;
         }
-        p = PreviousEntry(c_, p);
+        p = PreviousReading(c_, p);
         if (p == nullptr || !ReadEntry(c_, p, e)) break;
     }
     return true;

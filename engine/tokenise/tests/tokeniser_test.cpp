@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "analysis/analyse.h"
@@ -304,6 +306,57 @@ TEST_F(DictionaryTokeniserTest, ManyReadingsAndSensesStayInsideTheChunkLimit) {
     }
     const size_t readings = t.chunks()[0].words[0].record.readingCount > 1 ? 3 : 1;
     EXPECT_EQ(words, 300 * readings);
+}
+
+// The gap of a multi-word entry, tokenised by a nested call.
+struct GapResult {
+    char* result;
+    int remaining;
+};
+GapResult Gap(TokeniserFixture& t, const char* text, int gapKind) {
+    static char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s", text);
+    t.c->nextFreeRecord = 5;
+    int remaining = static_cast<int>(std::strlen(buffer));
+    char* result = TokeniseSentence(*t.c, buffer, 2, t.c->defaultCode, gapKind, &remaining, 0);
+    return {result, remaining};
+}
+
+TEST_F(DictionaryTokeniserTest, AGapOfNamesEndsAtAnotherWordAndRefusesWhenNothingFits) {
+    // Kind '4': the name belongs to the gap; the noun after it ends the walk
+    // and takes the count back to where the gap began.
+    GapResult g = Gap(t, "Paris table", '4');
+    EXPECT_EQ(g.result, t.out());
+    EXPECT_EQ(g.remaining, 11);
+    EXPECT_TRUE(t.chunks().empty());  // nothing consumed: not analysed
+    EXPECT_EQ(t.c->tokeniserDepth, 0);
+
+    g = Gap(t, "Paris", '4');
+    EXPECT_EQ(g.result, t.out());
+    EXPECT_EQ(g.remaining, 0);
+    ASSERT_EQ(t.chunks().size(), 1u);
+    EXPECT_EQ(Texts(t.chunks()[0]), "Paris");
+    EXPECT_EQ(t.chunks()[0].head, 5);
+    EXPECT_EQ(t.c->gapCode, t.chunks()[0].words[0].record.code);  // the gap's one word
+}
+
+TEST_F(DictionaryTokeniserTest, ANumberGapTakesOneNumberAndAnUnknownWordFailsIt) {
+    // The second number is refused: the gap already has its number.
+    GapResult g = Gap(t, "42 43", '1');
+    EXPECT_EQ(g.result, t.out());
+    ASSERT_EQ(t.chunks().size(), 1u);
+    const auto& words = t.chunks()[0].words;
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].text, "42");
+    EXPECT_TRUE(words[0].record.flags & WF_NUMBER);
+    EXPECT_TRUE(words[0].record.flags & WF_NOUN_GROUP);
+    EXPECT_EQ(g.remaining, 2);  // "42" and the blank
+
+    Chunks().clear();
+    g = Gap(t, "zork", '1');
+    EXPECT_EQ(g.result, nullptr);
+    EXPECT_TRUE(t.chunks().empty());
+    EXPECT_EQ(t.c->tokeniserDepth, 0);
 }
 
 TEST_F(DictionaryTokeniserTest, AnArticleAfterSuchIsSkipped) {
