@@ -1,5 +1,6 @@
 #include "translator.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/cp1256.h"
@@ -106,6 +107,15 @@ int Translator::TranslateText(const std::string& text, const Options& options, s
     return failed;
 }
 
-std::string DefaultDictionaryFolder() { return plat::ProgramFolder() + "/dictionary"; }
+std::string DefaultDictionaryFolder() {
+    // Installed: <prefix>/share/vamber/dictionary beside the program's data;
+    // in the build tree: where the build compiled it.
+    const std::string installed = plat::ProgramFolder() + "/dictionary";
+    if (FILE* probe = std::fopen((installed + "/general.tbl").c_str(), "rb")) {
+        std::fclose(probe);
+        return installed;
+    }
+    return VAMBER_BUILD_DICTIONARY_DIR;
+}
 
 }  // namespace vambertranslate

@@ -39,7 +39,8 @@ private:
     TD_HANDLE handle_ = 0;
 };
 
-// The bundled dictionary: <program folder>/dictionary.
+// The bundled dictionary: <program folder>/dictionary when installed, else
+// the one the build tree compiled.
 std::string DefaultDictionaryFolder();
 
 }  // namespace vambertranslate

@@ -90,3 +90,16 @@ TEST(Program, ErrorsGiveStatus2) {
     EXPECT_EQ(info.status, 0);
     EXPECT_EQ(info.output.substr(0, 22), "Vamber test dictionary");
 }
+
+TEST(Program, TheBundledDictionaryByDefault) {
+    const std::string folder = vambertranslate::DefaultDictionaryFolder();
+    if (FILE* probe = std::fopen((folder + "/general.tbl").c_str(), "rb"))
+        std::fclose(probe);
+    else
+        GTEST_SKIP() << "no bundled dictionary in " << folder;
+    const std::string input = WriteTemp("bundled.txt", "The boy reads a book.\n");
+    const ProgramRun run = RunProgram(input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.back(), '\n');
+    EXPECT_EQ(run.output.find("boy"), std::string::npos);  // the bundled dictionary knows it
+}
