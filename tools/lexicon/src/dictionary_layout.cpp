@@ -82,7 +82,9 @@ std::vector<LaidEntry> LaySenseLists(const std::vector<OrderedEntry>& ordered, P
         }
         LaidEntry entry{&e, {}};
         std::string error;
-        const CodeCounts counts{o.homographsFromHere, o.homographsFromHere, true};
+        // The count digit tells every reading how many its headword has: the
+        // tokeniser reads it from the last one and walks back over the others.
+        const CodeCounts counts{o.homographsFromHere, o.readings, true};
         if (!EncodeCode(own, counts, FeatureOffset(own, pool), list, &entry.code, &error))
             d.Error(own.where, error);
         laid.push_back(std::move(entry));

@@ -16,7 +16,7 @@ int CompareHeadwords(const std::string& a, const std::string& b) {
 std::vector<OrderedEntry> OrderEntries(const std::vector<EntrySource>& entries) {
     std::vector<OrderedEntry> ordered;
     ordered.reserve(entries.size());
-    for (const EntrySource& e : entries) ordered.push_back({&e, 1});
+    for (const EntrySource& e : entries) ordered.push_back({&e, 1, 1});
     std::stable_sort(ordered.begin(), ordered.end(), [](const OrderedEntry& x, const OrderedEntry& y) {
         const int c = CompareHeadwords(x.entry->headword, y.entry->headword);
         return c != 0 ? c < 0 : x.entry->headword < y.entry->headword;
@@ -26,7 +26,10 @@ std::vector<OrderedEntry> OrderEntries(const std::vector<EntrySource>& entries) 
         while (end < ordered.size() &&
                CompareHeadwords(ordered[first].entry->headword, ordered[end].entry->headword) == 0)
             ++end;
-        for (std::size_t i = first; i < end; ++i) ordered[i].homographsFromHere = static_cast<int>(end - i);
+        for (std::size_t i = first; i < end; ++i) {
+            ordered[i].homographsFromHere = static_cast<int>(end - i);
+            ordered[i].readings = static_cast<int>(end - first);
+        }
         first = end;
     }
     return ordered;

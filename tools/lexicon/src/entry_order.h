@@ -16,6 +16,7 @@ int CompareHeadwords(const std::string& a, const std::string& b);
 struct OrderedEntry {
     const EntrySource* entry = nullptr;
     int homographsFromHere = 1;  // readings of its headword from this entry to the group's last
+    int readings = 1;            // all readings of its headword
 };
 
 // Entries in image order. Headwords equal in the lookup comparison keep byte

@@ -113,15 +113,20 @@ TEST(Dictionary, EntriesStandInLookupOrderWithHomographsCounted) {
     std::size_t at = laid.index + static_cast<std::size_t>(laid.IntAt(lexc::kFirstEntryAt));
     std::vector<std::string> order;
     std::vector<int> counts;
+    std::string readings;
     while (static_cast<unsigned char>(laid.Text(at)[0]) != 0xFF) {
         const char* h = laid.Text(at);
         order.push_back(h);
         counts.push_back(engine::HomographCount(Laid::CodeOf(h) + 2));
+        readings.push_back(Laid::CodeOf(h)[4]);
         at = static_cast<std::size_t>(Laid::CodeOf(h) - laid.Text(0)) + std::strlen(Laid::CodeOf(h)) + 1;
     }
     EXPECT_EQ(order, (std::vector<std::string>{"3D", "a", "a-bomb", "Bill", "bill", "give", "give up", "he",
                                                "May", "may", "may", "two", "very"}));
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 2, 1, 1, 1, 1, 3, 2, 1, 1, 1}));
+    // The count digit gives every reading the number of readings of its headword
+    // ("he" is a pronoun: its digits are its grammar index 0x10).
+    EXPECT_EQ(readings, "1112211133311");
     // The two "may" readings keep their source order.
     EXPECT_STREQ(Laid::TranslationOf(laid.Find("may")), "qad");
 
@@ -139,7 +144,7 @@ TEST(Dictionary, CodesNameTheirFeatureStringsSenseListsAndGrammarRecords) {
     ASSERT_TRUE(laid.diagnostics.Ok()) << FirstError(laid.diagnostics);
 
     const char* bill = Laid::CodeOf(laid.Find("bill"));
-    EXPECT_EQ(std::string(bill, 6), "110110");
+    EXPECT_EQ(std::string(bill, 6), "110120");  // "Bill" and "bill" are two readings of one headword
     EXPECT_STREQ(laid.Pool(engine::FeatureRefValue(bill)), "2100000000000");  // the default
     EXPECT_EQ(engine::DecodeSenseListRef(bill), -1);
     EXPECT_EQ(Laid::CodeOf(laid.Find("a-bomb"))[5], '2');  // the hyphen-optional flag
