@@ -80,9 +80,11 @@ TEST_F(Sentences, FuzzedParagraphsGiveDefinedCodes) {
     }
     for (const auto& text : texts) {
         for (int32_t capacity : {30720, 100}) {
-            const int result = Translate(text, capacity);
-            EXPECT_TRUE(result == TD_OK || result == TD_ERR_BUFFER) << result;
-            EXPECT_LE(output.size(), static_cast<std::size_t>(capacity));
+            for (int32_t flags : {TD_PARA_FIRST, TD_PARA_ALTERNATIVES | TD_PARA_PROPER_NOUNS | TD_PARA_SHADDA}) {
+                const int result = Translate(text, capacity, flags);
+                EXPECT_TRUE(result == TD_OK || result == TD_ERR_BUFFER) << result;
+                EXPECT_LE(output.size(), static_cast<std::size_t>(capacity));
+            }
         }
     }
 }
