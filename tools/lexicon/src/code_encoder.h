@@ -20,7 +20,7 @@ bool GrammarIndexInRoom(const SenseSource& sense);
 
 struct CodeCounts {
     int homographs = 1;      // code positions 2-3
-    int count = 1;           // position 4: readings of a bucket entry, or senses of a SenseList's first pair
+    int count = 1;           // position 4: all readings of a bucket entry's headword, or a SenseList's senses
     bool entryCode = false;  // a bucket entry's code (its count digit must agree with a pronoun's index)
 };
 
