@@ -245,6 +245,13 @@ Walk::Step Walk::TokenOrWord() {
         if (start != pos_ && end > start)
             return Token(start, static_cast<int>(end - start), scan, escaped, verbatim);
     }
+    // A blanked character still ahead (the word before it was split and is
+    // read again) goes back before the text is scanned anew.
+    if (cutAt_ != nullptr && cutAt_ > pos_) {
+        *cutAt_ = cutChar_;
+        cutAt_ = nullptr;
+        cutChar_ = 0;
+    }
     // S2: digits ahead.
     char* spanEnd = nullptr;
     char* digit = std::strpbrk(pos_, c_.digitSet);

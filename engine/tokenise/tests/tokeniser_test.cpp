@@ -102,6 +102,18 @@ TEST(TokeniserTest, AnUnknownHyphenatedWordIsReadAsAJoinedPair) {
     EXPECT_EQ(words[2].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), 0u);
 }
 
+// A word cut before a digit and then split at its hyphen keeps the digit.
+TEST(TokeniserTest, ASplitWordGivesBackTheCharacterItWasCutAt) {
+    TokeniserFixture t;
+    t.Sentence("zork-blat5 x");
+    const auto& words = t.chunks().at(0).words;
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[0].text, "zork");
+    EXPECT_EQ(words[1].text, "blat");
+    EXPECT_EQ(words[2].text, "5");
+    EXPECT_EQ(words[3].text, "x");
+}
+
 TEST(TokeniserTest, NumbersAndPunctuationBecomeTokens) {
     TokeniserFixture t;
     t.Sentence("zork, 42 blat");
@@ -112,6 +124,16 @@ TEST(TokeniserTest, NumbersAndPunctuationBecomeTokens) {
     EXPECT_EQ(words[2].text, "42");
     EXPECT_TRUE(words[2].record.flags & WF_NUMBER);
     EXPECT_EQ(words[3].text, "blat");
+}
+
+TEST(TokeniserTest, EscapedTextIsOneVerbatimToken) {
+    TokeniserFixture t;
+    t.Sentence("^^XYZ^^ zork");
+    const auto& words = t.chunks().at(0).words;
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "XyZ");
+    EXPECT_TRUE(words[0].record.flags3 & WF3_VERBATIM);
+    EXPECT_EQ(words[1].text, "zork");
 }
 
 char* FailingAnalysis(EngineContext&, int) {
@@ -281,6 +303,33 @@ TEST_F(DictionaryTokeniserTest, AnUnknownHyphenatedWordIsLookedUpAsTwoJoinedWord
     EXPECT_EQ(words[1].code.substr(0, 1), "3");
     EXPECT_EQ(words[1].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), WF_HYPHEN_SECOND);
     EXPECT_EQ(words[2].record.flags & (WF_HYPHEN_FIRST | WF_HYPHEN_SECOND), 0u);
+}
+
+// A word of three readings is a ReadingGroup of three records; with
+// alternatives each reading is followed by its own senses.
+TEST_F(DictionaryTokeniserTest, AWordOfThreeReadingsIsAGroupOfThree) {
+    for (const bool alternatives : {false, true}) {
+        SCOPED_TRACE(alternatives);
+        Chunks().clear();
+        t.c->options = alternatives ? TD_PARA_ALTERNATIVES : 0;
+        t.Sentence("set table");
+        ASSERT_EQ(t.chunks().size(), 1u);
+        const auto& words = t.chunks()[0].words;
+        ASSERT_EQ(words.size(), 4u);
+        const int step = alternatives ? 3 : 1;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(words[i].index, 1 + i * step);
+            EXPECT_TRUE(words[i].record.flags & WF_READING);
+            EXPECT_EQ(words[i].record.readingCount, 3);
+            EXPECT_EQ(words[i].record.alternativesHead, alternatives ? words[i].index + 1 : 0);
+        }
+        // From the last entry back: adjective, verb, noun.
+        EXPECT_EQ(words[0].code.substr(0, 1), "3");
+        EXPECT_EQ(words[1].code.substr(0, 1), "2");
+        EXPECT_EQ(words[2].code.substr(0, 1), "1");
+        EXPECT_EQ(words[3].text, "table");
+        EXPECT_EQ(t.chunks()[0].ambiguityCount, 1);
+    }
 }
 
 // Words of several readings and senses never take a record past the end
