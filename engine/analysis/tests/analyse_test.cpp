@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -265,4 +266,47 @@ TEST(AnalysisDriver, PendingIdiomVariantRunsOnceAndSetsTheThemeLetter) {
     chain.c->themeLetter = 0;
     AnalyseSentence(*chain.c, kAnalyseEndOfText);
     EXPECT_EQ(chain.c->themeLetter, 0);
+}
+
+TEST(AnalysisDriver, RandomChainsEndWellFormed) {
+    // Words of every class, groups of two or three readings, random features
+    // and flags: the driver ends, hands over once, and leaves a chain that
+    // runs from the head to the end record.
+    static const char* const kCodes[] = {"100", "110", "160", "200", "240", "270", "280", "300", "38F", "3F0",
+                                         "400", "510", "540", "550", "560", "570", "600", "700", "720", "800",
+                                         "8F0", "890", "900", "940", "A00", "B00", "C00", "D00", "E00", "-00"};
+    static const char* const kFeatures[] = {"2100000000000", "2134100100000", "0100000000000", "3110400000000",
+                                            "2120310600000", "2100420000400", "1", ""};
+    static const char* const kSources[] = {"please", "capital", ",", "=", "\"", "to go", "-", "3", "word", "O'x"};
+    std::mt19937 random(99);
+    for (int round = 0; round < 400; ++round) {
+        Chain chain;
+        const int words = static_cast<int>(random() % 12) + 1;
+        for (int w = 0; w < words; ++w) {
+            const int readings = random() % 3 == 0 ? static_cast<int>(random() % 2) + 2 : 0;
+            for (int r = 0; r < (readings ? readings : 1); ++r) {
+                const int record = chain.Add(kSources[random() % 10], kCodes[random() % 30], kFeatures[random() % 8],
+                                             "x", readings);
+                uint32_t flags = chain.c->words[record].flags;
+                const uint32_t bits[] = {WF_POSSESSIVE, WF_NUMBER, WF_CAPITAL, WF_MODE_ADJECTIVE};
+                for (uint32_t bit : bits)
+                    if (random() % 6 == 0) flags |= bit;
+                chain.c->words[record].flags = flags;
+            }
+        }
+        chain.c->gapMode = random() % 4 == 0 ? 255 : 0;
+        chain.c->nextChunkCode = random() % 2 ? "200" : nullptr;
+        calls.clear();
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, SpyTransfer};
+        AnalyseSentenceWith(*chain.c, static_cast<int>(random() % 0x800), steps);
+        EXPECT_EQ(calls.size(), 1u);
+        int r = chain.c->words[0].next, steps_ = 0;
+        while (r >= 0 && r < kWordRecordCount && chain.c->words[r].next != -1 && steps_ < kWordRecordCount) {
+            EXPECT_EQ(chain.c->words[chain.c->words[r].next].prev, r) << "round " << round;
+            r = chain.c->words[r].next;
+            ++steps_;
+        }
+        ASSERT_LT(steps_, kWordRecordCount) << "round " << round;
+        ASSERT_TRUE(r >= 0 && r < kWordRecordCount && chain.c->words[r].next == -1) << "round " << round;
+    }
 }
