@@ -128,6 +128,40 @@ TEST_F(RecordFillTest, AGroupOfThreeReadingsEachWithItsSenses) {
     }
 }
 
+// A comparative found through its base ends its group; with an "ly" ending
+// the reading becomes the built-in adverb.
+TEST_F(RecordFillTest, AComparativeReadingEndsItsGroup) {
+    const char* adjective = h.Entry("happy", kAr1, h.Code('3', '0', '2', kNoun));
+    for (const bool ly : {false, true}) {
+        SCOPED_TRACE(ly);
+        h.Clear();
+        FillState state;
+        state.current = EndRecord();
+        const int r = state.current;
+        ReadingToWrite in;
+        in.headword = adjective;
+        in.translation = adjective + std::strlen(adjective) + 1;
+        in.code = CodeOf(adjective);
+        in.groupStart = r;
+        in.readingCount = 2;
+        in.comparative = true;
+        in.lyEnding = ly;
+        int count = 2;
+        WriteReadingRecord(c, state, in, &count);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(c.words[r].readingCount, 0);
+        EXPECT_FALSE(c.words[r].flags & WF_READING);
+        if (ly) {
+            EXPECT_STREQ(c.words[r].code, "41000000");
+            EXPECT_STREQ(c.words[r].features, "210");
+            EXPECT_EQ(c.words[r].flags2 & (WF2_LY_ADVERB | WF2_COMPARATIVE), WF2_LY_ADVERB);
+        } else {
+            EXPECT_EQ(c.words[r].code, CodeOf(adjective));
+            EXPECT_EQ(c.words[r].flags2 & (WF2_LY_ADVERB | WF2_COMPARATIVE), WF2_COMPARATIVE);
+        }
+    }
+}
+
 // The last record a word may take is 399: it gets no senses and its end
 // record is 400; at 400 nothing is written at all.
 TEST_F(RecordFillTest, NoReadingIsWrittenPastTheChainLimit) {
