@@ -41,6 +41,12 @@ under	p.0	تحت	fs=2030000
 after	p.0	بعد	fs=2030000
 before	p.0	قبل	fs=2030000
 between	p.0	بين	fs=2030000
+into	p.0	إلى	fs=2030000
+through	p.0	عبر	fs=2030000
+without	p.0	بدون	fs=2030000
+during	p.0	خلال	fs=2030000
+against	p.0	ضد	fs=2030000
+near	p.0	قرب	fs=2030000
 # Conjunctions and a few adverbs.
 and	c8.0	و
 or	c8.0	أو
@@ -50,6 +56,18 @@ not	r.1	لا	fs=2020000
 very	r.1	جدا	fs=2020000
 here	r.1	هنا	fs=2020000
 now	r.1	الآن	fs=2020000
+always	r.1	دائما	fs=2020000
+never	r.1	أبدا	fs=2020000
+today	r.1	اليوم	fs=2020000
+also	r.1	أيضا	fs=2020000
+# Common adjectives.
+good	j.1	جيد	fs=2200000
+big	j.1	كبير	fs=2200000
+small	j.1	صغير	fs=2200000
+new	j.1	جديد	fs=2200000
+old	j.1	قديم	fs=2200000
+beautiful	j.1	جميل	fs=2200000
+long	j.1	طويل	fs=2200000
 # Common verbs, third person present and base form.
 reads	v.1	يقرأ	fs=2100400000000
 read	v.1	يقرأ	fs=2100400000000
@@ -81,6 +99,36 @@ opens	v.1	يفتح	fs=2100400000000
 open	v.1	يفتح	fs=2100400000000
 has	v.1	يملك	fs=2100400000000
 have	v.1	يملك	fs=2100400000000
+says	v.1	يقول	fs=2100400000000
+say	v.1	يقول	fs=2100400000000
+makes	v.1	يصنع	fs=2100400000000
+make	v.1	يصنع	fs=2100400000000
+takes	v.1	يأخذ	fs=2100400000000
+take	v.1	يأخذ	fs=2100400000000
+gives	v.1	يعطي	fs=2100400000000
+give	v.1	يعطي	fs=2100400000000
+thinks	v.1	يفكر	fs=2100400000000
+think	v.1	يفكر	fs=2100400000000
+speaks	v.1	يتكلم	fs=2100400000000
+speak	v.1	يتكلم	fs=2100400000000
+studies	v.1	يدرس	fs=2100400000000
+study	v.1	يدرس	fs=2100400000000
+learns	v.1	يتعلم	fs=2100400000000
+learn	v.1	يتعلم	fs=2100400000000
+buys	v.1	يشتري	fs=2100400000000
+buy	v.1	يشتري	fs=2100400000000
+sells	v.1	يبيع	fs=2100400000000
+sell	v.1	يبيع	fs=2100400000000
+helps	v.1	يساعد	fs=2100400000000
+help	v.1	يساعد	fs=2100400000000
+loves	v.1	يحب	fs=2100400000000
+love	v.1	يحب	fs=2100400000000
+walks	v.1	يمشي	fs=2100400000000
+walk	v.1	يمشي	fs=2100400000000
+sleeps	v.1	ينام	fs=2100400000000
+sleep	v.1	ينام	fs=2100400000000
+sits	v.1	يجلس	fs=2100400000000
+sit	v.1	يجلس	fs=2100400000000
 # Common nouns.
 boy	n.1	ولد
 girl	n.1	بنت
