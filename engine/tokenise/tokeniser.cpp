@@ -822,7 +822,7 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
     if (possessive_ != 0)
         w.flags |= PossessiveOwnerTest(c_, r) ? WF_POSSESSIVE | WF_NOUN_GROUP : WF_POSSESSIVE;
     const std::size_t headLength = std::strlen(entry.headword);
-    if (cls == 'A' && pos_[headLength] == 's' && static_cast<int>(headLength) == *matched) {
+    if (cls == 'A' && static_cast<int>(headLength) == *matched && pos_[headLength] == 's') {
         w.flags2 |= WF2_PLURAL_S;
         ++*matched;
     }
@@ -853,7 +853,9 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
 
 // W3: past the matched text, a possessive ending and the blanks after it.
 void Walk::AfterWord(int matched) {
-    pos_ += matched > 0 ? matched : wordLength_;
+    // Never past the end of the text, whatever a lookup reported.
+    const int length = matched > 0 ? matched : wordLength_;
+    pos_ += strnlen(pos_, static_cast<std::size_t>(length < 0 ? 0 : length));
     matchEnd_ = pos_;
     if (possessive_ == 2 && pos_[0] != '\'') {
         const int before = c_.words[st_.current].prev;
@@ -912,7 +914,7 @@ void Walk::RestoreCutMark(int matched, const char* code, const char* headword) {
 Walk::Step Walk::Unknown() {
     if (IsHyphenatedToken(word_)) {
         char* hyphen = nullptr;
-        if (pos_[wordLength_] == ' ' && word_[wordLength_ - 1] == '-') {
+        if (wordLength_ > 0 && pos_[wordLength_] == ' ' && word_[wordLength_ - 1] == '-') {
             hyphen = std::strchr(pos_, '-');
             if (hyphen != nullptr && hyphen >= pos_ + wordLength_) hyphen = nullptr;
             if (hyphen != nullptr) *hyphen = ' ';
