@@ -408,6 +408,41 @@ TEST_F(DictionaryTokeniserTest, ANumberGapTakesOneNumberAndAnUnknownWordFailsIt)
     EXPECT_EQ(t.c->tokeniserDepth, 0);
 }
 
+// Mixed texts of every kind of piece the walk knows (no sentence-end marks,
+// which end the walk, and no "^%", whose pairs make one token of all between),
+// with and without alternatives: every piece reaches a
+// chunk, every chunk stays inside its records and the spare records are never
+// written (the sanitizers watch the rest).
+TEST_F(DictionaryTokeniserTest, MixedTextsStayInsideTheRecords) {
+    const char* pieces[] = {"set ",   "man's ", "dogs' ", "- ",          "-- ",     "^^ab^^ ",   "42 ",
+                            "3-day ", "A. ",    "I ",     "well-known ", "such a ", "in ",       "He ",
+                            "said ",  ", ",     "(x) ",   "zork ",       "A-320 ",  "\xEB\x41 ", "a'b ",
+                            "x5y ",   "$3, ",   "'' ",    "pre- "};
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 60; ++round) {
+        t.c->options = round % 2 ? TD_PARA_ALTERNATIVES : 0;
+        for (int r = kChainRecordLimit + 1; r < kWordRecordCount; ++r) t.c->words[r].sourceText = "spare";
+        std::string text;
+        const int n = 1 + static_cast<int>(next() % 400);
+        for (int i = 0; i < n; ++i) text += pieces[next() % (sizeof pieces / sizeof pieces[0])];
+        Chunks().clear();
+        enginetest::HighestRecord() = 0;
+        EXPECT_EQ(t.Sentence(text), t.out());
+        EXPECT_FALSE(t.chunks().empty());
+        EXPECT_LE(enginetest::HighestRecord(), kChainRecordLimit);
+        for (int r = kChainRecordLimit + 1; r < kWordRecordCount; ++r)
+            EXPECT_STREQ(t.c->words[r].sourceText, "spare");
+        EXPECT_EQ(t.c->tokeniserDepth, 0);
+        size_t words = 0;
+        for (const RecordedChunk& chunk : t.chunks()) words += chunk.words.size();
+        EXPECT_GE(words, static_cast<size_t>(n));
+    }
+}
+
 TEST_F(DictionaryTokeniserTest, AnArticleAfterSuchIsSkipped) {
     t.Sentence("such a table");
     EXPECT_EQ(Texts(t.chunks().at(0)), "such table");
