@@ -1,0 +1,40 @@
+// The bundled dictionary loads and translates a plain sentence.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "sornvamber.h"
+
+namespace {
+
+TEST(BundledDictionary, LoadsAndTranslates) {
+    TD_HANDLE h = 0;
+    ASSERT_EQ(TD_Init(&h), TD_OK);
+    const std::string path = std::string(VAMBER_DICTIONARY_DIR) + "/sorn.dic";
+    ASSERT_EQ(TD_Open(h, path.c_str(), "", 0), TD_OK);
+
+    char paragraph[] = "The boy reads a book.";
+    char result[1024] = {};
+    char* out = result;
+    uint16_t count = 0;
+    ASSERT_EQ(TD_Para(h, paragraph, &out, sizeof result, &count, TD_PARA_FIRST, nullptr), TD_OK);
+    // Arabic words: bytes of the Arabic letters of Windows-1256, and no English left.
+    const std::string arabic(result);
+    EXPECT_NE(arabic.find("\xE6\xE1\xCF"), std::string::npos) << arabic;      // ولد
+    EXPECT_NE(arabic.find("\xDF\xCA\xC7\xC8"), std::string::npos) << arabic;  // كتاب
+    EXPECT_EQ(arabic.find("boy"), std::string::npos) << arabic;
+
+    // A word of the bulk part.
+    char word[100];
+    EXPECT_EQ(TD_One(h, "aardvark", word, sizeof word, 0, nullptr, nullptr), TD_OK);
+    EXPECT_GE(static_cast<unsigned char>(word[0]), 0xC1);
+
+    char info[500];
+    out = info;
+    ASSERT_EQ(TD_Para(h, paragraph, &out, sizeof info, &count, TD_PARA_INFO, nullptr), TD_OK);
+    EXPECT_NE(std::strstr(info, "WordNet"), nullptr);
+    EXPECT_EQ(TD_DeInit(h), TD_OK);
+}
+
+}  // namespace

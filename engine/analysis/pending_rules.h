@@ -1,0 +1,72 @@
+// Clause rules and tests that the clause loop of AnalyseSentence calls and
+// that are not written yet. Each answers so that it decides nothing: a
+// proposing rule proposes nothing (-1), a test is false, a rule that must keep
+// a reading keeps the group's first reading that is not a verb, and the
+// helpers hand back what they were given. A rule leaves this file for a file
+// of its own, with the same declaration, when it is written.
+//
+// Arguments are record indexes, 0 for a reading the group does not have:
+// N, V, J, R, D, E the noun, verb, adjective, adverb, class 'D' and class 'E'
+// readings; F and L the group's first and last record; A the record after L;
+// P the previous word; PC and PS its class and sub-class.
+#pragma once
+
+namespace engine {
+
+struct EngineContext;
+
+// Proposals (-1: none; NounVerbRule may also answer 222, which counts as none).
+int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int D, int F, int L, char PC, int nd, int P, char PS,
+                 int E, int mode);
+int AfterAdjectiveRule(EngineContext& c, int A, int N, int V, int J, int D, int F, int L, char PC, int nd, int P,
+                       int* extra);
+int BeforePronounRule(EngineContext& c, int A, int N, int V, int J, int D, int F, int L, char PC, int nd, int P);
+int FollowingWordRule(EngineContext& c, int A, int N, int V, int J, int R, int D, int F, int L, char PC, int nd);
+void AfterPrepositionRule(EngineContext& c, int F, int L, int N, int V, int J, int* result, int* scratch, int* extra,
+                          int prepFlag);
+// A reading to keep, -1 for the group's first reading, 0 when N and J are none.
+int ChooseNounOrOtherReading(EngineContext& c, int L, int N, int J, int F, int V);
+int ChooseAdverbOrOtherReading(EngineContext& c, int R, int Q, int F, int L);
+int ChooseClassEOrOtherReading(EngineContext& c, int E, int J);
+int InsertArticleAfterNoun(EngineContext& c, int N, int V, int J, int R, int F, int L, int Q);
+int NounBeforeVerbRule(EngineContext& c, int N, int V, int J, int R, int F, int L);
+int AdjectiveSubclassFRule(EngineContext& c, int extra, int V, int J, int F, int L);
+// Nonzero when it stored a reading to keep in *kept.
+int AdjectiveOrVerbRule(EngineContext& c, int extra, int V, int J, int F, int L, int* kept);
+
+// Rules that keep a reading themselves and return it.
+int ResolveReadingWithCandidate(EngineContext& c, int L, int F, int N, int V, int J, int R, int D, int E, int z,
+                                int K, int extra);
+int ClauseStartRule(EngineContext& c, int N, int V, int J, int F, int L, int extra);
+int AfterClassDRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra);
+int AfterVerbOrModifierRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra, char PC);
+int AfterNounForm4Rule(EngineContext& c, int N, int V, int J, int R, int F, int L, int B2);
+int AfterNounForm3Rule(EngineContext& c, int N, int V, int J, int F, int L, int B2);
+int LastWordGroupRule(EngineContext& c, int V, int N, int J, int L, int F, char PC);
+int ReviewCoreChoiceRule(EngineContext& c, int V, int N, int J, int L, int F, char PC, int Q);
+int GeneralGroupRule(EngineContext& c, int extra, int N, int J, int V, int R, char PC, char PS, int L, int F, int A);
+
+// Tests (0 or 1).
+int VerbFrameFollows(EngineContext& c, int N, int V, int J, int F, int L);
+int VerbReadingFitsContext(EngineContext& c, int V, int L, int F);
+int VerbReadingVeto(EngineContext& c, int F, int L, int N, int V, int J);
+int Form3RuleVeto(EngineContext& c, char PC, int F, int L);
+int ClassDBeforeNounRun(EngineContext& c, int F);
+int KeepNounOverVerb(EngineContext& c, int X, int V, int F, int L);
+int NounAfterAuxiliaryTest(EngineContext& c, int F, int L, int X, int V, int J, int R);
+int IsAuxiliaryWord(EngineContext& c, int X);
+int NounLikeBeforeForm4Verb(EngineContext& c, int N, int V, int J, int R, int F, int L);
+int VerbAgreesWithSubject(EngineContext& c, int prepFlag, char PPC, int V, char S3, char s5, char S1);
+int SentenceStartAdjectiveTest(EngineContext& c, int N, int V, int J, int R, int F, int L);
+int PrecededByNounOrVerb6(EngineContext& c, int X, char kind);
+
+// The class a preposition stands for in the clause loop's state.
+char ClassAfterPrepositions(EngineContext& c, int k);
+// The entry a plain class '9' word is read as; the loop goes on from it.
+int AuxiliaryEntryRule(EngineContext& c, int W);
+// Decides the pending idiom variant; 1 when no deciding verb was found.
+int IdiomVariantRule(EngineContext& c);
+// Prefers readings whose dictionary headword is capitalised.
+void PreferCapitalisedReadings(EngineContext& c, int mode);
+
+}  // namespace engine

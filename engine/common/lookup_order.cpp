@@ -1,0 +1,26 @@
+#include "common/lookup_order.h"
+
+namespace engine {
+
+unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+int CompareFolded(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = FoldAscii(static_cast<unsigned char>(a[i]));
+        const unsigned char y = FoldAscii(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
+    return 0;
+}
+
+int HomographCount(const char* two) {
+    const auto digit = [](char c) {
+        const int v = static_cast<unsigned char>(c);
+        return v <= '9' ? (v >= '0' ? v - '0' : 0) : v - 55;
+    };
+    if (!two || !two[0]) return 0;
+    return digit(two[0]) * 64 + digit(two[1]);
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+// One engine instance: all the working state of the engine for one caller.
+//
+// An instance lives in a zero-filled block of the platform's block table; its
+// handle is what callers hold. The main instance owns the loaded data; instances
+// joined to it by TD_MapUser share that data by pointer and own none of it.
+//
+// Transfer and generation name some of these fields differently; the names on
+// the right are the same storage:
+//
+//   other name                      field here
+//   agreePerson .. agreeKind         agreement[kAgreePerson .. kAgreeKind]
+//   lastVerbGender, lastVerbNumber   clauseMarks[kLastVerbGender], clauseMarks[kLastVerbNumber]
+//   saveNextAgreement                genStateB
+//   savedAgreement (6 bytes)         sentenceMarks
+//   its restore flag                 genStateA
+//   the saved imperative flag        genStateC
+//   nounFormBuffer                   pendingText
+//   gapTranslation                   gapMode
+//   carriedWordIndex                 carriedNounRecord
+//   prevLeadCode + grammar + flags   gapCode, gapValue1, gapValue2
+//   gapAgreementSaved                generationMark
+//   outerAgreementRecord             outerWord
+//   verbalNounCode                   builtInCodes.codeVerbalNoun
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/handles.h"
+#include "tokenise/word_record.h"
+
+namespace engine {
+
+inline constexpr int kPathSize = 100;          // path fields, with the terminator
+inline constexpr int kAbbrevCount = 100;
+inline constexpr int kAbbrevTextSize = 150;
+inline constexpr int kNameCount = 20;
+inline constexpr int kNameTextSize = 50;
+inline constexpr std::uint32_t kInstanceMark = 0x53564E49;  // tells an instance block from any other block
+
+// Indexes into EngineContext::agreement.
+inline constexpr int kAgreePerson = 0;
+inline constexpr int kAgreeGender = 1;
+inline constexpr int kAgreeNumber = 2;
+inline constexpr int kAgreeMood = 3;
+inline constexpr int kVerbFormSet = 4;
+inline constexpr int kAgreeKind = 5;
+// Indexes into EngineContext::clauseMarks.
+inline constexpr int kLastVerbGender = 0;
+inline constexpr int kLastVerbNumber = 1;
+
+// The built-in codes and feature strings, each a text of its own.
+struct BuiltInCodes {
+    char codeDigitToken[12];    // "E1000000"
+    char featAdjective[4];      // "210"
+    char feat22400000[12];      // "22400000"
+    char feat12400000[12];      // "12400000"
+    char code3D[16];            // "3D00000", its feature string "2240000" at code3D + 8
+    char code41[12];            // "41000000"
+    char code3E[12];            // "3E000000"
+    char code3F[12];            // "3F000000"
+    char codeVerbalNoun[12];    // "16000000"
+    char featVerbalNoun1[16];   // "2111000021110"
+    char featVerbalNoun2[16];   // "2121000021110"
+    char featVerbalNoun3[16];   // "2211000021110"
+    char feat110000000[12];     // "110000000"
+};
+
+// English ordinal suffixes "st", "nd", "rd", "th": one copy for the process,
+// written by every TD_Init.
+extern char ordinalSuffixes[4][3];
+
+struct EngineContext {
+    std::uint32_t instanceMark;  // kInstanceMark while the block is an instance
+
+    // ---- loaded data (owned by the main instance, shared by joined ones) ----
+    char* textPool;               // general.tbl from byte 6: feature strings and codes
+    std::int32_t textPoolSize;    // bytes from textPool to the end of its block
+    plat::Handle textPoolBlock;   // locked while the instance lives
+    plat::Handle tableBlock;      // mit.tbl, wit.tbl, bit.tbl, hit.tbl; locked
+    char* mitTable;               // 150-byte records
+    std::int32_t mitSize;         // bytes of mit.tbl loaded
+    char* witTable;               // replacement pairs, each list ended by an empty search text
+    char* bitTable;
+    char* hitTable;
+    plat::Handle generalDatBlock;  // 0 when general.dat is absent
+    char* generalDatPairs;
+    std::int32_t generalDatPairsSize;   // bytes from generalDatPairs to generalDatIndex
+    const std::uint8_t* generalDatIndex;  // kBucketSlotCount int slots; null when absent or damaged
+    std::int32_t generalDatIndexSize;
+    std::uint8_t* infoText;       // just after the information-text record; null when there is none
+    std::int32_t poolAdjust;      // int at general.tbl byte 0
+    std::int32_t mainLoaded;      // 1 when a dictionary image is loaded
+    std::int32_t userLoaded;      // 1 when a user word list is loaded
+    std::int32_t profLoaded;      // 1 when a specialised dictionary is loaded
+    std::uint8_t* mainIndex;      // bucket index of the main dictionary
+    std::uint8_t* userList;
+    std::uint8_t* profIndex;
+    std::uint8_t* mainEntries;    // entry area of the main dictionary (image + 30477)
+    std::uint8_t* profEntries;
+    std::int32_t mainTableBase;   // int at mainIndex + 76552, less poolAdjust
+    std::int32_t profTableBase;
+    char dataPath[kPathSize];     // the dictionary path given to TD_Open
+    char userPath[kPathSize];
+    char profPath[kPathSize];
+    plat::Handle mainImageBlock;
+    plat::Handle userBlock;
+    plat::Handle profBlock;
+
+    // ---- sentence state ----
+    std::int32_t nextFreeRecord;
+    std::int32_t sentenceHead;
+    std::int32_t outerHead;
+    std::int32_t outerWord;
+    std::uint8_t* image;          // the loaded, descrambled dictionary image
+    std::int32_t imageSize;       // bytes of the image that hold loaded data (every image read stays below)
+    WordRecord words[kWordRecordCount];
+    char* abbrevKeys[kAbbrevCount];        // each kAbbrevTextSize bytes
+    char* abbrevExpansions[kAbbrevCount];  // each kAbbrevTextSize bytes
+    char* nameList[kNameCount];            // each kNameTextSize bytes
+    char defaultCode[20];         // "-00000" then the default feature string
+    const char* defaultFeatures;  // defaultCode + 6: "2100000000000"
+    char sentenceEnds[20];
+    char wordEndMarks[40];
+    char digitSet[20];
+    char delimiterSet[40];        // its "," is also the text of inserted comma records
+    char articleText[8];
+    std::int32_t articleLength;
+    char andText[8];
+    std::int32_t andLength;
+    char thatText[8];
+    std::int32_t thatLength;
+    char thatWord[12];
+    const char* theme;
+    std::int32_t themeCounts[256];
+    char* workBuffer;
+    char* outCursor;
+    const char* gapCode;          // gapState: code, grammar record and flags of the lead word
+    const std::uint8_t* gapValue1;
+    std::int32_t gapValue2;
+    char* scratchCursor;
+    char* callerOutput;
+    std::int32_t outCapacity;
+    std::int32_t firstNounRecord;
+    std::int32_t verbChainFlag;
+    std::int32_t pendingIdiomRecord;
+    char agreement[6];
+    char clauseMarks[7];
+    std::int32_t genStateA;
+    std::int32_t genStateB;
+    char sentenceMarks[6];
+    char genStateC;
+    char genStateD;
+    std::int32_t sentenceStart;
+    char pendingText[1024];
+    std::int32_t ambiguityCount;
+    std::int32_t gapMode;
+    // multiWordState: gapAllWords .. idiomVariantsDecided
+    std::int32_t gapAllWords;
+    std::int32_t gapRejected;
+    std::int32_t generationMark;
+    char gapAgreement[3];
+    std::int32_t idiomVariantsDecided;
+    char themeLetter;
+    const char* nextChunkCode;
+    std::int32_t carriedNounRecord;
+    std::int32_t options;
+    std::int32_t inParagraph;
+    std::int32_t lookupSource;
+    BuiltInCodes builtInCodes;
+    std::int32_t genStateE;
+    std::int32_t gapSubjectRecord;
+    std::int32_t tokeniserDepth;
+
+    // ---- generation values named only on the generation side ----
+    char savedBracketAgreement[4];
+    char nounCase;                // '1' nominative, '2' accusative, '3' genitive, 0 none
+    std::int32_t genderOverride;
+    std::int32_t tenseWord;       // record whose features give mood and form set; 0 none
+    char pendingChar;             // cleared wherever the first byte of pendingText is cleared
+
+    // Tests put a stand-in for the analysis of a chunk here; null in real use.
+    char* (*analyseHook)(EngineContext& context, int mode);
+};
+
+static_assert(std::is_trivially_destructible_v<EngineContext>);
+
+}  // namespace engine

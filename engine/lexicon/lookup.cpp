@@ -1,0 +1,247 @@
+#include "lexicon/lookup.h"
+
+#include <cstring>
+#include <optional>
+
+#include "common/bucket_key.h"
+#include "common/data_constants.h"
+#include "common/lookup_order.h"
+#include "instance/data_files.h"
+#include "instance/instance_lock.h"
+#include "sornvamber.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+namespace {
+
+// The part of memory a walk may read: the image, and its bucket index inside it.
+struct DictionaryView {
+    const std::uint8_t* image = nullptr;
+    std::int64_t size = 0;
+    const std::uint8_t* index = nullptr;
+};
+
+DictionaryView ViewOf(const EngineContext& c) { return {c.image, c.mainLoaded ? c.imageSize : 0, c.mainIndex}; }
+
+// A byte below 'A': the end of a headword, a blank, a hyphen, an apostrophe, a
+// digit; bytes of 0x80 and above count as below 'A' too.
+bool BelowA(unsigned char c) { return c < 'A' || c >= 0x80; }
+
+// The text starting at p when it ends inside the view, else null; `next` gets the byte after its terminator.
+const char* TextIn(const DictionaryView& v, const void* p, const char** next) {
+    const auto* at = static_cast<const std::uint8_t*>(p);
+    if (!v.image || at < v.image || at >= v.image + v.size) return nullptr;
+    const void* nul = std::memchr(at, 0, static_cast<std::size_t>(v.image + v.size - at));
+    if (!nul) return nullptr;
+    *next = static_cast<const char*>(nul) + 1;
+    return reinterpret_cast<const char*>(at);
+}
+
+bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
+    const char* next = nullptr;
+    if (!(e.headword = TextIn(v, entry, &next))) return false;
+    if (!(e.translation = TextIn(v, next, &next))) return false;
+    if (!(e.code = TextIn(v, next, &next))) return false;
+    e.next = next;
+    return true;
+}
+
+// The first entry of the slot, or null for an empty slot or one that points outside the image.
+const char* SlotEntry(const DictionaryView& v, int slot) {
+    if (slot < 0 || !v.index || !v.image) return nullptr;
+    const std::int64_t indexAt = v.index - v.image;
+    const std::int64_t slotAt = indexAt + 4 * static_cast<std::int64_t>(slot);
+    if (indexAt < 0 || slotAt + 4 > v.size) return nullptr;
+    const std::int32_t value = ReadInt32(v.index + 4 * slot);
+    if (value < 0) return nullptr;
+    const std::int64_t entryAt = indexAt + value;
+    if (entryAt >= v.size) return nullptr;
+    return reinterpret_cast<const char*>(v.image + entryAt);
+}
+
+const char* ScanBucket(const DictionaryView& v, const char* token, int length, bool twoLettersOnly) {
+    if (!token || length <= 0) return nullptr;
+    const std::size_t L = static_cast<std::size_t>(length);
+    const unsigned char first = static_cast<unsigned char>(token[0]);
+    EntryTexts e;
+    for (const char* p = SlotEntry(v, BucketKey(token, twoLettersOnly)); p && ReadEntryIn(v, p, e); p = e.next) {
+        const char* h = e.headword;
+        const std::size_t n = std::strlen(h);
+        const bool hyphenOptional = std::strlen(e.code) > 5 && (e.code[5] & 0x02);
+        const char* hyphen = hyphenOptional ? std::strchr(h, '-') : nullptr;
+        if (hyphen) {
+            const std::size_t P = static_cast<std::size_t>(hyphen - h);
+            if (P > L) {
+                if (CompareFolded(token, h, L) == 0 && h[L] == ' ') return p;
+                continue;
+            }
+            if (token[P] != '-') {
+                const int c = CompareFolded(token, h, P);
+                if (c < 0) return nullptr;
+                if (c == 0 && CompareFolded(token + P, h + P + 1, L - P) == 0 && L + 1 <= n &&
+                    BelowA(static_cast<unsigned char>(h[L + 1])) && CaseRuleAccepts(first, static_cast<unsigned char>(h[0])))
+                    return p;
+            }
+        }
+        if (L <= n) {
+            const int c = CompareFolded(token, h, L);
+            if (c < 0) return nullptr;
+            if (c == 0 && BelowA(static_cast<unsigned char>(h[L])) && CaseRuleAccepts(first, static_cast<unsigned char>(h[0])))
+                return p;
+        } else if (CompareFolded(token, h, n) < 0) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+}  // namespace
+
+bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst) {
+    return (entryFirst & 0x20) != 0 || (wordFirst & 0x20) == 0;
+}
+
+bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts& texts) {
+    return ReadEntryIn(ViewOf(context), entry, texts);
+}
+
+int CutWordToken(const EngineContext& context, const char* text, char* buffer) {
+    buffer[0] = '\0';
+    if (!text) return 0;
+    const char* search = text[0] == '-' ? text + 1 : text;
+    int length = 0;
+    if (*search == '\'') {
+        while (search[length] == '\'' && length < kWordTokenBuffer - 1) ++length;
+        std::memcpy(buffer, text, static_cast<std::size_t>(length));
+        buffer[length] = '\0';
+        return length;
+    }
+    if (*text == '\0') return 0;
+    const char* end = search;
+    while (*end && !InSet(context.sentenceEnds, *end) && *end != ' ' && !InSet(context.delimiterSet, *end)) ++end;
+    length = static_cast<int>(end - text);
+    if (length > kWordTokenMax) length = kWordTokenMax;
+    std::memcpy(buffer, text, static_cast<std::size_t>(length));
+    buffer[length] = '\0';
+    if (length > 0 && buffer[length - 1] == '\'') {
+        if (length == 3) {
+            --length;
+        } else if (length >= 4 && buffer[length - 2] != 's') {
+            while (length > 0 && buffer[length - 1] == '\'') --length;
+        }
+        buffer[length] = '\0';
+    }
+    return length;
+}
+
+const char* ScanBucketForWord(const EngineContext& context, const char* token, int length, bool twoLettersOnly) {
+    return ScanBucket(ViewOf(context), token, length, twoLettersOnly);
+}
+
+const char* FindEntryForWord(const EngineContext& context, const char* token, int length) {
+    const char* entry = ScanBucketForWord(context, token, length, false);
+    return entry ? entry : ScanBucketForWord(context, token, length, true);
+}
+
+const char* LastHomographEntry(const EngineContext& context, const char* entry) {
+    const DictionaryView v = ViewOf(context);
+    EntryTexts e;
+    if (!ReadEntryIn(v, entry, e) || std::strlen(e.code) < 4) return entry;
+    const int count = HomographCount(e.code + 2);
+    const char* last = entry;
+    for (int walked = 1; walked < count; ++walked) {
+        EntryTexts next;
+        if (!ReadEntryIn(v, e.next, next)) break;
+        if (std::strlen(next.headword) != std::strlen(e.headword) ||
+            CompareFolded(next.headword, e.headword, std::strlen(e.headword) + 1) != 0)
+            break;
+        last = e.next;
+        e = next;
+    }
+    return last;
+}
+
+const char* ImageStringItem(const EngineContext& context, int n) {
+    if (!context.mainLoaded || !context.image || context.imageSize < data::kEntryAreaAOffset) return "";
+    const char* p = reinterpret_cast<const char*>(context.image) + data::kStringTableOffset;
+    const char* end = reinterpret_cast<const char*>(context.image) + data::kEntryAreaAOffset;
+    for (int i = 1; i < n; ++i) {
+        const void* nul = std::memchr(p, 0, static_cast<std::size_t>(end - p));
+        if (!nul) return "";
+        p = static_cast<const char*>(nul) + 1;
+        if (p >= end) return "";
+    }
+    return std::memchr(p, 0, static_cast<std::size_t>(end - p)) ? p : "";
+}
+
+const char* GeneralDatLookup(const EngineContext& context, const char* key) {
+    if (!context.generalDatIndex || !context.generalDatPairs || !key) return nullptr;
+    const int slot = BucketKey(key, false);
+    if (slot < 0 || 4 * (slot + 1) > context.generalDatIndexSize) return nullptr;
+    const std::int32_t value = ReadInt32(context.generalDatIndex + 4 * slot);
+    if (value < 0 || value >= context.generalDatPairsSize) return nullptr;
+    const DictionaryView pairs{reinterpret_cast<const std::uint8_t*>(context.generalDatPairs), context.generalDatPairsSize, nullptr};
+    const std::size_t n = std::strlen(key);
+    const char* next = nullptr;
+    for (const char* p = context.generalDatPairs + value; (p = TextIn(pairs, p, &next)) != nullptr;) {
+        if (*p == '\0') return nullptr;
+        const int c = std::strncmp(p, key, n);
+        if (c > 0) return nullptr;
+        const char* valueText = TextIn(pairs, next, &next);
+        if (!valueText) return nullptr;
+        if (c == 0 && p[n] == '\0') return valueText;
+        p = next;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+extern "C" TD_API int TD_One(TD_HANDLE handle, const char* word, char* result, int32_t resultSize, int32_t wantHeadword,
+                             const char** entryOut, void* openInstance) {
+    std::optional<InstanceLock> lock;
+    auto* c = static_cast<EngineContext*>(openInstance);
+    if (!c) {
+        lock.emplace(handle);
+        if (!*lock) return TD_ERR_HANDLE;
+        c = lock->get();
+    }
+    if (!c->mainLoaded) return TD_ERR_NO_DICTIONARY;
+    // Always the main image, even while another dictionary stands in the main fields.
+    plat::BlockLockGuard imageLock(c->mainImageBlock);
+    if (!imageLock) {
+        c->mainLoaded = 0;
+        return TD_ERR_NO_DICTIONARY;
+    }
+    DictionaryView v;
+    v.image = static_cast<const std::uint8_t*>(imageLock.get());
+    v.size = v.image == c->image ? c->imageSize
+                                 : static_cast<std::int64_t>(plat::BlockSize(c->mainImageBlock)) - data::kImageBlockSpare;
+    if (v.size < data::kEntryAreaAOffset + 4) return TD_ERR_NO_DICTIONARY;
+    const std::int64_t indexAt = data::kBucketIndexBase + static_cast<std::int64_t>(ReadInt32(v.image + data::kEntryAreaAOffset));
+    if (indexAt < data::kEntryAreaOffset || indexAt + data::kIndexFixedEnd > v.size) return TD_ERR_NO_DICTIONARY;
+    v.index = v.image + indexAt;
+
+    const std::size_t capacity = resultSize > 0 ? static_cast<std::size_t>(resultSize) : 0;
+    if (!word) return TD_NOT_FOUND;
+    const std::size_t b = std::strlen(word);
+    EntryTexts e;
+    for (const char* p = SlotEntry(v, BucketKey(word, false)); p && ReadEntryIn(v, p, e); p = e.next) {
+        if (entryOut) *entryOut = p;
+        const std::size_t n = std::strlen(e.headword);
+        const int cmp = CompareFolded(word, e.headword, b < n ? b : n);
+        if (cmp < 0 || (cmp == 0 && b < n)) break;
+        if (cmp != 0 || b != n) continue;
+        if (!CaseRuleAccepts(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(e.headword[0]))) continue;
+        CopyText(result, capacity, e.headword);
+        if (std::strlen(e.translation) + std::strlen(e.code) + 2 > capacity) return TD_ERR_BUFFER;
+        if (!wantHeadword) CopyText(result, capacity, e.translation);
+        return TD_OK;
+    }
+    if (BucketKey(word, false) >= 0 && SlotEntry(v, BucketKey(word, false))) CopyText(result, capacity, word);
+    return TD_NOT_FOUND;
+}

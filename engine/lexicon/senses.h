@@ -1,0 +1,76 @@
+// Senses of a word's reading, the form chosen inside a translation text, the
+// side chain of alternative senses, and the user's preferred meanings.
+//
+// A SenseList lies in the entry area at mainEntries + DecodeSenseListRef(code):
+// pairs of NUL-terminated (translation, CategoryCode), numbered from 1. The
+// first pair's code character 4 gives their number ('0' and '1' both mean
+// one). A list whose count is more than the pairs stored inside the entry area,
+// or whose offset lies past the area, counts as absent. Except for
+// WordSelectSense, a list is taken only when its first translation begins with
+// a byte of 127 or above (an Arabic letter).
+//
+// Words of the specialised dictionary (wordSource 2) read their senses there:
+// the dictionaries are exchanged around the access and back on every way out.
+#pragma once
+
+#include <cstdint>
+
+#include "sornvamber.h"
+
+namespace engine {
+
+struct EngineContext;
+
+// Sense-selection feature positions are category positions: 6 + k tests feature k.
+inline constexpr int kCategoryFeatureBase = 6;
+// Keys of the preference files are the class character and the English word.
+inline constexpr int kPreferenceKeyMax = 147;
+
+// Decides by the word's class which part of its currentText is the current
+// form; may move currentText forward and set or clear WF2_SEMICOLON_FORMS /
+// WF2_SECOND_FORM. Returns the form's length, at most 255 (formLength is one
+// byte); the caller stores it. 0 for a record outside the array or without text.
+int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly);
+
+// Chooses a sense of the word (no Arabic test): among the senses whose
+// sub-class is subClass (any when 0), the first whose number is n, or (position
+// nonzero) whose feature position - 6 is one of value1..value5, or (position 0
+// and subClass nonzero) the first of them. Installs it unless testOnly.
+// 1 when a sense was chosen, else 0.
+int WordSelectSense(EngineContext& context, int n, int word, int position, char value1, char value2,
+                    char value3, char value4, char value5, char subClass, int testOnly);
+
+// Makes the word take a sense whose feature 5 is v or v + 2 (verbs only), or
+// with bySubClass whose sub-class is v: from its alternative senses when it has
+// them (the two records exchange their texts, code and grammar record), else
+// from its SenseList.
+void SelectSenseWithFeature(EngineContext& context, char v, int word, int bySubClass);
+
+// The same search without change: the matching alternative's record index, or
+// feature 5 of the matching SenseList sense, else 0.
+int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClass);
+
+// The first translation of the word's SenseList, or nullptr. With useLinked a
+// retagged verbal noun reads the code of its verb (held in grammarRecord).
+const char* WordFirstSenseText(EngineContext& context, int word, int useLinked);
+
+// Writes the word's senses (at most five) into the records after it as its
+// AlternativeSenses when alternatives are wanted or the word is capitalised.
+// Returns the first record after the side chain (word + 1 when none stays).
+// Never writes a record at or past the chain limit. The caller exchanges the
+// dictionaries around it for a word of the specialised dictionary.
+int BuildAlternativeSenses(EngineContext& context, int word);
+
+// Retags the verb senses among the word's alternatives as adjectives
+// (classChar '3') or verbal nouns (any other classChar).
+void RetagAlternativeVerbSenses(EngineContext& context, int word, char classChar);
+
+// Installs the senses the user preferred ("tpref.tlb", or "ppref.tlb" with
+// TD_PARA_PPREF when there is no "tpref.tlb") for every word of the sentence
+// (classChar 0, each under its own class) or for one word under classChar.
+void ApplyPreferredSenses(EngineContext& context, char classChar, int word);
+
+// True when "tpref.tlb" exists in the dictionary folder.
+bool HasPreferenceFile(const EngineContext& context);
+
+}  // namespace engine

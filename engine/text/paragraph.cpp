@@ -1,0 +1,315 @@
+#include "text/paragraph.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "instance/data_files.h"
+#include "instance/engine_context.h"
+#include "instance/instance_lock.h"
+#include "platform/handles.h"
+#include "text/normalise.h"
+#include "text/sentence_output.h"
+#include "text/sentence_split.h"
+#include "text/string_helpers.h"
+#include "tokenise/tokeniser.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kSentenceBufferExtra = 2048;
+constexpr std::size_t kWorkCopyExtra = 3072;
+constexpr std::size_t kLeadBytes = 10;  // zero bytes before the work copy's text and the sentence buffer's
+
+struct FreeDeleter {
+    void operator()(char* p) const { std::free(p); }
+};
+using Buffer = std::unique_ptr<char, FreeDeleter>;
+
+// Resets between sentences: what one sentence's generation leaves for the next.
+void ResetAfterSentenceEnd(EngineContext& c) {
+    std::memset(c.sentenceMarks, 0, sizeof c.sentenceMarks);
+    c.genStateB = 1;
+    c.genStateA = 0;
+    c.genStateC = 0;
+}
+
+void ResetParagraphState(EngineContext& c) {
+    c.nextFreeRecord = 0;
+    c.sentenceHead = 0;
+    c.gapMode = 0;
+    c.firstNounRecord = 0;
+    c.ambiguityCount = 0;
+    std::memcpy(c.agreement, "311\0\0000", sizeof c.agreement);
+    c.pendingText[0] = '\0';
+    c.pendingChar = '\0';
+    std::memset(c.clauseMarks, 0, sizeof c.clauseMarks);
+    ResetAfterSentenceEnd(c);
+    c.sentenceStart = 1;
+    c.themeLetter = 0;
+    c.nextChunkCode = nullptr;
+}
+
+class ParagraphRun {
+public:
+    ParagraphRun(EngineContext& c, char* output, int32_t capacity, char* sentenceBuffer, std::size_t sentenceSize,
+                 char* text, SentenceTranslator translate)
+        : c_(c), output_(output), capacity_(capacity), sentenceBuffer_(sentenceBuffer), sentenceSize_(sentenceSize),
+          text_(text), translate_(translate) {}
+
+    // Translates and appends every sentence; the result code, and in *covered
+    // the characters of the normalised text before the first sentence that
+    // was not added.
+    int Run(int* covered);
+
+private:
+    int Sentence(const SentencePiece& piece, int* covered);
+    int Remainder(int start, int* covered);
+    int Append(char* arabic, int start, int* covered);
+    void Punctuate(char* arabic, std::size_t room, char split, char* after);
+    char* Translate(char* sentence, int mode);
+    char* PlainText(const char* source, std::size_t length);
+    void ClearSentenceOutput() {
+        c_.outCursor = c_.workBuffer + 1;
+        c_.outCursor[0] = '\0';
+    }
+    std::size_t RoomAt(const char* p) const {
+        if (p >= sentenceBuffer_ && p < sentenceBuffer_ + sentenceSize_)
+            return static_cast<std::size_t>(sentenceBuffer_ + sentenceSize_ - p);
+        return std::strlen(p) + 1;
+    }
+
+    EngineContext& c_;
+    char* output_;
+    int32_t capacity_;
+    char* sentenceBuffer_;
+    std::size_t sentenceSize_;
+    char* text_;
+    SentenceTranslator translate_;
+    std::size_t used_ = 0;  // length of the caller's text so far
+    int flags_ = SF_AFTER_STOP;
+};
+
+char* ParagraphRun::Translate(char* sentence, int mode) {
+    c_.nextFreeRecord = 0;
+    c_.themeLetter = 0;
+    c_.verbChainFlag = 0;
+    int remaining = 0;
+    return translate_(c_, sentence, mode, c_.defaultCode, 0, &remaining, 0);
+}
+
+// Text passed on untranslated, as the sentence's Arabic text; nullptr when it
+// does not fit the sentence buffer (then it cannot fit the caller's either).
+char* ParagraphRun::PlainText(const char* source, std::size_t length) {
+    char* out = c_.workBuffer + 1;
+    if (length + 2 > RoomAt(out)) return nullptr;
+    std::memcpy(out, source, length);
+    out[length] = '\0';
+    return out;
+}
+
+void ParagraphRun::Punctuate(char* arabic, std::size_t room, char split, char* after) {
+    TrimBlanks(arabic);
+    std::size_t n = std::strlen(arabic);
+    if (n + 4 > room) return;  // cannot happen within the sentence buffer; the room test rejects it
+    const char mark = ArabicPunctuation(arabic, split);
+    arabic[n++] = mark;
+    if (split == '.' || split == '!' || split == '?') {
+        // A question ends its sentence as '.' and '!' do: the next one may
+        // open with an imperative as well.
+        flags_ = SF_AFTER_STOP;
+        c_.sentenceStart = 1;
+        ResetAfterSentenceEnd(c_);
+    }
+    // A closing quote after the full stop stays with this sentence.
+    if (*after == '"' && mark == '.') {
+        arabic[n++] = '"';
+        *after = ' ';
+    }
+    arabic[n++] = ' ';
+    arabic[n] = '\0';
+}
+
+int ParagraphRun::Append(char* arabic, int start, int* covered) {
+    const std::size_t n = std::strlen(arabic);
+    if (!FitsCallerBuffer(used_, n, capacity_)) {
+        *covered = start;
+        return TD_ERR_BUFFER;
+    }
+    std::memcpy(output_ + used_, arabic, n + 1);
+    used_ += n;
+    ClearSentenceOutput();
+    c_.scratchCursor = output_ + used_;
+    c_.sentenceHead = 0;
+    c_.nextFreeRecord = 0;
+    // The sentence reset: agreement bytes 0-3 and 5 and the clause marks.
+    c_.firstNounRecord = 0;
+    c_.ambiguityCount = 0;
+    std::memcpy(c_.agreement, "3110", 4);
+    c_.agreement[kAgreeKind] = '0';
+    std::memset(c_.clauseMarks, 0, 3);
+    return TD_OK;
+}
+
+int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
+    char* end = text_ + piece.end;
+    const char saved = *end;
+    char* remembered = c_.scratchCursor;
+    char* arabic = nullptr;
+    char split = piece.atSplit ? end[-1] : '\0';
+    if (piece.addressLength > 0) {
+        std::size_t length = static_cast<std::size_t>(piece.addressLength);
+        // An address that ends the sentence gives its final mark to the punctuation step.
+        if (!std::strchr(c_.sentenceEnds, split)) split = '\0';
+        else --length;
+        arabic = PlainText(text_ + piece.start, length);
+        if (arabic) std::strcat(arabic, " ");
+    } else {
+        *end = '\0';
+        int mode = flags_ | SF_SENTENCE;
+        if (split == '!') mode |= SF_EXCLAMATION;
+        arabic = Translate(text_ + piece.start, mode);
+        *end = saved;
+        if (arabic) HitTableReplace(c_, arabic, RoomAt(arabic));
+    }
+    if (!arabic) {
+        *covered = piece.start;
+        return TD_ERR_BUFFER;
+    }
+    c_.scratchCursor = remembered;
+    flags_ = 0;
+    if (split && std::strchr(c_.sentenceEnds, split)) Punctuate(arabic, RoomAt(arabic), split, end);
+    const int result = Append(arabic, piece.start, covered);
+    if (result != TD_OK) *end = saved;
+    return result;
+}
+
+int ParagraphRun::Remainder(int start, int* covered) {
+    char* rest = text_ + start;
+    const std::size_t length = std::strlen(rest);
+    char* remembered = c_.scratchCursor;
+    char* arabic;
+    if (length > static_cast<std::size_t>(kLongestRemainder)) {
+        arabic = PlainText(rest, length);
+    } else {
+        arabic = Translate(rest, flags_ | SF_SENTENCE);
+        if (!arabic) {
+            // What was generated before the failure still reaches the caller when it fits.
+            const char* partial = c_.outCursor ? c_.outCursor : "";
+            const std::size_t n = std::strlen(partial);
+            if (FitsCallerBuffer(used_, n, capacity_)) {
+                std::memcpy(output_ + used_, partial, n + 1);
+                used_ += n;
+            }
+            *covered = start;
+            return TD_ERR_BUFFER;
+        }
+        HitTableReplace(c_, arabic, RoomAt(arabic));
+    }
+    if (!arabic) {
+        *covered = start;
+        return TD_ERR_BUFFER;
+    }
+    c_.scratchCursor = remembered;
+    return Append(arabic, start, covered);
+}
+
+int ParagraphRun::Run(int* covered) {
+    SentenceSplitter splitter(c_, text_);
+    SentencePiece piece;
+    int position = 0;
+    while (splitter.SplitIntoSentences(position, piece)) {
+        const int result = Sentence(piece, covered);
+        if (result != TD_OK) return result;
+        position = piece.next;
+    }
+    if (text_[position] == '\0') return TD_OK;
+    return Remainder(position, covered);
+}
+
+}  // namespace
+
+int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t capacity, uint16_t* count,
+                       int32_t flags, const char* theme, SentenceTranslator translate) {
+    auto setCount = [count](std::size_t n) {
+        if (count) *count = static_cast<uint16_t>(n);  // the count is 16 bits wide
+    };
+    InstanceLock lock(handle);
+    if (!lock) {
+        setCount(0);
+        return TD_ERR_HANDLE;
+    }
+    EngineContext& c = *lock.get();
+    char* out = output ? *output : nullptr;
+    c.theme = theme;
+    c.inParagraph = 1;
+    c.callerOutput = out;
+
+    if (flags == TD_PARA_INFO) {
+        // There is no information text without loaded data.
+        if (!c.mainLoaded) {
+            setCount(0);
+            return TD_ERR_NO_DICTIONARY;
+        }
+        if (!out || capacity <= 0) return TD_ERR_BUFFER;
+        InfoText(c, out, static_cast<std::size_t>(capacity));
+        return TD_OK;
+    }
+    if (flags == TD_PARA_NOP) return TD_OK;
+    if (!c.mainLoaded) {
+        setCount(0);
+        return TD_ERR_NO_DICTIONARY;
+    }
+    plat::BlockLockGuard image(c.mainImageBlock);
+    if (!image) {
+        c.mainLoaded = 0;
+        setCount(0);
+        return TD_ERR_NO_DICTIONARY;
+    }
+    if (!paragraph || !out || capacity <= 0) {
+        setCount(0);
+        return TD_ERR_BUFFER;
+    }
+
+    const std::size_t sentenceSize = static_cast<std::size_t>(capacity) + kSentenceBufferExtra;
+    Buffer sentenceBuffer(static_cast<char*>(std::calloc(sentenceSize, 1)));
+    const std::size_t workSize = std::strlen(paragraph) + kWorkCopyExtra;
+    Buffer work(static_cast<char*>(std::calloc(workSize, 1)));
+    if (!sentenceBuffer || !work) {
+        setCount(0);
+        return TD_ERR_MEMORY;
+    }
+    c.workBuffer = sentenceBuffer.get() + kLeadBytes;
+    c.options = flags;
+    c.tokeniserDepth = 0;
+
+    char* text = work.get() + kLeadBytes;
+    NormaliseParagraph(c, paragraph, text, workSize - kLeadBytes);
+
+    c.outCursor = c.workBuffer + 1;
+    c.outCursor[0] = '\0';
+    c.scratchCursor = out;
+    c.outCapacity = capacity;
+    ResetParagraphState(c);
+    out[0] = '\0';
+    if (flags & TD_PARA_FIRST) ResetLearnedState(c);
+    TD_CheckForAbb(text, c.abbrevKeys, c.abbrevExpansions);
+
+    ParagraphRun run(c, out, capacity, sentenceBuffer.get(), sentenceSize, text,
+                     translate ? translate : TokeniseSentence);
+    int covered = 0;
+    const int result = run.Run(&covered);
+    // The buffers go with this call; nothing may point into them afterwards.
+    c.workBuffer = nullptr;
+    c.outCursor = nullptr;
+    setCount(result == TD_OK ? std::strlen(paragraph) : static_cast<std::size_t>(covered));
+    return result;
+}
+
+}  // namespace engine
+
+extern "C" TD_API int TD_Para(TD_HANDLE handle, char* paragraph, char** output, int32_t capacity, uint16_t* count,
+                              int32_t flags, const char* theme) {
+    return engine::TranslateParagraph(handle, paragraph, output, capacity, count, flags, theme, nullptr);
+}

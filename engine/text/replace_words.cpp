@@ -1,0 +1,99 @@
+#include "text/replace_words.h"
+
+#include <cstring>
+
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+// The Windows-1256 bytes of Arabic letters and marks that count as word letters.
+constexpr unsigned char kArabicWordLetters[] = {
+    0xC7, 0xC8, 0xCA, 0xEC, 0xCB, 0xCC, 0xCD, 0xCE, 0xE1, 0xCF, 0xD0, 0xD1, 0xD2, 0xD3, 0xD4,
+    0xD5, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB, 0xDD, 0xDE, 0xDF, 0xE3, 0xE4, 0xE5, 0xE6, 0xED, 0xC3,
+    0xC5, 0xC9, 0xF3, 0xF0, 0xF5, 0xF1, 0xF6, 0xF2, 0xFA, 0xC4, 0xC6, 0xC1, 0xF8, 0xC2,
+};
+
+unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+// The first n bytes of a (which may be shorter) equal b's.
+bool SameText(const char* a, const char* b, std::size_t n, bool caseSensitive) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == 0) return false;
+        if (caseSensitive ? x != y : FoldAscii(x) != FoldAscii(y)) return false;
+    }
+    return true;
+}
+
+// First occurrence of search (n bytes) in text at or after `from`, or null.
+char* FindFrom(char* from, const char* search, std::size_t n, bool caseSensitive) {
+    for (char* p = from; *p; ++p)
+        if (SameText(p, search, n, caseSensitive)) return p;
+    return nullptr;
+}
+
+bool IsWordCharacter(unsigned char c) { return IsWordLetter(c) || IsDigitChar(c); }
+
+}  // namespace
+
+int IsWordLetter(unsigned char c) {
+    if (IsLatinLetter(c)) return 1;
+    return std::memchr(kArabicWordLetters, c, sizeof kArabicWordLetters) != nullptr ? 1 : 0;
+}
+
+void ReplaceWholeWords(char* text, std::size_t capacity, const char* search, const char* replacement,
+                       int evenWhenShorter, int caseSensitive) {
+    if (!text || !search || capacity == 0) return;
+    const std::size_t n = std::strlen(search);
+    if (n == 0) return;
+    const std::size_t r = replacement ? std::strlen(replacement) : 0;
+    char* s = text;
+    for (;;) {
+        char* match = FindFrom(s, search, n, caseSensitive != 0);
+        if (!match) return;
+        const unsigned char before = match > text ? static_cast<unsigned char>(match[-1]) : 0;
+        const unsigned char after = static_cast<unsigned char>(match[n]);
+        bool skip = IsWordCharacter(before) || IsWordCharacter(after) || (before == '.' && after == '.');
+        // A two-letter "us" or "un" is the pronoun or prefix unless written in capitals.
+        if (!skip && n == 2 &&
+            ((SameText(match, "us", 2, false) && std::memcmp(match, "US", 2) != 0) ||
+             (SameText(match, "un", 2, false) && std::memcmp(match, "UN", 2) != 0)))
+            skip = true;
+        if (skip) {
+            s = match + 1;
+            continue;
+        }
+        if (!replacement) {
+            match[n - 1] = ' ';
+            s = match + 1;
+            continue;
+        }
+        if (r < n && !evenWhenShorter) {
+            std::memset(match, ' ', n);
+            std::memcpy(match, replacement, r);
+            s = match + n;
+            continue;
+        }
+        if (match[0] == '&' && match[1] == '#') return;
+        if (match != s && (before == '.' || (before == '\'' && FoldAscii(static_cast<unsigned char>(match[0])) == 's')))
+            return;
+        const std::size_t length = std::strlen(text);
+        char* rest = match + n;
+        // The Arabic clitic letters join the word that follows.
+        const unsigned char single = static_cast<unsigned char>(replacement[0]);
+        if (r == 1 && (single == 0xC8 || single == 0xDF || single == 0xE1) && *rest == ' ') ++rest;
+        const std::size_t restLength = length - static_cast<std::size_t>(rest - text);
+        const std::size_t newLength = static_cast<std::size_t>(match - text) + r + restLength;
+        if (newLength + 1 > capacity) {
+            s = match + 1;
+            continue;
+        }
+        std::memmove(match + r, rest, restLength + 1);
+        std::memcpy(match, replacement, r);
+        s = match + r;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "text/sentence_split.h"
+
+#include <cstring>
+
+#include "instance/engine_context.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+bool IsUpperAscii(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+char MirrorBracket(char c) {
+    switch (c) {
+        case '[': return ']';
+        case ']': return '[';
+        case '{': return '}';
+        case '}': return '{';
+        default: return c;
+    }
+}
+
+// Second letters allowed after each first letter of a two-letter country domain.
+const char* const kCountrySecondLetters[26] = {
+    "DEFGILMNOQRSTUWZ",      "ABDEFGHIJMNORSTVWYZ", "ACDFGHIKLMNORUVXYZ", "EJKMOZ", "CEGHRST",
+    "IJKMORX",               "ABDEFHILMNPQRSTUWY",  "KMNRTU",             "DELNOQRST", "MOP",
+    "EGHIMNPRWYZ",           "ABCIKRSTUVY",         "ACDGHKLMNOPQRSTUVWXYZ", "ACEFGILOPRTUZ", "M",
+    "AEFGHKLMNRTWY",         "A",                   "EOUW",               "ABCDEGHIJKLMNORTVYZ", "CDFGHJKMNOPRTVWZ",
+    "AGKMSYZ",               "ACEGINU",             "FS",                 "",       "ETU",
+    "AMRW",
+};
+
+unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+bool IsCountryCode(unsigned char first, unsigned char second) {
+    first = Upper(first);
+    second = Upper(second);
+    if (!IsUpperAscii(first) || !IsUpperAscii(second)) return false;
+    return std::strchr(kCountrySecondLetters[first - 'A'], second) != nullptr;
+}
+
+bool StartsWithNoCase(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (Upper(static_cast<unsigned char>(*text)) != Upper(static_cast<unsigned char>(*prefix))) return false;
+    return true;
+}
+
+bool IsAddressToken(const char* token, const char* tokenEnd) {
+    if (StartsWithNoCase(token, "www.") || StartsWithNoCase(token, "http")) return true;
+    const char* lastDot = nullptr;
+    for (const char* p = token; p < tokenEnd; ++p)
+        if (*p == '.') lastDot = p;
+    if (!lastDot) return false;
+    static const char* const kGenericDomains[] = {".com", ".net", ".org", ".gov", ".mil", ".edu", ".int"};
+    for (const char* domain : kGenericDomains)
+        if (tokenEnd - lastDot >= 4 && StartsWithNoCase(lastDot, domain) &&
+            !IsLatinLetter(static_cast<unsigned char>(lastDot[4])))
+            return true;
+    return tokenEnd - lastDot >= 3 && IsCountryCode(static_cast<unsigned char>(lastDot[1]),
+                                                     static_cast<unsigned char>(lastDot[2])) &&
+           !IsLatinLetter(static_cast<unsigned char>(lastDot[3]));
+}
+
+}  // namespace
+
+int ScanWebAddress(const char** position, const char* sentenceStart) {
+    const char* at = *position;
+    if (*at == '.' && ((at > sentenceStart && at[-1] == '.') || at[1] == '.')) return 0;
+    const char* p = at;
+    while (p > sentenceStart && p[-1] != ' ' && p[-1] != '\0') --p;
+    const bool atSentenceStart = p == sentenceStart;
+    if (p[0] == '.' && p[1] == '.') return 0;
+    const char* end = p;
+    while (*end && *end != ' ') ++end;
+    if (!IsAddressToken(p, end)) return 0;
+    if (atSentenceStart) return static_cast<int>(end - p);
+    *position = p - 1;  // the blank before the token
+    return 0;
+}
+
+SentenceSplitter::SentenceSplitter(const EngineContext& context, char* text)
+    : sentenceEnds_(context.sentenceEnds), text_(text), length_(static_cast<int>(std::strlen(text))) {
+    for (const char* p = text; (p = std::strchr(p, '^')) != nullptr; ++p)
+        if (p[1] == '^' || p[1] == '%') lastMarker_ = static_cast<int>(p - text);
+}
+
+int SentenceSplitter::NextDigitOrBlank(int from, Cache& cache) const {
+    int i = from;
+    if (cache.from >= 0 && cache.from <= from && from <= cache.found) i = cache.found;
+    while (i < length_ && text_[i] != ' ' && !IsDigitChar(static_cast<unsigned char>(text_[i]))) ++i;
+    cache.from = from;
+    cache.found = i;
+    return i;
+}
+
+bool SentenceSplitter::IsCandidate(int i) const {
+    const char c = text_[i];
+    return c != '\0' && std::strchr(sentenceEnds_, c) != nullptr && i > lastMarker_;
+}
+
+bool SentenceSplitter::DigitRuleHolds(int i) {
+    int q = i + 1;
+    while (q < length_ && text_[q] == ' ') ++q;
+    const int r = NextDigitOrBlank(q, ruleCache_);
+    return r < length_ && IsDigitChar(static_cast<unsigned char>(text_[r])) && digitFlag_;
+}
+
+bool SentenceSplitter::LetterRulesSplit(int i) const {
+    const unsigned char c = static_cast<unsigned char>(text_[i]);
+    const unsigned char prev = i > 0 ? static_cast<unsigned char>(text_[i - 1]) : 0;
+    const unsigned char prev2 = i > 1 ? static_cast<unsigned char>(text_[i - 2]) : 0;
+    const unsigned char next = static_cast<unsigned char>(text_[i + 1]);
+    const bool nextLetter = IsLatinLetter(next);
+    if (!(nextLetter && !IsDigitChar(prev))) {
+        const bool initial = c == '.' && IsUpperAscii(prev) && (prev2 == ' ' || prev2 == '.' || i < 2);
+        if (!initial) return true;
+    }
+    // An abbreviation or initial: only a '.' inside a word of letters ends a sentence.
+    if (c != '.') return true;
+    if (!nextLetter) return false;
+    if (prev != 0 && std::strchr(sentenceEnds_, prev)) return true;
+    return IsLatinLetter(prev);
+}
+
+bool SentenceSplitter::SplitIntoSentences(int from, SentencePiece& piece) {
+    for (int i = from; i < length_; ++i) {
+        if (i >= mirrored_) {
+            text_[i] = MirrorBracket(text_[i]);
+            mirrored_ = i + 1;
+        }
+        if (!IsCandidate(i)) {
+            if (mark_ < 0 || mark_ < i) {
+                mark_ = NextDigitOrBlank(i, markCache_);
+                digitFlag_ = mark_ < length_ && IsDigitChar(static_cast<unsigned char>(text_[mark_]));
+            }
+            continue;
+        }
+        if (DigitRuleHolds(i) || !LetterRulesSplit(i)) continue;
+        const char* position = text_ + i;
+        const int address = ScanWebAddress(&position, text_ + from);
+        piece = SentencePiece{};
+        piece.start = from;
+        if (address > 0) {
+            piece.addressLength = address;
+            piece.end = from + address;
+            piece.next = piece.end;
+            piece.atSplit = true;
+        } else if (position != text_ + i) {
+            piece.end = static_cast<int>(position - text_) + 1;  // through the blank before the address
+            piece.next = piece.end;
+        } else {
+            piece.end = i + 1;
+            piece.next = i + 1;
+            piece.atSplit = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

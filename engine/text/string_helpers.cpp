@@ -1,0 +1,65 @@
+#include "text/string_helpers.h"
+
+#include <cstring>
+
+namespace engine {
+
+std::size_t LengthOrZero(const char* text) { return text ? std::strlen(text) : 0; }
+
+char* FindChar(char* text, char c) {
+    if (!text || c == '\0') return nullptr;
+    return std::strchr(text, c);
+}
+
+const char* FindChar(const char* text, char c) { return FindChar(const_cast<char*>(text), c); }
+
+std::size_t CopyText(char* destination, std::size_t size, const char* source) {
+    if (!destination || size == 0) return 0;
+    std::size_t n = source ? std::strlen(source) : 0;
+    if (n > size - 1) n = size - 1;
+    std::memmove(destination, source ? source : "", n);
+    destination[n] = '\0';
+    return n;
+}
+
+std::size_t AppendText(char* destination, std::size_t size, const char* source) {
+    if (!destination || size == 0) return 0;
+    const std::size_t used = strnlen(destination, size - 1);
+    return used + CopyText(destination + used, size - used, source);
+}
+
+bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsPunctuationChar(unsigned char c) {
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+           (c >= 0x7B && c <= 0xC0);
+}
+
+namespace {
+unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+}  // namespace
+
+const char* FindTextNoCase(const char* text, const char* pattern) {
+    if (!text || !pattern) return nullptr;
+    if (*pattern == '\0') return text;
+    for (const char* start = text; *start; ++start) {
+        const char* t = start;
+        const char* p = pattern;
+        while (*t && *p && FoldAscii(static_cast<unsigned char>(*t)) == FoldAscii(static_cast<unsigned char>(*p))) {
+            ++t;
+            ++p;
+        }
+        if (*p == '\0') return start;
+    }
+    return nullptr;
+}
+
+void FreeGlobalBlock(plat::Handle handle) {
+    if (!plat::BlockValid(handle)) return;
+    while (plat::BlockLockCount(handle) > 0) plat::BlockUnlock(handle);
+    plat::BlockFree(handle);
+}
+
+}  // namespace engine

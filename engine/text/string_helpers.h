@@ -1,0 +1,33 @@
+// The engine's small string helpers. Texts are NUL-terminated byte strings in
+// Windows-1256; every copy is told the room of its destination.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/handles.h"
+
+namespace engine {
+
+// Length of the text; 0 for no text.
+std::size_t LengthOrZero(const char* text);
+// The first c in the text, or null (searching for NUL finds nothing).
+char* FindChar(char* text, char c);
+const char* FindChar(const char* text, char c);
+// Copies the source with its terminator into a destination of `size` bytes,
+// cut to size - 1 bytes when it does not fit; returns the bytes copied without
+// the terminator. Nothing is written when size is 0.
+std::size_t CopyText(char* destination, std::size_t size, const char* source);
+// Appends the source to the text in a destination of `size` bytes, cut to fit;
+// returns the new length.
+std::size_t AppendText(char* destination, std::size_t size, const char* source);
+bool IsDigitChar(unsigned char c);
+// 'A'-'Z' or 'a'-'z'.
+bool IsLatinLetter(unsigned char c);
+// 0x21-0x2F, 0x3A-0x40, 0x5B-0x60 or 0x7B-0xC0.
+bool IsPunctuationChar(unsigned char c);
+// The first occurrence of the pattern in the text with the ASCII letters folded, or null.
+const char* FindTextNoCase(const char* text, const char* pattern);
+// Unlocks and frees a block; a zero or stale handle is ignored.
+void FreeGlobalBlock(plat::Handle handle);
+
+}  // namespace engine

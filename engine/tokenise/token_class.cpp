@@ -1,0 +1,434 @@
+#include "tokenise/token_class.h"
+
+#include <cstring>
+
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "lexicon/lookup.h"
+#include "platform/cp1256.h"
+#include "text/string_helpers.h"
+#include "tokenise/chain.h"
+#include "tokenise/predicates.h"
+#include "tokenise/word_record.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTokenLengthMax = 255;  // formLength is one byte
+
+// Marks that end a number and stand as tokens of their own.
+bool IsBreakingMark(unsigned char c) {
+    static constexpr char kMarks[] = "'\"()[]{}<>`~*+;=:!#%&?^|@\\/-_";
+    return c != 0 && std::memchr(kMarks, c, sizeof kMarks - 1) != nullptr;
+}
+bool IsNumberChar(unsigned char c) {
+    return (c >= '0' && c <= '9') || c == '$' || c == 0xA3;
+}
+char Mirrored(char c) {
+    switch (c) {
+        case '[':
+            return ']';
+        case ']':
+            return '[';
+        case '{':
+            return '}';
+        case '}':
+            return '{';
+        default:
+            return c;
+    }
+}
+
+// An HTML numeric character reference "&#" digits ';': the length of "&#" and
+// the digits, or 0.
+int NumericReferenceLength(const char* s) {
+    if (s[0] != '&' || s[1] != '#' || !IsDigitChar(static_cast<unsigned char>(s[2]))) return 0;
+    int n = 2;
+    while (IsDigitChar(static_cast<unsigned char>(s[n]))) ++n;
+    return s[n] == ';' ? n : 0;
+}
+
+// Makes the letters of [from, to) upper case; letters without case stay.
+void UpperCase(char* from, const char* to) {
+    for (char* p = from; p < to; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (plat::IsCharAlpha1256(c)) *p = char(plat::ToUpper1256(c));
+    }
+}
+
+char ClassOf(const EngineContext& context, int r) {
+    const char* code = IsRecordIndex(r) ? context.words[r].code : nullptr;
+    return code != nullptr ? code[0] : 0;
+}
+
+// The code of the dictionary entry stored just before the entry whose headword
+// is given. Bucket entries follow the grammar tables after the bucket index
+// (entries of the entry area lie between mainEntries and the index); the scan
+// back never leaves the region of the entry it starts from.
+const char* PreviousEntryCode(const EngineContext& context, const char* headword) {
+    const auto* image = reinterpret_cast<const char*>(context.image);
+    const auto* entries = reinterpret_cast<const char*>(context.mainEntries);
+    const auto* index = reinterpret_cast<const char*>(context.mainIndex);
+    if (headword == nullptr || image == nullptr || entries == nullptr || index == nullptr) return nullptr;
+    if (headword < image || headword >= image + context.imageSize) return nullptr;
+    const char* lower = headword >= index ? index + kGrammarTablesEnd : entries;
+    if (headword - 2 < lower || headword[-1] != 0) return nullptr;  // the previous code ends right before
+    const char* p = headword - 2;
+    while (p >= lower && *p != 0) --p;
+    return p >= lower && p + 1 < headword - 1 ? p + 1 : nullptr;
+}
+
+bool FeatureIs(const char* features, int k, char value) {
+    return FeatureChar(features, k) == value;
+}
+
+bool IsWordRecord(const EngineContext& context, int r) {
+    return IsRecordIndex(r) && r != context.sentenceHead && context.words[r].next != -1;
+}
+
+bool IsLetter(char c) {
+    return plat::IsCharAlpha1256(static_cast<unsigned char>(c));
+}
+
+// A number word of the dictionary (class 'E').
+bool IsNumberWord(EngineContext& context, const char* word, size_t length) {
+    EntryTexts entry;
+    return LookUpWord(context, word, length, &entry) && entry.code[0] == 'E';
+}
+
+bool EqualsNoCase(const char* text, const char* lower) {
+    if (text == nullptr) return false;
+    for (; *lower != 0; ++text, ++lower) {
+        char a = *text;
+        if (a >= 'A' && a <= 'Z') a = char(a + 32);
+        if (a != *lower) return false;
+    }
+    return *text == 0;
+}
+
+}  // namespace
+
+int MakeSymbolToken(EngineContext& context, char* s, int* length, int record, int escaped, int verbatim) {
+    // Records from the chain limit on are not the sentence's: nothing is written there.
+    if (record < 0 || record >= kChainRecordLimit || s == nullptr || length == nullptr) return record;
+    const auto first = static_cast<unsigned char>(s[0]);
+    int n = *length;
+    if (first == ',' || first == 0x93 || first == 0x94) n = 1;
+
+    int count = 0;
+    bool number = false;
+    for (int i = 0; count < n && s[i] != 0; ++i) {
+        s[i] = Mirrored(s[i]);  // brackets face the right way in right-to-left output
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (!verbatim && IsBreakingMark(c)) {
+            if (!number) ++count;  // a mark alone is a token; after digits the number ends before it
+            break;
+        }
+        if (IsNumberChar(c)) number = true;
+        ++count;
+    }
+    if (const int reference = NumericReferenceLength(s)) count = reference;
+    if (count == n && n > 1 && s[count - 1] == ',') --count;
+    if (count != 0) n = count;
+    if (n > kTokenLengthMax) n = kTokenLengthMax;
+    if (n < 0) n = 0;
+    *length = n;
+
+    WordRecord& w = context.words[record];
+    w.sourceText = s;
+    w.currentText = s;
+    w.formLength = uint8_t(n);
+    w.code = context.defaultCode;
+    w.features = context.defaultFeatures;
+    w.grammarRecord = nullptr;
+    RecordReset(context, record);
+    w.flags4 = 0;
+    w.flags = number && !escaped && first != ',' ? WF_NUMBER : 0;
+    if (number || verbatim) {
+        w.flags2 = 0;
+        w.flags3 = verbatim ? WF3_VERBATIM : 0;
+    } else {
+        w.flags2 = WF2_SYMBOL;
+        w.flags3 = 0;
+    }
+    if (IsDigitChar(first) && s[n] == '-') w.flags |= WF_HYPHEN_FIRST;
+
+    w.next = record + 1;
+    WordRecord& end = context.words[record + 1];
+    end.prev = record;
+    end.next = -1;
+    return record + 1;
+}
+
+char* EscapedSegment(EngineContext&, char* t, char** scan, char** end, int* escaped, int* verbatim) {
+    if (t == nullptr || t[0] != '^' || (t[1] != '%' && t[1] != '^')) return t;
+    char* start = t + 2;
+    char* close = std::strstr(start, t[1] == '%' ? "^%" : "^^");
+    char* stop = close;
+    if (t[1] == '%') {
+        if (close == nullptr) return t;  // "^%" escapes only up to a closing mark
+        UpperCase(start, close);
+    } else if (close != nullptr) {
+        // A name escaped whole: capital first letter, lower-case second.
+        if (start < close && plat::IsCharLower1256(static_cast<unsigned char>(start[0])))
+            start[0] = char(plat::ToUpper1256(static_cast<unsigned char>(start[0])));
+        if (start + 1 < close && plat::IsCharUpper1256(static_cast<unsigned char>(start[1])))
+            start[1] = char(plat::ToLower1256(static_cast<unsigned char>(start[1])));
+    } else {
+        stop = start;
+        while (*stop != 0 && *stop != ' ') ++stop;
+        UpperCase(start, stop);
+    }
+    char* after = stop;
+    if (close != nullptr) {
+        close[0] = close[1] = ' ';
+        after = close + 2;
+    }
+    if (scan != nullptr) *scan = after;
+    if (end != nullptr) *end = stop;
+    if (escaped != nullptr) *escaped = 1;
+    if (verbatim != nullptr) *verbatim = 1;
+    return start;
+}
+
+int IsHyphenatedToken(const char* w) {
+    if (w == nullptr) return 0;
+    const char* h = std::strchr(w, '-');
+    if (h == nullptr) return 0;
+    if (std::strlen(h + 1) <= 1) return h == w ? 0 : 1;
+    const bool letterAfter = plat::IsCharAlpha1256(static_cast<unsigned char>(h[1]));
+    const bool letterBefore = h > w && plat::IsCharAlpha1256(static_cast<unsigned char>(h[-1]));
+    if (!letterAfter && (h == w || !letterBefore)) {
+        for (const char* p = h + 1; *p != 0; ++p)
+            if (plat::IsCharAlpha1256(static_cast<unsigned char>(*p))) return 1;
+        return 0;
+    }
+    return 1;
+}
+
+int HasSeveralReadings(const EngineContext& context, const char* headword, const char* code, int combinedSource,
+                       int hyphenState) {
+    if (code == nullptr || strnlen(code, 5) < 5) return 0;
+    const char c = code[0];
+    const char k = code[4];
+    if (c >= '5' && c <= '9') {
+        if (hyphenState == 0 || k != '2') return c == '8' && code[1] == 'J';
+        const char* before = PreviousEntryCode(context, headword);
+        return (before != nullptr && before[0] != 0 && before[1] == 'Z') || code[1] == 'Y';
+    }
+    if (context.lookupSource == 1 && combinedSource == 0) return 0;
+    if (c == 'A' || c == 'B' || c == 'C') return 0;
+    if (k >= '2') return 1;
+    if (k == '0') {
+        if (c >= '1' && c <= '4' && combinedSource != 0) return 1;
+        if (c == '2' && headword != nullptr && std::strchr(headword, '*') == nullptr) return 1;
+    }
+    return 0;
+}
+
+int AllowsClauseCut(const EngineContext&, const char* codeBefore, const char* code) {
+    if (codeBefore == nullptr || code == nullptr || codeBefore[0] != '2' || code[0] != '2') return 1;
+    if (strnlen(code, 6) < 6) return 1;
+    return (static_cast<unsigned char>(code[5]) & 0x1) ? 0 : 1;
+}
+
+int HavePhraseCheck(EngineContext& context, const char* headword, const char* text) {
+    if (headword == nullptr || text == nullptr) return 1;
+    const char* lastBlank = std::strrchr(headword, ' ');
+    if (lastBlank == nullptr) return 1;
+    const size_t offset = size_t(lastBlank + 1 - headword);
+    if (strnlen(text, offset) < offset) return 1;
+    const char* word = text + offset;
+    const char* blank = std::strchr(word, ' ');
+    if (blank == nullptr) return 1;
+    const bool have = std::strncmp(word, "have", 4) == 0 || std::strncmp(word, "had", 3) == 0 ||
+                      std::strncmp(word, "has", 3) == 0 || std::strncmp(word, "having", 6) == 0;
+    if (!have) return 1;
+    EntryTexts entry;
+    if (!LookUpWord(context, word, size_t(blank - word), &entry)) return 1;
+    const int homographs = strnlen(entry.code, 4) == 4 ? HomographCount(entry.code + 2) : 0;
+    // The entries after the word's own: does the text go on with a multi-word verb entry?
+    for (int i = 1; i < homographs; ++i) {
+        if (!ReadEntry(context, entry.next, entry)) break;
+        const size_t length = std::strlen(entry.headword);
+        const int order = CompareFolded(entry.headword, word, length);
+        if (order > 0) return 1;
+        if (order == 0 && (word[length] == ' ' || word[length] == 0) && std::strchr(entry.headword, ' ') != nullptr &&
+            entry.code[0] == '2')
+            return 0;
+    }
+    return 1;
+}
+
+int PrepositionPhraseCheck(EngineContext& context, const char* code, int matched, const char* t, int record) {
+    const char* features = nullptr;
+    DecodeFeatureRef(context, code, &features);
+    if (FeatureChar(features, 4) != '5') return 1;
+    if (PrevWordHasCategory(context, record, '1', 0, 0, 0)) return 0;
+    if (t == nullptr || matched < 0 || strnlen(t, size_t(matched)) < size_t(matched)) return 1;
+    const char after = t[matched];
+    if (after == '-') return 0;
+    if (IsPunctuationChar(static_cast<unsigned char>(after)) || after != ' ' || !IsLetter(t[matched + 1])) return 1;
+    // The next word must be a preposition (not "of"-like sub-class '4') followed by a blank.
+    const char* next = t + matched;
+    while (*next == ' ') ++next;
+    const char* end = std::strchr(next, ' ');
+    EntryTexts entry;
+    if (end == nullptr || !LookUpWord(context, next, size_t(end - next), &entry) || entry.code[0] != '5' ||
+        entry.code[1] == '4')
+        return 0;
+    if (!((t[0] == 'a' || t[0] == 'A') && t[1] == ' ')) return 1;
+    // "a ..." needs a number word before its nouns and adjectives.
+    int r = IsRecordIndex(record) ? context.words[record].prev : -1;
+    for (int steps = 0; IsWordRecord(context, r) && steps < kWordRecordCount; ++steps, r = context.words[r].prev) {
+        const char* c = context.words[r].code;
+        const char cls = c != nullptr ? c[0] : 0;
+        if (cls == 'E') return 1;
+        if (cls == '1' || (cls == '3' && c[1] != 'F')) continue;
+        return 0;
+    }
+    return 0;
+}
+
+int TimeNumberGapTest(EngineContext& context, const char* g, const char* headword) {
+    if (g == nullptr || headword == nullptr) return 0;
+    size_t n = 0;
+    int value = 0;
+    const bool digits = IsDigitChar(static_cast<unsigned char>(g[0]));
+    if (digits) {
+        for (; IsDigitChar(static_cast<unsigned char>(g[n])); ++n)
+            if (value <= 59) value = value * 10 + (g[n] - '0');
+    } else {
+        while (IsLetter(g[n])) ++n;
+    }
+    if (n == 0 || value > 59) return 0;
+    size_t rest = n;
+    while (g[rest] == ' ') ++rest;
+    if (g[rest] != 0) return 0;
+    if (!digits && !IsNumberWord(context, g, n)) return 0;
+
+    const char* star = std::strchr(headword, '*');
+    if (star == nullptr) return 0;
+    const char* remaining = star + 1;
+    while (*remaining == ' ') ++remaining;
+    const size_t remainingLength = std::strlen(remaining);
+    if (remainingLength == 0) return 1;  // the entry ends with its gap: the text ends there
+    // The gap text was cut where the remaining words begin; they stand in the
+    // sentence text after the cut, and the text may end right after them.
+    const char* p = g + rest;
+    for (size_t i = 1; i <= remainingLength; ++i)
+        if (p[i] == 0) return 1;
+    p += remainingLength + 1;
+    while (*p == ' ') ++p;
+    if (*p == 0 || IsDigitChar(static_cast<unsigned char>(*p))) return 1;
+    size_t word = 0;
+    while (IsLetter(p[word])) ++word;
+    return word > 0 && IsNumberWord(context, p, word) ? 1 : 0;
+}
+
+int VeryGapCheck(EngineContext& context, const char* expectedCode, int gapKind, const char*) {
+    if (expectedCode == nullptr) return 1;
+    const int head = context.sentenceHead;
+    if (!IsRecordIndex(head)) return 1;
+    if (expectedCode[0] == '2' && gapKind >= 1 && gapKind <= 3) {
+        int words = 0;
+        int previous = -1;
+        for (int r = context.words[head].next, steps = 0; IsWordRecord(context, r) && steps < kWordRecordCount;
+             previous = r, r = context.words[r].next, ++steps) {
+            const WordRecord& w = context.words[r];
+            const char cls = ClassOf(context, r);
+            const char sub = w.code != nullptr ? w.code[1] : 0;
+            const bool last = !IsWordRecord(context, w.next);
+            ++words;
+            if ((cls == '5' && sub != '4') || cls == '9') return 0;
+            if (cls == '2' && !(w.flags & WF_READING)) return 0;
+            if (cls == '2' && w.readingCount == 2 && FeatureIs(w.features, 5, '2') && last) return 0;
+            if (cls == '6' && ClassOf(context, previous) == '1') return 0;
+        }
+        const char* features = nullptr;
+        DecodeFeatureRef(context, expectedCode, &features);
+        if (FeatureIs(features, 10, 'X') && words != 1) return 0;
+        return 1;
+    }
+    if (expectedCode[0] == '8' && expectedCode[1] == 'C') {
+        int last = -1;
+        for (int r = context.words[head].next, steps = 0; IsWordRecord(context, r) && steps < kWordRecordCount;
+             r = context.words[r].next, ++steps)
+            last = r;
+        if (last >= 0 && ClassOf(context, last) == '4' && FeatureIs(context.words[last].features, 2, '2'))
+            ChainInsertWord(context, last, "very", 0, 0);
+    }
+    return 1;
+}
+
+void GapClauseCheck(EngineContext& context, const char* expectedCode) {
+    context.gapAllWords = 1;
+    context.gapRejected = 0;
+    const int head = context.sentenceHead;
+    if (!IsRecordIndex(head)) return;
+    const int first = context.words[head].next;
+    if (!IsRecordIndex(first) || context.words[first].next == -1) return;
+    const bool expects92 = expectedCode != nullptr && std::strncmp(expectedCode, "92", 2) == 0;
+    const bool expects91 = expectedCode != nullptr && std::strncmp(expectedCode, "91", 2) == 0;
+    const char firstClass = ClassOf(context, first);
+
+    auto forEachLater = [&](auto visit) {
+        int r = context.words[first].next;
+        for (int steps = 0; IsRecordIndex(r) && context.words[r].next != -1 && steps < kWordRecordCount; ++steps) {
+            if (!visit(r)) return false;
+            r = context.words[r].next;
+        }
+        return true;
+    };
+
+    if (firstClass == '-') {
+        context.gapAllWords = 0;
+        forEachLater([&](int r) {
+            const char c = ClassOf(context, r);
+            if (c == '2' || c == '9') context.gapRejected = 1;
+            return context.gapRejected == 0;
+        });
+        return;
+    }
+    if (firstClass == '2' || firstClass == '9') {
+        context.gapRejected = 1;
+        return;
+    }
+    int verbs = 0;
+    int others = 0;
+    const bool reachedEnd = forEachLater([&](int r) {
+        const char c = ClassOf(context, r);
+        if (c == '-') {
+            context.gapAllWords = 0;
+            if (expects92 || (expects91 && verbs > 0 && others > 0)) context.gapRejected = 1;
+            return false;
+        }
+        if (expects92 && (c == '9' || c == '5')) context.gapRejected = 1;
+        if (c == '2') ++verbs;
+        else if (c != '5' && c != '4' && c != '7' && c != '9') ++others;
+        return true;
+    });
+    if (reachedEnd && expects92 && firstClass != '4') context.gapRejected = 1;
+}
+
+void AuxiliaryGroupRule(EngineContext& context, int g) {
+    if (!IsRecordIndex(g)) return;
+    const int before = context.words[g].prev;
+    if (!IsRecordIndex(before) || before == context.sentenceHead) return;
+    const char* code = context.words[before].code;
+    if (code == nullptr || code[0] != '9' || code[1] != '4') return;
+    int first = 0, last = 0, noun = 0, verb = 0, adjective = 0, adverb = 0, classD = 0, other = 0;
+    if (SplitReadingsByClass(context, g, &first, &last, &noun, &verb, &adjective, &adverb, &classD, &other) == 0 ||
+        verb == 0)
+        return;
+    const WordRecord& v = context.words[verb];
+    if (FeatureIs(v.features, 3, '0') && FeatureIs(v.features, 4, '4') && FeatureIs(v.features, 5, '1') &&
+        FeatureIs(v.features, 9, '2') && !EqualsNoCase(v.sourceText, "march"))
+        ChainChooseReading(context, verb, first, last);
+}
+
+int NonNullStub(const EngineContext&, int value) {
+    return value != 0 ? value : 1;
+}
+
+}  // namespace engine

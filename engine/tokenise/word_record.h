@@ -1,0 +1,140 @@
+// One word of the sentence being translated, and the flag bits every stage shares.
+//
+// A sentence is a doubly linked list of these records inside the EngineContext;
+// stages relink records instead of moving text. Indexes name records of the same
+// context; 0 can mean "none" because record 0 is always the outermost sentence's
+// head record and never a word.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Records 0..399 hold sentences, 400..404 are spare room that no chain uses, and
+// 405 is the exchange buffer of SwapWordRecords.
+inline constexpr int kWordRecordCount = 406;
+inline constexpr int kChainRecordLimit = 400;  // first index a chain may not use
+inline constexpr int kSwapRecord = 405;
+
+// Field names follow the lexicon side. The transfer and generation side names
+// some fields differently; those names are the same storage:
+//
+//   transfer/generation name   field here
+//   carriedFlag                gapFlag
+//   fillText                   gapText
+//   leadCode                   gapCode
+//   leadGrammar                gapValue1   (a grammar record, hence a pointer)
+//   leadFlags                  gapValue2
+//   lookupSource               wordSource
+//   analysisLink               replacementRecord
+//   attachedNoun               nameLink    (a run hung after the word, ended by next -1)
+//   hungWord                   phraseLink  (one record hung on the word)
+//   clauseVerbFeature          formKind    (a form-set character, 0 none)
+//   valueFeature               wordExtra   (one character, 0 none)
+//
+// subjectRun, possessiveLink, adverbRun, nameRunTail, compoundTail and asideRun
+// exist only on the transfer side; they are side links like detachedRun and are
+// cleared wherever a record is reset or filled, so a reused record never carries
+// a stale run into generation.
+//
+// The record is plain data: the context that holds it is zero-filled, and
+// records are copied as a whole by SwapWordRecords.
+struct WordRecord {
+    const char* sourceText;   // headword, or the token inside the sentence text (formLength bytes)
+    const char* currentText;  // current Arabic text, positioned on the chosen form
+    uint8_t formLength;       // bytes of the current form (token length for tokens)
+    const char* code;         // CategoryCode
+    const char* features;     // FeatureString of the code
+    int32_t next;             // -1 in the end record
+    int32_t prev;
+    uint8_t readingCount;          // records of the word's ReadingGroup; 0 or 1 for a plain word
+    const uint8_t* grammarRecord;  // GrammarRecordOf the code; for a verbal noun the linked code's
+
+    int32_t gapFlag;           // nonzero: generation omits the gap prefix
+    const char* gapText;       // Arabic text written at the '*' of a template translation
+    const char* gapCode;       // code of the gap (lead) word
+    const uint8_t* gapValue1;  // grammar record of the gap (lead) word
+    int32_t gapValue2;         // flags of the gap (lead) word
+
+    int32_t generationLink;
+    int32_t detachedRun;  // first record of a run cut out after this word; 0 none
+    int32_t detachedEnd;
+    int32_t refIndex;           // related record (e.g. the noun an adjective agrees with)
+    int32_t replacementRecord;  // record standing in for the word; 0 none
+    int32_t alternativesHead;   // first record of the AlternativeSenses; 0 none
+    int32_t clauseField1;
+    int32_t clauseField2;
+    int32_t clauseField3;
+    int32_t phraseLink;  // one record attached to this word
+    int32_t stackValue;
+    int32_t nameLink;    // run of names (or nouns) hung after this word
+    char formKind;       // form kind / form-set character
+    uint32_t flags;      // WF_ bits
+    uint32_t flags2;     // WF2_ bits
+    uint32_t flags3;     // WF3_ bits
+    uint32_t flags4;     // WF4_ bits
+    int32_t wordSource;  // LookupSource: 0 main, 1 user list, 2 specialised dictionary
+    int32_t wordExtra;
+
+    // Side links of transfer and generation (0 none).
+    int32_t subjectRun;
+    int32_t possessiveLink;
+    int32_t adverbRun;
+    int32_t nameRunTail;
+    int32_t compoundTail;
+    int32_t asideRun;
+};
+
+// True for an index that names a record of the words array.
+inline constexpr bool IsRecordIndex(int index) {
+    return index >= 0 && index < kWordRecordCount;
+}
+
+// ---- flags -------------------------------------------------------------------
+// Bits 0x10, 0x20, 0x40, 0x80, 0x100 and 0x20000 belong to transfer and
+// generation. 0x20 in particular means "'and' is written before the word"
+// there; it never marks a verbal noun acting as a verb (WordKindCode reads
+// WF3_RETAGGED for that), so a verbal noun after "and" keeps its own kind.
+inline constexpr uint32_t WF_NOUN_GROUP = 0x1;
+inline constexpr uint32_t WF_READING = 0x2;
+inline constexpr uint32_t WF_POSSESSIVE = 0x4;
+inline constexpr uint32_t WF_NUMBER = 0x8;
+inline constexpr uint32_t WF_IMPERATIVE = 0x200;
+inline constexpr uint32_t WF_REGROUPED = 0x800;
+inline constexpr uint32_t WF_CAPITAL = 0x1000;
+inline constexpr uint32_t WF_HYPHEN_FIRST = 0x2000;
+inline constexpr uint32_t WF_HYPHEN_SECOND = 0x4000;
+inline constexpr uint32_t WF_NAME = 0x8000;
+inline constexpr uint32_t WF_MODE_ADJECTIVE = 0x10000;
+
+// ---- flags2 ------------------------------------------------------------------
+// Bits 0x1, 0x2, 0x4, 0x8 and 0x4000 belong to transfer and generation.
+inline constexpr uint32_t WF2_AMP_FORM = 0x10;
+inline constexpr uint32_t WF2_COMPARATIVE = 0x20;
+inline constexpr uint32_t WF2_COUNTED_NUMBER = 0x40;
+inline constexpr uint32_t WF2_LY_ADVERB = 0x100;
+inline constexpr uint32_t WF2_SEMICOLON_FORMS = 0x200;
+inline constexpr uint32_t WF2_SYMBOL = 0x400;
+inline constexpr uint32_t WF2_SECOND_FORM = 0x800;
+inline constexpr uint32_t WF2_PREFIX_UN = 0x1000;
+inline constexpr uint32_t WF2_PREFIX_DIS = 0x2000;
+inline constexpr uint32_t WF2_SUB8_MARK = 0x8000;
+inline constexpr uint32_t WF2_PLURAL_S = 0x10000;
+inline constexpr uint32_t WF2_INSERTED = 0x20000;
+
+// ---- flags3 ------------------------------------------------------------------
+// 0x4 of flags3 is an agreement mark of transfer, so the possessive ending that
+// ChainDetachRun hands from the run to its anchor word stays in flags
+// (WF_POSSESSIVE), where every reader of the possessive ending looks.
+// 0x100 and 0x8000 are set by the tokeniser's per-mode rules; all other bits
+// belong to transfer and generation.
+inline constexpr uint32_t WF3_POSSESSIVE = 0x1;
+inline constexpr uint32_t WF3_RETAGGED = 0x20;
+inline constexpr uint32_t WF3_VERBATIM = 0x400;
+
+// ---- flags4 ------------------------------------------------------------------
+inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;
+inline constexpr uint32_t WF4_DOUBLE_QUOTES = 0x2;
+// 0x4 and 0x8 belong to transfer.
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "dictionary_layout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "code_encoder.h"
+#include "common/bucket_key.h"
+#include "common/code_layout.h"
+#include "common/data_constants.h"
+#include "entry_order.h"
+#include "grammar_records.h"
+
+namespace lexc {
+namespace {
+
+namespace data = engine::data;
+
+constexpr char kDefaultFeatures[] = "2100000000000";
+// Sorts after every headword, so a walk that passes the last entry stops there.
+constexpr char kSentinelHeadword[] = "\xFF";
+constexpr char kSentinelCode[] = "-00000";
+constexpr int kEntryAreaMin = 64;  // the entry area runs from 30477 to the index at 30541 + A, A >= 0
+
+const std::string& FeaturesOf(const SenseSource& s) {
+    static const std::string kDefault = kDefaultFeatures;
+    return s.features.empty() ? kDefault : s.features;
+}
+
+int FeatureOffset(const SenseSource& s, PoolBuilder& pool) {
+    return HasIndexAtTen(s) ? pool.OffsetAligned(FeaturesOf(s)) : pool.Offset(FeaturesOf(s));
+}
+
+void Append(Bytes& out, const std::string& text) {
+    out.insert(out.end(), text.begin(), text.end() + 1);
+}
+
+// One bucket entry: its code, and its SenseList (empty when it has none).
+struct LaidEntry {
+    const EntrySource* entry = nullptr;
+    std::string code;
+};
+
+// Writes every reading's SenseList into the entry area and returns the readings
+// with their codes. A reading gets a list when it has further senses, and always
+// when its code carries a grammar index (that code's list reference must fill
+// positions 8-9). Each sense's code names the same list, so a sense that has
+// been installed on a word still leads to its siblings.
+std::vector<LaidEntry> LaySenseLists(const std::vector<OrderedEntry>& ordered, PoolBuilder& pool, Bytes& area,
+                                     Diagnostics& d) {
+    std::vector<LaidEntry> laid;
+    laid.reserve(ordered.size());
+    for (const OrderedEntry& o : ordered) {
+        const EntrySource& e = *o.entry;
+        const SenseSource& own = e.senses.front();
+        const int senses = static_cast<int>(e.senses.size());
+        if (senses > 9) d.Error(e.senses[9].where, "a reading has at most 9 senses");
+        const bool aligned = std::any_of(e.senses.begin(), e.senses.end(), HasIndexAtTen);
+        std::int32_t list = -1;
+        if (senses > 1 || aligned) {
+            std::size_t at = area.size();
+            if (aligned) {
+                at = std::max<std::size_t>(
+                    256, (at + 255) / 256 * 256);  // a two-byte reference needs a zero low byte
+            } else if (at == static_cast<std::size_t>(engine::kUnencodableSenseOffset)) {
+                ++at;
+            }
+            if (at >= static_cast<std::size_t>(engine::kSenseOffsetLimit)) {
+                d.Error(own.where, "the sense lists outgrow the 24-bit entry area");
+                break;
+            }
+            list = static_cast<std::int32_t>(at);
+            area.resize(at, 0);
+            for (int k = 0; k < senses; ++k) {
+                const SenseSource& s = e.senses[static_cast<std::size_t>(k)];
+                std::string code, error;
+                const CodeCounts counts{1, k == 0 ? senses : 1, false};
+                if (!EncodeCode(s, counts, FeatureOffset(s, pool), list, &code, &error))
+                    d.Error(s.where, error);
+                Append(area, s.translation);
+                Append(area, code);
+            }
+        }
+        LaidEntry entry{&e, {}};
+        std::string error;
+        // The count digit tells every reading how many its headword has: the
+        // tokeniser reads it from the last one and walks back over the others.
+        const CodeCounts counts{o.homographsFromHere, o.readings, true};
+        if (!EncodeCode(own, counts, FeatureOffset(own, pool), list, &entry.code, &error))
+            d.Error(own.where, error);
+        laid.push_back(std::move(entry));
+    }
+    return laid;
+}
+
+void PutTable(Bytes& image, std::size_t at, int slots, std::int32_t value) {
+    for (int i = 0; i < slots; ++i) PutInt32(image, at + 4 * static_cast<std::size_t>(i), value);
+}
+
+// A grammar index that no record answers would give every word of it "no record".
+void CheckIndexesHaveRecords(const std::vector<EntrySource>& entries, const TableRecords& records,
+                             Diagnostics& d) {
+    for (const EntrySource& e : entries) {
+        for (const SenseSource& s : e.senses) {
+            if (s.grammarIndex < 0) continue;
+            const std::int32_t table = s.wordClass == '6' || s.wordClass == 'E' ? data::kIndexContractions
+                                                                                : data::kIndexGrammarTable;
+            if ((s.wordClass == '7' || HasIndexAtTen(s)) && GrammarIndexInRoom(s) &&
+                !HasGrammarRecord(records, table, s.grammarIndex))
+                d.Error(s.where,
+                        "grammar index " + std::to_string(s.grammarIndex) + " has no [grammar] record");
+        }
+    }
+}
+
+}  // namespace
+
+void LayDictionary(const Source& source, const std::vector<EntrySource>& entries, std::int32_t poolAdjust,
+                   PoolBuilder& pool, Bytes& image, std::size_t& index, Diagnostics& d) {
+    for (const EntrySource& e : entries) {
+        if (static_cast<unsigned char>(e.headword[0]) == 0xFF)
+            d.Error(e.senses.front().where, "a headword may not begin with byte 0xFF");
+    }
+    const TableRecords records = ReadTableRecords(source, d);
+    CheckIndexesHaveRecords(entries, records, d);
+    const std::vector<OrderedEntry> ordered = OrderEntries(entries);
+
+    Bytes area;
+    const std::vector<LaidEntry> laid = LaySenseLists(ordered, pool, area, d);
+    if (area.size() < static_cast<std::size_t>(kEntryAreaMin)) area.resize(kEntryAreaMin, 0);
+    const std::int32_t a = static_cast<std::int32_t>(area.size()) - kEntryAreaMin;
+
+    image.resize(data::kEntryAreaOffset, 0);
+    PutInt32(image, data::kEntryAreaAOffset, a);
+    image.insert(image.end(), area.begin(), area.end());
+    index = image.size();  // = kBucketIndexBase + a
+
+    // Every slot of the index and of the tables after it starts empty.
+    image.resize(index + engine::kGrammarTablesEnd, 0);
+    PutTable(image, index, engine::kGrammarTablesEnd / 4, -1);
+    const auto tableValue = [&](std::size_t offset) {
+        return static_cast<std::int32_t>(offset - index) + poolAdjust;
+    };
+    const auto appendRecord = [&](const Bytes& record) {
+        const std::int32_t value = tableValue(image.size());
+        image.insert(image.end(), record.begin(), record.end());
+        return value;
+    };
+    PutInt32(image, index + data::kIndexContractions, appendRecord(records.contractions));
+    PutInt32(image, index + data::kIndexCaseEndings, appendRecord(records.caseEndings));
+    PutInt32(image, index + data::kIndexTableBase, appendRecord(records.sunLetters));
+    for (const auto& [slot, record] : records.grammar)
+        PutInt32(image,
+                 index + static_cast<std::size_t>(slot.first) + 4 * static_cast<std::size_t>(slot.second),
+                 appendRecord(record));
+
+    // The bucket entries in lookup order; each slot names the first entry of its key.
+    PutInt32(image, kFirstEntryAt, static_cast<std::int32_t>(image.size() - index));
+    std::vector<bool> slotSet(data::kBucketSlotCount, false);
+    for (const LaidEntry& e : laid) {
+        const int slot = engine::BucketKey(e.entry->headword.c_str(), false);
+        if (slot >= 0 && !slotSet[static_cast<std::size_t>(slot)]) {
+            slotSet[static_cast<std::size_t>(slot)] = true;
+            PutInt32(image, index + 4 * static_cast<std::size_t>(slot),
+                     static_cast<std::int32_t>(image.size() - index));
+        }
+        Append(image, e.entry->headword);
+        Append(image, e.entry->senses.front().translation);
+        Append(image, e.code);
+    }
+    Append(image, kSentinelHeadword);
+    Append(image, "");
+    Append(image, kSentinelCode);
+}
+
+}  // namespace lexc

@@ -1,0 +1,93 @@
+#include "entries.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+namespace lexc {
+namespace {
+
+bool WholeNumber(const std::string& text, long low, long high, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && value >= low && value <= high;
+}
+
+bool ReadClass(const std::string& field, SenseSource& sense) {
+    static const std::map<std::string, char> kNames = {
+        {"n", '1'},   {"v", '2'},  {"j", '3'},   {"r", '4'},   {"p", '5'},   {"det", '6'},
+        {"pro", '7'}, {"c8", '8'}, {"aux", '9'}, {"rel", 'D'}, {"num", 'E'},
+    };
+    const std::size_t dot = field.find('.');
+    if (dot == std::string::npos || dot + 2 != field.size()) return false;
+    const std::string name = field.substr(0, dot);
+    if (const auto it = kNames.find(name); it != kNames.end()) {
+        sense.wordClass = it->second;
+    } else if (name.size() == 1 && (std::isdigit(static_cast<unsigned char>(name[0])) ||
+                                    (name[0] >= 'A' && name[0] <= 'F') || name[0] == '-')) {
+        sense.wordClass = name[0];
+    } else {
+        return false;
+    }
+    sense.subClass = field[dot + 1];
+    return std::isalnum(static_cast<unsigned char>(sense.subClass)) != 0;
+}
+
+bool ReadAttribute(const std::string& attribute, SenseSource& sense, Diagnostics& d) {
+    long value = 0;
+    if (attribute == "gap") {
+        sense.flags |= 0x01;
+    } else if (attribute == "hyph") {
+        sense.flags |= 0x02;
+    } else if (attribute == "flag4") {
+        sense.flags |= 0x04;
+    } else if (attribute.rfind("fs=", 0) == 0) {
+        sense.features = attribute.substr(3);
+        if (sense.features.empty() || sense.features.find_first_not_of("0123456789") != std::string::npos)
+            d.Error(sense.where, "fs= takes a string of digits");
+    } else if (attribute.rfind("gi=", 0) == 0 && WholeNumber(attribute.substr(3), 0, 65535, value)) {
+        sense.grammarIndex = static_cast<int>(value);
+    } else if (attribute.rfind("mit=", 0) == 0 && WholeNumber(attribute.substr(4), 1, 9999, value)) {
+        std::string digits = std::to_string(value);
+        sense.translation += std::string(4 - digits.size(), '0') + digits;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<EntrySource> ReadEntries(const Source& source, Diagnostics& d) {
+    std::vector<EntrySource> entries;
+    for (const SourceLine& line : source.Lines("entries")) {
+        if (line.text.find_first_not_of(" \t") == std::string::npos) continue;
+        const auto fields = SplitFields(line.text);
+        SenseSource sense;
+        sense.where = line;
+        if (fields.size() < 3 || fields[0].empty() || fields[2].empty() || !ReadClass(fields[1], sense)) {
+            d.Error(line, "entries are headword<TAB>class.sub<TAB>translation[<TAB>attribute]...");
+            continue;
+        }
+        sense.translation = fields[2];
+        bool good = true;
+        for (std::size_t i = 3; i < fields.size(); ++i) {
+            if (!ReadAttribute(fields[i], sense, d)) {
+                d.Error(line, "unknown attribute '" + fields[i] + "'");
+                good = false;
+            }
+        }
+        if (!good) continue;
+        if (fields[0] == "+") {
+            if (entries.empty())
+                d.Error(line, "a further sense needs a reading above it");
+            else
+                entries.back().senses.push_back(std::move(sense));
+            continue;
+        }
+        entries.push_back({fields[0], {std::move(sense)}});
+    }
+    return entries;
+}
+
+}  // namespace lexc

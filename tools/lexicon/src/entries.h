@@ -1,0 +1,41 @@
+// The [entries] section: one dictionary reading a line, further senses below it.
+//
+//   headword<TAB>class.sub<TAB>translation[<TAB>attribute]...
+//   +<TAB>class.sub<TAB>translation[<TAB>attribute]...   a further sense of the reading above
+//
+// class is the class character itself ('1'-'9', 'A'-'F', '-') or one of the
+// names n v j r p det pro c8 aux rel num; sub is one character. Attributes:
+//   fs=<feature string>   the FeatureString (default: the engine's default features)
+//   gap  hyph  flag4      bits 0x01, 0x02, 0x04 of the code's flag byte
+//   gi=<n>                grammar-table index (pronouns, adverbs, 'D', "3Y"/"3Z", '6', 'E')
+//   mit=<n>               mit.tbl record: its number ends the translation in four digits
+// Readings with the same headword are homographs, kept in source order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "source.h"
+
+namespace lexc {
+
+struct SenseSource {
+    std::string translation;  // Windows-1256, with the mit record digits when given
+    char wordClass = '-';
+    char subClass = '0';
+    std::string features;     // empty: the default features
+    int flags = 0;            // bits of the code's flag byte
+    int grammarIndex = -1;    // -1 none
+    SourceLine where;
+};
+
+// One reading of a headword: a DictionaryEntry. Its own translation and code
+// are senses[0]; senses[1...] follow it in its SenseList.
+struct EntrySource {
+    std::string headword;
+    std::vector<SenseSource> senses;
+};
+
+std::vector<EntrySource> ReadEntries(const Source& source, Diagnostics& diagnostics);
+
+}  // namespace lexc

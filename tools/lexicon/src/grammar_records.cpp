@@ -1,0 +1,131 @@
+#include "grammar_records.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "common/code_layout.h"
+#include "common/data_constants.h"
+
+namespace lexc {
+namespace {
+
+namespace data = engine::data;
+
+constexpr int kContractionRecord = 30;
+constexpr int kContractionText = 8;  // of the 9 bytes each text has, one stays NUL
+constexpr int kCaseRecord = 30;
+
+struct Table {
+    const char* name;
+    std::int32_t offset;
+    int first;
+    int last;
+};
+
+constexpr Table kTables[] = {
+    {"small", data::kIndexGrammarTable, 0, data::kGrammarTableSlots - 1},
+    {"verb", data::kIndexVerbTable, 0, data::kVerbTableSlots - 1},
+    {"person", data::kIndexPersonForms, 1, data::kPersonFormSlots - 1},
+    {"number", data::kIndexContractions, engine::kClass6EFirstIndex, data::kClass6ETableSlots - 1},
+    {"letters", data::kIndexLetterTables, 0, 7},
+};
+
+bool Number(const std::string& text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0';
+}
+
+void Place(Bytes& record, std::size_t at, const std::string& text) {
+    if (record.size() < at + text.size() + 1) record.resize(at + text.size() + 1, 0);
+    std::copy(text.begin(), text.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
+    for (const SourceLine& line : source.Lines("grammar")) {
+        const auto fields = SplitFields(line.text);
+        const Table* table = nullptr;
+        for (const Table& t : kTables)
+            if (!fields.empty() && fields[0] == t.name) table = &t;
+        long index = 0;
+        if (fields.size() < 3 || table == nullptr || !Number(fields[1], index)) {
+            d.Error(
+                line,
+                "grammar records are table<TAB>index<TAB>part... (table small|verb|person|number|letters)");
+            continue;
+        }
+        if (index < table->first || index > table->last) {
+            d.Error(line, "index " + fields[1] + " lies outside the " + table->name + " table (" +
+                              std::to_string(table->first) + "-" + std::to_string(table->last) + ")");
+            continue;
+        }
+        Bytes record;
+        bool good = true;
+        for (std::size_t i = 2; i < fields.size(); ++i) {
+            const std::string& part = fields[i];
+            long at = 0;
+            const std::size_t eq = part.find('=');
+            if (part.size() > 1 && part[0] == '@' && eq != std::string::npos &&
+                Number(part.substr(1, eq - 1), at) && at >= 0 && at < 65536) {
+                Place(record, static_cast<std::size_t>(at), part.substr(eq + 1));
+            } else if (part.size() > 1 && part[0] == '@') {
+                d.Error(line, "a placed part is @N=text with N from 0 to 65535");
+                good = false;
+            } else {
+                Place(record, record.size(), part);
+            }
+        }
+        if (!good) continue;
+        if (!out.grammar.emplace(std::make_pair(table->offset, static_cast<int>(index)), std::move(record))
+                 .second)
+            d.Error(line, "a second record for " + std::string(table->name) + " " + fields[1]);
+    }
+}
+
+void ReadContractions(const Source& source, TableRecords& out, Diagnostics& d) {
+    for (const SourceLine& line : source.Lines("contractions")) {
+        const auto fields = SplitFields(line.text);
+        if (fields.size() != 3 || fields[0].size() > kContractionText ||
+            fields[1].size() > kContractionText || fields[2].size() > kContractionText || fields[0].empty()) {
+            d.Error(line, "contractions are before<TAB>after<TAB>replacement, each at most 8 bytes");
+            continue;
+        }
+        Bytes record(kContractionRecord, 0);
+        for (int k = 0; k < 3; ++k) {
+            record[static_cast<std::size_t>(10 * k)] = static_cast<std::uint8_t>(fields[k].size());
+            std::copy(fields[k].begin(), fields[k].end(), record.begin() + 10 * k + 1);
+        }
+        out.contractions.insert(out.contractions.end(), record.begin(), record.end());
+    }
+    out.contractions.resize(out.contractions.size() + kContractionRecord, 0);  // n = 0 ends the table
+}
+
+}  // namespace
+
+TableRecords ReadTableRecords(const Source& source, Diagnostics& d) {
+    TableRecords out;
+    ReadGrammar(source, out, d);
+    ReadContractions(source, out, d);
+
+    out.caseEndings.assign(3 * kCaseRecord, 0);
+    const auto& cases = source.Lines("case");
+    if (cases.size() > 3) d.Error(cases[3], "[case] holds three endings");
+    for (std::size_t i = 0; i < cases.size() && i < 3; ++i) {
+        if (cases[i].text.size() >= kCaseRecord) {
+            d.Error(cases[i], "a case ending is at most 29 bytes");
+            continue;
+        }
+        Place(out.caseEndings, kCaseRecord * i, cases[i].text);
+    }
+
+    for (const SourceLine& line : source.Lines("sun"))
+        out.sunLetters.insert(out.sunLetters.end(), line.text.begin(), line.text.end());
+    out.sunLetters.push_back(0);
+    return out;
+}
+
+bool HasGrammarRecord(const TableRecords& records, std::int32_t table, int slot) {
+    return records.grammar.count(std::make_pair(table, slot)) != 0;
+}
+
+}  // namespace lexc

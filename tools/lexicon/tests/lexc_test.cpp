@@ -1,0 +1,130 @@
+// The compiler: what it writes for a source, what the dumper reads back, and the
+// sources it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/data_constants.h"
+#include "compile.h"
+#include "dump.h"
+
+namespace {
+
+namespace data = engine::data;
+namespace fs = std::filesystem;
+
+struct Compiled {
+    lexc::Output output;
+    lexc::Diagnostics diagnostics;
+    bool ok = false;
+};
+
+Compiled CompileFiles(const std::vector<std::string>& files) {
+    Compiled c;
+    lexc::Source source;
+    c.ok = lexc::ReadSources(files, source, c.diagnostics) && lexc::Compile(source, c.output, c.diagnostics);
+    return c;
+}
+
+Compiled CompileText(const std::string& text) {
+    const fs::path file = fs::temp_directory_path() / ("lexc-test-" + std::to_string(::getpid()) + ".lex");
+    std::ofstream(file, std::ios::binary) << text;
+    Compiled c = CompileFiles({file.string()});
+    fs::remove(file);
+    return c;
+}
+
+TEST(Lexc, ImageFilesHaveTheShapeTheLoaderNeeds) {
+    const Compiled c = CompileFiles({std::string(LEXC_TEST_DATA) + "/sample.lex"});
+    ASSERT_TRUE(c.ok) << (c.diagnostics.Errors().empty() ? "" : c.diagnostics.Errors()[0]);
+    const auto& files = c.output.files;
+    for (const char* name : data::kImageFiles) ASSERT_TRUE(files.count(name)) << name;
+    EXPECT_EQ(files.at("vynTbl.img").size(), static_cast<std::size_t>(data::kTblFileTaken));
+    EXPECT_GT(files.at("vynGrammer.img").size(), static_cast<std::size_t>(data::kGrammarFileSkip));
+    for (const char* name : {"general.tbl", "general.dat", "mit.tbl", "wit.tbl", "bit.tbl", "hit.tbl"})
+        EXPECT_TRUE(files.count(name)) << name;
+    EXPECT_EQ(files.at("mit.tbl").size(), 2u * data::kMitRecordSize);
+}
+
+TEST(Lexc, DumpReadsBackWhatWasCompiled) {
+    const Compiled c = CompileFiles({std::string(LEXC_TEST_DATA)});  // a folder: every .lex below it
+    ASSERT_TRUE(c.ok);
+    const fs::path folder = fs::temp_directory_path() / ("lexc-dump-" + std::to_string(::getpid()));
+    lexc::Diagnostics d;
+    ASSERT_TRUE(lexc::WriteOutput(c.output, folder.string(), d));
+    std::ostringstream out;
+    std::string error;
+    EXPECT_TRUE(lexc::Dump(folder.string(), out, error)) << error;
+    fs::remove_all(folder);
+    const std::string dump = out.str();
+    for (const char* expected : {
+             "general.tbl\tpoolAdjust 3\n",
+             "\t2223001000000\n",
+             "  give in\tyield\n  give up\tgive\n  went\tgo\n",  // sorted bytewise
+             "  2\t01\tكتابة\tمكتوب\n",
+             "wit.tbl\n  في ال\tبال\n",
+             "bit.tbl\n  Can not\tcannot\n  zoo\tzoos\n",  // sorted without regard to case
+             "  string 1\tالأحد\n",
+             "  info\tSample dictionary\r\nقاموس\n",
+             "\napple\t1.1\tتفاحة\n",
+             "\nthe\t6.8\tال\n+\t1.1\tأداة\n",
+         })
+        EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\nin\n" << dump;
+}
+
+TEST(Lexc, RefusesBadSources) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"before\n[info]\nx\n", "before the first [section]"},
+        {"[wit]\nword\tother\n", "one word"},
+        {"[hit]\nnovalue\n", "key<TAB>value"},
+        {"[mit]\n0\ta\n", "record number"},
+        {"[mit]\n1\ta\tb\tc\td\te\n", "one to four fields"},
+        {"[mit]\n1\ta\n1\tb\n", "appears twice"},
+        {"[general.dat]\n3d\tx\n", "does not begin with a letter"},
+        {"[settings]\npoolAdjust\tx\n", "whole number"},
+        {"[info]\n\xE4\xB8\xAD\n", "not a Windows-1256 character"},
+        {"[entries]\nword\tq.1\tx\n", "entries are"},
+        {"[entries]\nword\tn.1\tx\tcolour=red\n", "unknown attribute"},
+    };
+    for (const auto& c : cases) {
+        const Compiled result = CompileText(c.text);
+        EXPECT_FALSE(result.ok) << c.text;
+        const auto& errors = result.diagnostics.Errors();
+        EXPECT_TRUE(!errors.empty() && errors[0].find(c.error) != std::string::npos)
+            << c.text << " gave " << (errors.empty() ? "nothing" : errors[0]);
+    }
+    EXPECT_FALSE(CompileText("[info]\n" + std::string(5000, 'a') + "\n").ok);
+    EXPECT_TRUE(CompileText("[info]\n" + std::string(4999, 'a') + "\n").ok);
+    EXPECT_FALSE(CompileText("[mit]\n1\t" + std::string(150, 'a') + "\n").ok);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lexc, PoolOffsetsAndAlignment) {
+    lexc::PoolBuilder pool;
+    EXPECT_EQ(pool.Offset("210"), 1);
+    EXPECT_EQ(pool.Offset("210"), 1);
+    EXPECT_EQ(pool.OffsetAligned("210"), 1);  // already below 256
+    const int later = pool.Offset(std::string(300, '2'));
+    EXPECT_EQ(later, 5);
+    EXPECT_EQ(pool.Offset("2223"), 306);
+    const int aligned = pool.OffsetAligned("2223");
+    EXPECT_EQ(aligned, 512);
+    EXPECT_EQ(pool.OffsetAligned("2223"), 512);
+    EXPECT_EQ(pool.OffsetAligned("31"), 768);
+    const auto bytes = pool.Bytes();
+    // No empty string before the end: the gap holds a string of '0's.
+    for (std::size_t i = 1; i + 1 < bytes.size() - 1; ++i) ASSERT_FALSE(bytes[i] == 0 && bytes[i + 1] == 0) << i;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 512), "2223");
+    EXPECT_EQ(bytes[bytes.size() - 1], 0);
+    EXPECT_EQ(bytes[bytes.size() - 2], 0);
+}
+
+}  // namespace

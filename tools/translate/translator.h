@@ -1,0 +1,46 @@
+// The headless translator: one engine instance with a dictionary folder
+// loaded, and text translated paragraph by paragraph through TD_Para.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sornvamber.h"
+
+namespace vambertranslate {
+
+struct Options {
+    int32_t flags = 0;            // TD_PARA_ALTERNATIVES, _ABBREVIATIONS, _PROPER_NOUNS, _PPREF, _SHADDA
+    std::string theme = "0";      // the translation theme id
+    bool cp1256Output = false;    // print Windows-1256 bytes rather than UTF-8
+};
+
+class Translator {
+public:
+    Translator();
+    ~Translator();
+    Translator(const Translator&) = delete;
+    Translator& operator=(const Translator&) = delete;
+
+    // Loads the dictionary folder: 0 or the engine's result code.
+    int Open(const std::string& folder);
+    // The information text of the loaded data, in UTF-8.
+    std::string Info();
+    // Translates one paragraph (Windows-1256). `first` starts a new run (the
+    // learned abbreviations and names are forgotten). On failure `result`
+    // gets the engine's code and the paragraph comes back untranslated.
+    std::string TranslateParagraph(const std::string& paragraph, bool first, const Options& options, int& result);
+    // Translates a whole text (UTF-8 or Windows-1256 English): each line is a
+    // paragraph; line breaks and empty lines stay as they are. Returns the
+    // number of paragraphs that could not be translated.
+    int TranslateText(const std::string& text, const Options& options, std::string& output, std::string& errors);
+
+private:
+    TD_HANDLE handle_ = 0;
+};
+
+// The bundled dictionary: <program folder>/dictionary when installed, else
+// the one the build tree compiled.
+std::string DefaultDictionaryFolder();
+
+}  // namespace vambertranslate
