@@ -31,7 +31,7 @@ TEST(OpenApi, LoadsACompiledFolder) {
     EXPECT_EQ(TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
     // Backslashes separate folders as well.
     std::string windowsPath = folder.dictionaryPath();
-    windowsPath.replace(windowsPath.rfind('/'), 1, "\\");
+    windowsPath[windowsPath.rfind('/')] = '\\';
     EXPECT_EQ(TD_Open(instance.handle, windowsPath.c_str(), "", 0), TD_OK);
 }
 

@@ -39,7 +39,7 @@ class ChainTest : public ::testing::Test {
             w.code = i == 0 || i == n + 1 ? ctx->defaultCode : codes[i - 1];
             w.prev = i == 0 ? -1 : head + i - 1;
             w.next = i == n + 1 ? -1 : head + i + 1;
-            w.sourceText = names.emplace_back("w" + std::to_string(head + i)).c_str();
+            w.sourceText = names.emplace_back(std::string(1, 'w').append(std::to_string(head + i))).c_str();
         }
         return head + n + 1;
     }
