@@ -299,20 +299,21 @@ bool DictionaryFolder(const EngineContext& context, std::string* folder) {
 }
 
 // The preferred sense number of the word under the class character; 0 for none.
-int PreferredValue(const std::string& file, char classChar, const char* word) {
+int PreferredValue(const plat::ProfileSnapshot& file, char classChar, const char* word) {
     if (word == nullptr) return 0;
     char key[kPreferenceKeyMax + 1];
     const size_t length = strnlen(word, kPreferenceKeyMax);
     if (length + 1 > size_t(kPreferenceKeyMax) || word[length] != 0) return 0;
     key[0] = classChar;
     std::memcpy(key + 1, word, length);
-    return plat::ReadProfileInt(file, kPreferenceSection, std::string_view(key, length + 1), 0);
+    return file.ReadInt(kPreferenceSection, std::string_view(key, length + 1), 0);
 }
 
 // Outcome of one word of ApplyPreferredSenses.
 enum class PreferenceStep { Next, StopPass };
 
-PreferenceStep ApplyPreference(EngineContext& context, const std::string& file, char classChar, int word) {
+PreferenceStep ApplyPreference(EngineContext& context, const plat::ProfileSnapshot& file, char classChar,
+                               int word) {
     WordRecord& w = context.words[word];
     const char cls = ClassOf(w);
     if (cls == 0 || cls == '-' || cls == '7' || cls == '9' || cls == 'E') return PreferenceStep::Next;
@@ -543,11 +544,13 @@ void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
     std::string folder;
     if (!DictionaryFolder(context, &folder)) return;
     const std::string tpref = plat::FindInFolder(folder, "tpref.tlb");
-    std::string file = tpref;
+    std::string path = tpref;
     if (!plat::FileExists(tpref)) {
         if (!(context.options & TD_PARA_PPREF)) return;
-        file = plat::FindInFolder(folder, "ppref.tlb");
+        path = plat::FindInFolder(folder, "ppref.tlb");
     }
+    // Read once for the whole sentence, not once for each word.
+    const plat::ProfileSnapshot file(path);
     if (classChar != 0) {
         if (Record(context, word) != nullptr) ApplyPreference(context, file, classChar, word);
         return;

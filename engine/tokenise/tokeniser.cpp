@@ -104,6 +104,11 @@ class Walk {
         profLength_ = 0;
         profEntry_ = nullptr;
     }
+    // A retry rewrote the word in place: its length and the lists' answers are stale.
+    void WordRewritten() {
+        wordLength_ = static_cast<int>(std::strlen(word_));
+        ResetWordMemo();
+    }
 
     // ---- writers -----------------------------------------------------------
     bool WriteGroup(const char* entry, const EntryTexts& taken, int formSelector, const char* pending,
@@ -523,8 +528,7 @@ Walk::Step Walk::Lookup() {
         if (comparativeKind_ != 0 && !comparative_ &&
             RestoreComparativeBase(c_, word_, pos_, stem_, comparativeKind_, wordLength_)) {
             comparative_ = true;
-            wordLength_ = static_cast<int>(std::strlen(word_));
-            ResetWordMemo();
+            WordRewritten();
             continue;
         }
         if (!spellingTried) {
@@ -533,8 +537,7 @@ Walk::Step Walk::Lookup() {
             if (AmericanSpelling(c_, word_, pos_, &kind)) {
                 spellingMarks_ = kind;
                 while (*pos_ == ' ') ++pos_;
-                wordLength_ = static_cast<int>(std::strlen(word_));
-                ResetWordMemo();
+                WordRewritten();
                 continue;
             }
         }
@@ -542,8 +545,7 @@ Walk::Step Walk::Lookup() {
             ++pluralTries;
             if (PluralToSingular(word_, wordLength_)) {
                 singularised_ = true;
-                wordLength_ = static_cast<int>(std::strlen(word_));
-                ResetWordMemo();
+                WordRewritten();
                 continue;
             }
         }
@@ -551,8 +553,7 @@ Walk::Step Walk::Lookup() {
             prefixTried = true;
             if (StripWordPrefix(c_, pos_, word_)) {
                 st_.hyphenState = 1;
-                wordLength_ = static_cast<int>(std::strlen(word_));
-                ResetWordMemo();
+                WordRewritten();
                 continue;
             }
         }

@@ -22,10 +22,6 @@ ProfileText load(const std::string& file) {
     return ProfileText(std::move(bytes));
 }
 
-bool lookup(const std::string& file, std::string_view section, std::string_view key, std::string& value) {
-    return load(file).find(section, key, value);
-}
-
 // Reads, edits and replaces the file. A file that exists but cannot be read is
 // left alone rather than replaced by the edit of an empty one.
 template <typename Edit>
@@ -48,24 +44,25 @@ std::string_view defaultValue(std::string_view def) {
 std::size_t GetProfileString(const std::string& file, std::string_view section, std::string_view key,
                              std::string_view def, char* out, std::size_t size) {
     if (!out || size == 0) return 0;
-    std::string value;
-    std::string_view result = lookup(file, section, key, value) ? std::string_view(value) : defaultValue(def);
+    const std::string result = ProfileSnapshot(file).ReadString(section, key, def);
     std::size_t n = result.size() < size - 1 ? result.size() : size - 1;
     std::memcpy(out, result.data(), n);
     out[n] = '\0';
     return n;
 }
 
-std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
-                              std::string_view def) {
+ProfileSnapshot::ProfileSnapshot(const std::string& file) : text_(std::make_unique<ProfileText>(load(file))) {}
+ProfileSnapshot::~ProfileSnapshot() = default;
+
+std::string ProfileSnapshot::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
     std::string value;
-    return lookup(file, section, key, value) ? value : std::string(defaultValue(def));
+    return text_->find(section, key, value) ? value : std::string(defaultValue(def));
 }
 
-int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int def) {
+int ProfileSnapshot::ReadInt(std::string_view section, std::string_view key, int def) const {
     std::string value;
     // Windows gives the default for an empty value as well as for a missing one.
-    if (!lookup(file, section, key, value) || value.empty()) return def;
+    if (!text_->find(section, key, value) || value.empty()) return def;
     const char* p = value.c_str();
     bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
@@ -80,10 +77,9 @@ int ReadProfileInt(const std::string& file, std::string_view section, std::strin
     return static_cast<int>(n);
 }
 
-double ReadProfileDouble(const std::string& file, std::string_view section, std::string_view key,
-                         double def) {
+double ProfileSnapshot::ReadDouble(std::string_view section, std::string_view key, double def) const {
     std::string value;
-    if (!lookup(file, section, key, value) || value.empty()) return def;
+    if (!text_->find(section, key, value) || value.empty()) return def;
     const char* p = value.c_str();
     if (*p == '+') ++p;
     double d = 0;
@@ -91,9 +87,27 @@ double ReadProfileDouble(const std::string& file, std::string_view section, std:
     return ec == std::errc() ? d : 0.0;
 }
 
-bool ProfileHasKey(const std::string& file, std::string_view section, std::string_view key) {
+bool ProfileSnapshot::HasKey(std::string_view section, std::string_view key) const {
     std::string value;
-    return lookup(file, section, key, value);
+    return text_->find(section, key, value);
+}
+
+std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
+                              std::string_view def) {
+    return ProfileSnapshot(file).ReadString(section, key, def);
+}
+
+int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int def) {
+    return ProfileSnapshot(file).ReadInt(section, key, def);
+}
+
+double ReadProfileDouble(const std::string& file, std::string_view section, std::string_view key,
+                         double def) {
+    return ProfileSnapshot(file).ReadDouble(section, key, def);
+}
+
+bool ProfileHasKey(const std::string& file, std::string_view section, std::string_view key) {
+    return ProfileSnapshot(file).HasKey(section, key);
 }
 
 std::vector<std::string> ProfileKeys(const std::string& file, std::string_view section) {

@@ -185,6 +185,18 @@ TEST_F(Profile, NumbersUseADotWhateverTheLocale) {
 }
 
 // What a crash between writing the new text and replacing the file leaves.
+TEST_F(Profile, ASnapshotAnswersFromTheFileAsItWasRead) {
+    put("[WORDS]\r\n1bank=2\r\n2Run=\r\n");
+    const ProfileSnapshot snapshot(file_);
+    put("[WORDS]\r\n1bank=5\r\n");
+    EXPECT_EQ(snapshot.ReadInt("words", "1BANK", 0), 2);
+    EXPECT_EQ(snapshot.ReadInt("WORDS", "2Run", 7), 7);  // empty value: the default
+    EXPECT_TRUE(snapshot.HasKey("WORDS", "2run"));
+    EXPECT_EQ(snapshot.ReadString("WORDS", "3x", "d"), "d");
+    EXPECT_EQ(ReadProfileInt(file_, "WORDS", "1bank", 0), 5);
+    EXPECT_EQ(ProfileSnapshot(dir_ + "/missing.ini").ReadInt("WORDS", "1bank", 3), 3);
+}
+
 TEST_F(Profile, CrashBeforeTheReplaceLeavesTheOldFileWhole) {
     const std::string old = "; keep\r\n[A]\r\nx=1\r\n";
     put(old);

@@ -6,11 +6,35 @@
 // temporary file that replaces the old one. Text is Windows-1256 bytes.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
+
+namespace detail {
+class ProfileText;
+}
+
+// One reading of a profile file, for callers that look up many keys at once
+// (a whole sentence's preferred senses) and must not read the file for each.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const std::string& file);
+    ~ProfileSnapshot();
+    ProfileSnapshot(const ProfileSnapshot&) = delete;
+    ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+
+    // As the functions of the same names below, on the file as it was read.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def = "") const;
+    int ReadInt(std::string_view section, std::string_view key, int def) const;
+    double ReadDouble(std::string_view section, std::string_view key, double def) const;
+    bool HasKey(std::string_view section, std::string_view key) const;
+
+private:
+    std::unique_ptr<detail::ProfileText> text_;
+};
 
 // Copies the value (or `def`) into `out` of `size` bytes, NUL-terminated and cut
 // to size-1 bytes; returns the number of bytes copied (without the NUL).
