@@ -78,6 +78,18 @@ std::vector<EntrySource> ReadEntries(const Source& source, Diagnostics& d) {
             }
         }
         if (!good) continue;
+        if (!sense.translation.empty() && static_cast<unsigned char>(sense.translation[0]) == 0x83) {
+            d.Error(line, "a translation does not open with the byte 0x83");
+            continue;
+        }
+        if (sense.wordClass == '2') {
+            const std::size_t digits =
+                sense.translation.size() - (sense.translation.find_last_not_of("0123456789") + 1);
+            if (digits != 0 && digits != 4) {
+                d.Error(line, "a verb's translation ends in its mit.tbl record number of four digits");
+                continue;
+            }
+        }
         if (fields[0] == "+") {
             if (entries.empty())
                 d.Error(line, "a further sense needs a reading above it");
