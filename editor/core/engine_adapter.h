@@ -87,6 +87,7 @@ public:
     void ClearCalls() { calls_.clear(); }
 
 protected:
+    void SetLoadError(const QString& text) { loadError_ = text; }
     void Log(const char* name, TD_HANDLE handle, std::int32_t flags, std::string text);
 
 private:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/engine_text.h"
+#include "core/testing/engine_double.h"
 #include "engine_fixture.h"
 
 using editor::EngineAdapter;
@@ -126,6 +127,27 @@ TEST(EngineAdapter, AnInstanceLeftJoinedIsReleasedWithTheAdapter) {
     TD_HANDLE joined = 0;
     ASSERT_EQ(e->engine.JoinUser(&joined), TD_OK);
     e.reset();  // the sanitizers report any instance or data not freed
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineDouble, ServesWindowsWithoutAnEngineAndFailsInitOnRequest) {
+    editor::EngineDouble engine;
+    TD_HANDLE joined = 0;
+    ASSERT_EQ(engine.InitMain(), TD_OK);
+    ASSERT_EQ(engine.JoinUser(&joined), TD_OK);
+    engine.ReleaseUser(joined);
+    engine.ReleaseMain();
+    std::vector<std::string> calls;
+    for (const EngineCall& call : engine.Calls()) calls.push_back(call.Export);
+    EXPECT_EQ(calls, (std::vector<std::string>{"TD_Init", "TD_Init", "TD_MapUser", "TD_DeInitUser", "TD_DeInit"}));
+
+    editor::EngineDouble failing;
+    failing.FailInit(editor::kEngineNotLoaded, u"libSornVamber.so: cannot open shared object file"_qs);
+    EXPECT_EQ(failing.InitMain(), editor::kEngineNotLoaded);
+    EXPECT_TRUE(failing.LoadError().startsWith(u"libSornVamber.so"_qs));
 }
 
 }  // namespace
