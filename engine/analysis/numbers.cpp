@@ -18,7 +18,6 @@ using namespace passwords;
 namespace {
 
 constexpr int kNumberTextLimit = 50;     // longer tokens are not read as numbers
-constexpr int kPhraseAnalysisMode = 2;   // a number phrase is analysed as a text of its own
 constexpr std::size_t kPhraseReserve = 20;  // room the phrase's text keeps free, as every output piece does
 
 bool IsNumberText(const char* text, int length) {
@@ -146,7 +145,8 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
     c.outCapacity = capacity - static_cast<int>(used + 2);
     c.sentenceStart = 0;
 
-    const char* text = analyse(c, kPhraseAnalysisMode);
+    // The phrase is analysed as a text of its own that ends there.
+    const char* text = analyse(c, kAnalyseEndOfText);
     const std::size_t length = text ? std::strlen(text) : 0;
 
     c.outCursor = out;
