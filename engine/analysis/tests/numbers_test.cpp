@@ -14,6 +14,7 @@
 #include "lexicon/lookup.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
+#include "tokenise/tests/hand_chain.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -101,6 +102,22 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
         EXPECT_EQ(w->record.code[0], 'E') << k.sentence;
         EXPECT_TRUE(w->record.flags2 & WF2_COUNTED_NUMBER) << k.sentence;
         EXPECT_EQ(w->arabic, k.token) << "the digits stay the text";
+    }
+}
+
+TEST(NumberTokens, TheNumberWordsCodeIsTheFirstClassEEntryFromIt) {
+    for (const bool followed : {true, false}) {
+        HandChain h;
+        std::vector<HeadwordSpec> entries = {{"twenty", kAr1, h.Code('1', '0', '1', kNoun)}};
+        if (followed) entries.push_back({"twentyfold", kAr2, h.Code('E', '1', '1', kNoun)});
+        const auto placed = h.Headwords(entries);
+        static const char kTwelve[] = "12";
+        const int r = h.Word(kTwelve, kTwelve, h.c->defaultCode);
+        NumberWordCode(*h.c, r);
+        // With no class-E entry before the entries end, the token stays a token.
+        const char* want = followed ? placed[1] + std::strlen(placed[1]) + kAr2.size() + 2 : h.c->defaultCode;
+        EXPECT_EQ(h.c->words[r].code, want) << followed;
+        EXPECT_EQ(std::string(h.c->words[r].currentText, h.c->words[r].formLength), "12");
     }
 }
 
@@ -223,6 +240,27 @@ TEST(LargeNumbers, AnInsertionDuringThePhraseLeavesTheWordsAfterItAlone) {
     EXPECT_EQ(million->record.next, plan->index);
     EXPECT_EQ(chain.c->words[plan->index].prev, million->index);
     EXPECT_EQ(chain.c->words[chain.c->words[plan->index].next].next, -1);
+}
+
+TEST(LargeNumbers, WithNoFreeRecordAboveTheChainThePhraseStays) {
+    // The phrase needs a record above every record in use for its own end record.
+    for (int at : {10, kChainRecordLimit - 3}) {
+        HandChain h;
+        std::vector<char> out(512, '\0'), scratch(512, '\0');
+        h.c->outCursor = out.data();
+        h.c->outCapacity = static_cast<int32_t>(scratch.size());
+        h.c->callerOutput = h.c->scratchCursor = scratch.data();
+        h.Word("the", '6', '8', "0100000000000");
+        h.SkipTo(at);
+        const int twenty = h.Word("twenty", 'E', '1', kNoun, kAr1);
+        const int million = h.Word("million", '3', 'X', kNoun, "* " + kAr2 + "," + "* " + kAr3);
+        LargeNumberPhrases(*h.c);
+        const bool room = at == 10;  // else the end record is the last record a chain may use
+        EXPECT_EQ(h.c->words[1].next, room ? million : twenty) << at;
+        EXPECT_EQ(h.c->words[million].gapText != nullptr, room) << at;
+        if (room) EXPECT_EQ(std::string(h.c->words[million].gapText), kAr1);
+        EXPECT_EQ(h.c->words[million].formLength, room ? 2 + kAr2.size() : 0u) << at;
+    }
 }
 
 // ---- numbers and counted words ----------------------------------------------------
