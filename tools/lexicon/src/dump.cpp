@@ -14,6 +14,7 @@
 #include "dump_entries.h"
 #include "grammar_records.h"
 #include "platform/cp1256.h"
+#include "preferences.h"
 
 namespace lexc {
 namespace {
@@ -233,6 +234,7 @@ bool Dump(const std::string& folder, std::ostream& out, std::string& error) {
     out << "# " << folder << ", as lexc source\n";
     DumpTables(folder, pool, poolAdjust, out, error);
     DumpImage(folder, pool, poolAdjust, out, error);
+    DumpPreferenceFiles(folder, out);
     return error.empty();
 }
 

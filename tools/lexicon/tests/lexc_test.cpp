@@ -107,6 +107,18 @@ TEST(Lexc, DumpCompilesBackToTheSameDictionary) {
     fs::remove_all(folder);
 }
 
+TEST(Lexc, PreferenceFiles) {
+    const Compiled c = CompileText("[tpref]\nbank\t1\t2\nrun\t2\t3\n[ppref]\nمصرف\t1\t1\n");
+    ASSERT_TRUE(c.ok);
+    const auto text = [&](const char* name) {
+        const auto& bytes = c.output.files.at(name);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(text("tpref.tlb"), "[WORDS]\r\n1bank=2\r\n2run=3\r\n");
+    EXPECT_EQ(text("ppref.tlb"), "[WORDS]\r\n1\xE3\xD5\xD1\xDD=1\r\n");
+    EXPECT_EQ(CompileText("[info]\nx\n").output.files.count("tpref.tlb"), 0u);
+}
+
 TEST(Lexc, RefusesBadSources) {
     const struct {
         const char* text;
@@ -123,6 +135,9 @@ TEST(Lexc, RefusesBadSources) {
         {"[info]\n\xE4\xB8\xAD\n", "not a Windows-1256 character"},
         {"[entries]\nword\tq.1\tx\n", "entries are"},
         {"[entries]\nword\tn.1\tx\tcolour=red\n", "unknown attribute"},
+        {"[tpref]\nbank\tn\t2\n", "class character"},
+        {"[ppref]\nbank\t1\t0\n", "sense (1-99)"},
+        {"[tpref]\nba=nk\t1\t2\n", "cannot be a preference key"},
     };
     for (const auto& c : cases) {
         const Compiled result = CompileText(c.text);
