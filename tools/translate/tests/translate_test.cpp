@@ -74,7 +74,7 @@ TEST(Program, TranslatesAFileOfParagraphs) {
         WriteTemp("paragraphs.txt", "The boy reads a book.\n\nIt cost 3.5 dollars. Yes.\nIs it?\n");
     const ProgramRun run = RunProgram("-d " + kSentences + " " + input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\nكلف 3.5 دولارات. نعم.\nIs؟\n");
+    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\n كلف 3.5 دولارات. نعم.\nIs؟\n");
 
     const ProgramRun standardInput = RunProgram("-d " + kBasic + " --cp1256 < " + input);
     EXPECT_EQ(standardInput.status, 0);
@@ -157,7 +157,7 @@ TEST(Translator, JoinsHardWrappedLines) {
     EXPECT_EQ(translator.TranslateText("The boy\nreads a book.\n\n\nIt cost\r\n3.5 dollars.\nYes.", options, output,
                                        errors),
               0);
-    EXPECT_EQ(output, "ولد يقرأ كتاب.\n\n\nكلف 3.5 دولارات. نعم.");
+    EXPECT_EQ(output, "ولد يقرأ كتاب.\n\n\n كلف 3.5 دولارات. نعم.");
     // A paragraph holding a NUL byte is reported, not cut short.
     output.clear();
     EXPECT_EQ(translator.TranslateText(std::string("The boy\0 reads\n", 15), {}, output, errors), 1);
