@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "preferences.h"
+
 namespace lexc {
 
 void AppendInt32(Bytes& out, std::int32_t value) {
@@ -45,6 +47,7 @@ bool Compile(const Source& source, Output& output, Diagnostics& diagnostics) {
     PoolBuilder pool;
     BuildImage(source, settings, entries, pool, output, diagnostics);
     BuildTables(source, settings, pool, output, diagnostics);
+    BuildPreferenceFiles(source, output, diagnostics);
     return diagnostics.Ok();
 }
 
