@@ -87,7 +87,7 @@ void CTesraDlg::TakeControls() {
   core_.ignoreHarakat = harakatBox_->isChecked();
 }
 
-void CTesraDlg::SetPage(const Text& page) { resultPane_->setHtml(ToQString(page)); }
+void CTesraDlg::SetPage(const Text& page) { resultPane_->ShowPage(ToQString(page)); }
 
 void CTesraDlg::SearchKeyword() {
   TakeControls();
