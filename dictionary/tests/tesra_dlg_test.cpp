@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "fixtures.h"
+#include "qt_app.h"
 #include "tesra_dlg.h"
 #include "dhtml_edit.h"
 
@@ -20,21 +21,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace tesra {
 namespace {
 
-QApplication& App() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tesra_dlg_test";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's own objects must not outlive it at exit.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+using test::App;
 
 TEST(CTesraDlg, SearchesShowsPagesAndSwitchesDirection) {
   App();
   const auto folder = test::FreshFolder("window");
   test::BuildSmallSource(folder);
-  CTesraDlg window(folder);
+  CTesraDlg window(folder, test::ConfigFolder("config"));
   window.show();
   QListWidget* indonesian = window.list(kIndonesianToArabic);
   QListWidget* arabic = window.list(kArabicToIndonesian);
@@ -101,8 +94,7 @@ TEST(CTesraDlg, ArabicResultsPutTheArabicWordAtTheRight) {
   App();
   const auto folder = test::FreshFolder("window");
   test::BuildSmallSource(folder);
-  CTesraDlg window(folder);
-  window.resize(720, 420);
+  CTesraDlg window(folder, test::ConfigFolder("config"));
   window.show();
   window.directionBox()->setCurrentIndex(kArabicToIndonesian);
   window.keywordBox()->setText(QStringLiteral("قلم"));
@@ -123,7 +115,7 @@ TEST(CTesraDlg, ArabicResultsPutTheArabicWordAtTheRight) {
 
 TEST(CTesraDlg, MissingFilesShowTheirPageWithEmptyLists) {
   App();
-  CTesraDlg window(test::FreshFolder("empty"));
+  CTesraDlg window(test::FreshFolder("empty"), test::ConfigFolder("config"));
   EXPECT_EQ(window.list(kIndonesianToArabic)->count(), 0);
   EXPECT_EQ(window.list(kArabicToIndonesian)->count(), 0);
   EXPECT_TRUE(window.resultPane()->toPlainText().contains(QStringLiteral("IndAra.vlm tidak ditemukan")));
