@@ -99,11 +99,14 @@ TEST(Lexc, RefusesBadSources) {
         {"[info]\n\xE4\xB8\xAD\n", "not a Windows-1256 character"},
         {"[entries]\nword\tq.1\tx\n", "entries are"},
         {"[entries]\nword\tn.1\tx\tcolour=red\n", "unknown attribute"},
+        {"[entries]\nword\tn.1\tx\tfs=21-00\n", "fs= takes"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_FALSE(CompileText("[info]\n" + std::string(5000, 'a') + "\n").ok);
     EXPECT_TRUE(CompileText("[info]\n" + std::string(4999, 'a') + "\n").ok);
     EXPECT_FALSE(CompileText("[mit]\n1\t" + std::string(150, 'a') + "\n").ok);
+    // A feature may name a word class by its letter.
+    EXPECT_TRUE(CompileText("[entries]\nyear\t3.Y\tx\tfs=21000A\n").ok);
 }
 
 TEST(Lexc, InflectionRecordsAndTranslationsItRefuses) {
