@@ -41,7 +41,11 @@ char* RunTransferPasses(EngineContext& c, int) {
         r = w.next;
         if (w.features && (w.features[0] == '0' || w.features[0] == '3')) continue;
         if (!w.currentText || w.formLength == 0) continue;
-        const std::size_t piece = strnlen(w.currentText, w.formLength);
+        std::size_t piece = strnlen(w.currentText, w.formLength);
+        // A verb's text ends in its conjugation record's number, which is not written.
+        if (ClassOf(w) == '2')
+            for (std::size_t i = 0; i < piece; ++i)
+                if (w.currentText[i] >= '0' && w.currentText[i] <= '9') piece = i;
         if (used + piece + 1 + kOutputReserve > static_cast<std::size_t>(c.outCapacity > 0 ? c.outCapacity : 0))
             return nullptr;
         std::memcpy(c.outCursor + used, w.currentText, piece);

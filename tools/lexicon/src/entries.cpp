@@ -43,13 +43,21 @@ bool ReadAttribute(const std::string& attribute, SenseSource& sense, Diagnostics
         sense.flags |= 0x04;
     } else if (attribute.rfind("fs=", 0) == 0) {
         sense.features = attribute.substr(3);
-        if (sense.features.empty() || sense.features.find_first_not_of("0123456789") != std::string::npos)
-            d.Error(sense.where, "fs= takes a string of digits");
+        // Rules compare letters as well as digits ('A', 'G', 'Z'...).
+        if (sense.features.empty() || sense.features.find_first_not_of(
+                                          "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+                                          std::string::npos)
+            d.Error(sense.where, "fs= takes a string of digits and letters");
     } else if (attribute.rfind("gi=", 0) == 0 && WholeNumber(attribute.substr(3), 0, 65535, value)) {
         sense.grammarIndex = static_cast<int>(value);
     } else if (attribute.rfind("mit=", 0) == 0 && WholeNumber(attribute.substr(4), 1, 9999, value)) {
         std::string digits = std::to_string(value);
         sense.translation += std::string(4 - digits.size(), '0') + digits;
+    } else if (attribute.rfind("src=", 0) == 0 && attribute.size() > 4) {
+        sense.provenance = attribute.substr(4);
+    } else if (attribute.rfind("conf=", 0) == 0 && attribute.size() > 5) {
+    } else if (const std::size_t eq = attribute.find('='); eq != std::string::npos && eq > 0) {
+        sense.named.emplace_back(attribute.substr(0, eq), attribute.substr(eq + 1));
     } else {
         return false;
     }
