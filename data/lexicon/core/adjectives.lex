@@ -32,7 +32,6 @@ clean	j.1	نظيف
 open	j.1	مفتوح
 full	j.1	ممتلئ
 empty	j.1	فارغ
-first	j.1	أول
 next	j.1	تال
 other	j.1	آخر
 same	j.1	نفس
@@ -53,7 +52,6 @@ red	j.1	أحمر	type=invariable
 white	j.1	أبيض	type=invariable
 black	j.1	أسود	type=invariable
 # Names: class 'A' masculine (sub-class '1'), 'B' feminine.
-Ali	A.1	علي
 Omar	A.1	عمر
 Ahmed	A.1	أحمد
 Khaled	A.1	خالد

@@ -41,8 +41,8 @@ such
 capital
 till
 those who
-million	num
-billion	num
+million
+billion
 following
 some
 was	aux

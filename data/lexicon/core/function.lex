@@ -165,8 +165,6 @@ eastern	j.1	شرقي
 southern	j.1	جنوبي
 western	j.1	غربي
 # Titles and name particles.
-Mr	n.1	السيد	pl=السادة	g=m	hum=yes	plw=-
-Mrs	n.1	السيدة	pl=السيدات	g=f	hum=yes	plw=-
 al	n.1	ال	pl=ال	plw=-
 bin	n.1	بن	pl=بن	g=m	plw=-
 ibn	n.1	ابن	pl=ابن	g=m	plw=-

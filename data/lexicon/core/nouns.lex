@@ -66,10 +66,8 @@ day	n.1	يوم	pl=أيام	g=m
 night	n.1	ليلة	pl=ليال	g=f
 morning	n.1	صباح	pl=صباحات	g=m
 evening	n.1	مساء	pl=أمسيات	g=m
-week	n.1	أسبوع	pl=أسابيع	g=m
 month	n.1	شهر	pl=شهور	g=m
 year	n.1	سنة	pl=سنوات	g=f
-hour	n.1	ساعة	pl=ساعات	g=f
 minute	n.1	دقيقة	pl=دقائق	g=f
 time	n.1	وقت	pl=أوقات	g=m
 work	n.1	عمل	pl=أعمال	g=m
