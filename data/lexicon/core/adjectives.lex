@@ -62,3 +62,13 @@ Fatima	B.2	فاطمة
 Mariam	B.2	مريم
 Cairo	C.2	القاهرة
 Egypt	C.2	مصر
+# Adjectives frequent in licence texts.
+original	j.1	أصلي
+particular	j.1	معين
+whole	j.1	كامل
+standard	j.1	قياسي
+ordinary	j.1	عادي
+limited	j.1	محدود
+implied	j.1	ضمني
+derivative	j.1	مشتق
+invariant	j.1	ثابت

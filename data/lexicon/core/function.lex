@@ -7,7 +7,7 @@ a	det.7	ا
 an	det.7	ا
 this	det.7	هذا,هذه
 that	j.F	ذلك,تلك
-that	D.1	الذي,التي
+that	D.1	الذي,التي	gi=42
 these	det.7	هؤلاء
 those	det.7	أولئك
 some	det.6	بعض
@@ -120,8 +120,8 @@ let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر
 # Question words and relatives.
-who	D.1	اللواتي,الذين,التي,الذي
-which	D.2	التي,الذي
+who	D.1	اللواتي,الذين,التي,الذي	gi=40
+which	D.2	التي,الذي	gi=41
 whose	D.3	الذي
 what	D.4	ماذا
 where	r.2	أين
@@ -193,3 +193,18 @@ small	16	02211هو	111ه
 small	20	02213نحن	113نا
 small	24	02213هم	113هم
 small	29	32121ها	221ها
+# Relatives: one text an entry, keyed gender and number (singular, dual, plural).
+inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+inflection	42	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+[entries]
+# Words frequent in licence texts.
+as	p.0	ك	join=1
+than	p.0	من
+above	p.0	فوق
+except	p.0	باستثناء
+then	r.1	ثم
+otherwise	r.1	وإلا
+later	r.1	لاحقا
+verbatim	r.1	حرفيا
+more	r.1	أكثر

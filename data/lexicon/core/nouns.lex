@@ -177,3 +177,32 @@ tooth	n.1	سن	pl=أسنان	g=f	plw=teeth
 mouse	n.1	فأر	pl=فئران	g=m	plw=mice
 wife	n.1	زوجة	pl=زوجات	g=f	hum=yes	plw=wives
 husband	n.1	زوج	pl=أزواج	g=m	hum=yes
+# Nouns frequent in licence texts.
+document	n.1	وثيقة	pl=وثائق	g=f
+copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m
+section	n.1	قسم	pl=أقسام	g=m
+form	n.1	شكل	pl=أشكال	g=m
+patent	n.1	براءة اختراع	pl=براءات اختراع	g=f
+object	n.1	كائن	pl=كائنات	g=m
+title	n.1	عنوان	pl=عناوين	g=m
+purpose	n.1	غرض	pl=أغراض	g=m
+charge	n.1	رسم	pl=رسوم	g=m
+offer	n.1	عرض	pl=عروض	g=m
+package	n.1	حزمة	pl=حزم	g=f
+fee	n.1	رسم	pl=رسوم	g=m
+control	n.1	تحكم	pl=تحكم	g=m	plw=-
+subject	n.1	موضوع	pl=مواضيع	g=m
+list	n.1	قائمة	pl=قوائم	g=f
+portion	n.1	جزء	pl=أجزاء	g=m
+network	n.1	شبكة	pl=شبكات	g=f
+access	n.1	وصول	pl=وصول	g=m	plw=-
+machine	n.1	آلة	pl=آلات	g=f
+cause	n.1	سبب	pl=أسباب	g=m
+cover	n.1	غلاف	pl=أغلفة	g=m
+show	n.1	عرض	pl=عروض	g=m
+material	n.1	مادة	pl=مواد	g=f
+medium	n.1	وسيط	pl=وسائط	g=m	plw=media
+modification	n.1	تعديل	pl=تعديلات	g=m
+recipient	n.1	مستلم	pl=مستلمون	g=m	hum=yes
+claim	n.1	مطالبة	pl=مطالبات	g=f
+text	n.1	نص	pl=نصوص	g=m

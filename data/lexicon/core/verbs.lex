@@ -156,3 +156,16 @@ license	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
 require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب
 contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو
 benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد
+# Verbs frequent in licence texts.
+offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
+preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
+show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
+get	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
+cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
+charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض
+cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول
+control	v.1	تحكم	conj=V	vn=تحكم	ap=متحكم	forms=controlled,controlled,controlling
+list	v.1	أدرج	conj=IV	vn=إدراج	ap=مدرج	pp=مدرج
+access	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
+form	v.1	شكل	conj=II	vn=تشكيل	ap=مشكل
+separate	v.1	فصل	conj=a-i	vn=فصل	ap=فاصل	pp=مفصول
