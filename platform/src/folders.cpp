@@ -57,6 +57,9 @@ std::string detail::ProgramFolderOf(std::string_view exe) {
 }
 
 std::string ProgramFolder() {
+    // Tests and relocated installs name the folder themselves.
+    const std::string named = env("VAMBER_PROGRAM_DIR");
+    if (!named.empty()) return withoutTrailingSlash(named);
     std::string exe(4096, '\0');
     ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return ".";

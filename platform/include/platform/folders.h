@@ -8,7 +8,8 @@ namespace plat {
 // Stands in for "the Windows directory": $VAMBER_CONFIG_DIR, else
 // $XDG_CONFIG_HOME/vamber, else ~/.config/vamber. Created when missing. No trailing '/'.
 std::string ConfigFolder();
-// The running program's folder in the build tree; <prefix>/share/vamber once installed.
+// $VAMBER_PROGRAM_DIR when set and not empty; else the running program's folder
+// in the build tree, <prefix>/share/vamber once installed. No trailing '/'.
 std::string ProgramFolder();
 // $TMPDIR or /tmp, no trailing '/'.
 std::string TempFolder();
