@@ -30,6 +30,23 @@ const CaptionKey M21{"MSG", "M21",
 const CaptionKey M22{"MSG", "M22",
                      "Destination translation directory is not set properly. Do you want to select a directory"};
 const CaptionKey M23{"MSG", "M23", ""};
+const CaptionKey M24{"MSG", "M24", "The dictionary file is not in the dictionary folder of the settings"};
+const CaptionKey M25{"MSG", "M25", "A setting cannot be used; its default is taken instead:"};
+
+const CaptionKey MainFile{"D13", "C02", "&File"};
+const CaptionKey MainNew{"D13", "C03", "&New"};
+const CaptionKey MainOpen{"D13", "C04", "&Open"};
+const CaptionKey MainClose{"D13", "C05", "&Close"};
+const CaptionKey MainSave{"D13", "C07", "&Save"};
+const CaptionKey MainExit{"D13", "C18", "E&xit"};
+const CaptionKey MainEdit{"D13", "C19", "&Edit"};
+const CaptionKey MainLanguage{"D13", "C46", "&Language"};
+const CaptionKey MainEnglish{"D13", "C47", "&English"};
+const CaptionKey MainArabic{"D13", "C48", "&Arabic"};
+const CaptionKey MainTranslateMenu{"D13", "C28", "&Translate"};
+const CaptionKey MainTranslate{"D13", "C29", "&Translate"};
+const CaptionKey MainHelp{"D13", "C45", "&Help"};
+const CaptionKey MainAbout{"D13", "C49", "&About"};
 
 const CaptionKey T1{"TIPS", "T1", nullptr};
 const CaptionKey T2{"TIPS", "T2", nullptr};
@@ -57,7 +74,9 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
     static const CaptionKey* const all[] = {
         &M1,  &M2,  &M3,  &M4,  &M5,  &M6,  &M7,  &M8,  &M9,  &M10, &M11, &M12, &M13, &M14, &M15, &M16, &M17, &M18,
         &M19, &M20, &M21, &M22, &M23, &T1,  &T2,  &T3,  &T4,  &T5,  &T6,  &T7,  &T8,  &T9,  &T10, &T11, &T12, &T13,
-        &T14, &T15, &T17, &T18, &T19,
+        &T14, &T15, &T17, &T18, &T19, &M24, &M25, &MainFile, &MainNew, &MainOpen, &MainClose, &MainSave,
+        &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
+        &MainHelp, &MainAbout,
     };
     return all;
 }

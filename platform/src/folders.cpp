@@ -67,6 +67,12 @@ std::string ProgramFolder() {
     return detail::ProgramFolderOf(exe);
 }
 
+std::string BundledDictionaryFolder() {
+    const std::string installed = ProgramFolder() + "/dictionary";
+    if (FileExists(installed + "/general.tbl")) return installed;
+    return VAMBER_BUILD_DICTIONARY_DIR;
+}
+
 std::string TempFolder() {
     std::string folder = env("TMPDIR");
     if (folder.empty()) folder = "/tmp";

@@ -31,7 +31,9 @@ TEST(BundledCaptions, EveryKeyHasBothLanguagesAndTheArabicReadsBackAsWritten) {
             QString value;
             support::GetProfileText(section, fullKey, QString(), value, 1024, file);
             EXPECT_FALSE(value.isEmpty()) << section.toStdString() << "/" << fullKey.toStdString();
-            if (*language == 'A') EXPECT_EQ(value, SourceValue(section, fullKey)) << fullKey.toStdString();
+            if (*language == 'A') {
+                EXPECT_EQ(value, SourceValue(section, fullKey)) << fullKey.toStdString();
+            }
         }
     }
 }

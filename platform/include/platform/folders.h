@@ -11,6 +11,9 @@ std::string ConfigFolder();
 // $VAMBER_PROGRAM_DIR when set and not empty; else the running program's folder
 // in the build tree, <prefix>/share/vamber once installed. No trailing '/'.
 std::string ProgramFolder();
+// The bundled dictionary: <program folder>/dictionary when it holds one
+// (installed), else the build tree's compiled dictionary.
+std::string BundledDictionaryFolder();
 // $TMPDIR or /tmp, no trailing '/'.
 std::string TempFolder();
 // Creates a new empty file named `prefix` + unique characters in `folder`
