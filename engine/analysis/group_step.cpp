@@ -5,6 +5,7 @@
 
 #include "analysis/clause_loop.h"
 #include "analysis/pending_rules.h"
+#include "analysis/reading_choice.h"
 #include "lexicon/senses.h"
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"

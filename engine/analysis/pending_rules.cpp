@@ -15,7 +15,6 @@ int AfterAdjectiveRule(EngineContext&, int, int, int, int, int, int, int, char, 
 int BeforePronounRule(EngineContext&, int, int, int, int, int, int, int, char, int, int) { return -1; }
 int FollowingWordRule(EngineContext&, int, int, int, int, int, int, int, int, char, int) { return -1; }
 void AfterPrepositionRule(EngineContext&, int, int, int, int, int, int*, int*, int*, int) {}
-int ChooseNounOrOtherReading(EngineContext&, int, int, int, int, int) { return -1; }
 int ChooseAdverbOrOtherReading(EngineContext&, int, int Q, int, int) { return Q; }
 int ChooseClassEOrOtherReading(EngineContext&, int, int J) { return J; }
 int InsertArticleAfterNoun(EngineContext&, int, int, int, int, int, int, int Q) { return Q; }
@@ -51,6 +50,8 @@ int NounLikeBeforeForm4Verb(EngineContext&, int, int, int, int, int, int) { retu
 int VerbAgreesWithSubject(EngineContext&, int, char, int, char, char, char) { return 0; }
 int SentenceStartAdjectiveTest(EngineContext&, int, int, int, int, int, int) { return 0; }
 int PrecededByNounOrVerb6(EngineContext&, int, char) { return 0; }
+int ModifierFrameTest(EngineContext&, int, int, int, int) { return 0; }
+int AdverbialVerbBeforeTest(EngineContext&, int, int, int, int, int, int) { return 0; }
 
 char ClassAfterPrepositions(EngineContext& c, int k) {
     return IsRecordIndex(k) && c.words[k].code ? c.words[k].code[0] : '\0';

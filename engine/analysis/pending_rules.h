@@ -24,8 +24,6 @@ int BeforePronounRule(EngineContext& c, int A, int N, int V, int J, int D, int F
 int FollowingWordRule(EngineContext& c, int A, int N, int V, int J, int R, int D, int F, int L, char PC, int nd);
 void AfterPrepositionRule(EngineContext& c, int F, int L, int N, int V, int J, int* result, int* scratch, int* extra,
                           int prepFlag);
-// A reading to keep, -1 for the group's first reading, 0 when N and J are none.
-int ChooseNounOrOtherReading(EngineContext& c, int L, int N, int J, int F, int V);
 int ChooseAdverbOrOtherReading(EngineContext& c, int R, int Q, int F, int L);
 int ChooseClassEOrOtherReading(EngineContext& c, int E, int J);
 int InsertArticleAfterNoun(EngineContext& c, int N, int V, int J, int R, int F, int L, int Q);
@@ -59,6 +57,11 @@ int NounLikeBeforeForm4Verb(EngineContext& c, int N, int V, int J, int R, int F,
 int VerbAgreesWithSubject(EngineContext& c, int prepFlag, char PPC, int V, char S3, char s5, char S1);
 int SentenceStartAdjectiveTest(EngineContext& c, int N, int V, int J, int R, int F, int L);
 int PrecededByNounOrVerb6(EngineContext& c, int X, char kind);
+// The words around X..Y (or the given word G in place of X's previous word)
+// frame a modifier; V's features are tested (0 for none).
+int ModifierFrameTest(EngineContext& c, int X, int Y, int V, int G);
+// The words before the group favour its rival reading J over the noun N.
+int AdverbialVerbBeforeTest(EngineContext& c, int N, int V, int J, int zero, int F, int L);
 
 // The class a preposition stands for in the clause loop's state.
 char ClassAfterPrepositions(EngineContext& c, int k);

@@ -1,0 +1,102 @@
+// Test fixture of the clause rules: a sentence tokenised by the real tokeniser
+// over a compiled test dictionary, with a body run on the live chunk where
+// analysis would start, and helpers that find a word's ReadingGroup in it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "analysis/rule_words.h"
+#include "tokenise/chain.h"
+#include "tokenise/tests/tokeniser_support.h"
+
+namespace enginetest {
+
+inline std::function<void(engine::EngineContext&)>& LiveBody() {
+    static std::function<void(engine::EngineContext&)> body;
+    return body;
+}
+
+inline char* RunLiveBody(engine::EngineContext& c, int mode) {
+    if (LiveBody()) LiveBody()(c);
+    return RecordChunk(c, mode);
+}
+
+// The readings of the first group (or plain word) whose text is `word`.
+inline engine::GroupReadings FindGroup(engine::EngineContext& c, const char* word, int from = 0) {
+    engine::RuleWords w(c);
+    int r = w.Next(from ? from : c.sentenceHead);
+    for (int n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
+        const engine::WordRecord& rec = c.words[r];
+        const bool same = rec.sourceText && (std::strcmp(rec.sourceText, word) == 0 ||
+                                             (rec.code && rec.code[0] == '-' && rec.formLength == std::strlen(word) &&
+                                              std::strncmp(rec.sourceText, word, rec.formLength) == 0));
+        if (same) return engine::ReadGroupForward(w, r);
+    }
+    ADD_FAILURE() << word << " is not in the chain";
+    return {};
+}
+
+// The class of the word's only record in the chain; '?' while it is still a
+// group of several readings, 0 when it is not there.
+inline char KeptClass(engine::EngineContext& c, const char* word) {
+    engine::RuleWords w(c);
+    int found = 0;
+    char cls = 0;
+    for (int r = w.Next(c.sentenceHead), n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
+        if (w.SourceIs(r, word)) {
+            ++found;
+            cls = w.Cls(r);
+        }
+    }
+    return found == 1 ? cls : found == 0 ? 0 : '?';
+}
+
+// The chain from head to end record is linked both ways.
+inline bool WellLinked(const engine::EngineContext& c) {
+    int r = c.sentenceHead;
+    for (int n = 0; n < engine::kWordRecordCount; ++n) {
+        const int next = c.words[r].next;
+        if (next == -1) return true;
+        if (!engine::IsRecordIndex(next) || c.words[next].prev != r) return false;
+        r = next;
+    }
+    return false;
+}
+
+// Writes the dictionary entry of a word the tokeniser left as a '-' token
+// (class-'9' words before the multi-word matchers) over that token.
+inline int AsDictionaryWord(engine::EngineContext& c, const char* word) {
+    const engine::GroupReadings g = FindGroup(c, word);
+    if (!g.first) return 0;
+    const int r = engine::ChainInsertWord(c, g.first, word, 0, 0);
+    EXPECT_NE(r, 0) << word;
+    return r;
+}
+
+class LiveChain {
+public:
+    explicit LiveChain(const std::string& dictionary) : t(dictionary) { t.c->analyseHook = &RunLiveBody; }
+    ~LiveChain() { LiveBody() = nullptr; }
+
+    // Tokenises the sentence and runs body on its one chunk.
+    void Run(const std::string& sentence, const std::function<void(engine::EngineContext&)>& body) {
+        bool ran = false;
+        Chunks().clear();
+        LiveBody() = [&](engine::EngineContext& c) {
+            ran = true;
+            body(c);
+        };
+        t.Sentence(sentence);
+        LiveBody() = nullptr;
+        EXPECT_TRUE(ran) << sentence;
+        EXPECT_EQ(t.chunks().size(), 1u) << sentence;
+    }
+
+    TokeniserFixture t;
+};
+
+}  // namespace enginetest
