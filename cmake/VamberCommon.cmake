@@ -54,3 +54,22 @@ function(vamber_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# vamber_lexicon_fixtures(<target> <folder> <source.lex>...)
+# Test dictionaries: lexc compiles each <name>.lex into <folder>/<name>/ before
+# the tests that depend on <target> build.
+function(vamber_lexicon_fixtures target folder)
+  set(_stamps)
+  foreach(_source ${ARGN})
+    get_filename_component(_name ${_source} NAME_WE)
+    set(_stamp ${folder}/${_name}.stamp)
+    add_custom_command(OUTPUT ${_stamp}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}/${_name}
+      COMMAND $<TARGET_FILE:lexc> -o ${folder}/${_name} ${_source}
+      COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+      DEPENDS lexc ${_source}
+      COMMENT "Compiling test dictionary ${_name}")
+    list(APPEND _stamps ${_stamp})
+  endforeach()
+  add_custom_target(${target} DEPENDS ${_stamps})
+endfunction()

@@ -1,5 +1,10 @@
 #include "analysis/pass_table.h"
 
+#include "analysis/counted_words.h"
+#include "analysis/dates.h"
+#include "analysis/numbers.h"
+#include "analysis/titles.h"
+
 namespace engine {
 
 namespace {
@@ -11,17 +16,17 @@ constexpr AnalysisPass kPasses[kAnalysisPassCount] = {
     {"MarchAsMonth", nullptr},
     {"TillUntilRule", nullptr},
     {"HyphenAndOfGroups", nullptr},
-    {"DayOrdinalBeforeMonth", nullptr},
-    {"MonthDayOrder", nullptr},
-    {"MonthDayOrdinalOrder", nullptr},
-    {"MarkNumberTokens", nullptr},
+    {"DayOrdinalBeforeMonth", DayOrdinalBeforeMonth},
+    {"MonthDayOrder", MonthDayOrder},
+    {"MonthDayOrdinalOrder", MonthDayOrdinalOrder},
+    {"MarkNumberTokens", MarkNumberTokens},
     {"RetagPossessiveAsNoun", nullptr},
     {"ApplyVerbRules", nullptr},
-    {"LargeNumberPhrases", nullptr},
+    {"LargeNumberPhrases", LargeNumberPhrases},
     {"MultiSenseMayRule", nullptr},
     {"VerbPrepositionChainRule", nullptr},
-    {"MarkNamesAndTitles", nullptr},
-    {"NumberPhraseReadings", nullptr},
+    {"MarkNamesAndTitles", MarkNamesAndTitles},
+    {"NumberPhraseReadings", NumberPhraseReadings},
     {"TheEntryArticle", nullptr},
     {"PmAsPrimeMinister", nullptr},
     {"ReadingAfterPronoun", nullptr},

@@ -32,8 +32,9 @@ typedef uint32_t TD_HANDLE; /* 0 is never a valid handle */
  * vynGrammer.img, vynIdx.img, vynData.img, vynTbl.img, vynConv.img (i = 0..4). */
 #define TD_ERR_IMAGE_FILE(i) (-17 - (i))
 
-/* Longest path an instance keeps (its path fields hold 100 bytes with the NUL). */
-#define TD_MAX_PATH 99
+/* Longest path an instance keeps (Linux's PATH_MAX with the NUL); callers bound
+ * the paths they pass by it. */
+#define TD_MAX_PATH 4095
 
 /* ---- TD_Para option flags (its sixth argument) ----------------------------- */
 #define TD_PARA_ALTERNATIVES 0x1   /* write ambiguous words as alternative groups */
@@ -98,7 +99,8 @@ TD_API int TD_CheckForComma(char** word);
  * ends, each NUL-terminated, then one more NUL. 0, TD_ERR_NO_DICTIONARY (file
  * missing or unreadable) or TD_ERR_MEMORY; free the block with TD_FreeBlock. */
 TD_API int TD_Load_File(const char* path, TD_HANDLE* block);
-/* Frees a block that the engine handed out (TD_Load_File). 0 or TD_ERR_HANDLE. */
+/* Frees a block that the engine handed out (TD_Load_File). 0, or TD_ERR_HANDLE
+ * (also for an instance, which TD_DeInit releases). */
 TD_API int TD_FreeBlock(TD_HANDLE block);
 /* Copies *input into *output and applies the lines of a list made by
  * TD_Load_File (pass the list's text, e.g. from TD_ReturnTextFromHandle):

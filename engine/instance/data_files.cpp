@@ -199,24 +199,29 @@ int LoadDictionaryImage(const char* path, plat::Handle* block, std::uint8_t** im
         if (sizes[i] > kMaxDataFile) return TD_ERR_NO_DICTIONARY;
         total += sizes[i];
     }
-    // The image length counts every byte after the grammar file's header; both
-    // must hold for it to describe the bytes that are loaded.
-    if (sizes[0] < data::kGrammarFileSkip || sizes[3] > data::kTblFileTaken) return TD_ERR_NO_DICTIONARY;
+    // The image length counts every byte after the grammar file's header and all
+    // of vynTbl.img, of which only the first bytes are taken: with a longer
+    // vynTbl.img it runs into the block's zero fill.
+    if (sizes[0] < data::kGrammarFileSkip) return TD_ERR_NO_DICTIONARY;
     const long long length = total - data::kGrammarFileSkip;
     plat::Handle h = 0;
     std::uint8_t* p = NewLockedBlock(total + data::kImageBlockSpare, h);
     if (!p) return TD_ERR_MEMORY;
     long long end = 0;
+    long long expected = 0;
     for (int i = 0; i < data::kImageFileCount; ++i) {
         const long long offset = i == 0 ? data::kGrammarFileSkip : 0;
-        const long long got = ReadFileBytes(paths[i], offset, p + end, sizes[i] - offset);
+        long long want = sizes[i] - offset;
+        if (i == 3 && want > data::kTblFileTaken) want = data::kTblFileTaken;
+        const long long got = ReadFileBytes(paths[i], offset, p + end, want);
         if (got < 0) {
             FreeGlobalBlock(h);
             return -17 - i;
         }
         end += got;
+        expected += want;
     }
-    if (end != length) {  // a file changed while it was read
+    if (end != expected) {  // a file changed while it was read
         FreeGlobalBlock(h);
         return TD_ERR_NO_DICTIONARY;
     }
@@ -229,12 +234,14 @@ bool FindImageLayout(const std::uint8_t* image, std::int64_t length, ImageLayout
     if (length < data::kEntryAreaAOffset + 4 || length < 4) return false;
     const std::int64_t indexOffset = data::kBucketIndexBase + static_cast<std::int64_t>(ReadInt32(image + data::kEntryAreaAOffset));
     if (indexOffset < data::kEntryAreaOffset || indexOffset + data::kIndexFixedEnd > length) return false;
+    layout.indexOffset = indexOffset;
+    layout.infoOffset = 0;
+    // A damaged information record leaves only the information text out.
     const std::int64_t m = ReadInt32(image + length - 4);
     const std::int64_t infoOffset = length - m;
-    if (m < 4 || infoOffset < 4) return false;
+    if (m < 4 || infoOffset < 4) return true;
     const std::int64_t n = ReadInt32(image + infoOffset - 4);
-    if (n < 4 || infoOffset - n < 0) return false;
-    layout.indexOffset = indexOffset;
+    if (n < 4 || infoOffset - n < 0) return true;
     layout.infoOffset = infoOffset;
     return true;
 }

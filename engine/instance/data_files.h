@@ -48,11 +48,13 @@ void InstallTables(EngineContext& context, LoadedTables& tables);
 // scrambled. Returns the image length (the loaded bytes), or -22 for a path
 // without a folder, -17 - i when image file i is missing, TD_ERR_MEMORY, or
 // TD_ERR_NO_DICTIONARY when the files cannot form an image (a vynGrammer.img
-// shorter than its header, a vynTbl.img longer than the part taken).
+// shorter than its header). Of vynTbl.img only the first kTblFileTaken bytes
+// are read; the image length still counts the whole file.
 int LoadDictionaryImage(const char* path, plat::Handle* block, std::uint8_t** image);
 
 // Where a descrambled image keeps its bucket index and information text; false
-// when either lies outside the image.
+// when the index lies outside the image. infoOffset is 0 when the information
+// record is damaged.
 struct ImageLayout {
     std::int64_t indexOffset = 0;
     std::int64_t infoOffset = 0;

@@ -27,11 +27,12 @@
 #include <type_traits>
 
 #include "platform/handles.h"
+#include "sornvamber.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
 
-inline constexpr int kPathSize = 100;          // path fields, with the terminator
+inline constexpr int kPathSize = TD_MAX_PATH + 1;  // path fields, with the terminator
 inline constexpr int kAbbrevCount = 100;
 inline constexpr int kAbbrevTextSize = 150;
 inline constexpr int kNameCount = 20;
@@ -106,6 +107,8 @@ struct EngineContext {
     plat::Handle mainImageBlock;
     plat::Handle userBlock;
     plat::Handle profBlock;
+    // The main instance a joined one reads its data through; 0 for a main instance.
+    plat::Handle joinedTo;
 
     // ---- sentence state ----
     std::int32_t nextFreeRecord;
@@ -178,6 +181,7 @@ struct EngineContext {
     std::int32_t genderOverride;
     std::int32_t tenseWord;       // record whose features give mood and form set; 0 none
     char pendingChar;             // cleared wherever the first byte of pendingText is cleared
+    char adjectiveFeatures[8];    // "214000" with the word's feature 0: a "97" word written as an adjective
 
     // Tests put a stand-in for the analysis of a chunk here; null in real use.
     char* (*analyseHook)(EngineContext& context, int mode);

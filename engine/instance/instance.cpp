@@ -24,6 +24,58 @@ EngineContext* LockInstance(plat::Handle handle) {
 
 void UnlockInstance(plat::Handle handle) { plat::BlockUnlock(handle); }
 
+namespace {
+
+// The data fields a joined instance reads, taken from its main instance, or
+// cleared when `m` is null; the blocks stay the main instance's.
+void ShareFields(EngineContext& s, const EngineContext* m) {
+#define VAMBER_SHARE(field) s.field = m ? m->field : decltype(s.field){}
+    VAMBER_SHARE(textPool);
+    VAMBER_SHARE(textPoolSize);
+    VAMBER_SHARE(textPoolBlock);
+    VAMBER_SHARE(mainIndex);
+    VAMBER_SHARE(infoText);
+    VAMBER_SHARE(tableBlock);
+    VAMBER_SHARE(mitTable);
+    VAMBER_SHARE(mitSize);
+    VAMBER_SHARE(witTable);
+    VAMBER_SHARE(bitTable);
+    VAMBER_SHARE(hitTable);
+    VAMBER_SHARE(generalDatPairs);
+    VAMBER_SHARE(generalDatPairsSize);
+    VAMBER_SHARE(generalDatIndex);
+    VAMBER_SHARE(generalDatIndexSize);
+    VAMBER_SHARE(mainEntries);
+    VAMBER_SHARE(image);
+    VAMBER_SHARE(imageSize);
+    VAMBER_SHARE(poolAdjust);
+    VAMBER_SHARE(mainTableBase);
+    VAMBER_SHARE(mainImageBlock);
+    VAMBER_SHARE(mainLoaded);
+#undef VAMBER_SHARE
+    if (m)
+        std::memcpy(s.dataPath, m->dataPath, sizeof s.dataPath);
+    else
+        s.dataPath[0] = '\0';
+}
+
+}  // namespace
+
+plat::Handle ShareMainData(EngineContext& s) {
+    if (EngineContext* m = LockInstance(s.joinedTo)) {
+        ShareFields(s, m);
+        return s.joinedTo;
+    }
+    LeaveMainData(s);  // the main instance is gone, and its data with it
+    return 0;
+}
+
+void LeaveMainData(EngineContext& s) {
+    if (!s.joinedTo) return;
+    ShareFields(s, nullptr);
+    s.joinedTo = 0;
+}
+
 void FreeInstanceBuffers(EngineContext& context) {
     for (int i = 0; i < kAbbrevCount; ++i) {
         std::free(context.abbrevKeys[i]);
@@ -152,30 +204,10 @@ TD_API int TD_MapUser(TD_HANDLE mainHandle, TD_HANDLE secondHandle) {
     if (!second) return TD_ERR_HANDLE;
     EngineContext& m = *main.get();
     EngineContext& s = *second.get();
-    s.textPool = m.textPool;
-    s.textPoolSize = m.textPoolSize;
-    s.textPoolBlock = m.textPoolBlock;
-    s.mainIndex = m.mainIndex;
-    s.infoText = m.infoText;
-    s.tableBlock = m.tableBlock;
-    s.mitTable = m.mitTable;
-    s.mitSize = m.mitSize;
-    s.witTable = m.witTable;
-    s.bitTable = m.bitTable;
-    s.hitTable = m.hitTable;
-    s.generalDatPairs = m.generalDatPairs;
-    s.generalDatPairsSize = m.generalDatPairsSize;
-    s.generalDatIndex = m.generalDatIndex;
-    s.generalDatIndexSize = m.generalDatIndexSize;
-    s.mainEntries = m.mainEntries;
-    s.image = m.image;
-    s.imageSize = m.imageSize;
-    s.poolAdjust = m.poolAdjust;
-    s.mainTableBase = m.mainTableBase;
-    s.mainImageBlock = m.mainImageBlock;
+    // Joined to a joined instance means joined to its main one.
+    s.joinedTo = m.joinedTo ? m.joinedTo : mainHandle;
+    ShareFields(s, &m);
     s.ambiguityCount = m.ambiguityCount;
-    s.mainLoaded = m.mainLoaded;
-    std::memcpy(s.dataPath, m.dataPath, sizeof s.dataPath);
     SetText(s.articleText, "\xC7\xE1");
     s.articleLength = 2;
     return TD_OK;
@@ -194,6 +226,8 @@ TD_API int TD_DeInitUser(TD_HANDLE handle) {
 TD_API int TD_DeInit(TD_HANDLE handle) {
     EngineContext* context = LockInstance(handle);
     if (!context) return TD_ERR_HANDLE;
+    // The data of a joined instance is its main instance's.
+    LeaveMainData(*context);
     FreeInstanceBuffers(*context);
     FreeIfLoaded(context->mainLoaded, context->mainImageBlock);
     FreeIfLoaded(context->profLoaded, context->profBlock);

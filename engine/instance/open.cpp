@@ -33,6 +33,8 @@ extern "C" TD_API int TD_Open(TD_HANDLE handle, const char* path, const char*, i
     if (!lock) return TD_ERR_HANDLE;
     EngineContext& c = *lock.get();
     if (path && std::strlen(path) >= static_cast<std::size_t>(kPathSize)) return TD_ERR_PATH;
+    // A joined instance that opens a dictionary of its own leaves the shared data to its main instance.
+    LeaveMainData(c);
 
     // A user word list belongs to the dictionary it was opened against.
     if (c.userLoaded) FreeGlobalBlock(c.userBlock);
@@ -74,7 +76,7 @@ extern "C" TD_API int TD_Open(TD_HANDLE handle, const char* path, const char*, i
     }
     c.mainTableBase = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadInt32(c.mainIndex + data::kIndexTableBase)) -
                                                 static_cast<std::uint32_t>(c.poolAdjust));
-    c.infoText = image + layout.infoOffset;
+    c.infoText = layout.infoOffset ? image + layout.infoOffset : nullptr;
     plat::BlockUnlock(block);
     return TD_OK;
 }

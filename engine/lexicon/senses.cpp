@@ -451,6 +451,24 @@ int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClas
     return SenseWithFeature(context, v, word, bySubClass, FeatureSearch::Find);
 }
 
+void ExchangeSenses(EngineContext& context, int a, int b) {
+    if (IsRecordIndex(a) && IsRecordIndex(b)) ExchangeSense(context, context.words[a], context.words[b]);
+}
+
+int SenseOfWord(EngineContext& context, int word, int n, const char** translation, const char** code) {
+    WordRecord* w = Record(context, word);
+    if (w == nullptr || w->code == nullptr) return 0;
+    DictionaryExchange exchange(context, *w);
+    SenseList list;
+    if (!OpenSenseList(context, w->code, true, &list)) return 0;
+    if (n >= 1 && n <= list.count) {
+        const Sense sense = list.Number(n);
+        *translation = sense.translation;
+        *code = sense.code;
+    }
+    return list.count;
+}
+
 const char* WordFirstSenseText(EngineContext& context, int word, int useLinked) {
     WordRecord* w = Record(context, word);
     if (w == nullptr || w->code == nullptr) return nullptr;

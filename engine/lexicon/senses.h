@@ -50,6 +50,14 @@ void SelectSenseWithFeature(EngineContext& context, char v, int word, int bySubC
 // feature 5 of the matching SenseList sense, else 0.
 int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClass);
 
+// Exchanges the senses of two records: texts, form length, code (each side's
+// features decoded from its new code) and grammar record.
+void ExchangeSenses(EngineContext& context, int a, int b);
+
+// The number of senses of the word's SenseList (0 when it has none or the list
+// is not Arabic); with 1 <= n <= that number, sense n's translation and code.
+int SenseOfWord(EngineContext& context, int word, int n, const char** translation, const char** code);
+
 // The first translation of the word's SenseList, or nullptr. With useLinked a
 // retagged verbal noun reads the code of its verb (held in grammarRecord).
 const char* WordFirstSenseText(EngineContext& context, int word, int useLinked);

@@ -6,6 +6,7 @@
 
 #include "sornvamber.h"
 #include "instance/data_files.h"
+#include "instance/instance_lock.h"
 #include "platform/handles.h"
 #include "text/string_helpers.h"
 
@@ -91,6 +92,11 @@ TD_API int TD_Load_File(const char* path, TD_HANDLE* blockOut) {
 
 TD_API int TD_FreeBlock(TD_HANDLE block) {
     if (!plat::BlockValid(block)) return TD_ERR_HANDLE;
+    // An instance is released with TD_DeInit or TD_DeInitUser, which free what it holds.
+    if (LockInstance(block) != nullptr) {
+        UnlockInstance(block);
+        return TD_ERR_HANDLE;
+    }
     FreeGlobalBlock(block);
     return TD_OK;
 }

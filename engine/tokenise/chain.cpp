@@ -152,9 +152,9 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
     EntryTexts found;
     if (entry == nullptr || !ReadEntry(context, entry, found)) return 0;
     // "that" as an adjective is not what an inserted "that" means: take the
-    // next homograph, when there is one.
+    // next homograph, when there is one. A word overwritten in place keeps the entry.
     EntryTexts next;
-    if (word != nullptr && std::strncmp(word, "that", 4) == 0 && found.code[0] == '3' &&
+    if (insert && word != nullptr && std::strncmp(word, "that", 4) == 0 && found.code[0] == '3' &&
         ReadEntry(context, found.next, next) && SameHeadword(next.headword, found.headword))
         found = next;
 

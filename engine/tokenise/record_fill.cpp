@@ -11,6 +11,7 @@
 #include "tokenise/chain.h"
 #include "tokenise/later_stubs.h"
 #include "tokenise/predicates.h"
+#include "tokenise/token_class.h"
 #include "tokenise/word_record.h"
 
 namespace engine {
@@ -507,9 +508,7 @@ int SpecialisedLookup(EngineContext& context, char* text, const char** entry, in
     char buffer[kWordTokenBuffer];
     const int length = CutWordToken(context, text, buffer);
     const char* found = length > 0 ? FindEntryForWord(context, buffer, length) : nullptr;
-    const bool initial =
-        found != nullptr && (std::strcmp(found, "A") == 0 || std::strcmp(found, "I") == 0) && text[1] == '.';
-    if (found != nullptr && !initial) {
+    if (found != nullptr && !IsInitialLetter(text)) {
         if (formSelector != nullptr && *formSelector != 0) {
             if (entry) *entry = found;
             matched = 1;

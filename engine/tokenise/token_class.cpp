@@ -191,6 +191,10 @@ char* EscapedSegment(EngineContext&, char* t, char** scan, char** end, int* esca
     return start;
 }
 
+bool IsInitialLetter(const char* text) {
+    return text != nullptr && (text[0] == 'A' || text[0] == 'I') && text[1] == '.';
+}
+
 int IsHyphenatedToken(const char* w) {
     if (w == nullptr) return 0;
     const char* h = std::strchr(w, '-');

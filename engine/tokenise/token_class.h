@@ -26,6 +26,9 @@ char* EscapedSegment(EngineContext& context, char* text, char** scan, char** end
 // The word holds a hyphen that joins two parts (1) or only leads or trails it (0).
 int IsHyphenatedToken(const char* word);
 
+// A capital "A" or "I" written before a dot: an initial, never looked up as the word.
+bool IsInitialLetter(const char* text);
+
 // 1 when the entry found for a word (its headword and code) is written as a
 // ReadingGroup, 0 for one record.
 int HasSeveralReadings(const EngineContext& context, const char* headword, const char* code, int combinedSource,

@@ -335,7 +335,17 @@ Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int ve
 
 Walk::Step Walk::Word() {
     wordLength_ = CutWordToken(c_, pos_, word_);
-    if (wordLength_ == 0) return Step::EndWalk;
+    if (wordLength_ == 0) {
+        // An inner '?', '!', ':' or ';' that did not end the sentence (the splitter
+        // keeps a text whole up to its last escaped segment) is a token of its own;
+        // the marks that end the sentence are the paragraph's to write.
+        if (gapKind_ == 0 && *pos_ != '\0' && InSet(c_.sentenceEnds, *pos_)) {
+            const char* rest = pos_ + 1;
+            while (*rest == ' ' || InSet(c_.sentenceEnds, *rest)) ++rest;
+            if (*rest != '\0') return Token(pos_, 1, nullptr, 0, 0);
+        }
+        return Step::EndWalk;
+    }
     comparativeKind_ = 0;
     int ly = 0;
     stem_[0] = '\0';
@@ -376,10 +386,7 @@ Walk::Step Walk::Lookup() {
             }
         }
         const char* entry = wordLength_ > 0 ? FindEntryForWord(c_, word_, wordLength_) : nullptr;
-        // A single capital "A" or "I" before a dot is an initial, not the word.
-        if (entry != nullptr && (std::strcmp(entry, "A") == 0 || std::strcmp(entry, "I") == 0) &&
-            pos_[1] == '.')
-            entry = nullptr;
+        if (entry != nullptr && IsInitialLetter(pos_)) entry = nullptr;
 
         bool triedEntries = false;
         if (entry != nullptr || userLength_ > 0 || profLength_ > 0) {

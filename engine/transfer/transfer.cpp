@@ -1,14 +1,55 @@
 #include "transfer/transfer.h"
 
-#include <cstring>
-
+#include "generate/generate.h"
 #include "instance/engine_context.h"
+#include "lexicon/senses.h"
+#include "sornvamber.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::size_t kOutputReserve = 20;
+using C = TransferCondition;
+
+// Order matters: each pass sees the chain as the ones before it left it.
+constexpr TransferPass kPasses[kTransferPassCount] = {
+    {"MarkSubjectBeforeIsTo", nullptr, C::TopLevelOnly},
+    {"ApplyWordRules", nullptr, C::Always},
+    {"ResolvePhrasalVerbs", nullptr, C::StandsDown},
+    {"ChooseVerbTransitivity", nullptr, C::StandsDown},
+    {"FixCommaAndClassEOrder", nullptr, C::Always},
+    {"FrontNegationNo", nullptr, C::Always},
+    {"DropPronounBeforeThat", nullptr, C::Always},
+    {"MarkInitialNounGroup", nullptr, C::InitialNounGroup},
+    {"OrderAdjectivePairs", nullptr, C::Always},
+    {"ChooseVerbSenseByFollower", nullptr, C::Always},
+    {"MoveAdjective38BeforeNoun", nullptr, C::Always},
+    {"ReorderAdjectiveGroups", nullptr, C::Always},
+    {"ChooseModifierSense", nullptr, C::StandsDown},
+    {"ChooseVerbSenseByObject", nullptr, C::StandsDown},
+    {"MoveAdjectiveFBeforePronoun", nullptr, C::Always},
+    {"ChooseClassDSense", nullptr, C::Always},
+    {"MarkCoordinationRuns", nullptr, C::Always},
+    {"InsertTheBeforeAdjectiveG", nullptr, C::Always},
+    {"KeepNamePremodifiers", nullptr, C::Always},
+    {"SelectAdverbSecondForm", nullptr, C::Always},
+    {"MarkNamePremodifiers", nullptr, C::Always},
+    {"MoveAdverbAfterVerb", nullptr, C::Always},
+    {"SetAdjectiveAgreementTargets", nullptr, C::Always},
+    {"DetachNameAndCompoundRuns", nullptr, C::Always},
+    {"ApplyHSenses", nullptr, C::Always},
+    {"ChooseStateSense", nullptr, C::Always},
+    {"ChoosePrepositionBeforeNumber", nullptr, C::Always},
+    {"DetachModifierRuns", nullptr, C::Always},
+    {"AttachAdverbRuns", nullptr, C::Always},
+    {"AttachPossessivePronouns", nullptr, C::Always},
+    {"NoteClauseVerbFeature", nullptr, C::Always},
+    {"FrontVerbs", nullptr, C::Always},
+    {"MarkPrepositionalChains", nullptr, C::Always},
+    {"MoveVerbAfterAuxiliary", nullptr, C::Always},
+};
+
+constexpr TransferSteps kSteps = {kPasses, kTransferPassCount, GenerateArabic};
 
 char ClassOf(const WordRecord& w) { return w.code ? w.code[0] : '\0'; }
 
@@ -28,28 +69,36 @@ void ClearSentenceStartUnlessVerbFirst(EngineContext& c) {
     c.sentenceStart = 0;
 }
 
+bool Runs(const EngineContext& c, TransferCondition condition, bool standDown) {
+    switch (condition) {
+    case C::TopLevelOnly:
+        return c.sentenceHead == 0;
+    case C::InitialNounGroup:
+        return c.inParagraph != 0 && (c.sentenceHead == 0 || c.gapMode != 0);
+    case C::StandsDown:
+        return !standDown;
+    case C::Always:
+        break;
+    }
+    return true;
+}
+
 }  // namespace
 
-char* RunTransferPasses(EngineContext& c, int) {
-    if (!c.outCursor) return nullptr;
+const TransferPass* TransferPasses() { return kPasses; }
+const TransferSteps& DefaultTransferSteps() { return kSteps; }
+
+char* RunTransferPasses(EngineContext& c, int) { return RunTransferPassesWith(c, kSteps); }
+
+char* RunTransferPassesWith(EngineContext& c, const TransferSteps& steps) {
+    if (!IsRecordIndex(c.sentenceHead)) return nullptr;
     ClearSentenceStartUnlessVerbFirst(c);
-    std::size_t used = std::strlen(c.outCursor);
-    if (!IsRecordIndex(c.sentenceHead)) return c.outCursor;
-    int r = c.words[c.sentenceHead].next;
-    for (int steps = 0; IsRecordIndex(r) && !IsEnd(c.words[r]) && steps < kWordRecordCount; ++steps) {
-        const WordRecord& w = c.words[r];
-        r = w.next;
-        if (w.features && (w.features[0] == '0' || w.features[0] == '3')) continue;
-        if (!w.currentText || w.formLength == 0) continue;
-        const std::size_t piece = strnlen(w.currentText, w.formLength);
-        if (used + piece + 1 + kOutputReserve > static_cast<std::size_t>(c.outCapacity > 0 ? c.outCapacity : 0))
-            return nullptr;
-        std::memcpy(c.outCursor + used, w.currentText, piece);
-        used += piece;
-        c.outCursor[used++] = ' ';
-        c.outCursor[used] = '\0';
+    const bool standDown = (c.options & TD_PARA_ALTERNATIVES) != 0 || HasPreferenceFile(c);
+    for (int i = 0; i < steps.passCount; ++i) {
+        const TransferPass& p = steps.passes[i];
+        if (p.run != nullptr && Runs(c, p.condition, standDown)) p.run(c);
     }
-    return c.outCursor;
+    return steps.generate(c, 0, 0);
 }
 
 }  // namespace engine

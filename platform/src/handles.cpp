@@ -2,6 +2,7 @@
 // the slot's generation, so a handle freed and its slot reused is still refused.
 #include "platform/handles.h"
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <deque>
@@ -43,6 +44,18 @@ struct Table {
     }
 };
 
+// Calls of BlockAlloc left before they fail; negative: none fails.
+std::atomic<int> allocationsBeforeFailure{-1};
+
+bool AllocationAllowed() {
+    int left = allocationsBeforeFailure.load();
+    while (left >= 0) {
+        if (left == 0) return false;
+        if (allocationsBeforeFailure.compare_exchange_weak(left, left - 1)) return true;
+    }
+    return true;
+}
+
 Table& table() {
     static Table* t = new Table;  // never destroyed: blocks may be used from static destructors
     return *t;
@@ -56,6 +69,7 @@ std::unique_ptr<unsigned char[]> newBytes(std::size_t size) {
 }  // namespace
 
 Handle BlockAlloc(std::size_t size) {
+    if (!AllocationAllowed()) return 0;
     auto bytes = newBytes(size);
     if (!bytes) return 0;
     Table& t = table();
@@ -145,3 +159,17 @@ bool BlockFree(Handle h) {
 }
 
 }  // namespace plat
+
+namespace plat::detail {
+
+void FailBlockAllocAfter(int succeed) { allocationsBeforeFailure.store(succeed < 0 ? -1 : succeed); }
+
+std::size_t LiveBlockCount() {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    std::size_t live = 0;
+    for (const Slot& s : t.slots) live += s.live ? 1 : 0;
+    return live;
+}
+
+}  // namespace plat::detail

@@ -39,7 +39,11 @@ ProfileText::ProfileText(std::string bytes) {
         std::size_t nl = bytes.find('\n', pos);
         std::string text, end;
         if (nl == npos) {
-            text = bytes.substr(pos);
+            // A bare CR ends the last line as a line end, not as part of its value.
+            std::size_t stop = bytes.size();
+            if (stop > pos && bytes[stop - 1] == '\r') --stop;
+            text = bytes.substr(pos, stop - pos);
+            end = bytes.substr(stop);
             pos = bytes.size();
         } else {
             std::size_t stop = (nl > pos && bytes[nl - 1] == '\r') ? nl - 1 : nl;
@@ -47,7 +51,7 @@ ProfileText::ProfileText(std::string bytes) {
             end = bytes.substr(stop, nl + 1 - stop);
             pos = nl + 1;
         }
-        if (newline_.empty() && !end.empty()) newline_ = end;
+        if (newline_.empty() && !end.empty() && end != "\r") newline_ = end;
         lines_.push_back(parse(std::move(text), std::move(end)));
     }
     if (newline_.empty()) newline_ = "\r\n";
@@ -75,6 +79,8 @@ ProfileText::Line ProfileText::parse(std::string text, std::string end) {
 }
 
 std::size_t ProfileText::findSection(std::string_view section, std::size_t* last) const {
+    // Names are stored trimmed, so they are looked for trimmed.
+    section = trim(section);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].kind != Kind::Section || !sameName(lines_[i].name, section)) continue;
         if (last) {
@@ -88,6 +94,7 @@ std::size_t ProfileText::findSection(std::string_view section, std::size_t* last
 }
 
 std::size_t ProfileText::findKey(std::size_t header, std::size_t last, std::string_view key) const {
+    key = trim(key);
     for (std::size_t i = header + 1; i < last; ++i)
         if (lines_[i].kind == Kind::Key && sameName(lines_[i].name, key)) return i;
     return npos;
@@ -121,12 +128,15 @@ std::vector<std::string> ProfileText::sections() const {
 }
 
 void ProfileText::insert(std::size_t at, std::string text) {
-    // The line before gets a line ending if it was the file's unterminated last line.
-    if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = newline_;
+    // The line before gets a line ending if it was the file's last line, unterminated
+    // or ended by a bare CR, so that the new line stays a line of its own.
+    if (at > 0 && (lines_[at - 1].end.empty() || lines_[at - 1].end == "\r")) lines_[at - 1].end = newline_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), parse(std::move(text), newline_));
 }
 
 void ProfileText::set(std::string_view section, std::string_view key, std::string_view value) {
+    section = trim(section);
+    key = trim(key);
     std::string entry = std::string(key) + "=" + std::string(value);
     std::size_t last;
     std::size_t header = findSection(section, &last);

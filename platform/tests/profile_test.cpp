@@ -105,6 +105,12 @@ const Case kCases[] = {
     {"new section is appended after a blank line", "[A]\r\nx=1", Op::Write, "B", "y", "2", 0, "", kOk,
      "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
     {"LF files stay LF", "[A]\nx=1\n", Op::Write, "A", "y", "2", 0, "", kOk, "[A]\nx=1\ny=2\n"},
+    {"a bare CR ends the last line", "[A]\r\nx=v\r", Op::Get, "A", "x", "", 64, "v", 1, nullptr},
+    {"a key after a CR-ended last line leaves it as it was", "[A]\r\nx=v\r", Op::Write, "A", "y", "2", 0, "",
+     kOk, "[A]\r\nx=v\r\ny=2\r\n"},
+    {"names with blanks around them are stored trimmed", "[A]\r\n", Op::Write, " A ", " k ", "1", 0, "", kOk,
+     "[A]\r\nk=1\r\n"},
+    {"and found trimmed", "[A]\r\nk=1\r\n", Op::Get, " A\t", " k ", "", 64, "1", 1, nullptr},
     {"a value with a line break is refused", "[A]\r\n", Op::Write, "A", "x", "1\r\n[Evil]", 0, "",
      kNotEncodable, nullptr},
     {"a key with '=' is refused", "[A]\r\n", Op::Write, "A", "x=y", "1", 0, "", kNotEncodable, nullptr},
@@ -162,6 +168,13 @@ TEST_F(Profile, TableOfCases) {
 }
 
 TEST_F(Profile, WrittenValuesReadBack) {
+    // A name written with blanks around it reads back under either spelling.
+    ASSERT_EQ(WriteProfileString(file_, " T ", " Key ", "v"), ProfileStatus::Ok);
+    EXPECT_EQ(ReadProfileString(file_, " T ", " Key "), "v");
+    EXPECT_EQ(ReadProfileString(file_, "T", "Key"), "v");
+    ASSERT_EQ(WriteProfileString(file_, "T", "Key", "w"), ProfileStatus::Ok);
+    EXPECT_EQ(ProfileKeys(file_, " T"), (std::vector<std::string>{"Key"}));
+    ASSERT_EQ(DeleteProfileSection(file_, " T "), ProfileStatus::Ok);
     ASSERT_EQ(WriteProfileString(file_, "S", "Path", "C:\\Dir\\x y.dic"), ProfileStatus::Ok);
     ASSERT_EQ(WriteProfileStringUtf8(file_, "S", "Arabic", "كلمة"), ProfileStatus::Ok);
     EXPECT_EQ(ReadProfileString(file_, "s", "PATH"), "C:\\Dir\\x y.dic");

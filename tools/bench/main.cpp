@@ -1,5 +1,5 @@
 // vamber-bench [-d DIR] [-n MIN_WORDS] [FILE...]: times TD_Init + TD_Open of
-// a dictionary folder and TD_Para over a fixed English text, and reports the
+// a dictionary folder (the bundled one by default) and TD_Para over a fixed English text, and reports the
 // peak memory. The default text is the licence texts every Debian system
 // carries, repeated until it holds at least MIN_WORDS (default 10000) words.
 #include <sys/resource.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sornvamber.h"
+#include "translator.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void AddParagraphs(const std::string& text, std::vector<std::string>& paragraphs
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder = "dictionary";
+    std::string folder = vambertranslate::DefaultDictionaryFolder();
     long minWords = 10000;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

@@ -15,7 +15,8 @@ namespace {
 const char kUsage[] =
     "Usage: vamber-translate [options] [FILE]\n"
     "Translates English text from FILE, or from standard input, into Arabic.\n"
-    "Each line is a paragraph; line breaks and empty lines are kept.\n"
+    "Each line is a paragraph; line breaks and empty lines are kept. The text is\n"
+    "UTF-8 or Windows-1256, or UTF-16 with a byte-order mark.\n"
     "\n"
     "  -d, --dictionary DIR   dictionary folder (default: the bundled dictionary)\n"
     "      --cp1256           write Windows-1256 bytes instead of UTF-8\n"
@@ -25,6 +26,8 @@ const char kUsage[] =
     "      --ppref            use ppref.tlb when tpref.tlb does not exist\n"
     "      --shadda           mark shadda in the output\n"
     "      --theme ID         translation theme (default 0)\n"
+    "      --join-lines       join lines separated by single line breaks into one\n"
+    "                         paragraph (for hard-wrapped text; blank lines stay)\n"
     "      --info             print the information text of the dictionary and stop\n"
     "  -h, --help             this text\n"
     "\n"
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
             options.flags |= TD_PARA_PPREF;
         } else if (arg == "--shadda") {
             options.flags |= TD_PARA_SHADDA;
+        } else if (arg == "--join-lines") {
+            options.joinLines = true;
         } else if (arg == "--info") {
             info = true;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -89,14 +94,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string text;
+    std::string raw;
     if (file.empty() || file == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        raw.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
         std::ifstream in(file, std::ios::binary);
         if (!in) return Fail("cannot read " + file);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    std::string text, problem;
+    if (!vambertranslate::DecodeInput(raw, text, problem))
+        return Fail((file.empty() || file == "-" ? std::string("standard input") : file) + ": " + problem);
     std::string output, errors;
     const int failed = translator.TranslateText(text, options, output, errors);
     std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));

@@ -1,5 +1,6 @@
 #include "translator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -78,33 +79,119 @@ int Translator::TranslateText(const std::string& text, const Options& options, s
     bool first = true;
     std::size_t start = 0;
     int line = 0;
+    auto isBlank = [](const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; };
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool hasBreak = end != std::string::npos;
-        if (!hasBreak) end = text.size();
-        std::string paragraph = text.substr(start, end - start);
-        std::string lineEnd = hasBreak ? "\n" : "";
-        if (!paragraph.empty() && paragraph.back() == '\r') {
-            paragraph.pop_back();
-            lineEnd = "\r\n";
+        // One line, or with joinLines the lines up to a blank line, joined by blanks.
+        std::string paragraph, lineEnd;
+        const int firstLine = line + 1;
+        for (;;) {
+            std::size_t end = text.find('\n', start);
+            const bool hasBreak = end != std::string::npos;
+            if (!hasBreak) end = text.size();
+            std::string piece = text.substr(start, end - start);
+            lineEnd = hasBreak ? "\n" : "";
+            if (!piece.empty() && piece.back() == '\r') {
+                piece.pop_back();
+                lineEnd = "\r\n";
+            }
+            ++line;
+            start = end + (hasBreak ? 1 : 0);
+            if (!paragraph.empty()) paragraph += ' ';
+            paragraph += piece;
+            if (!options.joinLines || isBlank(piece) || start >= text.size()) break;
+            // The next line joins unless it is blank.
+            std::size_t nextEnd = text.find('\n', start);
+            if (nextEnd == std::string::npos) nextEnd = text.size();
+            if (isBlank(text.substr(start, nextEnd - start))) break;
         }
-        ++line;
         std::string arabic;
-        if (paragraph.find_first_not_of(" \t") != std::string::npos) {
+        if (paragraph.find('\0') != std::string::npos) {
+            // The engine reads a paragraph up to its first NUL: the rest would be lost.
+            ++failed;
+            errors += "line " + std::to_string(firstLine) + ": not translated (it holds a NUL byte)\n";
+            arabic = paragraph;
+        } else if (!isBlank(paragraph)) {
             int result = 0;
             arabic = TranslateParagraph(ToEngineText(paragraph), first, options, result);
             first = false;
             if (result != TD_OK) {
                 ++failed;
-                errors += "line " + std::to_string(line) + ": not translated (engine result " +
+                errors += "line " + std::to_string(firstLine) + ": not translated (engine result " +
                           std::to_string(result) + ")\n";
             }
         }
         output += options.cp1256Output ? arabic : plat::Cp1256ToUtf8(arabic);
         output += lineEnd;
-        start = end + (hasBreak ? 1 : 0);
     }
     return failed;
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 after its byte-order mark to UTF-8; a lone surrogate becomes U+FFFD.
+bool Utf16ToUtf8(const std::string& raw, bool bigEndian, std::string& text) {
+    if (raw.size() % 2 != 0) return false;
+    auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(raw[i]), b = static_cast<unsigned char>(raw[i + 1]);
+        return bigEndian ? (char32_t(a) << 8 | b) : (char32_t(b) << 8 | a);
+    };
+    for (std::size_t i = 2; i < raw.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < raw.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
+        AppendUtf8(text, c);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecodeInput(const std::string& raw, std::string& text, std::string& error) {
+    text.clear();
+    const bool le = raw.size() >= 2 && raw[0] == '\xFF' && raw[1] == '\xFE';
+    const bool be = raw.size() >= 2 && raw[0] == '\xFE' && raw[1] == '\xFF';
+    if (le || be) {
+        if (!Utf16ToUtf8(raw, be, text)) {
+            error = "the UTF-16 text ends half-way through a character";
+            return false;
+        }
+    } else if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        text = raw.substr(3);
+    } else {
+        text = raw;
+    }
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        const long line = 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+        error = "line " + std::to_string(line) + " holds a NUL byte (not a text file?)";
+        text.clear();
+        return false;
+    }
+    return true;
 }
 
 std::string DefaultDictionaryFolder() {

@@ -13,7 +13,14 @@ struct Options {
     int32_t flags = 0;            // TD_PARA_ALTERNATIVES, _ABBREVIATIONS, _PROPER_NOUNS, _PPREF, _SHADDA
     std::string theme = "0";      // the translation theme id
     bool cp1256Output = false;    // print Windows-1256 bytes rather than UTF-8
+    bool joinLines = false;       // lines separated by single line breaks form one paragraph
 };
+
+// The text of an input file as the translator reads it: a UTF-16 file with a
+// byte-order mark becomes UTF-8, a UTF-8 byte-order mark is dropped. False,
+// with `error` naming the line, when the text holds a NUL byte (or a UTF-16
+// file ends half-way through a character).
+bool DecodeInput(const std::string& raw, std::string& text, std::string& error);
 
 class Translator {
 public:
@@ -31,8 +38,9 @@ public:
     // gets the engine's code and the paragraph comes back untranslated.
     std::string TranslateParagraph(const std::string& paragraph, bool first, const Options& options, int& result);
     // Translates a whole text (UTF-8 or Windows-1256 English): each line is a
-    // paragraph; line breaks and empty lines stay as they are. Returns the
-    // number of paragraphs that could not be translated.
+    // paragraph (with joinLines, each run of lines up to a blank line); line
+    // breaks and empty lines stay as they are. Returns the number of paragraphs
+    // that could not be translated.
     int TranslateText(const std::string& text, const Options& options, std::string& output, std::string& errors);
 
 private:

@@ -63,6 +63,33 @@ TEST(Instance, NewInstanceHoldsTheBuiltInValues) {
     for (int i = 0; i < kNameCount; ++i) ASSERT_NE(c.nameList[i], nullptr);
 }
 
+// Without memory for its block TD_Init keeps nothing and stores no handle.
+TEST(Instance, InitWithoutMemory) {
+    const std::size_t before = plat::detail::LiveBlockCount();
+    TD_HANDLE handle = 0x1234;
+    plat::detail::FailBlockAllocAfter(0);
+    const int result = TD_Init(&handle);
+    plat::detail::FailBlockAllocAfter(-1);
+    EXPECT_EQ(result, TD_ERR_MEMORY);
+    EXPECT_EQ(handle, 0x1234u);
+    EXPECT_EQ(plat::detail::LiveBlockCount(), before);
+    ASSERT_EQ(TD_Init(&handle), TD_OK);
+    EXPECT_EQ(plat::detail::LiveBlockCount(), before + 1);
+    EXPECT_EQ(TD_DeInit(handle), TD_OK);
+    EXPECT_EQ(plat::detail::LiveBlockCount(), before);
+    // TD_Open running out of memory at each of its blocks keeps none of them.
+    DataFolder folder("basic");
+    for (int succeed = 0; succeed < 5; ++succeed) {
+        ASSERT_EQ(TD_Init(&handle), TD_OK);
+        plat::detail::FailBlockAllocAfter(succeed);
+        const int opened = TD_Open(handle, folder.dictionaryPath().c_str(), "", 0);
+        plat::detail::FailBlockAllocAfter(-1);
+        EXPECT_TRUE(opened == TD_ERR_TABLES || opened == TD_ERR_MEMORY || opened == TD_OK) << succeed;
+        EXPECT_EQ(TD_DeInit(handle), TD_OK);
+        EXPECT_EQ(plat::detail::LiveBlockCount(), before) << succeed;
+    }
+}
+
 TEST(Instance, OpenLoadsTablesAndImage) {
     DataFolder folder("basic");
     Locked instance;

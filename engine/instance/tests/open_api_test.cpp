@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -20,9 +21,63 @@ public:
     TD_HANDLE handle = 0;
 };
 
+// Opens the folder and, when it loads, uses it: a lookup, a paragraph and the
+// information text, so that damage the loader lets through is also read.
 int OpenCopy(const DataFolder& folder) {
     Instance instance;
-    return TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0);
+    const int result = TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0);
+    if (result != TD_OK) return result;
+    char word[100];
+    const int one = TD_One(instance.handle, "book", word, sizeof word, 0, nullptr, nullptr);
+    EXPECT_TRUE(one == TD_OK || one == TD_NOT_FOUND || one == TD_ERR_BUFFER) << one;
+    char text[2000];
+    char* out = text;
+    uint16_t count = 0;
+    char paragraph[] = "The boy reads a book. Is it good? It costs 5 dollars, yes.";
+    const int para = TD_Para(instance.handle, paragraph, &out, sizeof text, &count, TD_PARA_FIRST, nullptr);
+    EXPECT_TRUE(para == TD_OK || para == TD_ERR_BUFFER || para == TD_ERR_NO_DICTIONARY) << para;
+    char empty[] = "";
+    EXPECT_EQ(TD_Para(instance.handle, empty, &out, sizeof text, &count, TD_PARA_INFO, nullptr), TD_OK);
+    EXPECT_LT(std::strlen(text), sizeof text);
+    return result;
+}
+
+// A vynTbl.img longer than the part taken, or a damaged information record,
+// leaves out only the information text.
+TEST(OpenApi, DamagedInformationRecord) {
+    using Bytes = std::vector<std::uint8_t>;
+    const struct {
+        const char* file;
+        void (*damage)(Bytes&);
+    } cases[] = {
+        {"vynTbl.img", [](Bytes& b) { b.resize(4000, 0x5A); }},
+        {"vynConv.img", [](Bytes& b) { b[b.size() - 1] ^= 0x7F; }},  // m
+        {"vynConv.img", [](Bytes& b) { b[b.size() - 2] ^= 0x10; }},
+        {"vynConv.img", [](Bytes& b) { b[b.size() - 5] ^= 0x7F; }},  // n
+    };
+    for (const auto& c : cases) {
+        DataFolder folder("sentences");
+        Bytes bytes = folder.Read(c.file);
+        if (std::string(c.file) == "vynTbl.img") {
+            ASSERT_EQ(bytes.size(), 3549u);
+        }
+        c.damage(bytes);
+        folder.Write(c.file, bytes);
+        Instance instance;
+        ASSERT_EQ(TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0), TD_OK) << c.file;
+        char text[200];
+        char* out = text;
+        uint16_t count = 0;
+        char empty[] = "";
+        ASSERT_EQ(TD_Para(instance.handle, empty, &out, sizeof text, &count, TD_PARA_INFO, nullptr), TD_OK);
+        EXPECT_STREQ(text, "") << c.file;
+        char word[100];
+        EXPECT_EQ(TD_One(instance.handle, "book", word, sizeof word, 0, nullptr, nullptr), TD_OK) << c.file;
+        EXPECT_STREQ(word, "\xDF\xCA\xC7\xC8") << c.file;
+        char paragraph[] = "The boy reads a book.";
+        ASSERT_EQ(TD_Para(instance.handle, paragraph, &out, sizeof text, &count, 0, nullptr), TD_OK) << c.file;
+        EXPECT_NE(std::string(text).find("\xDF\xCA\xC7\xC8"), std::string::npos) << c.file << ": " << text;
+    }
 }
 
 TEST(OpenApi, LoadsACompiledFolder) {
@@ -78,8 +133,101 @@ TEST(OpenApi, PathsThatNameNoFolder) {
     EXPECT_EQ(TD_Open(instance.handle, "", "", 0), TD_ERR_TABLES);
     EXPECT_EQ(TD_Open(instance.handle, nullptr, "", 0), TD_ERR_TABLES);
     // Longer than the instance keeps: refused before anything is read.
-    EXPECT_EQ(TD_Open(instance.handle, ("/" + std::string(99, 'x')).c_str(), "", 0), TD_ERR_PATH);
-    EXPECT_EQ(TD_Open(instance.handle, ("/" + std::string(98, 'x')).c_str(), "", 0), TD_ERR_TABLES);
+    EXPECT_EQ(TD_Open(instance.handle, ("/" + std::string(TD_MAX_PATH, 'x')).c_str(), "", 0), TD_ERR_PATH);
+    EXPECT_EQ(TD_Open(instance.handle, ("/" + std::string(TD_MAX_PATH - 1, 'x')).c_str(), "", 0), TD_ERR_TABLES);
+}
+
+// A dictionary under a deep folder opens, and its information text is read.
+TEST(OpenApi, LongPath) {
+    EXPECT_GE(TD_MAX_PATH, 4095);
+    DataFolder folder("basic");
+    std::string deep = folder.folder();
+    while (deep.size() < 290) deep += std::string(40, 'd') + "/";
+    std::filesystem::create_directories(deep);
+    for (const auto& file : std::filesystem::directory_iterator(folder.folder()))
+        if (file.is_regular_file()) std::filesystem::copy_file(file.path(), deep + file.path().filename().string());
+    const std::string path = deep + "sorn.dic";
+    ASSERT_GE(path.size(), 300u);
+    Instance instance;
+    ASSERT_EQ(TD_Open(instance.handle, path.c_str(), "", 0), TD_OK);
+    char paragraph[] = "";
+    char text[100];
+    char* out = text;
+    uint16_t count = 0;
+    ASSERT_EQ(TD_Para(instance.handle, paragraph, &out, sizeof text, &count, TD_PARA_INFO, nullptr), TD_OK);
+    EXPECT_EQ(std::string(text, 6), "Vamber");
+}
+
+// A joined instance reads its main instance's current data: after a reopen the
+// new dictionary, after a failed one none.
+TEST(OpenApi, JoinedInstanceFollowsTheMainOne) {
+    DataFolder basic("basic");
+    DataFolder sentences("sentences");
+    DataFolder broken("sentences");
+    broken.Remove("vynData.img");
+    Instance main;
+    TD_HANDLE joined = 0;
+    ASSERT_EQ(TD_Init(&joined), TD_OK);
+    ASSERT_EQ(TD_Open(main.handle, basic.dictionaryPath().c_str(), "", 0), TD_OK);
+    ASSERT_EQ(TD_MapUser(main.handle, joined), TD_OK);
+
+    char text[200];
+    char* out = text;
+    uint16_t count = 0;
+    const auto info = [&](TD_HANDLE h) {
+        char empty[] = "";
+        text[0] = '\0';
+        return TD_Para(h, empty, &out, sizeof text, &count, TD_PARA_INFO, nullptr);
+    };
+    const auto translate = [&](TD_HANDLE h) {
+        char paragraph[] = "The boy reads a book.";
+        text[0] = '\0';
+        return TD_Para(h, paragraph, &out, sizeof text, &count, 0, nullptr);
+    };
+    ASSERT_EQ(info(joined), TD_OK);
+    EXPECT_EQ(std::string(text, 6), "Vamber");
+
+    ASSERT_EQ(TD_Open(main.handle, sentences.dictionaryPath().c_str(), "", 0), TD_OK);
+    ASSERT_EQ(info(joined), TD_OK);
+    EXPECT_STREQ(text, "Sentence test dictionary");
+    ASSERT_EQ(translate(joined), TD_OK);
+    EXPECT_NE(std::string(text).find("\xE6\xE1\xCF"), std::string::npos) << text;  // the new data's "boy"
+    char word[50];
+    EXPECT_EQ(TD_One(joined, "book", word, sizeof word, 1, nullptr, nullptr), TD_OK);
+
+    EXPECT_EQ(TD_Open(main.handle, broken.dictionaryPath().c_str(), "", 0), -19);
+    EXPECT_EQ(info(joined), TD_ERR_NO_DICTIONARY);
+    EXPECT_EQ(translate(joined), TD_ERR_NO_DICTIONARY);
+    EXPECT_EQ(TD_One(joined, "book", word, sizeof word, 1, nullptr, nullptr), TD_ERR_NO_DICTIONARY);
+
+    // Loaded again, the joined instance has it again.
+    ASSERT_EQ(TD_Open(main.handle, sentences.dictionaryPath().c_str(), "", 0), TD_OK);
+    EXPECT_EQ(translate(joined), TD_OK);
+    EXPECT_EQ(TD_DeInitUser(joined), TD_OK);
+}
+
+// Released first, the main instance takes its data with it; the joined one
+// answers that there is none and releases nothing of it.
+TEST(OpenApi, JoinedInstanceOutlivingItsMain) {
+    DataFolder sentences("sentences");
+    TD_HANDLE main = 0;
+    TD_HANDLE joined = 0;
+    TD_HANDLE other = 0;
+    ASSERT_EQ(TD_Init(&main), TD_OK);
+    ASSERT_EQ(TD_Init(&joined), TD_OK);
+    ASSERT_EQ(TD_Init(&other), TD_OK);
+    ASSERT_EQ(TD_Open(main, sentences.dictionaryPath().c_str(), "", 0), TD_OK);
+    ASSERT_EQ(TD_MapUser(main, joined), TD_OK);
+    ASSERT_EQ(TD_MapUser(joined, other), TD_OK);  // joined to the main instance behind it
+    ASSERT_EQ(TD_DeInit(other), TD_OK);           // frees nothing that is the main instance's
+    char word[50];
+    EXPECT_EQ(TD_One(joined, "book", word, sizeof word, 1, nullptr, nullptr), TD_OK);
+    ASSERT_EQ(TD_DeInit(main), TD_OK);
+    EXPECT_EQ(TD_One(joined, "book", word, sizeof word, 1, nullptr, nullptr), TD_ERR_NO_DICTIONARY);
+    // A dictionary of its own makes it a main instance.
+    ASSERT_EQ(TD_Open(joined, sentences.dictionaryPath().c_str(), "", 0), TD_OK);
+    EXPECT_EQ(TD_One(joined, "book", word, sizeof word, 1, nullptr, nullptr), TD_OK);
+    EXPECT_EQ(TD_DeInit(joined), TD_OK);
 }
 
 TEST(OpenApi, BadHandles) {
@@ -92,6 +240,7 @@ TEST(OpenApi, BadHandles) {
         EXPECT_EQ(TD_DeInitUser(h), TD_ERR_HANDLE);
     }
     Instance instance;
+    EXPECT_EQ(TD_FreeBlock(instance.handle), TD_ERR_HANDLE);  // an instance is released by TD_DeInit
     EXPECT_EQ(TD_MapUser(instance.handle, block), TD_ERR_HANDLE);
     EXPECT_EQ(TD_MapUser(block, instance.handle), TD_ERR_HANDLE);
     EXPECT_EQ(TD_FreeBlock(block), TD_OK);
@@ -133,16 +282,16 @@ TEST(OpenApi, DamagedImagesAndTables) {
     } cases[] = {
         {"vynGrammer.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b.resize(0x3FFF); }},
         {"vynGrammer.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b.resize(0x4000); }},
-        {"vynTbl.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b.resize(4000, 0); }},
-        {"vynTbl.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b.resize(100); }},
-        {"vynConv.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b.clear(); }},
+        {"vynTbl.img", TD_OK, [](Bytes& b) { b.resize(4000, 0); }},
+        {"vynTbl.img", 1, [](Bytes& b) { b.resize(100); }},
+        {"vynConv.img", 1, [](Bytes& b) { b.clear(); }},
         // The int A, right after the grammar file's part: an index past the end.
         {"vynIdx.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b[2] ^= 0x40; }},
         {"vynIdx.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b[3] ^= 0x80; }},
-        // The trailing record's m and the information record's n.
-        {"vynConv.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b[b.size() - 1] ^= 0x7F; }},
-        {"vynConv.img", TD_ERR_NO_DICTIONARY, [](Bytes& b) { b[b.size() - 2] ^= 0x10; }},
-        {"vynConv.img", 1, [](Bytes& b) { b[b.size() - 5] ^= 0x7F; }},
+        // The trailing record's m and the information record's n: only the information text is lost.
+        {"vynConv.img", TD_OK, [](Bytes& b) { b[b.size() - 1] ^= 0x7F; }},
+        {"vynConv.img", TD_OK, [](Bytes& b) { b[b.size() - 2] ^= 0x10; }},
+        {"vynConv.img", TD_OK, [](Bytes& b) { b[b.size() - 5] ^= 0x7F; }},
         {"general.tbl", TD_ERR_TABLES, [](Bytes& b) { b.resize(5); }},
         {"general.tbl", TD_OK, [](Bytes& b) { b.resize(6); }},
         {"general.dat", TD_OK, [](Bytes& b) { b.resize(b.size() / 2); }},
@@ -166,11 +315,24 @@ TEST(OpenApi, DamagedImagesAndTables) {
     std::mt19937 random(20261216);
     for (const char* file : {"vynGrammer.img", "vynIdx.img", "vynData.img", "vynTbl.img", "vynConv.img",
                              "general.tbl", "general.dat", "mit.tbl", "hit.tbl"}) {
-        for (int round = 0; round < 3; ++round) {
-            DataFolder folder("basic");
+        for (int round = 0; round < 6; ++round) {
+            DataFolder folder(round < 3 ? "basic" : "sentences");
             Bytes bytes = folder.Read(file);
-            if (round == 2) bytes.resize(bytes.size() / 3);
+            if (round % 3 == 2) bytes.resize(bytes.size() / 3);
             for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+            folder.Write(file, bytes);
+            const int result = OpenCopy(folder);
+            EXPECT_TRUE(isAllowed(result)) << file << " gave " << result;
+        }
+    }
+    // A few flipped bytes anywhere in the image files of a dictionary with entries.
+    for (const char* file : {"vynIdx.img", "vynData.img", "vynTbl.img", "vynConv.img"}) {
+        for (int round = 0; round < 8; ++round) {
+            DataFolder folder("sentences");
+            Bytes bytes = folder.Read(file);
+            if (bytes.empty()) continue;
+            for (int flip = 0; flip < 1 + round * 4; ++flip)
+                bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1 + random() % 255);
             folder.Write(file, bytes);
             const int result = OpenCopy(folder);
             EXPECT_TRUE(isAllowed(result)) << file << " gave " << result;

@@ -35,8 +35,8 @@ struct Reading {
 };
 
 std::vector<Reading> SourceReadings() {
-    const std::string here = __FILE__;
-    std::ifstream in(here.substr(0, here.rfind('/')) + "/fixtures/words.lex");
+    // The build may name sources by relative paths, so the fixture is found from the source folder.
+    std::ifstream in(std::string(ENGINE_SOURCE_DIR) + "/lexicon/tests/fixtures/words.lex");
     std::vector<Reading> readings;
     bool inEntries = false;
     for (std::string line; std::getline(in, line);) {

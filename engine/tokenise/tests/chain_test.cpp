@@ -226,10 +226,11 @@ TEST_F(InsertTest, OverwriteCommaAndThat) {
     EXPECT_EQ(W(comma).code, ctx->defaultCode);
     EXPECT_EQ(W(comma).features, ctx->defaultFeatures);
 
-    // "that" found as an adjective gives way to its next homograph; another
-    // word keeps what was found, and so does "that" when the next entry is
-    // another headword.
-    EXPECT_STREQ(W(ChainInsertEntry(*ctx, 1, "that", Entry(2), 0, 0)).currentText, "anna");
+    // An inserted "that" found as an adjective gives way to its next homograph;
+    // overwritten in place it keeps what was found; another word keeps what was
+    // found, and so does "that" when the next entry is another headword.
+    EXPECT_STREQ(W(ChainInsertEntry(*ctx, 1, "that", Entry(2), 1, 0)).currentText, "anna");
+    EXPECT_STREQ(W(ChainInsertEntry(*ctx, 1, "that", Entry(2), 0, 0)).currentText, "dhalika");
     EXPECT_STREQ(W(ChainInsertEntry(*ctx, 1, "this", Entry(4), 0, 0)).currentText, "hadha");
     EXPECT_STREQ(W(ChainInsertEntry(*ctx, 1, "that", Entry(4), 0, 0)).currentText, "hadha");
 

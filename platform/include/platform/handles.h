@@ -45,3 +45,14 @@ private:
 };
 
 }  // namespace plat
+
+// Seam for the tests: makes allocations fail as memory running out would.
+namespace plat::detail {
+
+// The next `succeed` calls of BlockAlloc succeed and the ones after fail; a
+// negative value lets every call succeed again.
+void FailBlockAllocAfter(int succeed);
+// Blocks alive in the table.
+std::size_t LiveBlockCount();
+
+}  // namespace plat::detail

@@ -1,5 +1,6 @@
 #include "entries.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -43,8 +44,10 @@ bool ReadAttribute(const std::string& attribute, SenseSource& sense, Diagnostics
         sense.flags |= 0x04;
     } else if (attribute.rfind("fs=", 0) == 0) {
         sense.features = attribute.substr(3);
-        if (sense.features.empty() || sense.features.find_first_not_of("0123456789") != std::string::npos)
-            d.Error(sense.where, "fs= takes a string of digits");
+        // Digits, and letters where a feature names a word class ('A', 'E', ...).
+        const bool plain = std::all_of(sense.features.begin(), sense.features.end(),
+                                       [](unsigned char ch) { return std::isalnum(ch) != 0; });
+        if (sense.features.empty() || !plain) d.Error(sense.where, "fs= takes a string of digits and letters");
     } else if (attribute.rfind("gi=", 0) == 0 && WholeNumber(attribute.substr(3), 0, 65535, value)) {
         sense.grammarIndex = static_cast<int>(value);
     } else if (attribute.rfind("mit=", 0) == 0 && WholeNumber(attribute.substr(4), 1, 9999, value)) {
@@ -78,6 +81,18 @@ std::vector<EntrySource> ReadEntries(const Source& source, Diagnostics& d) {
             }
         }
         if (!good) continue;
+        if (!sense.translation.empty() && static_cast<unsigned char>(sense.translation[0]) == 0x83) {
+            d.Error(line, "a translation does not open with the byte 0x83");
+            continue;
+        }
+        if (sense.wordClass == '2') {
+            const std::size_t digits =
+                sense.translation.size() - (sense.translation.find_last_not_of("0123456789") + 1);
+            if (digits != 0 && digits != 4) {
+                d.Error(line, "a verb's translation ends in its mit.tbl record number of four digits");
+                continue;
+            }
+        }
         if (fields[0] == "+") {
             if (entries.empty())
                 d.Error(line, "a further sense needs a reading above it");

@@ -5,7 +5,7 @@
 //
 // class is the class character itself ('1'-'9', 'A'-'F', '-') or one of the
 // names n v j r p det pro c8 aux rel num; sub is one character. Attributes:
-//   fs=<feature string>   the FeatureString (default: the engine's default features)
+//   fs=<feature string>   the FeatureString, digits and letters (default: the engine's default features)
 //   gap  hyph  flag4      bits 0x01, 0x02, 0x04 of the code's flag byte
 //   gi=<n>                grammar-table index (pronouns, adverbs, 'D', "3Y"/"3Z", '6', 'E')
 //   mit=<n>               mit.tbl record: its number ends the translation in four digits

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/code_layout.h"
 #include "common/data_constants.h"
@@ -41,9 +42,40 @@ void Place(Bytes& record, std::size_t at, const std::string& text) {
     std::copy(text.begin(), text.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+// An inflection record: byte 0 the texts of an entry (n), byte 1 the entries,
+// both digits '1'-'9', then the texts with their NULs; the first text of each
+// entry opens with its gender ('1', '2') and number ('1'-'3') keys.
+bool InflectionRecord(const SourceLine& line, const std::vector<std::string>& fields, Bytes& record,
+                      Diagnostics& d) {
+    long n = 0;
+    if (fields.size() < 4 || !Number(fields[2], n) || n < 1 || n > 9) {
+        d.Error(line, "an inflection record is inflection<TAB>index<TAB>n<TAB>text... with n from 1 to 9");
+        return false;
+    }
+    const std::size_t texts = fields.size() - 3;
+    const std::size_t entries = texts / static_cast<std::size_t>(n);
+    if (texts % static_cast<std::size_t>(n) != 0 || entries > 9) {
+        d.Error(line, "an inflection record holds 1 to 9 entries of n texts each");
+        return false;
+    }
+    for (std::size_t e = 0; e < entries; ++e) {
+        const std::string& first = fields[3 + e * static_cast<std::size_t>(n)];
+        if (first.size() < 2 || (first[0] != '1' && first[0] != '2') || first[1] < '1' || first[1] > '3') {
+            d.Error(line, "each inflection entry opens with its gender (1, 2) and number (1-3) keys");
+            return false;
+        }
+    }
+    record.push_back(static_cast<std::uint8_t>('0' + n));
+    record.push_back(static_cast<std::uint8_t>('0' + entries));
+    for (std::size_t i = 3; i < fields.size(); ++i) Place(record, record.size(), fields[i]);
+    return true;
+}
+
 void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
     for (const SourceLine& line : source.Lines("grammar")) {
-        const auto fields = SplitFields(line.text);
+        auto fields = SplitFields(line.text);
+        const bool inflection = !fields.empty() && fields[0] == "inflection";
+        if (inflection) fields[0] = "small";
         const Table* table = nullptr;
         for (const Table& t : kTables)
             if (!fields.empty() && fields[0] == t.name) table = &t;
@@ -51,7 +83,7 @@ void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
         if (fields.size() < 3 || table == nullptr || !Number(fields[1], index)) {
             d.Error(
                 line,
-                "grammar records are table<TAB>index<TAB>part... (table small|verb|person|number|letters)");
+                "grammar records are table<TAB>index<TAB>part... (table small|verb|person|number|letters|inflection)");
             continue;
         }
         if (index < table->first || index > table->last) {
@@ -61,7 +93,8 @@ void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
         }
         Bytes record;
         bool good = true;
-        for (std::size_t i = 2; i < fields.size(); ++i) {
+        if (inflection) good = InflectionRecord(line, fields, record, d);
+        for (std::size_t i = 2; i < fields.size() && !inflection; ++i) {
             const std::string& part = fields[i];
             long at = 0;
             const std::size_t eq = part.find('=');

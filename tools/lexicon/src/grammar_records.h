@@ -5,6 +5,9 @@
 //   [grammar]       table<TAB>index<TAB>part...   table: small (0-99; pronouns, adverbs, 'D', "3Y"/"3Z"),
 //                   verb (0-499), person (1-249), number (3-256; classes '6', 'E'), letters (0-7).
 //                   Each part is appended with its NUL; a part "@N=text" puts text and its NUL at byte N.
+//                   inflection<TAB>index<TAB>n<TAB>text...: an inflection record of the small table
+//                   (class 'D', "3Y"/"3Z"): n and the entry count as digits, then the texts; each
+//                   entry is n texts, its first opening with the gender and number keys.
 //   [contractions]  before<TAB>after<TAB>replacement   (each at most 8 bytes)
 //   [case]          three lines: nominative, accusative, genitive endings (at most 29 bytes)
 //   [sun]           one line: the letters that take a shadda after the article

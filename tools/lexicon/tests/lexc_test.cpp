@@ -36,6 +36,15 @@ Compiled CompileText(const std::string& text) {
     return c;
 }
 
+// The source is refused, with the error text among the first error's words.
+void ExpectRefused(const std::string& text, const std::string& error) {
+    const Compiled result = CompileText(text);
+    EXPECT_FALSE(result.ok) << text;
+    const auto& errors = result.diagnostics.Errors();
+    EXPECT_TRUE(!errors.empty() && errors[0].find(error) != std::string::npos)
+        << text << " gave " << (errors.empty() ? "nothing" : errors[0]);
+}
+
 TEST(Lexc, ImageFilesHaveTheShapeTheLoaderNeeds) {
     const Compiled c = CompileFiles({std::string(LEXC_TEST_DATA) + "/sample.lex"});
     ASSERT_TRUE(c.ok) << (c.diagnostics.Errors().empty() ? "" : c.diagnostics.Errors()[0]);
@@ -90,17 +99,34 @@ TEST(Lexc, RefusesBadSources) {
         {"[info]\n\xE4\xB8\xAD\n", "not a Windows-1256 character"},
         {"[entries]\nword\tq.1\tx\n", "entries are"},
         {"[entries]\nword\tn.1\tx\tcolour=red\n", "unknown attribute"},
+        {"[entries]\nword\tn.1\tx\tfs=21-00\n", "fs= takes"},
     };
-    for (const auto& c : cases) {
-        const Compiled result = CompileText(c.text);
-        EXPECT_FALSE(result.ok) << c.text;
-        const auto& errors = result.diagnostics.Errors();
-        EXPECT_TRUE(!errors.empty() && errors[0].find(c.error) != std::string::npos)
-            << c.text << " gave " << (errors.empty() ? "nothing" : errors[0]);
-    }
+    for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_FALSE(CompileText("[info]\n" + std::string(5000, 'a') + "\n").ok);
     EXPECT_TRUE(CompileText("[info]\n" + std::string(4999, 'a') + "\n").ok);
     EXPECT_FALSE(CompileText("[mit]\n1\t" + std::string(150, 'a') + "\n").ok);
+    // A feature may name a word class by its letter.
+    EXPECT_TRUE(CompileText("[entries]\nyear\t3.Y\tx\tfs=21000A\n").ok);
+}
+
+TEST(Lexc, InflectionRecordsAndTranslationsItRefuses) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[grammar]\ninflection\t5\t2\t11a\tb\t21c\n", "entries of n texts"},
+        {"[grammar]\ninflection\t5\t0\t11a\n", "n from 1 to 9"},
+        {"[grammar]\ninflection\t5\t1\t11a\t1\n", "gender (1, 2) and number (1-3)"},
+        {"[grammar]\ninflection\t5\t1\t31a\n", "gender (1, 2) and number (1-3)"},
+        {"[grammar]\ninflection\t5\t1\t14a\n", "gender (1, 2) and number (1-3)"},
+        {"[grammar]\ninflection\t5\t1\t11a\t11b\t11c\t11d\t11e\t11f\t11g\t11h\t11i\t11j\n", "1 to 9 entries"},
+        {"[grammar]\ninflection\t100\t1\t11a\n", "outside"},
+        {"[entries]\nread\tv.0\t\xD9\x82" "12\n", "four digits"},
+        {"[entries]\nbook\tn.1\t\xC6\x92\xD8\xAA\n", "0x83"},
+    };
+    for (const auto& c : cases) ExpectRefused(c.text, c.error);
+    EXPECT_TRUE(CompileText("[grammar]\ninflection\t5\t2\t11a\tb\t21c\td\n").ok);
+    EXPECT_TRUE(CompileText("[entries]\nread\tv.0\t\xD9\x82\tmit=12\n").ok);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(Program, TranslatesAFileOfParagraphs) {
         WriteTemp("paragraphs.txt", "The boy reads a book.\n\nIt cost 3.5 dollars. Yes.\nIs it?\n");
     const ProgramRun run = RunProgram("-d " + kSentences + " " + input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\nكلف 3.5 دولارات. نعم.\nIs؟\n");
+    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\n كلف 3.5 دولارات. نعم.\nIs؟\n");
 
     const ProgramRun standardInput = RunProgram("-d " + kBasic + " --cp1256 < " + input);
     EXPECT_EQ(standardInput.status, 0);
@@ -102,4 +102,95 @@ TEST(Program, TheBundledDictionaryByDefault) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.back(), '\n');
     EXPECT_EQ(run.output.find("boy"), std::string::npos);  // the bundled dictionary knows it
+}
+
+namespace {
+
+std::string Utf16Le(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+bool HasBundledDictionary() {
+    FILE* probe = std::fopen((vambertranslate::DefaultDictionaryFolder() + "/general.tbl").c_str(), "rb");
+    if (probe) std::fclose(probe);
+    return probe != nullptr;
+}
+
+}  // namespace
+
+TEST(Translator, DecodesTheInputFile) {
+    const struct {
+        std::string raw;
+        bool ok;
+        std::string text;  // or the start of the error
+    } cases[] = {
+        {"plain\n", true, "plain\n"},
+        {"\xEF\xBB\xBFwith mark", true, "with mark"},
+        {Utf16Le("The boy\r\n"), true, "The boy\r\n"},
+        {std::string("\xFE\xFF\0A\x06\x27", 6), true, "A\xD8\xA7"},                       // big-endian, an alif
+        {std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), true, "\xF0\x9F\x98\x80"},          // a surrogate pair
+        {std::string("\xFF\xFE" "A", 3), false, "the UTF-16 text ends"},
+        {std::string("one\ntwo The boy\0 reads\n", 23), false, "line 2 holds a NUL byte"},
+        {std::string("\xFF\xFE" "A\0\0\0", 6), false, "line 1 holds a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        std::string text, error;
+        EXPECT_EQ(vambertranslate::DecodeInput(c.raw, text, error), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(text, c.text);
+        else
+            EXPECT_EQ(error.substr(0, c.text.size()), c.text);
+    }
+}
+
+TEST(Translator, JoinsHardWrappedLines) {
+    vambertranslate::Translator translator;
+    ASSERT_EQ(translator.Open(kSentences), TD_OK);
+    vambertranslate::Options options;
+    options.joinLines = true;
+    std::string output, errors;
+    EXPECT_EQ(translator.TranslateText("The boy\nreads a book.\n\n\nIt cost\r\n3.5 dollars.\nYes.", options, output,
+                                       errors),
+              0);
+    EXPECT_EQ(output, "ولد يقرأ كتاب.\n\n\nكلف 3.5 دولارات. نعم.");
+    // A paragraph holding a NUL byte is reported, not cut short.
+    output.clear();
+    EXPECT_EQ(translator.TranslateText(std::string("The boy\0 reads\n", 15), {}, output, errors), 1);
+    EXPECT_NE(errors.find("line 1"), std::string::npos);
+}
+
+TEST(Program, Utf16FilesAndNulBytes) {
+    const std::string utf16 = WriteTemp("utf16.txt", Utf16Le("The boy reads a book.\n"));
+    const ProgramRun run = RunProgram("-d " + kSentences + " " + utf16);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n");
+    const std::string nul = WriteTemp("nul.txt", std::string("The boy\0 reads\n", 15));
+    const ProgramRun refused = RunProgram("-d " + kSentences + " " + nul);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output, "");
+    const std::string wrapped = WriteTemp("wrapped.txt", "The boy\nreads a book.\n\nYes.\n");
+    EXPECT_EQ(RunProgram("-d " + kSentences + " --join-lines " + wrapped).output, "ولد يقرأ كتاب.\n\nنعم.\n");
+}
+
+// On the bundled dictionary: nothing after an inner question mark is lost when
+// an escaped text follows, and the initials "A." and "I." stay initials.
+TEST(Program, BundledDictionaryKeepsEverySentence) {
+    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    vambertranslate::Translator translator;
+    ASSERT_EQ(translator.Open(vambertranslate::DefaultDictionaryFolder()), TD_OK);
+    std::string output, errors;
+    EXPECT_EQ(translator.TranslateText("Is it good? The boy reads a book. Keep ^^ABC^^ here.", {}, output, errors), 0);
+    for (const char* arabic : {"جيد", "ولد", "يقرأ", "كتاب", "هنا"}) EXPECT_NE(output.find(arabic), std::string::npos) << output;
+    EXPECT_NE(output.find("?"), std::string::npos) << output;
+    for (const char* initial : {"A.", "I."}) {
+        output.clear();
+        EXPECT_EQ(translator.TranslateText(std::string(initial) + " Smith came.", {}, output, errors), 0);
+        EXPECT_EQ(output.substr(0, 3), std::string(initial) + " ") << output;
+        EXPECT_NE(output.find("سميث"), std::string::npos) << output;
+    }
 }

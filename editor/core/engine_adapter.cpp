@@ -1,0 +1,221 @@
+#include "core/engine_adapter.h"
+
+#include <QFile>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+
+#include "core/engine_text.h"
+
+namespace editor {
+namespace {
+
+// The engine is not re-entrant: no two calls may run at the same time, whichever
+// adapter makes them.
+std::mutex& EngineLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
+struct EngineAdapter::Exports {
+    decltype(&::TD_Init) Init = nullptr;
+    decltype(&::TD_Open) Open = nullptr;
+    decltype(&::TD_MapUser) MapUser = nullptr;
+    decltype(&::TD_DeInitUser) DeInitUser = nullptr;
+    decltype(&::TD_DeInit) DeInit = nullptr;
+    decltype(&::TD_Para) Para = nullptr;
+    decltype(&::TD_Convert) Convert = nullptr;
+    decltype(&::TD_CheckForComma) CheckForComma = nullptr;
+};
+
+EngineAdapter::EngineAdapter(std::string libraryName) : libraryName_(std::move(libraryName)) {}
+
+EngineAdapter::~EngineAdapter() {
+    // A window that never said goodbye must not keep the data alive.
+    while (!users_.empty()) ReleaseUser(users_.back());
+    ReleaseMain();
+    delete exports_;
+    // The library stays loaded for the life of the process: its own tables
+    // live there, and other adapters may share it.
+}
+
+bool EngineAdapter::Load() {
+    if (exports_) return true;
+    if (!library_) {
+        library_ = ::dlopen(libraryName_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library_) {
+            const char* error = ::dlerror();
+            loadError_ = QString::fromLocal8Bit(error ? error : libraryName_.c_str());
+            return false;
+        }
+    }
+    auto exports = std::make_unique<Exports>();
+    bool ok = true;
+    auto find = [&](auto& slot, const char* name) {
+        if (!ok) return;
+        ::dlerror();
+        void* symbol = ::dlsym(library_, name);
+        if (!symbol) {
+            const char* error = ::dlerror();
+            loadError_ = QString::fromLocal8Bit(error ? error : name);
+            ok = false;
+            return;
+        }
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(symbol);
+    };
+    find(exports->Init, "TD_Init");
+    find(exports->Open, "TD_Open");
+    find(exports->MapUser, "TD_MapUser");
+    find(exports->DeInitUser, "TD_DeInitUser");
+    find(exports->DeInit, "TD_DeInit");
+    find(exports->Para, "TD_Para");
+    find(exports->Convert, "TD_Convert");
+    find(exports->CheckForComma, "TD_CheckForComma");
+    if (!ok) return false;
+    exports_ = exports.release();
+    loadError_.clear();
+    return true;
+}
+
+void EngineAdapter::Log(const char* name, TD_HANDLE handle, std::int32_t flags, std::string text) {
+    if (logging_) calls_.push_back(EngineCall{name, handle, flags, std::move(text)});
+}
+
+int EngineAdapter::Init(TD_HANDLE* handle) {
+    if (!Load()) return kEngineNotLoaded;
+    int result;
+    {
+        std::lock_guard guard(EngineLock());
+        result = exports_->Init(handle);
+    }
+    Log("TD_Init", result == TD_OK ? *handle : 0, 0, {});
+    return result;
+}
+
+int EngineAdapter::Open(TD_HANDLE handle, const QString& path) {
+    // The engine opens the path's bytes as they stand, so it gets the file
+    // system's spelling of the path, not engine text.
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() > TD_MAX_PATH) return TD_ERR_PATH;
+    if (!Load()) return kEngineNotLoaded;
+    Log("TD_Open", handle, 0, bytes.toStdString());
+    std::lock_guard guard(EngineLock());
+    return exports_->Open(handle, bytes.constData(), "", 0);
+}
+
+int EngineAdapter::MapUser(TD_HANDLE main, TD_HANDLE second) {
+    if (!Load()) return kEngineNotLoaded;
+    Log("TD_MapUser", second, 0, {});
+    std::lock_guard guard(EngineLock());
+    return exports_->MapUser(main, second);
+}
+
+int EngineAdapter::DeInitUser(TD_HANDLE handle) {
+    if (!Load()) return kEngineNotLoaded;
+    Log("TD_DeInitUser", handle, 0, {});
+    std::lock_guard guard(EngineLock());
+    return exports_->DeInitUser(handle);
+}
+
+int EngineAdapter::DeInit(TD_HANDLE handle) {
+    if (!Load()) return kEngineNotLoaded;
+    Log("TD_DeInit", handle, 0, {});
+    std::lock_guard guard(EngineLock());
+    return exports_->DeInit(handle);
+}
+
+ParaResult EngineAdapter::Para(TD_HANDLE handle, QString& paragraph, std::int32_t flags, const QString& theme,
+                               std::int32_t capacity) {
+    ParaResult r;
+    if (!Load()) {
+        r.Result = kEngineNotLoaded;
+        return r;
+    }
+    const std::string sent = ToEngineText(paragraph, &r.Replaced);
+    std::vector<char> text(sent.begin(), sent.end());
+    text.push_back('\0');
+    std::vector<char> output(static_cast<std::size_t>(std::max<std::int32_t>(capacity, 1)), '\0');
+    char* out = output.data();
+    std::uint16_t count = 0;
+    const std::string themeText = ToEngineText(theme);
+    Log("TD_Para", handle, flags, sent);
+    {
+        std::lock_guard guard(EngineLock());
+        r.Result = exports_->Para(handle, text.data(), &out, capacity, &count, flags,
+                                  themeText.empty() ? nullptr : themeText.c_str());
+    }
+    r.Count = count;
+    r.Output = FromEngineText(output.data(), output.size());
+    if (std::strncmp(text.data(), sent.c_str(), text.size()) != 0) paragraph = FromEngineText(text.data(), text.size());
+    return r;
+}
+
+QString EngineAdapter::Convert(const QString& text, int* replaced) {
+    if (!Load()) return text;
+    const std::string sent = ToEngineText(text, replaced);
+    // TD_Convert writes no terminator: the buffer starts zero-filled.
+    std::vector<char> output(sent.size() + 1, '\0');
+    char* out = output.data();
+    Log("TD_Convert", 0, 0, sent);
+    {
+        std::lock_guard guard(EngineLock());
+        exports_->Convert(sent.c_str(), &out, 0);
+    }
+    return FromEngineText(output.data(), output.size());
+}
+
+int EngineAdapter::CheckForComma(QString& word) {
+    const std::string sent = ToEngineText(word);
+    if (sent.size() >= static_cast<std::size_t>(kCommaWordLimit)) return kOutOfBounds;
+    if (!Load()) return kEngineNotLoaded;
+    char buffer[kCommaWordLimit] = {};
+    std::memcpy(buffer, sent.data(), sent.size());
+    char* p = buffer;
+    Log("TD_CheckForComma", 0, 0, sent);
+    int result;
+    {
+        std::lock_guard guard(EngineLock());
+        result = exports_->CheckForComma(&p);
+    }
+    if (sent != std::string_view(buffer, strnlen(buffer, sizeof buffer))) word = FromEngineText(buffer, sizeof buffer);
+    return result;
+}
+
+int EngineAdapter::InitMain() {
+    TD_HANDLE handle = 0;
+    const int result = Init(&handle);
+    if (result == TD_OK) main_ = handle;
+    return result;
+}
+
+int EngineAdapter::JoinUser(TD_HANDLE* handle) {
+    *handle = 0;
+    TD_HANDLE second = 0;
+    const int result = Init(&second);
+    if (result != TD_OK) return result;
+    users_.push_back(second);
+    *handle = second;
+    return MapUser(main_, second);
+}
+
+void EngineAdapter::ReleaseUser(TD_HANDLE handle) {
+    const auto it = std::find(users_.begin(), users_.end(), handle);
+    if (it == users_.end()) return;
+    users_.erase(it);
+    DeInitUser(handle);
+}
+
+void EngineAdapter::ReleaseMain() {
+    if (main_ == 0) return;
+    const TD_HANDLE handle = main_;
+    main_ = 0;
+    DeInit(handle);
+}
+
+}  // namespace editor

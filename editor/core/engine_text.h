@@ -1,0 +1,21 @@
+// Engine text: the single-byte Windows-1256 text every engine export takes.
+#pragma once
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace editor {
+
+// `text` in Windows-1256. A character that Windows-1256 cannot hold goes as its
+// compatibility decomposition without the marks that do not fit ("ñ" as "n",
+// "ﬁ" as "fi"), or as one '?' when that leaves nothing it can hold (an emoji),
+// so that no character silently disappears; `replaced` (may be null) gets how
+// many characters were replaced.
+std::string ToEngineText(QStringView text, int* replaced = nullptr);
+// The engine text of `bytes` up to its first NUL (all of it when it has none).
+QString FromEngineText(std::string_view bytes);
+QString FromEngineText(const char* bytes, std::size_t size);
+
+}  // namespace editor

@@ -1,0 +1,60 @@
+#include "core/testing/engine_double.h"
+
+#include <QFile>
+
+#include "core/engine_text.h"
+
+namespace editor {
+
+EngineDouble::EngineDouble() : EngineAdapter(std::string()) { LogCalls(true); }
+
+void EngineDouble::FailInit(int result, const QString& loadError) {
+    initResult_ = result;
+    SetLoadError(loadError);
+}
+
+int EngineDouble::Init(TD_HANDLE* handle) {
+    if (initResult_ != TD_OK) return initResult_;
+    *handle = ++next_;
+    Log("TD_Init", *handle, 0, {});
+    return TD_OK;
+}
+
+int EngineDouble::Open(TD_HANDLE handle, const QString& path) {
+    Log("TD_Open", handle, 0, QFile::encodeName(path).toStdString());
+    return TD_OK;
+}
+
+int EngineDouble::MapUser(TD_HANDLE, TD_HANDLE second) {
+    Log("TD_MapUser", second, 0, {});
+    return TD_OK;
+}
+
+int EngineDouble::DeInitUser(TD_HANDLE handle) {
+    Log("TD_DeInitUser", handle, 0, {});
+    return TD_OK;
+}
+
+int EngineDouble::DeInit(TD_HANDLE handle) {
+    Log("TD_DeInit", handle, 0, {});
+    return TD_OK;
+}
+
+ParaResult EngineDouble::Para(TD_HANDLE handle, QString& paragraph, std::int32_t flags, const QString&,
+                              std::int32_t) {
+    ParaResult r;
+    Log("TD_Para", handle, flags, ToEngineText(paragraph, &r.Replaced));
+    return r;
+}
+
+QString EngineDouble::Convert(const QString& text, int*) {
+    Log("TD_Convert", 0, 0, ToEngineText(text));
+    return text;
+}
+
+int EngineDouble::CheckForComma(QString& word) {
+    Log("TD_CheckForComma", 0, 0, ToEngineText(word));
+    return TD_OK;
+}
+
+}  // namespace editor

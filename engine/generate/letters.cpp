@@ -1,0 +1,74 @@
+#include "generate/letters.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "common/data_constants.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kCaseRowSize = 30;
+
+bool IsMark(unsigned char b) {
+    return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xFA;
+}
+
+// The text at mainIndex + offset when it ends inside both the image and max bytes.
+const char* TextInImage(const EngineContext& c, std::int64_t offset, std::size_t max) {
+    if (c.mainIndex == nullptr || offset < 0) return nullptr;
+    const std::uint8_t* p = c.mainIndex + offset;
+    const std::int32_t room = ImageRoomFrom(c, p);
+    if (room <= 0) return nullptr;
+    const std::size_t limit = static_cast<std::size_t>(room) < max ? static_cast<std::size_t>(room) : max;
+    if (std::memchr(p, 0, limit) == nullptr) return nullptr;
+    return reinterpret_cast<const char*>(p);
+}
+
+}  // namespace
+
+int EndsWithVowelLetter(const char* text) {
+    const std::size_t n = text ? std::strlen(text) : 0;
+    if (n == 0) return 0;
+    const auto b = static_cast<unsigned char>(text[n - 1]);
+    return b == ar::kAlef || b == ar::kWaw || b == ar::kAlefMaqsura || b == ar::kYa || IsMark(b) ? 1 : 0;
+}
+
+int IsVowelMarkByte(unsigned char byte, int flag) {
+    if (IsMark(byte)) return 1;
+    return flag && (byte == ar::kAlefMadda || byte == ar::kAlefMaqsura) ? 1 : 0;
+}
+
+bool StartsWithArticle(const char* text) {
+    return text && static_cast<unsigned char>(text[0]) == ar::kAlef && static_cast<unsigned char>(text[1]) == ar::kLam;
+}
+
+void CutArticle(char* text, int n) {
+    if (text == nullptr || n < 0) return;
+    const std::size_t length = std::strlen(text);
+    if (static_cast<std::size_t>(n) + 1 < length) text[n + 1] = '\0';
+    if (n > 3 && StartsWithArticle(text)) std::memmove(text, text + 2, std::strlen(text + 2) + 1);
+}
+
+bool IsSunLetter(const EngineContext& c, unsigned char letter) {
+    if (letter == 0) return false;
+    const char* set = TextInImage(c, c.mainTableBase, static_cast<std::size_t>(-1));
+    return set != nullptr && std::strchr(set, static_cast<char>(letter)) != nullptr;
+}
+
+const char* CaseEndingText(const EngineContext& c, char nounCase) {
+    if (c.mainIndex == nullptr) return "";
+    const std::uint8_t* slot = c.mainIndex + data::kIndexCaseEndings;
+    if (ImageRoomFrom(c, slot) < 4) return "";
+    std::int32_t offset = 0;
+    std::memcpy(&offset, slot, 4);
+    const int row = nounCase >= '1' && nounCase <= '3' ? nounCase - '1' : 1;
+    const char* text =
+        TextInImage(c, static_cast<std::int64_t>(offset) - c.poolAdjust + kCaseRowSize * row, kCaseRowSize);
+    return text ? text : "";
+}
+
+}  // namespace engine

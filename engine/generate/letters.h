@@ -1,0 +1,46 @@
+// Letter tests of the Arabic forms (Windows-1256) and the two image tables the
+// word writers read: the case endings and the sun-letter set.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+struct EngineContext;
+
+namespace ar {
+inline constexpr unsigned char kAlefMadda = 0xC2;   // آ
+inline constexpr unsigned char kAlefHamza = 0xC3;   // أ
+inline constexpr unsigned char kAlefBelow = 0xC5;   // إ
+inline constexpr unsigned char kAlef = 0xC7;        // ا
+inline constexpr unsigned char kBa = 0xC8;          // ب
+inline constexpr unsigned char kTaMarbuta = 0xC9;   // ة
+inline constexpr unsigned char kTa = 0xCA;          // ت
+inline constexpr unsigned char kTatweel = 0xDC;
+inline constexpr unsigned char kLam = 0xE1;         // ل
+inline constexpr unsigned char kNun = 0xE4;         // ن
+inline constexpr unsigned char kWaw = 0xE6;         // و
+inline constexpr unsigned char kAlefMaqsura = 0xEC; // ى
+inline constexpr unsigned char kYa = 0xED;          // ي
+inline constexpr unsigned char kFathatan = 0xF0;
+inline constexpr unsigned char kShadda = 0xF8;
+inline constexpr unsigned char kArabicComma = 0xA1;
+}  // namespace ar
+
+// The text ends with a vowel letter (ا و ى ي) or a vowel mark.
+int EndsWithVowelLetter(const char* text);
+// A vowel mark; with flag also "آ" and "ى".
+int IsVowelMarkByte(unsigned char byte, int flag);
+// Ends the text after its current form (n + 1 bytes), then removes a leading
+// "ال" when n is above 3.
+void CutArticle(char* text, int n);
+// The text begins with "ال".
+bool StartsWithArticle(const char* text);
+// The letter is in the dictionary's sun-letter set (empty when the set is
+// missing or runs past the image).
+bool IsSunLetter(const EngineContext& context, unsigned char letter);
+// The case-ending text of case '1'-'3' (any other value takes the accusative);
+// "" when the table lies outside the image or a text has no terminator in its row.
+const char* CaseEndingText(const EngineContext& context, char nounCase);
+
+}  // namespace engine

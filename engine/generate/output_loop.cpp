@@ -1,0 +1,399 @@
+#include "generate/output_loop.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "generate/later_parts.h"
+#include "generate/letters.h"
+#include "generate/word_access.h"
+#include "generate/word_output.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+// Codes and features the loop gives words it writes through another branch.
+constexpr char kAdjectiveCode[] = "3F0000";      // a "97" word, written as an adjective
+constexpr char kAuxiliaryCode[] = "910004";      // a verb whose text begins with '!'
+constexpr char kAuxiliaryFeatures[] = "220110000";
+constexpr char kFamilyPrefix[] = "\xDA\xC7\xC6\xE1\xC9 ";  // "عائلة "
+constexpr char kOrText[] = "\xC3\xE6 ";                     // "أو "
+constexpr unsigned char kMarkerByte = 0xAF;
+
+unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+std::size_t FormBytes(const WordRecord& w) { return BoundedLength(w.currentText, w.formLength); }
+
+}  // namespace
+
+OutputLoop::OutputLoop(EngineContext& context, int m, char* f, char* fi, char* sc)
+    : c(context), mode(m), out(OutText::Sentence(context)), start(context.outCursor), pos(context.outCursor),
+      form(f), fill(fi), scratch(sc) {}
+
+void OutputLoop::RememberText(int word) {
+    if (restoreWord_ != 0 || !IsRecordIndex(word)) return;
+    restoreWord_ = word;
+    restoreText_ = c.words[word].currentText;
+    restoreLength_ = c.words[word].formLength;
+}
+
+void OutputLoop::SaveGapAgreement() {
+    if (c.generationMark != 0) return;
+    c.gapAgreement[0] = c.agreement[kAgreeGender];
+    c.gapAgreement[1] = c.agreement[kAgreeNumber];
+    c.gapAgreement[2] = c.agreement[kAgreePerson];
+    c.generationMark = 1;
+}
+
+void OutputLoop::ApplyOwnBits(std::uint32_t flags) {
+    c.agreement[kAgreeGender] = (flags & 0x100) ? '2' : '1';
+    c.agreement[kAgreeNumber] = (flags & 0x80) ? '3' : '2';
+}
+
+void OutputLoop::SaveAgreement() {
+    saved[0] = c.agreement[kAgreeGender];
+    saved[1] = c.agreement[kAgreeNumber];
+    saved[2] = c.agreement[kAgreeKind];
+    saved[3] = c.agreement[kAgreePerson];
+}
+
+void OutputLoop::RestoreAgreement() {
+    c.agreement[kAgreeGender] = saved[0];
+    c.agreement[kAgreeNumber] = saved[1];
+    c.agreement[kAgreeKind] = saved[2];
+    c.agreement[kAgreePerson] = saved[3];
+}
+
+char* OutputLoop::Run() {
+    if (start == nullptr) return nullptr;
+    int word = gen::Next(c, c.sentenceHead);
+    for (int guard = 0; gen::IsRealWord(c, word) && guard < kWordRecordCount; ++guard) {
+        if (!WriteWord(word)) return nullptr;
+        int next = gen::Next(c, C);
+        if (skipNext_ && gen::IsRealWord(c, next)) next = gen::Next(c, next);
+        word = next;
+    }
+    return start;
+}
+
+bool OutputLoop::WriteWord(int word) {
+    W = C = word;
+    skipNext_ = false;
+    auxiliaryPiece = 0;
+    wordStart = out.End(pos);
+    Frame();
+    bool toSpacing = false, toClosing = false, saving = false;
+    if (!Branch(toSpacing, toClosing, saving)) return false;
+    if (!toClosing) {
+        if (saving) SaveGapAgreement();
+        if (!toSpacing && !CommonTail()) return false;
+        Spacing();
+    }
+    Closing();
+    firstWritten_ = true;
+    return true;
+}
+
+void OutputLoop::Frame() {
+    WordRecord& w = c.words[W];
+    cls = Cls(c, W);
+    restoreSourceToo_ = false;
+    // A word not in the dictionary that the sentence capitalises.
+    if (cls == '-' && (w.flags & WF_CAPITAL) && w.sourceText) {
+        const unsigned char first = Byte(w.sourceText);
+        if (first >= 'a' && first <= 'z') {
+            RememberText(W);
+            restoreSource_ = w.sourceText;
+            restoreSourceToo_ = true;
+            const std::size_t n = std::min<std::size_t>(BoundedLength(w.sourceText, w.formLength), sizeof wordCopy_ - 1);
+            std::memcpy(wordCopy_, w.sourceText, n);
+            wordCopy_[n] = '\0';
+            wordCopy_[0] = static_cast<char>(first - 32);
+            w.sourceText = w.currentText = wordCopy_;
+            w.formLength = static_cast<std::uint8_t>(n);
+        }
+    }
+    // Family names.
+    if ((w.flags2 & WF2_PLURAL_S) && cls == 'A') {
+        RememberText(W);
+        const OutText copy = OutText::Block(wordCopy_, sizeof wordCopy_);
+        wordCopy_[0] = '\0';
+        copy.Put(wordCopy_, kFamilyPrefix);
+        copy.Put(wordCopy_, w.currentText, FormBytes(w));
+        w.currentText = wordCopy_;
+        w.formLength = static_cast<std::uint8_t>(std::strlen(wordCopy_));
+    }
+    if (!firstWritten_) pos = WriteEmphaticParticle(c, out, pos, W);
+    pos = OpenAlternativeGroup(c, out, pos, W);
+    joinMode = FirstFeatureChar(c, W);
+    featureJoin = true;
+    if (W == clauseLink) c.nounCase = '2';
+    if (gen::CodeIs(c, W, "16") && w.grammarRecord) {
+        const char* f = nullptr;
+        DecodeFeatureRef(c, reinterpret_cast<const char*>(w.grammarRecord), &f);
+        if (FeatureChar(f, 0) == '1') {
+            joinMode = '1';
+            featureJoin = false;
+        }
+    }
+    if (cls == '9' && Sub(c, W) == '7') {
+        w.grammarRecord = reinterpret_cast<const std::uint8_t*>(w.code);
+        std::memcpy(c.adjectiveFeatures, "214000", 7);
+        c.adjectiveFeatures[0] = joinMode ? joinMode : '2';
+        w.code = kAdjectiveCode;
+        w.features = c.adjectiveFeatures;
+        cls = '3';
+    }
+    if (cls == '2' && Sub(c, W) == '3' && gen::IsRealWord(c, w.next) && Cls(c, w.next) == '2')
+        RetagVerbsAsVerbalNouns(c, w.next);
+    if (cls == '2' && w.currentText && w.currentText[0] == '!') {
+        RememberText(W);
+        w.code = kAuxiliaryCode;
+        w.features = kAuxiliaryFeatures;
+        // The copy leaves out the verb's four-digit record number.
+        const std::size_t n = FormBytes(w);
+        const std::size_t keep = std::min(n >= 4 ? n - 4 : 0, sizeof bangCopy_ - 1);
+        std::memcpy(bangCopy_, w.currentText, keep);
+        bangCopy_[keep] = '\0';
+        w.currentText = bangCopy_;
+        w.formLength = static_cast<std::uint8_t>(keep);
+        w.grammarRecord = nullptr;
+        featureJoin = false;
+        cls = '9';
+    }
+    if (w.flags4 & WF4_SINGLE_QUOTES)
+        PutRaw("'", 1);
+    else if (w.flags4 & WF4_DOUBLE_QUOTES)
+        PutRaw("\"", 1);
+}
+
+bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
+    WordRecord& w = c.words[W];
+    switch (cls) {
+    case '-': {
+        toClosing = true;
+        if (w.flags3 & 0x100) return true;
+        pos = WriteUntranslatedToken(c, out, pos, W);
+        if (pos == nullptr) return false;
+        const char first = w.sourceText ? w.sourceText[0] : '\0';
+        if (std::strchr("\")>]}", first) && first) restorePending = false;
+        if (first == ',' && Cls(c, gen::NextWord(c, W)) != 'D') SetVerbAgreement(c, '1', '1', '0', '3', 0);
+        if (w.flags & 0x40) ApplyOwnBits(w.flags);
+        return true;
+    }
+    case '1':
+        return WriteNounBranch(*this);
+    case '2':
+        toSpacing = true;
+        return WriteVerbBranch(*this);
+    case '3':
+        return WriteAdjectiveBranch(*this);
+    case '5':
+        toSpacing = true;
+        pos = WritePreposition(c, out, pos, W, &joinMode, previousClass);
+        if (pos == nullptr) return false;
+        if (Feat(c, W, 3) == '2') c.agreement[kAgreeMood] = Feat(c, W, 2);
+        return true;
+    case '7':
+        toClosing = true;
+        return WritePronounBranch(*this);
+    case '9':
+        toSpacing = true;
+        return WriteAuxiliaryBranch(*this);
+    case 'A':
+    case 'B':
+    case 'C':
+        saving = true;
+        if (!(w.flags & WF_NAME)) {
+            c.genStateA = 0;
+            SetVerbAgreement(c, 0, 0, '1', '3', W);
+            if (w.flags & 0x40)
+                ApplyOwnBits(w.flags);
+            else if (!(w.flags & WF_POSSESSIVE))
+                SetVerbAgreement(c, Sub(c, W), '1', 0, 0, W);
+            c.nounCase = 0;
+            c.agreement[kAgreeMood] = '0';
+        }
+        return true;
+    case '8': {
+        saving = true;
+        ConjugateVerb(c, W, fill, kWorkBlockSize);
+        FillTemplate(c, W, form, kWorkBlockSize, fill, 0);
+        if (w.flags3 & WF3_POSSESSIVE) {
+            c.genStateB = 1;
+            c.agreement[kAgreeMood] = '2';
+            c.agreement[kVerbFormSet] = '4';
+        } else {
+            c.agreement[kAgreeMood] = 0;
+        }
+        const std::size_t length = std::strlen(form);
+        if (!Fits(length + (c.pendingChar ? 1 : 0))) return false;
+        if (c.pendingChar) {
+            PutRaw(&c.pendingChar, 1);
+            c.pendingChar = 0;
+        }
+        std::size_t skip = 0;
+        if (StartsWithArticle(form)) {
+            char* e = out.End(pos);
+            const bool lam = e > start && Byte(e - 1) == ar::kLam;
+            const bool lone = lam && (e - 1 == start || e[-2] == ' ');
+            const bool wawLam = lam && e - 1 > start && Byte(e - 2) == ar::kWaw && (e - 2 == start || e[-3] == ' ');
+            if (lone || wawLam) skip = Byte(form + 2) == ar::kLam ? 2 : 1;
+        }
+        AppendWordText(c, out, pos, form + skip, length - skip, W);
+        c.nounCase = WordKindCode(c, W) == '6' && joinMode == '1' ? '3' : 0;
+        if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')
+            SetVerbAgreement(c, Feat(c, W, 3), Feat(c, W, 4), Feat(c, W, 5), Feat(c, W, 6), 0);
+        return true;
+    }
+    case 'D': {
+        c.agreement[kAgreeMood] = 0;
+        const int p = gen::Prev(c, W);
+        if (p != c.sentenceHead && gen::IsRealWord(c, p) && Cls(c, p) != '5') {
+            SaveAgreement();
+            restorePending = true;
+        }
+        if (Feat(c, W, 3) == '3') {
+            c.agreement[kAgreeNumber] = '3';
+            c.agreement[kAgreeGender] = '1';
+        }
+        const char* source = nullptr;
+        char current[kWorkBlockSize];
+        if (w.grammarRecord) {
+            FillFormTemplate(c, W, scratch, kWorkBlockSize, SelectAgreementEntry(c, w.grammarRecord, 'D'));
+            source = scratch;
+        } else {
+            const std::size_t n = std::min(FormBytes(w), sizeof current - 1);
+            if (n) std::memcpy(current, w.currentText, n);
+            current[n] = '\0';
+            source = current;
+        }
+        PickFormByAgreement(c, W, source, scratch, kWorkBlockSize);
+        RememberText(W);
+        w.currentText = scratch;
+        w.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(std::strlen(scratch), 255));
+        return true;
+    }
+    default:
+        saving = true;
+        return true;
+    }
+}
+
+bool OutputLoop::CommonTail() {
+    WordRecord& w = c.words[W];
+    if ((w.flags & (0x20 | 0x20000)) && !(w.flags3 & 0x100)) {
+        const bool orWord = (w.flags & 0x20000) != 0;
+        const char* text = orWord ? kOrText : c.andText;
+        const std::size_t n = orWord ? std::strlen(kOrText) : static_cast<std::size_t>(std::max(0, c.andLength));
+        if (!Put(text, n)) return false;
+    }
+    if (deferredLength != 0) {
+        char* e = out.End(pos);
+        std::size_t n = std::min<std::size_t>(deferredLength, static_cast<std::size_t>(e - start));
+        char* at = e - n;
+        if (n > 0 && *at == ' ') ++at, --n;
+        char pronoun[100];
+        n = std::min(n, sizeof pronoun - 1);
+        std::memcpy(pronoun, at, n);
+        pronoun[n] = '\0';
+        *at = '\0';
+        deferredLength = 0;
+        if (!Fits(w.formLength)) return false;
+        AppendWordText(c, out, pos, w.currentText, FormBytes(w), W);
+        PrepareStemForSuffix(pos, 0);
+        PutRaw(pronoun, n);
+        return true;
+    }
+    const bool lastDemonstrative = c.inParagraph && gen::CodeIs(c, W, "68") && gen::IsEnd(c, w.next);
+    if (cls != '8' && !(w.flags3 & 0x100) && !lastDemonstrative) {
+        char* written = out.End(pos);
+        char* next = WriteWordText(c, out, pos, W);
+        if (next == nullptr) return false;
+        pos = next;
+        C = InsertModifierRun(c, out, written, W);
+    }
+    pos = ShareLinkedSuffix(c, out, pos, C);
+    const WordRecord& cw = c.words[C];
+    if ((gen::CodeIs(c, C, "E1") || gen::CodeIs(c, C, "E8")) && !(cw.flags & WF_NOUN_GROUP) &&
+        Cls(c, gen::NextWord(c, C)) == '1' &&
+        (c.nounCase == 0 || c.nounCase == '0' || c.nounCase == '1'))
+        c.nounCase = '3';
+    if (cls == '6' && Sub(c, C) != '8' && joinMode != '3')
+        c.nounCase = Feat(c, C, 1) == '6' || Feat(c, C, 0) == '1' ? '3' : 0;
+    if (cw.alternativesHead > 0) {
+        pos = cls == '6' || cls == '8' || cls == 'E' ? WritePlainAlternatives(c, out, pos, C)
+                                                     : WriteInflectedAlternatives(c, out, pos, C);
+        if (pos == nullptr) return false;
+    }
+    return true;
+}
+
+void OutputLoop::Spacing() {
+    const WordRecord& cw = c.words[C];
+    switch (joinMode) {
+    case '0':
+    case '3': {
+        const int before = cw.prev;
+        const WordRecord* b = gen::At(c, before);
+        if (b && b->code && cw.code && std::strlen(b->code) >= 4 && std::strncmp(b->code, cw.code, 4) == 0) {
+            PutRaw(" ", 1);
+            joinMode = '3';
+            break;
+        }
+        const int after = gen::Next(c, C);
+        const char afterClass = gen::IsRealWord(c, after) ? Cls(c, after) : '\0';
+        if ((previousClass == '6' || previousClass == 'E') && cls == '5' && afterClass &&
+            std::strchr("167E", afterClass)) {
+            PutRaw(" ", 1);
+            break;
+        }
+        // The word is dropped: what it wrote is cut off again, never more.
+        char* e = out.End(pos);
+        const std::size_t written = e > wordStart ? static_cast<std::size_t>(e - wordStart) : 0;
+        const std::size_t cut = std::min<std::size_t>(cls == '9' ? auxiliaryPiece : cw.formLength, written);
+        e[-static_cast<std::ptrdiff_t>(cut)] = '\0';
+        break;
+    }
+    case '1':
+        if (cls == '9' && Feat(c, W, 4) == '2' && c.words[W].currentText && Byte(c.words[W].currentText) == kMarkerByte)
+            c.pendingChar = static_cast<char>(kMarkerByte);
+        if (cls == '6') c.nounCase = '3';
+        break;
+    case '2':
+    case '4':
+        PutRaw(" ", 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void OutputLoop::Closing() {
+    const WordRecord& cw = c.words[C];
+    if (cw.flags4 & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) {
+        out.DropTrailingBlank(pos);
+        PutRaw((cw.flags4 & WF4_SINGLE_QUOTES) ? "' " : "\" ", 2);
+    }
+    previousClass = cls;
+    if (restoreWord_ != 0) {
+        WordRecord& r = c.words[restoreWord_];
+        r.currentText = restoreText_;
+        r.formLength = restoreLength_;
+        if (restoreSourceToo_) r.sourceText = restoreSource_;
+        restoreWord_ = 0;
+    }
+    if ((cw.flags3 & 0x40) && Cls(c, C) == '9') {
+        const char* source = gen::Source(c, C);
+        if (std::strncmp(source, "no", std::strlen(source)) != 0) skipNext_ = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "generate/output_text.h"
+
+#include <cstring>
+
+#include "instance/engine_context.h"
+
+namespace engine {
+
+OutText OutText::Sentence(const EngineContext& c) {
+    OutText t;
+    t.area = c.workBuffer;
+    t.room = c.outCapacity > 0 ? static_cast<std::size_t>(c.outCapacity) : 0;
+    t.reserve = kOutputReserve;
+    return t;
+}
+
+OutText OutText::Block(char* block, std::size_t size) {
+    OutText t;
+    t.area = block;
+    t.room = size;
+    t.reserve = 1;
+    return t;
+}
+
+char* OutText::End(char* s) const {
+    if (s == nullptr) return nullptr;
+    const std::size_t limit = area && s >= area && s < area + room ? static_cast<std::size_t>(area + room - s) : 0;
+    return s + strnlen(s, limit);
+}
+
+bool OutText::Fits(char* s, std::size_t n) const {
+    char* e = End(s);
+    if (e == nullptr || area == nullptr || e < area) return false;
+    return static_cast<std::size_t>(e - area) + n + reserve <= room;
+}
+
+char* OutText::Put(char* s, const char* text, std::size_t n) const {
+    char* e = End(s);
+    if (e == nullptr || area == nullptr || e < area || e >= area + room) return e;
+    const std::size_t free = static_cast<std::size_t>(area + room - e) - 1;  // one byte for the terminator
+    if (n > free) n = free;
+    if (text != nullptr && n > 0) std::memmove(e, text, n);
+    e[n] = '\0';
+    return e + n;
+}
+
+char* OutText::Put(char* s, const char* text) const {
+    return Put(s, text, text ? std::strlen(text) : 0);
+}
+
+bool OutText::PutChecked(char* s, const char* text, std::size_t n) const {
+    if (!Fits(s, n)) return false;
+    Put(s, text, n);
+    return true;
+}
+
+void OutText::CutTo(char* s, std::size_t n) const {
+    char* e = End(s);
+    if (e == nullptr || static_cast<std::size_t>(e - s) < n) return;
+    s[n] = '\0';
+}
+
+bool OutText::DropTrailingBlank(char* s) const {
+    char* e = End(s);
+    if (e == nullptr || e == s || e[-1] != ' ') return false;
+    e[-1] = '\0';
+    return true;
+}
+
+std::size_t BoundedLength(const char* text, std::size_t n) {
+    return text ? strnlen(text, n) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Whole sentences through TD_Para with the real transfer sequencer and
+// generator, on a small compiled dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sornvamber.h"
+#include "tests/support/data_folder.h"
+
+namespace {
+
+class GeneratedSentences : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TD_Init(&handle), TD_OK);
+        ASSERT_EQ(TD_Open(handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
+    }
+    void TearDown() override { TD_DeInit(handle); }
+    int Translate(const std::string& text, int32_t capacity = 30720) {
+        std::vector<char> paragraph(text.begin(), text.end());
+        paragraph.push_back('\0');
+        std::vector<char> buffer(static_cast<std::size_t>(capacity) + 1, '\0');
+        char* out = buffer.data();
+        const int result = TD_Para(handle, paragraph.data(), &out, capacity, &count, TD_PARA_FIRST, "0");
+        output = buffer.data();
+        return result;
+    }
+    enginetest::DataFolder folder{"generation"};
+    TD_HANDLE handle = 0;
+    std::string output;
+    uint16_t count = 0;
+};
+
+const std::string kBoyReadsBook = "\xE6\xE1\xCF \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8. ";
+
+TEST_F(GeneratedSentences, TheBoyReadsABook) {
+    // The verb's record number never reaches the text.
+    EXPECT_EQ(Translate("The boy reads a book."), TD_OK);
+    EXPECT_EQ(output, kBoyReadsBook);
+    EXPECT_EQ(count, 21);
+}
+
+TEST_F(GeneratedSentences, DroppedArticlesAndPronouns) {
+    // "the" after "a" shares the first four characters of its code and stays.
+    EXPECT_EQ(Translate("A the book."), TD_OK);
+    EXPECT_EQ(output, "\xC7\xE1 \xDF\xCA\xC7\xC8. ");
+    // A pronoun without a grammar record writes only a blank, which the sentence's trim takes.
+    EXPECT_EQ(Translate("The boy reads it."), TD_OK);
+    EXPECT_EQ(output, "\xE6\xE1\xCF \xED\xDE\xD1\xC3. ");
+}
+
+TEST_F(GeneratedSentences, ASentenceTooLongForTheBoundEndsTheParagraph) {
+    std::string text = "The boy reads a book. The boy";
+    for (int i = 0; i < 40; ++i) text += " reads a book";
+    text += ".";
+    EXPECT_EQ(Translate(text, 60), TD_ERR_BUFFER);
+    EXPECT_EQ(output, kBoyReadsBook);
+    EXPECT_EQ(count, 21);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The transfer sequencer: which passes run, in which order, and the
+// sentence-start rule; generation's preparation slots likewise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "generate/generate.h"
+#include "instance/engine_context.h"
+#include "sornvamber.h"
+#include "tokenise/tests/hand_chain.h"
+#include "transfer/transfer.h"
+
+using enginetest::HandChain;
+
+namespace {
+
+std::vector<int> calls;
+int generated = 0;
+
+template <int I>
+void Spy(engine::EngineContext&) {
+    calls.push_back(I + 1);
+}
+
+template <int... I>
+std::array<engine::TransferPass, engine::kTransferPassCount> TransferSpies(std::integer_sequence<int, I...>) {
+    const engine::TransferPass* d = engine::TransferPasses();
+    return {{{d[I].name, Spy<I>, d[I].condition}...}};
+}
+
+template <int... I>
+std::array<engine::GenerationPass, engine::kGenerationPassCount> GenerationSpies(std::integer_sequence<int, I...>) {
+    const engine::GenerationPass* d = engine::GenerationPasses();
+    return {{{d[I].name, Spy<I>, d[I].onlyInParagraph}...}};
+}
+
+char* CountGeneration(engine::EngineContext& c, int mode, int) {
+    ++generated;
+    EXPECT_EQ(mode, 0);
+    return c.outCursor;
+}
+
+const auto kTransferSpies = TransferSpies(std::make_integer_sequence<int, engine::kTransferPassCount>());
+const engine::TransferSteps kSpySteps = {kTransferSpies.data(), engine::kTransferPassCount, CountGeneration};
+
+std::vector<int> AllBut(std::vector<int> left_out, int count) {
+    std::vector<int> steps;
+    for (int i = 1; i <= count; ++i)
+        if (std::find(left_out.begin(), left_out.end(), i) == left_out.end()) steps.push_back(i);
+    return steps;
+}
+
+std::vector<int> RunSpies(engine::EngineContext& c) {
+    calls.clear();
+    generated = 0;
+    char* result = engine::RunTransferPassesWith(c, kSpySteps);
+    EXPECT_EQ(result, c.outCursor);
+    EXPECT_EQ(generated, 1);
+    return calls;
+}
+
+TEST(TransferSequencer, PassesRunInOrderUnderTheirConditions) {
+    HandChain h;
+    h.Word("boy", '1', '1', enginetest::kNoun);
+    h.c->inParagraph = 1;
+    EXPECT_EQ(RunSpies(*h.c), AllBut({}, 34));
+    // Alternatives asked for: the phrasal-verb and sense passes stand down.
+    h.c->options = TD_PARA_ALTERNATIVES;
+    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 34));
+    h.c->options = 0;
+    // Outside TD_Para the initial noun group is not marked.
+    h.c->inParagraph = 0;
+    EXPECT_EQ(RunSpies(*h.c), AllBut({8}, 34));
+    // A nested chain: no step 1, and step 8 only during a gap translation in TD_Para.
+    h.c->inParagraph = 1;
+    h.c->sentenceHead = 2;  // the end record stands in as a head here
+    EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 34));
+    h.c->gapMode = 255;
+    EXPECT_EQ(RunSpies(*h.c), AllBut({1}, 34));
+    h.c->inParagraph = 0;
+    EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 34));
+}
+
+TEST(TransferSequencer, APreferenceFileStandsTheSensePassesDown) {
+    enginetest::CompiledChain h("generation");
+    h.folder().Write("tpref.tlb", {'[', 'W', 'O', 'R', 'D', 'S', ']', '\n'});
+    h.Sentence({"boy"});
+    h.c->inParagraph = 1;
+    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 34));
+}
+
+TEST(TransferSequencer, SentenceStartIsClearedUnlessTheSentenceOpensWithAVerb) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, char>> words;  // source, class
+        int head;
+        int kept;
+    } cases[] = {
+        {"noun first", {{"boy", '1'}, {"reads", '2'}}, 0, 0},
+        {"verb first", {{"reads", '2'}, {"boy", '1'}}, 0, 1},
+        {"quote and verb", {{"\"", '-'}, {"reads", '2'}}, 0, 1},
+        {"quote and noun", {{"\"", '-'}, {"boy", '1'}}, 0, 0},
+        {"nested chain", {{"boy", '1'}}, 2, 1},
+        {"no words", {}, 0, 1},
+    };
+    for (const Case& k : cases) {
+        HandChain h;
+        for (const auto& [source, cls] : k.words) h.Word(source, cls, '1', enginetest::kNoun);
+        h.c->sentenceHead = k.head;
+        h.c->sentenceStart = 1;
+        RunSpies(*h.c);
+        EXPECT_EQ(h.c->sentenceStart, k.kept) << k.what;
+    }
+}
+
+TEST(GenerationSlots, PreparationPassesRunInOrderAndPreferredSensesOnlyInParagraph) {
+    const engine::GenerationPass* d = engine::GenerationPasses();
+    EXPECT_STREQ(d[20].name, "ApplyPreferredSenses");
+    EXPECT_TRUE(d[20].onlyInParagraph);
+    const auto spies = GenerationSpies(std::make_integer_sequence<int, engine::kGenerationPassCount>());
+    const engine::GenerationSteps steps = {spies.data(), engine::kGenerationPassCount};
+    HandChain h;
+    std::vector<char> buffer(200, '\0');
+    h.c->workBuffer = buffer.data() + 10;
+    h.c->outCursor = h.c->workBuffer + 1;
+    h.c->outCapacity = 100;
+    h.c->inParagraph = 1;
+    calls.clear();
+    EXPECT_EQ(engine::GenerateArabicWith(*h.c, 0, steps), h.c->outCursor);
+    EXPECT_EQ(calls, AllBut({}, 22));
+    h.c->inParagraph = 0;
+    calls.clear();
+    engine::GenerateArabicWith(*h.c, 0, steps);
+    EXPECT_EQ(calls, AllBut({21}, 22));
+}
+
+}  // namespace
