@@ -15,11 +15,9 @@ int AfterAdjectiveRule(EngineContext&, int, int, int, int, int, int, int, char, 
 int BeforePronounRule(EngineContext&, int, int, int, int, int, int, int, char, int, int) { return -1; }
 int FollowingWordRule(EngineContext&, int, int, int, int, int, int, int, int, char, int) { return -1; }
 void AfterPrepositionRule(EngineContext&, int, int, int, int, int, int*, int*, int*, int) {}
-int NounBeforeVerbRule(EngineContext&, int, int, int, int, int, int) { return 0; }
 int AdjectiveSubclassFRule(EngineContext&, int, int, int, int, int) { return 0; }
 int AdjectiveOrVerbRule(EngineContext&, int, int, int, int, int, int*) { return 0; }
 
-int ClauseStartRule(EngineContext& c, int, int, int, int F, int L, int) { return KeepFirstNonVerb(c, F, L); }
 int AfterClassDRule(EngineContext& c, int, int, int, int, int F, int L, int, int) { return KeepFirstNonVerb(c, F, L); }
 int AfterVerbOrModifierRule(EngineContext& c, int, int, int, int, int F, int L, int, int, char) {
     return KeepFirstNonVerb(c, F, L);
@@ -31,8 +29,6 @@ int GeneralGroupRule(EngineContext& c, int, int, int, int, int, char, char, int 
     return KeepFirstNonVerb(c, F, L);
 }
 
-int VerbReadingVeto(EngineContext&, int, int, int, int, int) { return 0; }
-int ModifierFrameTest(EngineContext&, int, int, int, int) { return 0; }
 int AdverbialVerbBeforeTest(EngineContext&, int, int, int, int, int, int) { return 0; }
 
 int AuxiliaryEntryRule(EngineContext&, int W) { return W; }

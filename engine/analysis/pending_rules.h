@@ -24,13 +24,11 @@ int BeforePronounRule(EngineContext& c, int A, int N, int V, int J, int D, int F
 int FollowingWordRule(EngineContext& c, int A, int N, int V, int J, int R, int D, int F, int L, char PC, int nd);
 void AfterPrepositionRule(EngineContext& c, int F, int L, int N, int V, int J, int* result, int* scratch, int* extra,
                           int prepFlag);
-int NounBeforeVerbRule(EngineContext& c, int N, int V, int J, int R, int F, int L);
 int AdjectiveSubclassFRule(EngineContext& c, int extra, int V, int J, int F, int L);
 // Nonzero when it stored a reading to keep in *kept.
 int AdjectiveOrVerbRule(EngineContext& c, int extra, int V, int J, int F, int L, int* kept);
 
 // Rules that keep a reading themselves and return it.
-int ClauseStartRule(EngineContext& c, int N, int V, int J, int F, int L, int extra);
 int AfterClassDRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra);
 int AfterVerbOrModifierRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra, char PC);
 int AfterNounForm4Rule(EngineContext& c, int N, int V, int J, int R, int F, int L, int B2);
@@ -39,10 +37,6 @@ int ReviewCoreChoiceRule(EngineContext& c, int V, int N, int J, int L, int F, ch
 int GeneralGroupRule(EngineContext& c, int extra, int N, int J, int V, int R, char PC, char PS, int L, int F, int A);
 
 // Tests (0 or 1).
-int VerbReadingVeto(EngineContext& c, int F, int L, int N, int V, int J);
-// The words around X..Y (or the given word G in place of X's previous word)
-// frame a modifier; V's features are tested (0 for none).
-int ModifierFrameTest(EngineContext& c, int X, int Y, int V, int G);
 // The words before the group favour its rival reading J over the noun N.
 int AdverbialVerbBeforeTest(EngineContext& c, int N, int V, int J, int zero, int F, int L);
 

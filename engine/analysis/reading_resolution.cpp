@@ -255,10 +255,6 @@ namespace {
 constexpr int kWalkOn = INT_MIN;       // the walk back goes on
 constexpr int kStopWalk = INT_MIN + 1;  // the walk back stops; the word after the group decides
 
-bool HasSenseOfFeature3Two(EngineContext& c, int r) {
-    return WordSelectSense(c, 0, r, kCategoryFeatureBase + 3, '2', 0, 0, 0, 0, 0, 1) != 0;
-}
-
 class VerbContext {
 public:
     VerbContext(EngineContext& c, int v, int L, int F) : w(c), v(v), L(L), F(F), B(w.Prev(F)), A(w.Next(L)) {}
@@ -301,7 +297,7 @@ int VerbContext::AtWord(int x, int* count, int* next) {
     if (cls == '5' && w.Sub(x) != '5' && w.Sub(x) != '6') {
         const char sub = w.Sub(x);
         if (sub >= '0' && sub <= '2') {
-            if (w.ModifierPhrase(L, 1) || HasSenseOfFeature3Two(w.c, x)) return 0;
+            if (w.ModifierPhrase(L, 1) || w.SenseOfFeature3Two(x)) return 0;
             const int before = w.Prev(x);
             if (*count > 2 && !w.IsHead(before) && !w.IsEnd(A)) {
                 if (!(w.Cls(before) == '1' && w.Feat(before, 6) == '0')) return 1;
@@ -324,7 +320,7 @@ int VerbContext::AtWord(int x, int* count, int* next) {
             if (w.Cls(q) == '5' && w.NextIs(q, '6') &&
                 (w.NextIs(L, '6') || w.NextIs(L, '3', 'F') || w.NextIs(L, '7')))
                 return 0;
-            const bool against = w.ModifierPhrase(L, 1) || (w.Cls(q) == '5' && HasSenseOfFeature3Two(w.c, q)) ||
+            const bool against = w.ModifierPhrase(L, 1) || (w.Cls(q) == '5' && w.SenseOfFeature3Two(q)) ||
                                  (w.PrevIs(F, '1') && (w.NextIs(L, 'E') || w.NextIs(L, '9', '4')));
             return against ? 0 : 1;
         }

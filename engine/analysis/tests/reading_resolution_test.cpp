@@ -21,21 +21,12 @@ int Resolve(EngineContext& c, const GroupReadings& g, int K, int extra = 0) {
                                        extra);
 }
 
-// The texts of the chain's words, blank-separated.
-std::string Words(EngineContext& c) {
-    RuleWords w(c);
-    std::string out;
-    for (int r = w.Next(c.sentenceHead), n = 0; n < kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r))
-        out += (out.empty() ? "" : " ") + std::string(w.Source(r));
-    return out;
-}
-
 TEST(ResolveReadingWithCandidate, ANumberNounAndGroupGetsTheArticleAndTheAdjective) {
     LiveChain chain("clause");
     chain.Run("three boy light", [](EngineContext& c) {
         const GroupReadings g = FindGroup(c, "light");
         EXPECT_EQ(Resolve(c, g, g.noun), g.adjective);
-        EXPECT_EQ(Words(c), "three boy a light");
+        EXPECT_EQ(ChainWords(c), "three boy a light");
         EXPECT_TRUE(WellLinked(c));
     });
 }
@@ -47,7 +38,7 @@ TEST(ResolveReadingWithCandidate, TheClauseLoopInsertsTheArticleAndKeepsTheAdjec
     chain.Run("three boy light", [](EngineContext& c) {
         const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
         AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
-        EXPECT_EQ(Words(c), "three boy a light");
+        EXPECT_EQ(ChainWords(c), "three boy a light");
         EXPECT_EQ(KeptClass(c, "light"), '3');
         EXPECT_TRUE(WellLinked(c));
     });
@@ -58,7 +49,7 @@ TEST(ResolveReadingWithCandidate, WithoutTheArticleInTheDictionaryNothingIsInser
     chain.Run("three boy light", [](EngineContext& c) {
         const GroupReadings g = FindGroup(c, "light");
         EXPECT_EQ(Resolve(c, g, g.noun), g.adjective);
-        EXPECT_EQ(Words(c), "three boy light");
+        EXPECT_EQ(ChainWords(c), "three boy light");
     });
 }
 
@@ -69,7 +60,7 @@ TEST(ResolveReadingWithCandidate, APossessiveNounOrAnExtraValueStands) {
             const GroupReadings g = FindGroup(c, "light");
             if (variant == 0) c.words[g.noun].flags |= WF_POSSESSIVE;
             EXPECT_EQ(Resolve(c, g, g.noun, variant == 0 ? 0 : 1), g.noun);
-            EXPECT_EQ(Words(c), "three boy light");
+            EXPECT_EQ(ChainWords(c), "three boy light");
         });
     }
 }
