@@ -128,6 +128,13 @@ TEST_F(Endings, ConjugationSavesAndRestoresTheAgreement) {
     Conjugate(second);
     EXPECT_EQ(c()->agreement[kAgreeGender], '2');
     EXPECT_EQ(c()->agreement[kAgreePerson], '3');
+    // A verb of other features after a "56" keeps its own.
+    chain.Word("to", '5', '6', kNounOne, "\xE1");
+    const int other = chain.Word("w", '2', '1', "2100220000000", kStem);
+    Agreement("1110");
+    Conjugate(other);
+    EXPECT_EQ(c()->agreement[kAgreeGender], '1');
+    EXPECT_EQ(c()->agreement[kAgreePerson], '1');
     // The restore flag makes the next verb take them and is cleared.
     Agreement("1110");
     c()->genStateA = 1;
