@@ -203,6 +203,12 @@ TableRecords ReadTableRecords(const Source& source, Diagnostics& d) {
     return out;
 }
 
+std::vector<GrammarTableName> GrammarTableNames() {
+    std::vector<GrammarTableName> names;
+    for (const Table& t : kTables) names.push_back({t.name, t.offset, t.first, t.last});
+    return names;
+}
+
 bool HasGrammarRecord(const TableRecords& records, std::int32_t table, int slot) {
     return records.grammar.count(std::make_pair(table, slot)) != 0;
 }

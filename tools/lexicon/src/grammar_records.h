@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "compile.h"
 #include "source.h"
@@ -36,6 +37,16 @@ struct TableRecords {
 };
 
 TableRecords ReadTableRecords(const Source& source, Diagnostics& diagnostics);
+
+// A table that [grammar] lines name: its name, its offset from the bucket
+// index and its first and last slot.
+struct GrammarTableName {
+    const char* name;
+    std::int32_t offset;
+    int first;
+    int last;
+};
+std::vector<GrammarTableName> GrammarTableNames();
 
 // True when the table holds a record at that slot.
 bool HasGrammarRecord(const TableRecords& records, std::int32_t table, int slot);
