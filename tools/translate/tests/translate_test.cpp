@@ -186,7 +186,17 @@ TEST(Program, BundledDictionaryKeepsEverySentence) {
     std::string output, errors;
     EXPECT_EQ(translator.TranslateText("Is it good? The boy reads a book. Keep ^^ABC^^ here.", {}, output, errors), 0);
     // "قرأ": the verb's stem, which its conjugated form holds too.
-    for (const char* arabic : {"جيد", "ولد", "قرأ", "كتاب", "هنا"}) EXPECT_NE(output.find(arabic), std::string::npos) << output;
+    // Conjugated forms carry vowel marks (U+064B-U+0652) between the letters.
+    std::string letters;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        if (i + 1 < output.size() && static_cast<unsigned char>(output[i]) == 0xD9 &&
+            static_cast<unsigned char>(output[i + 1]) >= 0x8B && static_cast<unsigned char>(output[i + 1]) <= 0x92) {
+            ++i;
+            continue;
+        }
+        letters += output[i];
+    }
+    for (const char* arabic : {"جيد", "ولد", "قرأ", "كتاب", "هنا"}) EXPECT_NE(letters.find(arabic), std::string::npos) << output;
     EXPECT_NE(output.find("?"), std::string::npos) << output;
     for (const char* initial : {"A.", "I."}) {
         output.clear();
