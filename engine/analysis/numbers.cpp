@@ -18,7 +18,7 @@ using namespace passwords;
 namespace {
 
 constexpr int kNumberTextLimit = 50;     // longer tokens are not read as numbers
-constexpr std::size_t kPhraseReserve = 20;  // room the phrase's text keeps free, as every output piece does
+constexpr std::size_t kPhraseReserve = 20;  // room a piece of the sentence text leaves free
 
 bool IsNumberText(const char* text, int length) {
     if (text == nullptr) return false;
@@ -124,9 +124,15 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
     const int before = Prev(c, A);
     const int last = Prev(c, W);
     const int end = FreeRecordAbove(c);
-    if (!Valid(before) || !Valid(last) || end < 0 || c.outCursor == nullptr) return false;
-    const std::size_t used = std::strlen(c.outCursor);
-    if (c.outCapacity <= 0 || used + 2 + kPhraseReserve >= static_cast<std::size_t>(c.outCapacity)) return false;
+    if (!Valid(before) || !Valid(last) || end < 0) return false;
+    // The sentence text is bounded by outCapacity from workBuffer; the two
+    // terminators after it and a piece's reserve must fit there.
+    if (c.outCursor == nullptr || c.workBuffer == nullptr || c.outCapacity <= 0 || c.outCursor < c.workBuffer ||
+        c.outCursor >= c.workBuffer + c.outCapacity)
+        return false;
+    const std::size_t room = static_cast<std::size_t>(c.workBuffer + c.outCapacity - c.outCursor);
+    const std::size_t used = strnlen(c.outCursor, room);
+    if (used + 2 + kPhraseReserve >= room) return false;
     if (!InsideCallerOutput(c, c.scratchCursor, 1)) return false;
 
     // The phrase ends at an end record of its own, so whatever its analysis
@@ -134,7 +140,6 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
     const int head = c.sentenceHead;
     char* out = c.outCursor;
     char* scratch = c.scratchCursor;
-    const int capacity = c.outCapacity;
     const int start = c.sentenceStart;
     MakeEndRecord(c, end, last);
     c.words[last].next = end;
@@ -142,7 +147,6 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
     out[used + 1] = '\0';
     out[used + 2] = '\0';
     c.outCursor = out + used + 2;
-    c.outCapacity = capacity - static_cast<int>(used + 2);
     c.sentenceStart = 0;
 
     // The phrase is analysed as a text of its own that ends there.
@@ -151,7 +155,6 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
 
     c.outCursor = out;
     c.scratchCursor = scratch;
-    c.outCapacity = capacity;
     c.sentenceStart = start;
     c.sentenceHead = head;
     const std::size_t kept = length > 0 ? length - 1 : 0;  // the blank after the last word goes

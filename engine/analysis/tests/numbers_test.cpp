@@ -247,7 +247,8 @@ TEST(LargeNumbers, WithNoFreeRecordAboveTheChainThePhraseStays) {
     for (int at : {10, kChainRecordLimit - 3}) {
         HandChain h;
         std::vector<char> out(512, '\0'), scratch(512, '\0');
-        h.c->outCursor = out.data();
+        h.c->workBuffer = out.data();
+        h.c->outCursor = out.data() + 1;
         h.c->outCapacity = static_cast<int32_t>(scratch.size());
         h.c->callerOutput = h.c->scratchCursor = scratch.data();
         h.Word("the", '6', '8', "0100000000000");

@@ -64,7 +64,10 @@ class PassChain {
         scratch_.assign(2048, '\0');
         c->analyseHook = &Hook;
         Active() = this;
-        c->outCursor = out_.data();
+        // As TD_Para sets them: the sentence text after a lead byte of the
+        // work buffer, the texts for the rest of the sentence in the caller's output.
+        c->workBuffer = out_.data();
+        c->outCursor = out_.data() + 1;
         c->outCapacity = static_cast<int32_t>(scratch_.size());
         c->callerOutput = scratch_.data();
         c->scratchCursor = scratch_.data();
@@ -74,6 +77,7 @@ class PassChain {
         int remaining = static_cast<int>(text.size());
         engine::TokeniseSentence(*c, text_.data(), 0x2 | 0x400, c->defaultCode, 0, &remaining, 0);
         c->analyseHook = nullptr;
+        c->workBuffer = c->outCursor = nullptr;
         Active() = nullptr;
         return words_;
     }
