@@ -49,7 +49,8 @@ TEST_F(NumberSentences, TheDayComesBeforeTheMonth) {
 }
 
 TEST_F(NumberSentences, ATitleAtTheEndKeepsItsTranslation) {
-    EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + ". ");
+    // The normaliser blanks the title's period, so no sentence end follows it.
+    EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + " ");
 }
 
 }  // namespace
