@@ -49,7 +49,7 @@ TEST_F(NumberSentences, TheDayComesBeforeTheMonth) {
 }
 
 TEST_F(NumberSentences, ATitleAtTheEndKeepsItsTranslation) {
-    // The normaliser blanks the title's period, so no sentence end follows it.
+    // Normalisation blanks the period of "Mr.", so that it never ends a sentence.
     EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + " ");
 }
 
