@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <string>
@@ -146,6 +148,17 @@ void MainEditor::BuildStatusBar() {
     panels_[2]->setText(QStringLiteral("Ar"));
     panels_[1]->installEventFilter(this);
     panels_[2]->installEventFilter(this);
+    // The caps-lock and time panels follow the keyboard light and the clock.
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &MainEditor::UpdateStatusPanels);
+    clock->start(1000);
+    UpdateStatusPanels();
+}
+
+void MainEditor::UpdateStatusPanels() {
+    static XGroupKeyboard keyboard;
+    Panel(4)->setText(keyboard.CapsLock() ? QStringLiteral("CAPS") : QString());
+    Panel(5)->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
 }
 
 QLabel* MainEditor::Panel(int number) const { return panels_[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)]; }
