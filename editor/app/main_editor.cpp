@@ -382,9 +382,19 @@ void MainEditor::Open() {
 EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) {
     ++documentCount_;
     const QString caption = fileName.isEmpty() ? u"Untitled"_qs + QString::number(++untitledCount_) : fileName;
-    auto* doc = new EditFrm(engine_, caption);
-    doc->Editor(0)->SetText(txt);
-    doc->SetDataChanged(0, false);
+    DocumentHost host;
+    host.OpenFile = [this](const QString& path) { OpenFile(path, false); };
+    host.ClearHelpPanel = [this] { Panel(1)->clear(); };
+    host.SetMdiProperties = [this](bool enable, qint16 transStatus) {
+        saveAction_->setEnabled(enable);
+        translateAction_->setEnabled(enable && transStatus == -1);
+        stopAction_->setEnabled(transStatus != -1);
+    };
+    // Paragraph alignment and the context menu are not built yet: their hooks stay empty.
+    host.AlignParagraphs = [](int, const QPoint&) {};
+    host.ContextMenu = [](int, const QPoint&) {};
+    auto* doc = new EditFrm(engine_, caption, std::move(host));
+    if (!txt.isEmpty()) doc->Editor(0)->SetText(txt);
     int slot = -1;
     for (int i = 0; i < kMaxDocuments; ++i) {
         if (!docWindowList_[static_cast<std::size_t>(i)].Caption.isEmpty()) continue;
