@@ -14,6 +14,7 @@
 #include "app/messages.h"
 #include "app/text_box.h"
 #include "controls/vyn_progress_bar.h"
+#include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "platform/paths.h"
 #include "support/settingsfile.h"
@@ -137,6 +138,18 @@ void EditFrm::Set_MDI_Properties(bool enable) {
 
 bool EditFrm::SaveFile() { return SaveActiveBox(*this); }
 
+EditSetting& MappedEditSetting() {
+    static EditSetting mapped;
+    return mapped;
+}
+
+void EditFrm::MapEditSetting() const { MappedEditSetting() = setting_; }
+
+void EditFrm::Activated() {
+    Set_MDI_Properties(setting_.TransStatus != 0);
+    setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void EditFrm::SyncEditor() { paraMap_.Build(boxes_[0]->Text(), boxes_[1]->Text()); }
 
 void EditFrm::TrimSelection(int box) {
@@ -158,10 +171,7 @@ void EditFrm::Dropped(const QMimeData* data) {
     setFocus();
     if (data->hasUrls() && !data->urls().isEmpty()) {
         const QString path = data->urls().first().toLocalFile();
-        const QString name = QString::fromStdString(plat::FileNameOf(path.toStdString()));
-        const qsizetype dot = name.lastIndexOf(u'.');
-        const QString ext = dot < 0 ? QString() : name.mid(dot + 1).toLower();
-        if (ext != u"wri" && ext != u"doc" && ext != u"rtf" && host_.OpenFile) host_.OpenFile(path);
+        if (OpensAsDocument(path) && host_.OpenFile) host_.OpenFile(path);
         return;
     }
     const QString text = data->hasText() ? data->text() : QString();

@@ -39,6 +39,9 @@ struct EditSetting {
     QString TransThemeText = QStringLiteral("0 None");
 };
 
+// The copy of a document's settings that the alternatives window works on.
+EditSetting& MappedEditSetting();
+
 // What the document window asks of the main window.
 struct DocumentHost {
     std::function<void(const QString& path)> OpenFile;         // a dropped file, as a new document
@@ -80,6 +83,15 @@ public:
     // Saves the active box; true when the file was written.
     bool SaveFile();
     void SyncEditor();
+    // Copies the settings record into the one the alternatives window reads.
+    void MapEditSetting() const;
+    void MapParas(ParaMap& newParas) const { newParas = paraMap_; }
+    // A translation run into `myBox` (of `myText` when given, else the English text).
+    void DoTrans(TextBox* myBox, const QString& myText = QString());
+    void ParTransM();
+    void SyncMe();
+    // The window became the active document.
+    void Activated();
     // Double-click: the box's selection trimmed to its word characters.
     void TrimSelection(int box);
     // A drop on either box.

@@ -61,6 +61,9 @@ QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& sh
 MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent) : QMainWindow(parent), engine_(engine) {
     mdi_ = new QMdiArea(this);
     setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (auto* doc = sub ? qobject_cast<EditFrm*>(sub->widget()) : nullptr) doc->Activated();
+    });
     setAcceptDrops(true);
     resize(900, 600);
     BuildMenus();
@@ -472,10 +475,7 @@ void MainEditor::Dropped(const QMimeData* data) {
     setFocus();
     if (data->hasUrls() && !data->urls().isEmpty()) {
         const QString path = data->urls().first().toLocalFile();
-        const QString name = QString::fromStdString(plat::FileNameOf(path.toStdString()));
-        const qsizetype dot = name.lastIndexOf(u'.');
-        const QString ext = dot < 0 ? QString() : name.mid(dot + 1).toLower();
-        if (ext != u"wri" && ext != u"doc" && ext != u"rtf") OpenFile(path, false);
+        if (OpensAsDocument(path)) OpenFile(path, false);
         return;
     }
     const QString text = data->text();

@@ -83,6 +83,30 @@ TEST(EditorWindow, EnglishAndArabicInterfacesOnAFirstStart) {
         EXPECT_EQ(allLast, fileLast) << "the rightmost ink of the bar is File's";
         EXPECT_GT(fileFirst, image.width() * 3 / 4) << "File's title lies at the right edge";
         EXPECT_EQ(w.windowTitle(), ArabicTitle());
+
+        // The document in both layouts: the Arabic box beside or below the
+        // English one, its text ending at its right margin.
+        w.LanguageAction(0)->trigger();
+        EditFrm* doc = w.Documents()[0];
+        doc->parentWidget()->resize(700, 420);
+        for (const qint16 style : {qint16(0), qint16(1)}) {
+            doc->SetWindowStyle(style);
+            doc->ArrangeWindows();
+            Settle(w);
+            const QImage shot = doc->grab().toImage();
+            EXPECT_TRUE(shot.save(shots + (style ? u"/document-stacked.png"_qs : u"/document-side.png"_qs)));
+            const QRect english = doc->Editor(0)->geometry(), arabic = doc->Editor(1)->geometry();
+            const QRgb paper = shot.pixel(arabic.center());
+            const QRect arabicText = arabic.adjusted(4, 4, -4, -4);
+            const auto [arFirst, arLast] = InkColumns(shot, arabicText, paper);
+            const auto [enFirst, enLast] = InkColumns(shot, english.adjusted(4, 4, -4, -4), paper);
+            ASSERT_GE(arFirst, 0);
+            ASSERT_GE(enFirst, 0);
+            if (style == 0) EXPECT_GT(arFirst, enLast) << "side by side: the Arabic text lies right of the English";
+            else EXPECT_GE(arabic.top(), english.bottom()) << "stacked: the Arabic box lies below";
+            EXPECT_GT(arLast, arabic.right() - 30) << "the Arabic text ends at its box's right margin";
+            EXPECT_GT(arFirst, arabic.left() + arabic.width() / 2) << "the left half of the Arabic box stays empty";
+        }
     }
     support::InstallPrompts(nullptr);
 }
