@@ -1,41 +1,274 @@
 #include "app/edit_frm.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 
+#include "app/app_setting.h"
+#include "app/captions.h"
+#include "app/edit_frm_pending.h"
+#include "app/keyboard.h"
+#include "app/messages.h"
 #include "app/text_box.h"
+#include "controls/vyn_progress_bar.h"
+#include "core/document_file.h"
 #include "core/engine_adapter.h"
+#include "platform/paths.h"
+#include "support/settingsfile.h"
 
 namespace editor {
+namespace {
 
-EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, QWidget* parent) : QWidget(parent), engine_(engine) {
+constexpr int kBarHeight = 25;  // 375 twips
+constexpr std::uint32_t kYesNoCancelQuestion = support::MsgBoxStyle::YesNoCancel | support::MsgBoxStyle::Question;
+
+std::size_t Index(int box) { return static_cast<std::size_t>(box & 1); }
+
+}  // namespace
+
+EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost host, QWidget* parent)
+    : QWidget(parent), engine_(engine), host_(std::move(host)) {
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QHBoxLayout(this);
-    for (int box = 0; box < 2; ++box) {
-        boxes_[static_cast<std::size_t>(box)] = new TextBox(this);
-        layout->addWidget(boxes_[static_cast<std::size_t>(box)]);
-        connect(boxes_[static_cast<std::size_t>(box)], &QPlainTextEdit::textChanged, this,
-                [this, box] { changed_[static_cast<std::size_t>(box)] = true; });
-    }
-    boxes_[1]->setLayoutDirection(Qt::RightToLeft);
+    resize(312, 213);
     // Document windows do not test TD_Init: a failed instance gives handle 0,
     // which every later call refuses.
-    engine_.JoinUser(&handle_);
+    engine_.JoinUser(&setting_.EngineHandle);
+    const support::SettingsFile settings;
+    for (int box = 0; box < 2; ++box) {
+        TextBox* b = new TextBox(this);
+        boxes_[Index(box)] = b;
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPointSize(12);
+        b->setFont(font);
+        support::BoxFont current{font.family(), 12, false, false};
+        const support::BoxFont read = settings.ReadBoxFont(box, current);
+        setting_.FontName[Index(box)] = read.Name;
+        setting_.FontSize[Index(box)] = read.Size;
+        setting_.FontBold[Index(box)] = read.Bold ? -1 : 0;
+        setting_.FontItalic[Index(box)] = read.Italic ? -1 : 0;
+        ApplyFont(box);
+        b->installEventFilter(this);
+        b->viewport()->installEventFilter(this);
+        b->setContextMenuPolicy(Qt::NoContextMenu);
+        connect(b, &QPlainTextEdit::textChanged, this, [this, box] {
+            setting_.DataChanged[Index(box)] = -1;
+            if (host_.ClearHelpPanel) host_.ClearHelpPanel();
+        });
+    }
+    const support::TransOptions options = settings.ReadTransOptions();
+    for (std::size_t n = 0; n < options.size(); ++n) setting_.TransOp[n] = options[n];
+    pbar_ = new ctl::vynProgressBar(this);
+    pbar_->SetMin(0);
+    pbar_->SetMax(100);
+    pbar_->SetBackColor(0xC0C0C0);
+    pbar_->SetForeColor(0xFF8080);
+    pbar_->SetAppearance(ctl::vyn3D);
+    pbar_->SetBorderStyle(ctl::vynFixedSingle);
+    setting_.TransStatus = -1;
+    SetKeyboardDirection(boxes_[1], true);
+    Set_Trans_Theme(QStringLiteral("0"), QStringLiteral("0 None"));
+    loading_ = false;
+    ArrangeWindows();
 }
 
 EditFrm::~EditFrm() { Release(); }
 
+void EditFrm::ApplyFont(int box) {
+    QFont font = boxes_[Index(box)]->font();
+    font.setFamily(setting_.FontName[Index(box)]);
+    if (setting_.FontSize[Index(box)] > 0) font.setPointSize(setting_.FontSize[Index(box)]);
+    font.setBold(setting_.FontBold[Index(box)] != 0);
+    font.setItalic(setting_.FontItalic[Index(box)] != 0);
+    boxes_[Index(box)]->setFont(font);
+}
+
+void EditFrm::Set_Trans_Theme(const QString& theme, const QString& fullText) {
+    setting_.TransTheme = theme;
+    setting_.TransThemeText = fullText;
+}
+
+void EditFrm::SetTransOp(qint16 option, qint16 value) {
+    if (option >= 0 && option < static_cast<qint16>(setting_.TransOp.size())) setting_.TransOp[static_cast<std::size_t>(option)] = value;
+}
+
+void EditFrm::SetFontParam(const QVariant& param, qint32 function) {
+    const int box = setting_.ActiveEdit;
+    switch (function) {
+    case 0: setting_.FontName[Index(box)] = param.toString(); break;
+    case 1: {
+        bool ok = false;
+        const int size = param.toInt(&ok);
+        if (!ok || size <= 0) return;
+        setting_.FontSize[Index(box)] = static_cast<qint16>(size);
+        break;
+    }
+    case 2: setting_.FontBold[Index(box)] = param.toBool() ? -1 : 0; break;
+    case 3: setting_.FontItalic[Index(box)] = param.toBool() ? -1 : 0; break;
+    default: return;
+    }
+    ApplyFont(box);
+}
+
+void EditFrm::ArrangeWindows() {
+    const int w = width(), h = height();
+    pbar_->setGeometry(0, h - kBarHeight, w, kBarHeight);
+    if (setting_.WindowStyle != 0) {
+        const int half = h / 2 - kBarHeight / 2;
+        boxes_[0]->setGeometry(0, 0, w, half);
+        boxes_[1]->setGeometry(0, half, w, half);
+    } else {
+        const int half = w / 2;
+        boxes_[0]->setGeometry(0, 0, half, h - kBarHeight);
+        boxes_[1]->setGeometry(half, 0, half, h - kBarHeight);
+    }
+}
+
+void EditFrm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeWindows();
+}
+
+void EditFrm::Set_MDI_Properties(bool enable) {
+    if (host_.SetMdiProperties) host_.SetMdiProperties(enable, setting_.TransStatus);
+}
+
+bool EditFrm::SaveFile() { return SaveActiveBox(*this); }
+
+EditSetting& MappedEditSetting() {
+    static EditSetting mapped;
+    return mapped;
+}
+
+void EditFrm::MapEditSetting() const { MappedEditSetting() = setting_; }
+
+void EditFrm::Activated() {
+    Set_MDI_Properties(setting_.TransStatus != 0);
+    setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void EditFrm::SyncEditor() { paraMap_.Build(boxes_[0]->Text(), boxes_[1]->Text()); }
+
+void EditFrm::TrimSelection(int box) {
+    TextBox* b = boxes_[Index(box)];
+    qint32 start = b->SelStart(), length = b->SelLength();
+    if (length == 0) return;
+    TrimToWord(b->Text(), start, length);
+    b->SetSel(start, length);
+}
+
+void EditFrm::GotFocus(int box) {
+    setting_.ActiveEdit = static_cast<qint16>(box);
+    SetKeyboardDirection(boxes_[Index(box)], box == 1);
+    if (!FileName(box).isEmpty()) setWindowTitle(u"Al-Sorn - "_qs + FileName(box));
+    if (host_.ClearHelpPanel) host_.ClearHelpPanel();
+}
+
+void EditFrm::Dropped(const QMimeData* data) {
+    setFocus();
+    if (data->hasUrls() && !data->urls().isEmpty()) {
+        const QString path = data->urls().first().toLocalFile();
+        if (OpensAsDocument(path) && host_.OpenFile) host_.OpenFile(path);
+        return;
+    }
+    const QString text = data->hasText() ? data->text() : QString();
+    if (!text.isEmpty()) boxes_[0]->SetSelText(text);
+    else ShowMessage(this, Captions::M3, support::MsgBoxStyle::Exclamation);
+}
+
+void EditFrm::RightPress(int box, const QPoint& at, Qt::KeyboardModifiers modifiers) {
+    TextBox* b = boxes_[Index(box)];
+    b->setFocus();
+    if (b->SelLength() == 0) b->setTextCursor(b->cursorForPosition(at));
+    int wParam = 2;
+    if (modifiers & Qt::ShiftModifier) wParam |= 4;
+    if (modifiers & Qt::ControlModifier) wParam |= 8;
+    if (wParam == 10) {
+        if (host_.AlignParagraphs) host_.AlignParagraphs(box, at);
+        return;
+    }
+    if (host_.ContextMenu) host_.ContextMenu(box, at);
+}
+
+bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
+    for (int box = 0; box < 2; ++box) {
+        TextBox* b = boxes_[Index(box)];
+        if (watched == b && event->type() == QEvent::FocusIn) GotFocus(box);
+        if (watched == b && event->type() == QEvent::FocusOut && host_.ClearHelpPanel) host_.ClearHelpPanel();
+        if (watched != b->viewport()) continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            // The box selects first; the trim follows.
+            b->viewport()->removeEventFilter(this);
+            QCoreApplication::sendEvent(b->viewport(), event);
+            b->viewport()->installEventFilter(this);
+            TrimSelection(box);
+            return true;
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::RightButton) break;
+            RightPress(box, mouse->position().toPoint(), mouse->modifiers());
+            return true;
+        }
+        case QEvent::Drop: {
+            Dropped(static_cast<QDropEvent*>(event)->mimeData());
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool EditFrm::QueryUnload() {
+    if (setting_.TransStatus == 0) {
+        ShowMessage(this, Captions::M4, support::MsgBoxStyle::Critical);
+        return false;
+    }
+    const CaptionKey* questions[2] = {&Captions::M5, &Captions::M6};
+    for (int box = 0; box < 2; ++box) {
+        if (!GetDataChanged(box)) continue;
+        const support::MsgBoxResult answer =
+            ShowMessageText(this, GetCaption(*questions[box]) + u' ' + FileName(box), kYesNoCancelQuestion);
+        if (answer == support::MsgBoxResult::Cancel) return false;
+        if (answer == support::MsgBoxResult::Yes) {
+            setting_.ActiveEdit = static_cast<qint16>(box);
+            // Text the user asked to keep is never lost: a failed or cancelled save keeps the window.
+            if (!SaveFile()) return false;
+        }
+    }
+    Set_MDI_Properties(false);
+    const support::SettingsFile settings;
+    for (int box = 0; box < 2; ++box)
+        settings.WriteBoxFont(box, support::BoxFont{setting_.FontName[Index(box)], setting_.FontSize[Index(box)],
+                                                    setting_.FontBold[Index(box)] != 0,
+                                                    setting_.FontItalic[Index(box)] != 0});
+    support::TransOptions options{};
+    for (std::size_t n = 0; n < options.size(); ++n) options[n] = setting_.TransOp[n];
+    settings.WriteTransOptions(options);
+    const AppSetting& app = App();
+    settings.WriteShowSwitches(app.ShowAlt, app.ShowMeaning, app.ShowSpelling);
+    return true;
+}
+
 void EditFrm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (event->isAccepted()) Release();
+    if (!QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Release();
 }
 
 void EditFrm::Release() {
     if (released_) return;
     released_ = true;
-    if (handle_) engine_.ReleaseUser(handle_);
-    handle_ = 0;
+    if (setting_.EngineHandle) engine_.ReleaseUser(setting_.EngineHandle);
+    setting_.EngineHandle = 0;
     emit Closed();
 }
 

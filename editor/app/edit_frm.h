@@ -1,31 +1,103 @@
-// The document window: an English and an Arabic box, one engine instance of
-// its own joined to the process-wide one, and its slot in the main window's list.
+// The document window: an English and an Arabic box, a progress bar, one
+// engine instance of its own joined to the process-wide one, its settings
+// record and its paragraph map.
 #pragma once
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
+#include "core/para_map.h"
 #include "sornvamber.h"
+
+class QMimeData;
+
+namespace ctl {
+class vynProgressBar;
+}
 
 namespace editor {
 
 class EngineAdapter;
 class TextBox;
 
+// One document's settings; booleans hold -1 for true and 0 for false.
+struct EditSetting {
+    std::array<QString, 2> FontName;
+    std::array<qint16, 2> FontSize{};
+    std::array<qint16, 2> FontBold{};
+    std::array<qint16, 2> FontItalic{};
+    TD_HANDLE EngineHandle = 0;
+    qint16 TransStatus = -1;  // 0 while a translation runs
+    std::array<qint16, 2> DataChanged{};
+    qint16 ActiveEdit = 0;
+    std::array<QString, 2> FileName;
+    std::array<qint16, 7> TransOp{};
+    qint16 WindowStyle = 0;  // 0 side by side, else stacked
+    qint16 FirstParaFlag = TD_PARA_FIRST;
+    QString TransTheme = QStringLiteral("0");
+    QString TransThemeText = QStringLiteral("0 None");
+};
+
+// The copy of a document's settings that the alternatives window works on.
+EditSetting& MappedEditSetting();
+
+// What the document window asks of the main window.
+struct DocumentHost {
+    std::function<void(const QString& path)> OpenFile;         // a dropped file, as a new document
+    std::function<void()> ClearHelpPanel;                      // status panel 1
+    std::function<void(bool enable, qint16 transStatus)> SetMdiProperties;
+    std::function<void(int box, const QPoint& at)> AlignParagraphs;  // Ctrl + right press
+    std::function<void(int box, const QPoint& at)> ContextMenu;      // any other right press
+};
+
 class EditFrm : public QWidget {
     Q_OBJECT
 public:
-    EditFrm(EngineAdapter& engine, const QString& caption, QWidget* parent = nullptr);
+    EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost host = {}, QWidget* parent = nullptr);
     ~EditFrm() override;
 
     // Editor(0) the English box, Editor(1) the Arabic box.
     TextBox* Editor(int box) const { return boxes_[static_cast<std::size_t>(box & 1)]; }
-    TD_HANDLE EngineHandle() const { return handle_; }
+    ctl::vynProgressBar* pbar() const { return pbar_; }
+    TD_HANDLE EngineHandle() const { return setting_.EngineHandle; }
+    const EditSetting& Setting() const { return setting_; }
+    const ParaMap& Paras() const { return paraMap_; }
+    DocumentHost& Host() { return host_; }
 
-    bool DataChanged(int box) const { return changed_[static_cast<std::size_t>(box & 1)]; }
-    void SetDataChanged(int box, bool changed) { changed_[static_cast<std::size_t>(box & 1)] = changed; }
-    const QString& FileName(int box) const { return fileNames_[static_cast<std::size_t>(box & 1)]; }
-    void SetFileName(const QString& path, int box = 0) { fileNames_[static_cast<std::size_t>(box & 1)] = path; }
+    void Set_Trans_Theme(const QString& theme, const QString& fullText);
+    void SetTransOp(qint16 option, qint16 value);
+    void StopTrans() { setting_.TransStatus = -1; }
+    qint16 Get_Trans_Status() const { return setting_.TransStatus; }
+    void SetWindowStyle(qint16 value) { setting_.WindowStyle = value; }
+    // 0 name, 1 size, 2 bold, 3 italic of the active box; another number does nothing.
+    void SetFontParam(const QVariant& param, qint32 function);
+    void ArrangeWindows();
+    qint16 GetActiveEdit() const { return setting_.ActiveEdit; }
+    bool GetDataChanged(int box) const { return setting_.DataChanged[static_cast<std::size_t>(box & 1)] != 0; }
+    bool DataChanged(int box) const { return GetDataChanged(box); }
+    void SetDataChanged(int box, bool changed) { setting_.DataChanged[static_cast<std::size_t>(box & 1)] = changed ? -1 : 0; }
+    const QString& FileName(int box) const { return setting_.FileName[static_cast<std::size_t>(box & 1)]; }
+    void SetFileName(const QString& path, int box = 0) { setting_.FileName[static_cast<std::size_t>(box & 1)] = path; }
+    void Set_MDI_Properties(bool enable);
+    // Saves the active box; true when the file was written.
+    bool SaveFile();
+    void SyncEditor();
+    // Copies the settings record into the one the alternatives window reads.
+    void MapEditSetting() const;
+    void MapParas(ParaMap& newParas) const { newParas = paraMap_; }
+    // A translation run into `myBox` (of `myText` when given, else the English text).
+    void DoTrans(TextBox* myBox, const QString& myText = QString());
+    void ParTransM();
+    void SyncMe();
+    // The window became the active document.
+    void Activated();
+    // Double-click: the box's selection trimmed to its word characters.
+    void TrimSelection(int box);
+    // A drop on either box.
+    void Dropped(const QMimeData* data);
+    // A right-button press in a box: wParam from the press (right 2, Shift 4, Ctrl 8).
+    void RightPress(int box, const QPoint& at, Qt::KeyboardModifiers modifiers);
 
 signals:
     // Once, when the window closes (or goes without closing): its instance is released by then.
@@ -33,16 +105,25 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct EditFrmTestAccess;
     void Release();
+    void ApplyFont(int box);
+    void GotFocus(int box);
+    // The closing questions; false when the window must stay.
+    bool QueryUnload();
 
     bool released_ = false;
     EngineAdapter& engine_;
-    TD_HANDLE handle_ = 0;
+    DocumentHost host_;
+    EditSetting setting_;
+    ParaMap paraMap_;
     std::array<TextBox*, 2> boxes_{};
-    std::array<bool, 2> changed_{};
-    std::array<QString, 2> fileNames_;
+    ctl::vynProgressBar* pbar_ = nullptr;
+    bool loading_ = true;
 };
 
 }  // namespace editor

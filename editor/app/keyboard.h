@@ -29,6 +29,8 @@ public:
     const std::vector<KeyboardGroup>& Groups() const { return groups_; }
     // Locks the group whose identifier is `name`; nothing when no group has it.
     void LoadLayout(const QString& name) override;
+    // The caps-lock light; false without X.
+    bool CapsLock() const;
 
 private:
     void* display_ = nullptr;

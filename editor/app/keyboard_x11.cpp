@@ -40,4 +40,11 @@ void XGroupKeyboard::LoadLayout(const QString& name) {
     }
 }
 
+bool XGroupKeyboard::CapsLock() const {
+    unsigned int state = 0;
+    if (!display_ || XkbGetIndicatorState(static_cast<Display*>(display_), XkbUseCoreKbd, &state) != Success)
+        return false;
+    return (state & 1u) != 0;  // the first indicator is caps lock
+}
+
 }  // namespace editor

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <string>
@@ -59,6 +61,9 @@ QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& sh
 MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent) : QMainWindow(parent), engine_(engine) {
     mdi_ = new QMdiArea(this);
     setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (auto* doc = sub ? qobject_cast<EditFrm*>(sub->widget()) : nullptr) doc->Activated();
+    });
     setAcceptDrops(true);
     resize(900, 600);
     BuildMenus();
@@ -146,6 +151,17 @@ void MainEditor::BuildStatusBar() {
     panels_[2]->setText(QStringLiteral("Ar"));
     panels_[1]->installEventFilter(this);
     panels_[2]->installEventFilter(this);
+    // The caps-lock and time panels follow the keyboard light and the clock.
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &MainEditor::UpdateStatusPanels);
+    clock->start(1000);
+    UpdateStatusPanels();
+}
+
+void MainEditor::UpdateStatusPanels() {
+    static XGroupKeyboard keyboard;
+    Panel(4)->setText(keyboard.CapsLock() ? QStringLiteral("CAPS") : QString());
+    Panel(5)->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
 }
 
 QLabel* MainEditor::Panel(int number) const { return panels_[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)]; }
@@ -369,9 +385,19 @@ void MainEditor::Open() {
 EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) {
     ++documentCount_;
     const QString caption = fileName.isEmpty() ? u"Untitled"_qs + QString::number(++untitledCount_) : fileName;
-    auto* doc = new EditFrm(engine_, caption);
-    doc->Editor(0)->SetText(txt);
-    doc->SetDataChanged(0, false);
+    DocumentHost host;
+    host.OpenFile = [this](const QString& path) { OpenFile(path, false); };
+    host.ClearHelpPanel = [this] { Panel(1)->clear(); };
+    host.SetMdiProperties = [this](bool enable, qint16 transStatus) {
+        saveAction_->setEnabled(enable);
+        translateAction_->setEnabled(enable && transStatus == -1);
+        stopAction_->setEnabled(transStatus != -1);
+    };
+    // Paragraph alignment and the context menu are not built yet: their hooks stay empty.
+    host.AlignParagraphs = [](int, const QPoint&) {};
+    host.ContextMenu = [](int, const QPoint&) {};
+    auto* doc = new EditFrm(engine_, caption, std::move(host));
+    if (!txt.isEmpty()) doc->Editor(0)->SetText(txt);
     int slot = -1;
     for (int i = 0; i < kMaxDocuments; ++i) {
         if (!docWindowList_[static_cast<std::size_t>(i)].Caption.isEmpty()) continue;
@@ -449,10 +475,7 @@ void MainEditor::Dropped(const QMimeData* data) {
     setFocus();
     if (data->hasUrls() && !data->urls().isEmpty()) {
         const QString path = data->urls().first().toLocalFile();
-        const QString name = QString::fromStdString(plat::FileNameOf(path.toStdString()));
-        const qsizetype dot = name.lastIndexOf(u'.');
-        const QString ext = dot < 0 ? QString() : name.mid(dot + 1).toLower();
-        if (ext != u"wri" && ext != u"doc" && ext != u"rtf") OpenFile(path, false);
+        if (OpensAsDocument(path)) OpenFile(path, false);
         return;
     }
     const QString text = data->text();

@@ -82,6 +82,7 @@ private:
     void Unload();
     void DocumentClosed(int slot);
     void UpdateRecentItems(bool numbered);
+    void UpdateStatusPanels();
 
     EngineAdapter& engine_;
     QMdiArea* mdi_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/engine_text.h"
 #include "platform/cp1256.h"
+#include "platform/paths.h"
 
 namespace editor {
 
@@ -15,6 +16,13 @@ std::string DocumentSignature() {
 }
 
 bool IsSrnName(const QString& path) { return path.endsWith(u".srn", Qt::CaseInsensitive); }
+
+bool OpensAsDocument(const QString& path) {
+    const QString name = QString::fromStdString(plat::FileNameOf(path.toStdString()));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString ext = dot < 0 ? QString() : name.mid(dot + 1).toLower();
+    return ext != u"wri" && ext != u"doc" && ext != u"rtf";
+}
 
 bool ReadDocumentFile(const QString& path, QString& text) {
     QFile file(path);

@@ -15,6 +15,10 @@ inline constexpr int kDocumentHeaderSize = 51;
 // True when the name ends in ".srn" in any letter case.
 bool IsSrnName(const QString& path);
 
+// False for a dropped file that is a word processor's ("wri", "doc", "rtf" after
+// the file name's last full stop, in any case), which is not opened.
+bool OpensAsDocument(const QString& path);
+
 // The text of a document file: a ".srn" file's signature and the two characters
 // after it are dropped when present (a ".srn" without one is taken whole), and
 // the one blank every save adds goes again, so that a text read and saved stays

@@ -1,0 +1,221 @@
+// The document window on the real engine and a compiled test dictionary.
+#include "app/edit_frm.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "app/app_setting.h"
+#include "app/main_editor.h"
+#include "app/text_box.h"
+#include "core/engine_adapter.h"
+#include "core/locales.h"
+#include "support/exstyle.h"
+#include "support/profiletext.h"
+#include "support/scriptedprompt.h"
+#include "../../support/tests/tempenv.h"
+
+namespace editor {
+struct EditFrmTestAccess {
+    static void SetTransStatus(EditFrm& w, qint16 status) { w.setting_.TransStatus = status; }
+};
+}  // namespace editor
+
+using namespace editor;
+using support::MsgBoxResult;
+
+namespace {
+
+const QString kFixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
+
+struct DocFixture : ::testing::Test {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"};
+    TempEnvFolder temp{"TMPDIR"};
+    support::ScriptedPromptService prompts;
+    EngineAdapter engine;
+    std::unique_ptr<MainEditor> main;
+
+    void SetUp() override {
+        App() = AppSetting();
+        MsgBoxStyleBase = 0;
+        Locales() = InstalledLocales();
+        support::InstallPrompts(&prompts);
+        engine.LogCalls(true);
+        Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
+        main = std::make_unique<MainEditor>(engine);
+        ASSERT_TRUE(main->Start({}));
+    }
+    void TearDown() override {
+        main.reset();
+        support::InstallPrompts(nullptr);
+    }
+    void Write(const QString& text) {
+        std::string bytes;
+        ASSERT_TRUE(support::ToCp1256(text, bytes));
+        QFile file(config.file(u"sorn2000.ini"_qs));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QString Setting(const char* section, const char* key) const {
+        QString value = u"(missing)"_qs;
+        support::GetProfileText(QString::fromLatin1(section), QString::fromLatin1(key), u"(missing)"_qs, value, 1024,
+                                config.file(u"sorn2000.ini"_qs));
+        return value;
+    }
+    EditFrm& Doc() { return *main->ActiveEditFrm(); }
+    int Count(const char* name) const {
+        int n = 0;
+        for (const EngineCall& c : engine.Calls()) n += c.Export == name;
+        return n;
+    }
+};
+
+TEST_F(DocFixture, EachWindowJoinsItsOwnInstanceAndReleasesItOnClose) {
+    main->New();
+    EXPECT_EQ(Count("TD_MapUser"), 2);
+    EXPECT_NE(main->Documents()[0]->EngineHandle(), main->Documents()[1]->EngineHandle());
+    for (EditFrm* doc : main->Documents()) EXPECT_TRUE(doc->close());
+    EXPECT_EQ(Count("TD_DeInitUser"), 2);
+    EXPECT_EQ(main->DocumentCount(), 0);
+}
+
+TEST_F(DocFixture, FontsAndOptionsAreReadAtLoadAndTheLastClosedWins) {
+    Write(u"[Font]\r\nName0=DejaVu Serif\r\nsz0=abc\r\nbold1=True\r\n[Options]\r\nOption 2=-1\r\n"_qs);
+    main->New();
+    EditFrm& doc = Doc();
+    EXPECT_EQ(doc.Editor(0)->font().family(), u"DejaVu Serif"_qs);
+    EXPECT_EQ(doc.Editor(0)->font().pointSize(), 12) << "a size that is no size keeps the box's";
+    EXPECT_TRUE(doc.Editor(1)->font().bold());
+    EXPECT_EQ(doc.Setting().TransOp[2], -1);
+    doc.SetFontParam(4, 4);
+    EXPECT_EQ(doc.Editor(0)->font().pointSize(), 12);
+    doc.SetFontParam(16, 1);
+    EXPECT_EQ(doc.Editor(0)->font().pointSize(), 16);
+    doc.SetTransOp(1, -1);
+    ASSERT_TRUE(doc.close());
+    EXPECT_EQ(Setting("Font", "sz0"), u"16"_qs);
+    EXPECT_EQ(Setting("Font", "bold1"), u"True"_qs);
+    EXPECT_EQ(Setting("Options", "Option 1"), u"-1"_qs);
+    main->New();
+    EXPECT_EQ(Doc().Editor(0)->font().pointSize(), 16);
+    EXPECT_EQ(Doc().Setting().TransOp[1], -1);
+}
+
+TEST_F(DocFixture, ClosingAsksToSaveAndKeepsTextItCouldNotSave) {
+    EditFrm& doc = Doc();
+    EditFrmTestAccess::SetTransStatus(doc, 0);
+    EXPECT_FALSE(doc.close());
+    EXPECT_EQ(prompts.Calls().back().Text.left(15), u"Cannot quit now"_qs);
+    EXPECT_EQ(prompts.Calls().back().Style, 16u);
+    EditFrmTestAccess::SetTransStatus(doc, -1);
+
+    doc.Editor(0)->SetText(u"english"_qs);
+    doc.Editor(1)->SetText(QString::fromUtf8("عربي"));
+    doc.SetFileName(u"/d/e.srn"_qs);
+    doc.SetFileName(u"/d/a.txt"_qs, 1);
+    prompts.AnswerMsgBox(MsgBoxResult::No);
+    prompts.AnswerMsgBox(MsgBoxResult::Cancel);
+    EXPECT_FALSE(doc.close());
+    const auto& calls = prompts.Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 2].Text, u"Do you want to save the changes to the English text /d/e.srn"_qs);
+    EXPECT_EQ(calls[calls.size() - 2].Style, 35u);
+    EXPECT_EQ(calls.back().Text, u"Do you want to save the changes to the Arabic text /d/a.txt"_qs);
+
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);  // the save cannot write yet
+    EXPECT_FALSE(doc.close());
+    EXPECT_EQ(doc.Editor(0)->Text(), u"english"_qs);
+    EXPECT_TRUE(doc.GetDataChanged(0));
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    EXPECT_FALSE(main->close()) << "the main window keeps everything open";
+    EXPECT_EQ(main->DocumentCount(), 1);
+}
+
+TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {
+    EditFrm& doc = Doc();
+    doc.Editor(0)->SetText(u"word, next"_qs);
+    doc.Editor(0)->SetSel(0, 6);
+    doc.TrimSelection(0);
+    EXPECT_EQ(doc.Editor(0)->SelText(), u"word"_qs);
+    doc.Editor(0)->SetText(u"a   b"_qs);
+    doc.Editor(0)->SetSel(1, 3);
+    doc.TrimSelection(0);
+    EXPECT_EQ(doc.Editor(0)->SelLength(), 0);
+    EXPECT_EQ(doc.Editor(0)->SelStart(), 2);
+
+    doc.Editor(0)->SetText(QString());
+    QMimeData text;
+    text.setText(u"dropped"_qs);
+    doc.Dropped(&text);
+    EXPECT_EQ(doc.Editor(0)->Text(), u"dropped"_qs);
+    QMimeData empty;
+    doc.Dropped(&empty);
+    EXPECT_EQ(prompts.Calls().back().Style, 48u);
+    QDir().mkpath(temp.file(u"a.b"_qs));
+    for (const char* name : {"a.b/letter.doc", "a.b/letter"}) {
+        QFile f(temp.file(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+    }
+    QMimeData doc1, doc2;
+    doc1.setUrls({QUrl::fromLocalFile(temp.file(u"a.b/letter.doc"_qs))});
+    doc.Dropped(&doc1);
+    EXPECT_EQ(main->DocumentCount(), 1);
+    doc2.setUrls({QUrl::fromLocalFile(temp.file(u"a.b/letter"_qs))});
+    doc.Dropped(&doc2);
+    EXPECT_EQ(main->DocumentCount(), 2);
+}
+
+TEST_F(DocFixture, RightPressesAlignWithCtrlAndElseOpenTheMenu) {
+    EditFrm& doc = Doc();
+    int aligned = 0, menus = 0;
+    doc.Host().AlignParagraphs = [&](int, const QPoint&) { ++aligned; };
+    doc.Host().ContextMenu = [&](int, const QPoint&) { ++menus; };
+    doc.Editor(0)->SetText(u"one two three"_qs);
+    doc.Editor(0)->SetSel(0, 0);
+    doc.RightPress(0, QPoint(200, 5), Qt::ControlModifier);
+    EXPECT_EQ(aligned, 1);
+    EXPECT_EQ(menus, 0);
+    doc.RightPress(0, QPoint(5, 5), Qt::ControlModifier | Qt::ShiftModifier);
+    doc.RightPress(0, QPoint(5, 5), Qt::NoModifier);
+    EXPECT_EQ(aligned, 1);
+    EXPECT_EQ(menus, 2);
+    QTest::mousePress(doc.Editor(0)->viewport(), Qt::RightButton, Qt::ControlModifier, QPoint(5, 5));
+    EXPECT_EQ(aligned, 2);
+}
+
+TEST_F(DocFixture, ParagraphsArrangementAndFocus) {
+    EditFrm& doc = Doc();
+    doc.Editor(0)->SetText(u"a\r\nb\r\nc\r\nd"_qs);
+    doc.Editor(1)->SetText(u"x\r\ny"_qs);
+    doc.SyncEditor();
+    EXPECT_EQ(doc.Paras().Cell(3, 0), 3);
+    EXPECT_EQ(doc.Paras().Cell(6, 0), 0);
+
+    doc.resize(400, 300);
+    doc.SetWindowStyle(0);
+    doc.ArrangeWindows();
+    EXPECT_EQ(doc.Editor(1)->geometry().left(), doc.Editor(1)->width());
+    doc.SetWindowStyle(1);
+    doc.ArrangeWindows();
+    EXPECT_EQ(doc.Editor(1)->geometry().top(), doc.Editor(1)->height());
+    EXPECT_EQ(doc.Editor(1)->geometry().left(), 0);
+
+    doc.SetFileName(u"/d/x.srn"_qs);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(doc.Editor(1), &in);
+    EXPECT_EQ(doc.GetActiveEdit(), 1);
+    EXPECT_EQ(doc.Editor(1)->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(doc.Editor(1)->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight | Qt::AlignAbsolute);
+    QCoreApplication::sendEvent(doc.Editor(0), &in);
+    EXPECT_EQ(doc.GetActiveEdit(), 0);
+    EXPECT_EQ(doc.Editor(0)->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(doc.windowTitle(), u"Al-Sorn - /d/x.srn"_qs);
+}
+
+}  // namespace
