@@ -14,6 +14,19 @@ int CompareFolded(const char* a, const char* b, std::size_t n) {
     return 0;
 }
 
+namespace {
+
+bool IsWordByte(unsigned char c) { return c >= 'A' && c < 0x80; }
+
+}  // namespace
+
+bool IsSibling(const char* first, const char* headword) {
+    if (first == nullptr || headword == nullptr || first[0] == '\0') return false;
+    std::size_t n = 1;
+    while (IsWordByte(static_cast<unsigned char>(first[n]))) ++n;
+    return CompareFolded(first, headword, n) == 0 && !IsWordByte(static_cast<unsigned char>(headword[n]));
+}
+
 int HomographCount(const char* two) {
     const auto digit = [](char c) {
         const int v = static_cast<unsigned char>(c);

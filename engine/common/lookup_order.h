@@ -13,6 +13,15 @@ unsigned char FoldAscii(unsigned char c);
 // difference, so it never reads past a terminator that differs. <0, 0 or >0.
 int CompareFolded(const char* a, const char* b, std::size_t n);
 
+// Siblings: the entries that a lookup of one word walks. A headword's first
+// word runs up to its first byte below 'A' or above 0x7F after its first byte
+// (a blank, hyphen, apostrophe, digit...); `headword` is a sibling of `first`
+// when it begins with that word and the word ends there too (ASCII letters
+// folded). "have", "have got", "have-not" and "keep * in mind" after "keep"
+// are siblings; "haven" is not. In the lookup order siblings are adjacent,
+// and the homograph count of an entry tells how many follow from it on.
+bool IsSibling(const char* first, const char* headword);
+
 // A homograph count of two base-64 digits: '0'-'9' are 0-9, a character above
 // '9' is its code less 55.
 int HomographCount(const char* twoCharacters);

@@ -117,6 +117,14 @@ const uint8_t* GrammarRecordOf(const char* code, const EngineContext& context) {
     }
 }
 
+const char* SunLetterSet(const EngineContext& context) {
+    if (context.image == nullptr || context.mainIndex == nullptr) return "";
+    const int64_t at = (context.mainIndex - context.image) + int64_t(context.mainTableBase);
+    if (at < 0 || at >= context.imageSize) return "";
+    const auto* text = reinterpret_cast<const char*>(context.image + at);
+    return std::memchr(text, 0, size_t(context.imageSize - at)) != nullptr ? text : "";
+}
+
 int32_t ImageRoomFrom(const EngineContext& context, const uint8_t* p) {
     if (context.image == nullptr || p == nullptr || p < context.image ||
         p >= context.image + context.imageSize)

@@ -39,6 +39,10 @@ const uint8_t* GrammarRecordOf(const char* code, const EngineContext& context);
 // the slot or its record lies outside the image. The index is not bounded here.
 const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index);
 
+// The sun-letter set, the text at mainIndex + mainTableBase; an empty set when
+// the table base or the text's end lies outside the image.
+const char* SunLetterSet(const EngineContext& context);
+
 // Bytes from p to the end of the loaded image (0 when p lies outside it): the
 // most that a reader of a grammar record or table at p may read.
 int32_t ImageRoomFrom(const EngineContext& context, const uint8_t* p);

@@ -145,21 +145,22 @@ const char* FindEntryForWord(const EngineContext& context, const char* token, in
     return entry ? entry : ScanBucketForWord(context, token, length, true);
 }
 
-const char* LastHomographEntry(const EngineContext& context, const char* entry) {
+const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked) {
+    if (walked) *walked = 1;
     const DictionaryView v = ViewOf(context);
     EntryTexts e;
     if (!ReadEntryIn(v, entry, e) || std::strlen(e.code) < 4) return entry;
     const int count = HomographCount(e.code + 2);
+    const char* first = e.headword;
     const char* last = entry;
-    for (int walked = 1; walked < count; ++walked) {
+    int n = 1;
+    for (; n < count; ++n) {
         EntryTexts next;
-        if (!ReadEntryIn(v, e.next, next)) break;
-        if (std::strlen(next.headword) != std::strlen(e.headword) ||
-            CompareFolded(next.headword, e.headword, std::strlen(e.headword) + 1) != 0)
-            break;
+        if (!ReadEntryIn(v, e.next, next) || !IsSibling(first, next.headword)) break;
         last = e.next;
         e = next;
     }
+    if (walked) *walked = n;
     return last;
 }
 

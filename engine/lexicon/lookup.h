@@ -26,9 +26,12 @@ int CutWordToken(const EngineContext& context, const char* text, char* buffer);
 const char* FindEntryForWord(const EngineContext& context, const char* token, int length);
 const char* ScanBucketForWord(const EngineContext& context, const char* token, int length, bool twoLettersOnly);
 
-// The last of the adjacent entries that share `entry`'s headword, at most as many
-// as its code's homograph count.
-const char* LastHomographEntry(const EngineContext& context, const char* entry);
+// The last of the adjacent entries from `entry` on that are its siblings (its
+// homographs, and the entries that begin with its first word: IsSibling), at
+// most as many as its code's homograph count; `walked` (may be null) gets how
+// many entries that is, `entry` included. The walks go back from there to
+// `entry` with PreviousEntry.
+const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked = nullptr);
 // HomographCount is in common/lookup_order.h.
 
 // The n-th string (from 1) of the image's string table; "" when there is none.

@@ -513,10 +513,9 @@ int SpecialisedLookup(EngineContext& context, char* text, const char** entry, in
             if (entry) *entry = found;
             matched = 1;
         } else {
-            EntryTexts texts;
-            const int count = ReadEntry(context, found, texts) ? HomographCount(texts.code + 2) : 0;
-            const char* candidate = LastHomographEntry(context, found);
-            for (int i = 0; i < (count < 1 ? 1 : count) && candidate != nullptr && matched == 0; ++i) {
+            int count = 1;
+            const char* candidate = LastHomographEntry(context, found, &count);
+            for (int i = 0; i < count && candidate != nullptr && matched == 0; ++i) {
                 EntryTexts e;
                 if (!ReadEntry(context, candidate, e)) break;
                 const char* pending = nullptr;
@@ -527,7 +526,7 @@ int SpecialisedLookup(EngineContext& context, char* text, const char** entry, in
                     if (entry) *entry = at;
                     matched = m;
                 }
-                candidate = PreviousReading(context, candidate);
+                candidate = PreviousEntry(context, candidate);
             }
         }
     }

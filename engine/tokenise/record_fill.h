@@ -106,7 +106,8 @@ void LinkEndRecord(EngineContext& context, int r, int e);
 // The entry stored just before entry (its headword) inside the image, or null.
 const char* PreviousEntry(const EngineContext& context, const char* entry);
 // The reading before entry: the entry before it when it has the same headword
-// (ASCII case folded), else null. Counts in the data never walk past the headword.
+// (ASCII case folded), else null. The walks over a word's siblings, which
+// differ in their headwords, step with PreviousEntry.
 const char* PreviousReading(const EngineContext& context, const char* entry);
 bool SameHeadword(const char* a, const char* b);
 

@@ -398,10 +398,11 @@ Walk::Step Walk::Lookup() {
             const char* pending = nullptr;
             if (entry != nullptr) {
                 triedEntries = true;
-                EntryTexts first;
-                const int count = ReadEntry(c_, entry, first) ? HomographCount(first.code + 2) : 0;
-                const char* candidate = LastHomographEntry(c_, entry);
-                for (int i = 0; i < (count < 1 ? 1 : count) && candidate != nullptr; ++i) {
+                // The entry's homographs and the multi-word entries that begin with
+                // its word, from the last back to the entry itself.
+                int count = 1;
+                const char* candidate = LastHomographEntry(c_, entry, &count);
+                for (int i = 0; i < count && candidate != nullptr; ++i) {
                     EntryTexts e;
                     if (!ReadEntry(c_, candidate, e)) break;
                     const int headLength = static_cast<int>(std::strlen(e.headword));
@@ -483,7 +484,7 @@ Walk::Step Walk::Lookup() {
                             }
                         }
                     }
-                    candidate = PreviousReading(c_, candidate);
+                    candidate = PreviousEntry(c_, candidate);
                 }
             }
             // The word's source.

@@ -94,8 +94,8 @@ TEST(EngineAdapter, ADictionaryPathLongerThanTheEngineKeepsNeverReachesIt) {
     EXPECT_EQ(e.engine.Calls().size(), 1u);
     EXPECT_EQ(e.engine.OpenMain(longest + u'd'), TD_ERR_PATH);
     EXPECT_EQ(e.engine.Calls().size(), 1u);
-    // Bytes count, not characters: 50 Arabic letters are 100 bytes on the file system.
-    EXPECT_EQ(e.engine.OpenMain(QString(50, QChar(0x0628))), TD_ERR_PATH);
+    // Bytes count, not characters: each Arabic letter is two bytes on the file system.
+    EXPECT_EQ(e.engine.OpenMain(u"/"_qs + QString(TD_MAX_PATH / 2 + 1, QChar(0x0628))), TD_ERR_PATH);
     EXPECT_EQ(e.engine.Calls().size(), 1u);
 }
 

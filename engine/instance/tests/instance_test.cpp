@@ -9,6 +9,8 @@
 #include "common/scramble.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
+#include "lexicon/codes.h"
+#include "platform/handles.h"
 #include "sornvamber.h"
 #include "tests/support/data_folder.h"
 
@@ -135,6 +137,14 @@ TEST(Instance, TheDictionarysTheIsTheArticleWhenShort) {
         EXPECT_EQ(context.articleLength, static_cast<std::int32_t>(c.article.size())) << c.fixture;
         instance.Release();
     }
+}
+
+// The table base that TD_Open keeps reaches the compiled sun letters.
+TEST(Instance, TableBaseGivesTheSunLetters) {
+    DataFolder folder("words");
+    Locked instance;
+    ASSERT_EQ(TD_Open(instance.handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
+    EXPECT_EQ(Text(SunLetterSet(*instance)).substr(0, 3), "\xCA\xCB\xCF");
 }
 
 TEST(Instance, MissingListsReadAsEmpty) {

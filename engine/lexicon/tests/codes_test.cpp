@@ -77,6 +77,20 @@ std::string Code(std::initializer_list<int> tail, char cls = '1') {
     return code;
 }
 
+TEST_F(CodesTest, SunLetterSetStaysInsideTheImage) {
+    std::memcpy(image.data() + kRecordsAt, "\xCA\xCB", 3);
+    ctx->mainTableBase = kRecordsAt - kIndexAt;
+    EXPECT_STREQ(SunLetterSet(*ctx), "\xCA\xCB");
+    for (int32_t bad : {-kIndexAt - 1, kImageSize - kIndexAt, 0x7FFFFFFF, int32_t(0x80000000)}) {
+        ctx->mainTableBase = bad;
+        EXPECT_STREQ(SunLetterSet(*ctx), "") << bad;
+    }
+    // A set without its end inside the image.
+    image.back() = 'x';
+    ctx->mainTableBase = kImageSize - kIndexAt - 1;
+    EXPECT_STREQ(SunLetterSet(*ctx), "");
+}
+
 TEST_F(CodesTest, FeatureStringComesFromThePoolOrTheDefault) {
     PutPool(261, "2300000000000");
     const char* out = nullptr;

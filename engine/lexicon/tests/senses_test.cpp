@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/data_folder.h"
 #include "text/string_helpers.h"
 #include "tokenise/tests/hand_chain.h"
 #include "tokenise/word_record.h"
@@ -432,14 +433,16 @@ TEST(CompiledSenses, PreferencesAndAlternativesOfACompiledWord) {
     EngineContext& c = *dictionary.c;
     const std::string own = "\xE3\xD5\xD1\xDD", shore = "\xD6\xDD\xC9", name = "\xC8\xE4\xDF";
 
+    // The preference files as lexc writes them.
+    const enginetest::DataFolder preferences("preferences");
     dictionary.Sentence({"the", "bank"});
-    std::ofstream(dictionary.folder().file("tpref.tlb")) << "[WORDS]\n1bank=2\n";
+    std::filesystem::copy_file(preferences.file("tpref.tlb"), dictionary.folder().file("tpref.tlb"));
     ApplyPreferredSenses(c, 0, 0);
     EXPECT_EQ(std::string(c.words[2].currentText), shore);
     std::filesystem::remove(dictionary.folder().file("tpref.tlb"));
 
     dictionary.Sentence({"the", "bank"});
-    std::ofstream(dictionary.folder().file("ppref.tlb")) << "[WORDS]\n1bank=3\n";
+    std::filesystem::copy_file(preferences.file("ppref.tlb"), dictionary.folder().file("ppref.tlb"));
     ApplyPreferredSenses(c, 0, 0);
     EXPECT_EQ(std::string(c.words[2].currentText), own);
     c.options = TD_PARA_PPREF;

@@ -43,7 +43,7 @@ bool EncodeCode(const SenseSource& s, const CodeCounts& counts, std::int32_t fea
     }
     char h0 = 0, h1 = 0;
     if (!engine::EncodeHomographCount(counts.homographs, &h0, &h1)) {
-        *error = "more than 4095 readings of one headword";
+        *error = "more than 4095 readings and siblings of one headword";
         return false;
     }
     char count = static_cast<char>('0' + std::clamp(counts.count, 0, 9));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "preferences.h"
 #include "conjugation.h"
 #include "entry_checks.h"
 #include "expansion.h"
@@ -59,6 +60,7 @@ bool Compile(const Source& original, Output& output, Diagnostics& diagnostics) {
     PoolBuilder pool;
     BuildImage(source, settings, entries, pool, output, diagnostics);
     BuildTables(source, settings, pool, output, diagnostics);
+    BuildPreferenceFiles(source, output, diagnostics);
     return diagnostics.Ok();
 }
 

@@ -1,4 +1,5 @@
-// Prints a compiled data folder, descrambled and decoded, for review and tests.
+// Prints a compiled data folder, descrambled and decoded, as lexc source: every
+// section lexc reads, so that the dump compiles to the same dictionary.
 #pragma once
 
 #include <ostream>

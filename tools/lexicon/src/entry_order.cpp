@@ -26,11 +26,16 @@ std::vector<OrderedEntry> OrderEntries(const std::vector<EntrySource>& entries) 
         while (end < ordered.size() &&
                CompareHeadwords(ordered[first].entry->headword, ordered[end].entry->headword) == 0)
             ++end;
-        for (std::size_t i = first; i < end; ++i) {
-            ordered[i].homographsFromHere = static_cast<int>(end - i);
-            ordered[i].readings = static_cast<int>(end - first);
-        }
+        for (std::size_t i = first; i < end; ++i) ordered[i].readings = static_cast<int>(end - first);
         first = end;
+    }
+    // The count a lookup walks: the entry's homographs after it and the
+    // multi-word, hyphenated and gap entries that begin with its first word.
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        const char* head = ordered[i].entry->headword.c_str();
+        std::size_t end = i + 1;
+        while (end < ordered.size() && engine::IsSibling(head, ordered[end].entry->headword.c_str())) ++end;
+        ordered[i].homographsFromHere = static_cast<int>(end - i);
     }
     return ordered;
 }

@@ -1,6 +1,7 @@
 // The order of the dictionary's entries: the lookup order of their headwords
 // (ASCII letters folded, unsigned bytes, a prefix first), with the readings of
-// one headword in that comparison (homographs) adjacent and counted.
+// one headword in that comparison (homographs) adjacent and counted, and the
+// siblings a lookup of an entry's first word walks counted from each entry.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ int CompareHeadwords(const std::string& a, const std::string& b);
 
 struct OrderedEntry {
     const EntrySource* entry = nullptr;
-    int homographsFromHere = 1;  // readings of its headword from this entry to the group's last
+    int homographsFromHere = 1;  // this entry and the siblings after it (engine::IsSibling)
     int readings = 1;            // all readings of its headword
 };
 

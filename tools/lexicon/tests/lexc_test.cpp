@@ -69,18 +69,63 @@ TEST(Lexc, DumpReadsBackWhatWasCompiled) {
     fs::remove_all(folder);
     const std::string dump = out.str();
     for (const char* expected : {
-             "general.tbl\tpoolAdjust 3\n",
-             "\t2223001000000\n",
-             "  give in\tyield\n  give up\tgive\n  went\tgo\n",  // sorted bytewise
-             "  2\t01\tكتابة\tمكتوب\n",
-             "wit.tbl\n  في ال\tبال\n",
-             "bit.tbl\n  Can not\tcannot\n  zoo\tzoos\n",  // sorted without regard to case
-             "  string 1\tالأحد\n",
-             "  info\tSample dictionary\r\nقاموس\n",
+             "[settings]\npoolAdjust\t3\n[pool]\n",
+             "\n2223001000000\n",
+             "[general.dat]\ngive in\tyield\ngive up\tgive\nwent\tgo\n",  // sorted bytewise
+             "\n2\t01\tكتابة\tمكتوب\n",
+             "[wit]\nفي ال\tبال\n",
+             "[bit]\nCan not\tcannot\nzoo\tzoos\n",  // sorted without regard to case
+             "[strings]\nالأحد\n",
+             "[info]\nSample dictionary\nقاموس\n",
              "\napple\t1.1\tتفاحة\n",
              "\nthe\t6.8\tال\n+\t1.1\tأداة\n",
          })
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\nin\n" << dump;
+}
+
+// Every source compiles, dumps and compiles again to the same files, byte for
+// byte: the dump leaves out nothing that lexc reads.
+TEST(Lexc, DumpCompilesBackToTheSameDictionary) {
+    std::vector<std::string> sources;
+    const fs::path engine = fs::path(LEXC_TEST_DATA) / "../../../../engine";
+    for (const auto& entry : fs::recursive_directory_iterator(engine))
+        if (entry.path().extension() == ".lex" && entry.path().parent_path().filename() == "fixtures")
+            sources.push_back(entry.path().string());
+    sources.push_back(std::string(LEXC_TEST_DATA) + "/sample.lex");
+    sources.push_back(std::string(LEXC_TEST_DATA) + "/../../../../data/lexicon/core.lex");
+    ASSERT_GE(sources.size(), 8u);
+    const fs::path folder = fs::temp_directory_path() / ("lexc-round-" + std::to_string(::getpid()));
+    for (const std::string& file : sources) {
+        SCOPED_TRACE(file);
+        const Compiled first = CompileFiles({file});
+        ASSERT_TRUE(first.ok) << first.diagnostics.Errors().front();
+        fs::remove_all(folder);
+        lexc::Diagnostics d;
+        ASSERT_TRUE(lexc::WriteOutput(first.output, folder.string(), d));
+        std::ostringstream dump;
+        std::string error;
+        EXPECT_TRUE(lexc::Dump(folder.string(), dump, error)) << error;
+        const Compiled again = CompileText(dump.str());
+        ASSERT_TRUE(again.ok) << again.diagnostics.Errors().front();
+        ASSERT_EQ(again.output.files.size(), first.output.files.size());
+        for (const auto& [name, bytes] : first.output.files) {
+            ASSERT_TRUE(again.output.files.count(name)) << name;
+            EXPECT_TRUE(again.output.files.at(name) == bytes) << name << " differs";
+        }
+    }
+    fs::remove_all(folder);
+}
+
+TEST(Lexc, PreferenceFiles) {
+    const Compiled c = CompileText("[tpref]\nbank\t1\t2\nrun\t2\t3\n[ppref]\nمصرف\t1\t1\n");
+    ASSERT_TRUE(c.ok);
+    const auto text = [&](const char* name) {
+        const auto& bytes = c.output.files.at(name);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(text("tpref.tlb"), "[WORDS]\r\n1bank=2\r\n2run=3\r\n");
+    EXPECT_EQ(text("ppref.tlb"), "[WORDS]\r\n1\xE3\xD5\xD1\xDD=1\r\n");
+    EXPECT_EQ(CompileText("[info]\nx\n").output.files.count("tpref.tlb"), 0u);
 }
 
 TEST(Lexc, RefusesBadSources) {
@@ -99,6 +144,9 @@ TEST(Lexc, RefusesBadSources) {
         {"[info]\n\xE4\xB8\xAD\n", "not a Windows-1256 character"},
         {"[entries]\nword\tq.1\tx\n", "entries are"},
         {"[entries]\nword\tn.1\tx\tcolour=red\n", "unknown attribute"},
+        {"[tpref]\nbank\tn\t2\n", "class character"},
+        {"[ppref]\nbank\t1\t0\n", "sense (1-99)"},
+        {"[tpref]\nba=nk\t1\t2\n", "cannot be a preference key"},
         {"[entries]\nword\tn.1\tx\tfs=21-00\n", "fs= takes"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
@@ -123,10 +171,21 @@ TEST(Lexc, InflectionRecordsAndTranslationsItRefuses) {
         {"[grammar]\ninflection\t100\t1\t11a\n", "outside"},
         {"[entries]\nread\tv.0\t\xD9\x82" "12\n", "four digits"},
         {"[entries]\nbook\tn.1\t\xC6\x92\xD8\xAA\n", "0x83"},
+        {"[grammar]\npronoun\t16\t0\t111a\n", "of each kind"},
+        {"[grammar]\npronoun\t16\t0\t131a\t211b\n", "kind (1, 2), gender (1, 2) and number (1-3)"},
+        {"[grammar]\npronoun\t16\t0\t011a\t211b\n", "kind (1, 2), gender (1, 2) and number (1-3)"},
+        {"[grammar]\npronoun\t16\t0\t111a\t211b\t111a\t211b\t111a\t211b\t111a\t211b\t111a\t211b\n",
+         "1 to 9 entries"},
+        {"[grammar]\nverb\t1\t@20=a\n", "multiple of 19"},
+        {"[grammar]\nverb\t1\t@19=abcdefghijklmnopqrs\n", "within its 19 bytes"},
+        {"[grammar]\nverb\t1\t@4104=a\n", "within its 19 bytes"},
+        {"[grammar]\nverb\t1\tabc\n", "placed patterns"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_TRUE(CompileText("[grammar]\ninflection\t5\t2\t11a\tb\t21c\td\n").ok);
     EXPECT_TRUE(CompileText("[entries]\nread\tv.0\t\xD9\x82\tmit=12\n").ok);
+    EXPECT_TRUE(CompileText("[grammar]\npronoun\t16\t0\t211a\t111b\n").ok);
+    EXPECT_TRUE(CompileText("[grammar]\nverb\t1\t@4085=abcdefghijklmnopqr\n").ok);
 }
 
 }  // namespace

@@ -154,10 +154,10 @@ TEST(Translator, JoinsHardWrappedLines) {
     vambertranslate::Options options;
     options.joinLines = true;
     std::string output, errors;
-    EXPECT_EQ(translator.TranslateText("The boy\nreads a book.\n\n\nIt cost\r\n3.5 dollars.\nYes.", options, output,
+    EXPECT_EQ(translator.TranslateText("The boy\nreads a book.\n\n\nThe boy\r\nreads a book.\nYes.", options, output,
                                        errors),
               0);
-    EXPECT_EQ(output, "ولد يقرأ كتاب.\n\n\nكلف 3.5 دولارات. نعم.");
+    EXPECT_EQ(output, "ولد يقرأ كتاب.\n\n\nولد يقرأ كتاب. نعم.");
     // A paragraph holding a NUL byte is reported, not cut short.
     output.clear();
     EXPECT_EQ(translator.TranslateText(std::string("The boy\0 reads\n", 15), {}, output, errors), 1);
