@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the bulk part of the bundled dictionary source (.lex) from the
 FreeDict English-Arabic word list, with WordNet telling each headword's part of
-speech. Only headwords of one part of speech among noun, adjective and adverb
-are taken; verbs and function words come from the hand-checked core, whose
+speech. Headwords of one part of speech among noun, adjective and adverb are
+taken, and headwords of several whose translation tells one of them (a definite
+one a noun; src=eng-ara-several); verbs and function words come from the hand-checked core, whose
 headwords and closed-class list the bulk leaves alone. Each reading carries
 src= and conf= (3 the plural from FreeDict's own plural row, 2 a rule plural in
 "ات", 1 the singular repeated as its plural). Nouns are written with pl= and
@@ -68,6 +69,35 @@ def regular_plural(word):
     if len(word) >= 2 and word.endswith("y") and word[-2] not in "aeiou":
         return word[:-1] + "ies"
     return word + "s"
+
+
+WEAK = set("اأإآوؤيئىةء")
+
+
+def plausible_plural(singular, plural):
+    """Whether FreeDict's plural row gives this singular's plural: not a verb
+    form (an imperfect the singular does not start like), and sharing at least
+    two root letters with it (the plural row often translates another sense)."""
+    if plural[0] in "يت" and singular[0] != plural[0]:
+        return False
+    letters = set(singular.split(" ")[0]) - WEAK
+    return len(letters & set(plural.split(" ")[0])) >= min(2, len(letters))
+
+
+def several_kind(raw, kinds):
+    """The part of speech a several-POS row's first translation gives: a definite
+    one a noun, else an adjective or an adverb when WordNet has one; verbs are
+    left to the core."""
+    if not raw:
+        return None
+    definite = raw[0].startswith("ال")
+    if definite and "noun" in kinds:
+        return "noun"
+    for kind in ("adj", "adv"):
+        if kind in kinds:
+            return kind
+    # A bare translation of a noun-and-verb word is as often a verb form ("abandon": يترك).
+    return "noun" if "noun" in kinds and "verb" not in kinds else None
 
 
 def core_files(paths):
@@ -142,6 +172,7 @@ def clean(translation, wordClass):
     text = re.sub(r"^\d+\.\s*", "", text)
     text = re.sub("[\u064B-\u0650\u0652\u0640]", "", text)  # vowel marks other than shadda, tatweel
     text = re.sub(r"\s+", " ", text)
+    text = re.sub("(^| )الال", r"\1ال", text)  # a doubled article in the word list
     if not text or not ARABIC.match(text) or len(text.split(" ")) > 3:
         return None
     words = text.split(" ")
@@ -172,6 +203,7 @@ def main():
         print("make_bulk.py: word-list sources missing; the bulk part stays empty", file=sys.stderr)
     else:
         pos = wordnet_lemmas(args.wordnet)
+        verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
         exceptions = noun_exceptions(args.wordnet)
         data = gzip.open(dict_path).read()
@@ -198,16 +230,28 @@ def main():
             if word in core:
                 continue
             kinds = pos.get(word, set())
-            if len(kinds) != 1 or next(iter(kinds)) == "verb":
+            src = "eng-ara"
+            if len(kinds) > 1:
+                # Several parts of speech: the translation tells which one it gives.
+                kind = several_kind(senses_of(word, "adv"), kinds)
+                src = "eng-ara-several"
+            elif kinds:
+                kind = next(iter(kinds))
+            else:
+                kind = None
+            if kind is None or kind == "verb":
                 continue
-            kind = next(iter(kinds))
             senses = senses_of(word, kind)[:MAX_SENSES]
+            if word in verbs or (word.endswith("s") and word[:-1] in verbs):
+                # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
+                senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
             if not senses:
                 continue
             code = CLASSES[kind]
             if kind != "noun":
-                lines.append(f"{word}\t{code}\t{senses[0]}\tsrc=eng-ara\tconf=3")
-                lines.extend(f"+\t{code}\t{sense}\tsrc=eng-ara\tconf=3" for sense in senses[1:])
+                conf = 3 if src == "eng-ara" else 1
+                lines.append(f"{word}\t{code}\t{senses[0]}\tsrc={src}\tconf={conf}")
+                lines.extend(f"+\t{code}\t{sense}\tsrc={src}\tconf={conf}" for sense in senses[1:])
                 count += 1
                 continue
             plural_word = exceptions.get(word, regular_plural(word))
@@ -215,7 +259,7 @@ def main():
             first = True
             for sense in senses:
                 plural, conf = None, 1
-                if first and plural_rows and plural_rows[0] != sense:
+                if first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
                     plural, conf = plural_rows[0], 3
                 elif sense.endswith("ة") and " " not in sense:
                     plural, conf = sense[:-1] + "ات", 2
@@ -228,7 +272,7 @@ def main():
                     extra = f"\tplw={plural_word}"
                 if first and plural_word in core:
                     extra = "\tplw=-"
-                lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc=eng-ara\tconf={conf}")
+                lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
                 confidence[conf] += 1
                 first = False
             count += 1
