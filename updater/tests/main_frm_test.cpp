@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,6 +45,15 @@ std::string FileReply(const QByteArray& bytes) {
     const std::size_t total = 1000;
     const std::string head = std::to_string(total);
     return HttpReply(200, head + std::string(total - head.size() - groups.size(), 'x') + groups);
+}
+
+// True when the widget, as drawn, holds text-dark pixels (its lines are drawn).
+bool DrawsText(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 96) return true;
+    return false;
 }
 
 std::string UpToDate() { return HttpReply(200, "-3"); }
@@ -125,6 +135,7 @@ TEST_F(UpdaterTest, ListsProductsWhoseProgramExistsAndEnablesContinueExactlyWhil
     EXPECT_FALSE(w.Command(1)->isEnabled());
     EXPECT_EQ(w.Label2()->text(), u"Vyn Live Update. No Action"_qs);
     w.grab().save(u"updater-page0.png"_qs);
+    EXPECT_TRUE(DrawsText(w.List1()->viewport()));
     Tick(w, 1);
     EXPECT_TRUE(w.Command(1)->isEnabled());
     Tick(w, 0);
@@ -175,6 +186,8 @@ TEST_F(UpdaterTest, AReceivedFileReplacesTheInstalledOneByteForByteAndTheSelfChe
     EXPECT_TRUE(w.Command(5)->isEnabled());
     EXPECT_FALSE(w.Command(4)->isEnabled());
     w.grab().save(u"updater-page1.png"_qs);
+    EXPECT_TRUE(DrawsText(w.List2()->viewport()));
+    EXPECT_TRUE(w.Label1()->text().isEmpty());
     ASSERT_FALSE(prompts_.Calls().empty());
     EXPECT_EQ(prompts_.Calls()[0].Text,
               u"Please make sure that all the applications you selected are currently closed"_qs);
