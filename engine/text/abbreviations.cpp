@@ -37,21 +37,22 @@ int IsJoiningWord(const char* text) {
     return 0;
 }
 
-void ExpandKnownAbbreviation(const char* word, char* text, std::size_t wordStart, std::size_t end, char** keys,
+bool ExpandKnownAbbreviation(const char* word, char* text, std::size_t wordStart, std::size_t end, char** keys,
                              char** expansions, std::size_t size) {
     const std::size_t length = std::strlen(text);
-    if (length < end) return;
+    if (length < end) return false;
     for (int k = 0; k < kAbbrevCount && keys[k] && keys[k][0]; ++k) {
         if (std::strcmp(keys[k], word) != 0) continue;
         const char* expansion = expansions[k] ? expansions[k] : "";
         const std::size_t wordEnd = end - 1;
         const std::size_t e = strnlen(expansion, kAbbrevTextSize - 1);
         const std::size_t grown = length - (wordEnd - wordStart) + e;
-        if (grown + 1 > size) return;
+        if (grown + 1 > size) return false;
         std::memmove(text + wordStart + e, text + wordEnd, length - wordEnd + 1);
         std::memcpy(text + wordStart, expansion, e);
-        return;
+        return true;
     }
+    return false;
 }
 
 int LearnAbbreviation(std::string abbreviation, const std::string& copy, std::size_t position, char** keys,
@@ -121,17 +122,19 @@ extern "C" TD_API int TD_CheckForAbb(char* text, char** keys, char** expansions,
     std::size_t mark = 0;
     bool firstNonLetter = true;
     for (std::size_t i = 0; text[i] != '\0'; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (IsLatinLetter(c)) continue;
+        if (IsLatinLetter(static_cast<unsigned char>(text[i]))) continue;
         const std::size_t start = firstNonLetter ? 0 : mark + 1;
         firstNonLetter = false;
         // A word as long as a key's buffer cannot be a key.
         if (i > start + 1 && i - start < sizeof word) {
             CopySubstring(text, start, static_cast<long>(i - start), word, sizeof word);
-            ExpandKnownAbbreviation(word, text, start, i + 1, keys, expansions, room);
+            // The walk goes on at the same index; an expansion shorter than its
+            // word (a caller's own list) may have ended the text before it.
+            if (ExpandKnownAbbreviation(word, text, start, i + 1, keys, expansions, room) && i >= std::strlen(text))
+                break;
         }
         mark = i;
-        if (c == '(') {
+        if (text[i] == '(') {
             const char* close = std::strchr(text + i + 1, ')');
             const std::size_t closeAt = close ? static_cast<std::size_t>(close - text) : std::strlen(text);
             if (closeAt > i + 1) LearnAbbreviation(std::string(text + i + 1, closeAt - i - 1), copy, i, keys, expansions);

@@ -20,8 +20,8 @@ int IsJoiningWord(const char* text);
 
 // The word text[wordStart, end - 1) is replaced by the expansion of the first
 // key equal to it. `size` is the text's buffer: an expansion that does not fit
-// is left out.
-void ExpandKnownAbbreviation(const char* word, char* text, std::size_t wordStart, std::size_t end,
+// is left out. True when the word was replaced.
+bool ExpandKnownAbbreviation(const char* word, char* text, std::size_t wordStart, std::size_t end,
                              char** keys, char** expansions, std::size_t size);
 
 // Learns `abbreviation` (upper-case letters, blanks around it ignored) with

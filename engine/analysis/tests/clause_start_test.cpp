@@ -2,7 +2,9 @@
 // named group as the clause loop calls it, and through the whole loop.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "analysis/analyse.h"
 #include "analysis/clause_start.h"
@@ -63,6 +65,28 @@ TEST(ClauseStartRule, TheClauseLoopCallsItAfterAComma) {
             EXPECT_EQ(KeptClass(c, k.group), k.kept) << k.sentence;
             EXPECT_TRUE(WellLinked(c));
         });
+    }
+}
+
+TEST(ClauseStartRule, RandomSentencesThroughTheClauseLoopEndWellLinked) {
+    const std::vector<std::string> words = {
+        "back", "boys",  "girls",    "saw",  "hope",   "old",   "red",   "work", "ran",   "swim",  "and",
+        "or",   "having", "after",   "already", "soon", "finished", "it", "who",  "in",    "the",   "every",
+        "present", "light", "fast",  "only", "open",  "following", "clean", "dry", "three", "second", ",",
+        "quickly", "seem", "said",   "of",   "zork"};
+    std::mt19937 random(38);
+    LiveChain chain("clause");
+    chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
+        AnalyseSentenceWith(c, mode, steps);
+        EXPECT_TRUE(WellLinked(c));
+        return RecordChunk(c, mode);
+    };
+    for (int n = 0; n < 300; ++n) {
+        std::string sentence;
+        const int length = 1 + static_cast<int>(random() % 14);
+        for (int i = 0; i < length; ++i) sentence += (i ? " " : "") + words[random() % words.size()];
+        chain.t.Sentence(sentence);
     }
 }
 

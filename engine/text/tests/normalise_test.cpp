@@ -151,6 +151,15 @@ TEST(CheckForAbb, StaysWithinItsBuffer) {
     char tight[12] = "BST and BST";
     EXPECT_EQ(TD_CheckForAbb(tight, keys.data(), expansions.data(), sizeof tight), 0);
     EXPECT_STREQ(tight, "BST and BST");
+    // A caller's key may have an expansion shorter than itself.
+    std::strcpy(keys[1], "ABCDEFGH");
+    std::strcpy(expansions[1], "Xy");
+    char shrinking[32] = "ABCDEFGH and ABCDEFGH";
+    EXPECT_EQ(TD_CheckForAbb(shrinking, keys.data(), expansions.data(), sizeof shrinking), 0);
+    // The walk's index is not moved back by the shorter text: it lands inside
+    // the second word, which is then read from its third letter.
+    EXPECT_STREQ(shrinking, "Xy and ABCDEFGH ");
+    EXPECT_EQ(keys[2][0], '\0');
 }
 
 TEST_F(Normalise, FuzzedParagraphsStayInsideTheirBuffers) {
