@@ -81,3 +81,15 @@ function(vamber_lexicon_fixtures target folder)
   endforeach()
   add_custom_target(${target} DEPENDS ${_stamps})
 endfunction()
+
+# vamber_loads_library(<target> <library target>): the target loads the library
+# by name at run time; it is built first and found through the run path, never linked.
+function(vamber_loads_library target library)
+  add_dependencies(${target} ${library})
+  set_target_properties(${target} PROPERTIES
+    BUILD_RPATH "$<TARGET_FILE_DIR:${library}>"
+    INSTALL_RPATH "$ORIGIN/../lib")
+  # An old-style run path: the sanitizer runtime intercepts dlopen, and a
+  # RUNPATH counts only for the object that calls dlopen, an RPATH for the program too.
+  target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
+endfunction()

@@ -24,6 +24,7 @@
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/text_box.h"
+#include "app/update_client.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "core/locales.h"
@@ -32,6 +33,7 @@
 #include "platform/paths.h"
 #include "support/association.h"
 #include "support/profiletext.h"
+#include "support/program_lock.h"
 #include "support/settingsfile.h"
 #include "support/vynff.h"
 
@@ -217,6 +219,7 @@ bool MainEditor::Start(const QStringList& arguments) {
         return false;
     }
     app.DictPath = settings.ReadDictPath();
+    WriteLiveUpdateList();
     // Step 6: the process-wide instance; the engine library loads here.
     const int init = engine_.InitMain();
     if (init == kEngineNotLoaded) {
@@ -261,6 +264,12 @@ bool MainEditor::Start(const QStringList& arguments) {
     if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenFile(arguments.first(), false);
     else New();
     return true;
+}
+
+void MainEditor::WriteLiveUpdateList() {
+    const QString program = RunningProgramPath();
+    if (!programLock_) programLock_ = std::make_unique<support::ProgramLock>(program);
+    editor::WriteLiveUpdateList(program, RunningInstall());
 }
 
 void MainEditor::Load_Init_Info() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 #include "app/language.h"
 #include "core/recent_files.h"
@@ -14,6 +15,10 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QMimeData;
+
+namespace support {
+class ProgramLock;
+}
 
 namespace ctl {
 class vynTransCtrl;
@@ -42,6 +47,10 @@ public:
     // True, after telling the user, when ten documents are open.
     bool CheckDocLimit();
     void Load_Init_Info();
+    // Start-up step 3: records the editor in the shared update file, completes
+    // the pending replacements and takes the lock that tells the update
+    // program the editor runs.
+    void WriteLiveUpdateList();
     void New();
     void Open();
 
@@ -93,6 +102,7 @@ private:
     RecentFiles recent_;
     bool unloaded_ = false;
     bool started_ = false;
+    std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
 
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
