@@ -1,10 +1,18 @@
 # Shared helpers for every module.
 
-# vamber_add_gtest(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...])
+# vamber_add_gtest(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...] [TIMEOUT seconds])
 # One GoogleTest program, its tests discovered by CTest. Every test gets its own
-# configuration folder so that no test touches the user's settings.
+# configuration folder so that no test touches the user's settings. TIMEOUT
+# limits each test of the program (input that could make a loop spin forever).
 function(vamber_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  set(_properties)
+  if(T_LABELS)
+    list(APPEND _properties LABELS "${T_LABELS}")
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND _properties TIMEOUT ${T_TIMEOUT})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set(_env "VAMBER_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.config"
@@ -15,7 +23,7 @@ function(vamber_add_gtest name)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${_env}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${T_LABELS}"
+    PROPERTIES ${_properties}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -19,6 +19,10 @@ constexpr int kExtraWidth = 10;
 // Between the caption and the shortcut, and before the shortcut at the left edge.
 constexpr int kShortcutGap = 12;
 constexpr int kShortcutMargin = 4;
+// Room at the left edge for the arrow of an item that opens a submenu: the
+// menu reads right to left, so its submenus open towards the left.
+constexpr int kArrowRoom = 14;
+constexpr int kArrowWidth = 5;
 
 const QString kCheckMark = QStringLiteral("\u00BB");
 
@@ -49,11 +53,24 @@ void DrawRun(QPainter* p, const QRect& r, Qt::Alignment align, Qt::LayoutDirecti
   p->drawText(r, flags, text);
 }
 
+// A filled triangle pointing left, in the text colour, at the item's left edge.
+void DrawSubmenuArrow(QPainter* p, const QRect& r, const QColor& colour) {
+  const int left = r.left() + kShortcutMargin;
+  const int middle = r.center().y();
+  const QPoint points[3] = {{left, middle}, {left + kArrowWidth, middle - kArrowWidth},
+                            {left + kArrowWidth, middle + kArrowWidth}};
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setPen(colour);
+  p->setBrush(colour);
+  p->drawPolygon(points, 3);
+}
+
 QSize MeasureOwned(const QStyleOptionMenuItem& mi) {
   const QFontMetrics fm(vynMenuDrawer::MenuFont());
   const QString shortcut = ShortcutOf(mi.text);
   int width = fm.size(Qt::TextShowMnemonic, CaptionOf(mi.text)).width() + kCheckRoom + kExtraWidth;
   if (!shortcut.isEmpty()) width += kShortcutGap + kShortcutMargin + fm.horizontalAdvance(shortcut);
+  if (mi.menuItemType == QStyleOptionMenuItem::SubMenu) width += kArrowRoom;
   return QSize(width, fm.height());
 }
 
@@ -111,9 +128,11 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
   // The check state is read when the item is drawn, so it follows the action.
   if (mi.checked) DrawRun(painter, mi.rect, Qt::AlignRight, Qt::RightToLeft, kCheckMark, colours);
   DrawRun(painter, mi.rect.adjusted(0, 0, -kCheckRoom, 0), Qt::AlignRight, Qt::RightToLeft, caption, colours);
+  const bool submenu = element == CE_MenuItem && mi.menuItemType == QStyleOptionMenuItem::SubMenu;
+  if (submenu) DrawSubmenuArrow(painter, mi.rect, colours.Text);
   if (!shortcut.isEmpty())
-    DrawRun(painter, mi.rect.adjusted(kShortcutMargin, 0, 0, 0), Qt::AlignLeft, Qt::LeftToRight, shortcut,
-            colours);
+    DrawRun(painter, mi.rect.adjusted(kShortcutMargin + (submenu ? kArrowRoom : 0), 0, 0, 0), Qt::AlignLeft,
+            Qt::LeftToRight, shortcut, colours);
   painter->restore();
 }
 

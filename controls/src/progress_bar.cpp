@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QSizePolicy>
+#include <algorithm>
 #include <cmath>
 
 #include "about_box.h"
@@ -33,18 +34,16 @@ QColor OleColorToQColor(OleColor c) {
 vynProgressBar::vynProgressBar(QWidget* parent) : QWidget(parent) { FitPolicyToOrientation(); }
 
 bool vynProgressBar::SetMax(float v) {
-  if (!std::isfinite(v) || v <= min_) return false;
+  if (!std::isfinite(v) || v <= min_ || value_ > v) return false;
   max_ = v;
-  if (value_ > max_) value_ = max_;
   update();
   Changed("Max");
   return true;
 }
 
 bool vynProgressBar::SetMin(float v) {
-  if (!std::isfinite(v) || v >= max_) return false;
+  if (!std::isfinite(v) || v >= max_ || value_ < v) return false;
   min_ = v;
-  if (value_ < min_) value_ = min_;
   update();
   Changed("Min");
   return true;
@@ -144,10 +143,19 @@ bool vynProgressBar::ReadProperties(const vynPropertyBag& bag) {
   // Loading is no change for the host to save.
   const QSignalBlocker quiet(this);
   bool ok = true;
-  // Max first, so that a saved range above the default one can be loaded.
-  ok &= SetMax(bag.value("Max", kDefaultMax).toFloat());
-  ok &= SetMin(bag.value("Min", 0.0f).toFloat());
-  ok &= SetValue(bag.value("Value", 0.0f).toFloat());
+  // The saved range is taken as one pair, whatever the bar's range was, and
+  // the saved Value within it; a refused Value leaves the nearest end.
+  const float max = bag.value("Max", kDefaultMax).toFloat();
+  const float min = bag.value("Min", 0.0f).toFloat();
+  const float value = bag.value("Value", 0.0f).toFloat();
+  if (std::isfinite(min) && std::isfinite(max) && min < max) {
+    min_ = min;
+    max_ = max;
+    value_ = std::clamp(value_, min_, max_);
+  } else {
+    ok = false;
+  }
+  ok &= SetValue(value);
   backColor_ = bag.value("BackColor", 0u).toUInt();
   foreColor_ = bag.value("ForeColor", 0u).toUInt();
   // An enumerated value outside its range is refused and its field stays.

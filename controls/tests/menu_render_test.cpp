@@ -96,4 +96,33 @@ TEST(MenuRender, CheckMarkAndClassColours) {
   drawer.DoUnload(&form);
 }
 
+TEST(MenuRender, SubmenuArrowAtTheLeftEdgePointingLeft) {
+  QWidget form;
+  auto* bar = new QMenuBar(&form);
+  QMenu* menu = bar->addMenu("Main Form Editor mnu");
+  QMenu* sub = menu->addMenu(u"\u062A\u062D\u0631\u064A\u0631"_s);
+  sub->addAction(u"\u0646\u0633\u062E"_s);
+  QAction* plain = menu->addAction(u"\u0641\u062A\u062D"_s);
+  menu->setMinimumWidth(220);
+
+  vynDict drawer;
+  ASSERT_TRUE(drawer.Action(&form, 10000));
+  const QImage img = Shot(menu);
+  const QColor text = menu->palette().color(QPalette::Text);
+  auto leftEdge = [&](QAction* a) {
+    const QRect r = menu->actionGeometry(a);
+    return QRect(r.left(), r.top(), 16, r.height());
+  };
+  const QRect arrow = leftEdge(sub->menuAction());
+  EXPECT_GT(Count(img, arrow, text), 5);
+  EXPECT_EQ(Count(img, leftEdge(plain), text), 0) << "only an item with a submenu has the arrow";
+
+  // Pointing left: the column nearest the edge is its tip, the fewest pixels.
+  const auto [from, to] = Columns(img, arrow, text);
+  ASSERT_LT(from, to);
+  auto height = [&](int x) { return Count(img, QRect(x, arrow.top(), 1, arrow.height()), text); };
+  EXPECT_LT(height(from), height(to));
+  drawer.DoUnload(&form);
+}
+
 }  // namespace

@@ -55,6 +55,8 @@ TEST(ProgressBar, RefusedValuesLeaveTheBarAsItWas) {
       {"Max equal to Min", [](vynProgressBar& b) { return b.SetMax(0); }},
       {"Max below Min", [](vynProgressBar& b) { return b.SetMax(-5); }},
       {"Max infinite", [inf](vynProgressBar& b) { return b.SetMax(inf); }},
+      {"Max below Value", [](vynProgressBar& b) { return b.SetMax(39); }},
+      {"Min above Value", [](vynProgressBar& b) { return b.SetMin(41); }},
       {"Orientation unknown", [](vynProgressBar& b) { return b.SetOrientation(vynOrientation(2)); }},
       {"Appearance unknown", [](vynProgressBar& b) { return b.SetAppearance(vynAppearance(-1)); }},
   };
@@ -80,12 +82,35 @@ TEST(ProgressBar, AcceptedValuesAndANarrowerRange) {
   EXPECT_TRUE(bar.SetValue(0.5f));
   EXPECT_EQ(bar.Value(), 0.5f);
   ASSERT_TRUE(bar.SetValue(80));
-  // The value follows a range that no longer holds it.
-  EXPECT_TRUE(bar.SetMax(50));
-  EXPECT_EQ(bar.Value(), 50.0f);
+  EXPECT_TRUE(bar.SetMax(80));  // the value may sit on the new end
   EXPECT_TRUE(bar.SetMin(20));
+  ASSERT_TRUE(bar.SetValue(25));
   EXPECT_TRUE(bar.SetMax(30));
-  EXPECT_EQ(bar.Value(), 30.0f);
+  EXPECT_EQ(bar.Min(), 20.0f);
+  EXPECT_EQ(bar.Max(), 30.0f);
+  EXPECT_EQ(bar.Value(), 25.0f);
+}
+
+TEST(ProgressBar, ASavedRangeLoadsAsOnePairInAnyOrder) {
+  const struct {
+    float min, max, value;
+  } ranges[] = {{-20, -10, -15}, {200, 300, 250}, {-5, 5, -5}};
+  for (const auto& r : ranges) {
+    SCOPED_TRACE(r.min);
+    vynProgressBar bar;
+    ASSERT_TRUE(bar.SetValue(60));  // a value outside the saved range beforehand
+    EXPECT_TRUE(bar.ReadProperties({{"Value", r.value}, {"Min", r.min}, {"Max", r.max}}));
+    EXPECT_EQ(bar.Min(), r.min);
+    EXPECT_EQ(bar.Max(), r.max);
+    EXPECT_EQ(bar.Value(), r.value);
+  }
+  // A saved Value outside its saved range is refused; the bar's value stays in the range.
+  vynProgressBar bar;
+  ASSERT_TRUE(bar.SetValue(60));
+  EXPECT_FALSE(bar.ReadProperties({{"Min", -20.0f}, {"Max", -10.0f}, {"Value", 5.0f}}));
+  EXPECT_EQ(bar.Min(), -20.0f);
+  EXPECT_EQ(bar.Max(), -10.0f);
+  EXPECT_EQ(bar.Value(), -10.0f);
 }
 
 TEST(ProgressBar, ColoursSurviveEveryEnumeratedChange) {
@@ -182,10 +207,11 @@ TEST(ProgressBar, PropertyBagDefaultsAndRoundTrip) {
   bar.WriteProperties(saved);
   EXPECT_EQ(saved, bag);
 
-  // A damaged bag: the refused range is reported, the rest still loads.
+  // A damaged bag: the refused range is reported and the bar keeps its own
+  // range whole; the rest still loads.
   vynProgressBar damaged;
   EXPECT_FALSE(damaged.ReadProperties({{"Max", 2.0f}, {"Min", 5.0f}, {"ForeColor", kLightBlue}}));
-  EXPECT_EQ(damaged.Max(), 2.0f);
+  EXPECT_EQ(damaged.Max(), 100.0f);
   EXPECT_EQ(damaged.Min(), 0.0f);
   EXPECT_EQ(damaged.ForeColor(), kLightBlue);
 }

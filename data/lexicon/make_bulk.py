@@ -2,9 +2,13 @@
 """Writes the bulk part of the bundled dictionary source (.lex) from the
 FreeDict English-Arabic word list, with WordNet telling each headword's part of
 speech. Only headwords of one part of speech among noun, adjective and adverb
-are taken; verbs and function words come from the hand-written core source,
-whose headwords the bulk leaves alone. Without the two sources it writes an
-empty [entries] section, so the dictionary still builds from the core."""
+are taken; verbs and function words come from the hand-checked core, whose
+headwords and closed-class list the bulk leaves alone. Each reading carries
+src= and conf= (3 the plural from FreeDict's own plural row, 2 a rule plural in
+"ات", 1 the singular repeated as its plural). Nouns are written with pl= and
+g=, so that lexc gives them "plural;singular" texts and their unreachable English
+plurals headwords of their own. Without the sources it writes an empty
+[entries] section, so the dictionary still builds from the core."""
 
 import argparse
 import gzip
@@ -17,7 +21,7 @@ B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 # Arabic letters, hamza forms, taa marbuta, alef maksura, shadda; the blank between words.
 ARABIC = re.compile("^[\u0621-\u063A\u0641-\u064A\u0651 ]+$")
 HEADWORD = re.compile("^[a-z]{2,}$")
-CLASSES = {"noun": ("n.1", None), "adj": ("j.1", "fs=2200000"), "adv": ("r.1", "fs=2020000")}
+CLASSES = {"noun": "n.1", "adj": "j.1", "adv": "r.1"}
 MAX_SENSES = 3
 MAX_BYTES = 40
 
@@ -44,17 +48,83 @@ def wordnet_lemmas(folder):
     return pos
 
 
-def core_headwords(paths):
-    words = set()
+def noun_exceptions(folder):
+    """Irregular English plural -> singular, from WordNet's noun.exc, as singular -> plural."""
+    plurals = {}
+    path = os.path.join(folder, "noun.exc")
+    if os.path.exists(path):
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) >= 2 and "_" not in parts[0]:
+                    plurals.setdefault(parts[1], parts[0])
+    return plurals
+
+
+def regular_plural(word):
+    """The spelling rule lexc applies when no plw= is given."""
+    if word.endswith(("s", "x", "z", "ch", "sh")):
+        return word + "es"
+    if len(word) >= 2 and word.endswith("y") and word[-2] not in "aeiou":
+        return word[:-1] + "ies"
+    return word + "s"
+
+
+def core_files(paths):
     for path in paths:
+        if os.path.isdir(path):
+            for name in sorted(os.listdir(path)):
+                if name.endswith(".lex"):
+                    yield os.path.join(path, name)
+        else:
+            yield path
+
+
+def verb_forms(base):
+    """The English forms lexc makes of a verb by rule: -s, past, -ing."""
+    vowels = "aeiou"
+    groups = sum(1 for i, c in enumerate(base) if c in vowels and (i == 0 or base[i - 1] not in vowels))
+    double = (len(base) >= 3 and base[-1] not in vowels + "wxy" and base[-2] in vowels
+              and base[-3] not in vowels and groups == 1)
+    if base.endswith("e"):
+        past = base + "d"
+    elif len(base) >= 2 and base.endswith("y") and base[-2] not in vowels:
+        past = base[:-1] + "ied"
+    else:
+        past = base + (base[-1] if double else "") + "ed"
+    if base.endswith("ie"):
+        ing = base[:-2] + "ying"
+    elif base.endswith("e") and not base.endswith(("ee", "ye", "oe")) and len(base) > 2:
+        ing = base[:-1] + "ing"
+    else:
+        ing = base + (base[-1] if double else "") + "ing"
+    third = base + "es" if len(base) >= 2 and base[-1] == "o" and base[-2] not in vowels else regular_plural(base)
+    return [third, past, ing]
+
+
+def core_headwords(paths):
+    """Headwords of the core's readings, of the forms lexc expands them to, and
+    of its closed-class list, lower case."""
+    words = set()
+    for path in core_files(paths):
         section = ""
         with open(path, encoding="utf-8") as f:
             for line in f:
                 line = line.rstrip("\n")
                 if line.startswith("["):
                     section = line
-                elif section == "[entries]" and line and not line.startswith(("#", "+")):
-                    words.add(line.split("\t", 1)[0].lower())
+                    continue
+                if section not in ("[entries]", "[closed]") or not line or line.startswith(("#", "+")):
+                    continue
+                fields = line.split("\t")
+                word = fields[0].lower()
+                words.add(word)
+                attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
+                if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
+                    words.update(verb_forms(word))
+                    words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
+                if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
+                    words.add(attrs.get("plw", regular_plural(word)).lower())
     return words
 
 
@@ -103,32 +173,66 @@ def main():
     else:
         pos = wordnet_lemmas(args.wordnet)
         core = core_headwords(args.core)
+        exceptions = noun_exceptions(args.wordnet)
         data = gzip.open(dict_path).read()
-        count = 0
+        rows = {}
         with open(index_path, encoding="utf-8") as f:
             for line in f:
                 parts = line.rstrip("\n").split("\t")
-                if len(parts) != 3 or not HEADWORD.match(parts[0]) or parts[0] in core:
-                    continue
-                kinds = pos.get(parts[0], set())
-                if len(kinds) != 1 or next(iter(kinds)) == "verb":
-                    continue
-                kind = next(iter(kinds))
-                start, length = dict_b64(parts[1]), dict_b64(parts[2])
-                body = data[start:start + length].decode("utf-8", "replace").split("\n")[1:]
-                senses = []
-                for sense in body:
-                    text = clean(sense, kind)
-                    if text and text not in senses:
-                        senses.append(text)
-                if not senses:
-                    continue
-                code, features = CLASSES[kind]
-                tail = "\t" + features if features else ""
-                lines.append(f"{parts[0]}\t{code}\t{senses[0]}{tail}")
-                for sense in senses[1:MAX_SENSES]:
-                    lines.append(f"+\t{code}\t{sense}{tail}")
+                if len(parts) == 3 and HEADWORD.match(parts[0]):
+                    rows[parts[0]] = (dict_b64(parts[1]), dict_b64(parts[2]))
+
+        def senses_of(word, kind):
+            start, length = rows[word]
+            body = data[start:start + length].decode("utf-8", "replace").split("\n")[1:]
+            found = []
+            for sense in body:
+                text = clean(sense, kind)
+                if text and text not in found:
+                    found.append(text)
+            return found
+
+        count = 0
+        confidence = {1: 0, 2: 0, 3: 0}
+        for word in sorted(rows):
+            if word in core:
+                continue
+            kinds = pos.get(word, set())
+            if len(kinds) != 1 or next(iter(kinds)) == "verb":
+                continue
+            kind = next(iter(kinds))
+            senses = senses_of(word, kind)[:MAX_SENSES]
+            if not senses:
+                continue
+            code = CLASSES[kind]
+            if kind != "noun":
+                lines.append(f"{word}\t{code}\t{senses[0]}\tsrc=eng-ara\tconf=3")
+                lines.extend(f"+\t{code}\t{sense}\tsrc=eng-ara\tconf=3" for sense in senses[1:])
                 count += 1
+                continue
+            plural_word = exceptions.get(word, regular_plural(word))
+            plural_rows = senses_of(plural_word, "noun") if plural_word in rows and plural_word not in core else []
+            first = True
+            for sense in senses:
+                plural, conf = None, 1
+                if first and plural_rows and plural_rows[0] != sense:
+                    plural, conf = plural_rows[0], 3
+                elif sense.endswith("ة") and " " not in sense:
+                    plural, conf = sense[:-1] + "ات", 2
+                else:
+                    plural = sense
+                gender = "f" if sense.split(" ")[0].endswith("ة") else "m"
+                head = word if first else "+"
+                extra = ""
+                if first and plural_word != regular_plural(word):
+                    extra = f"\tplw={plural_word}"
+                if first and plural_word in core:
+                    extra = "\tplw=-"
+                lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc=eng-ara\tconf={conf}")
+                confidence[conf] += 1
+                first = False
+            count += 1
+        print(f"make_bulk.py: nouns by plural confidence {confidence}", file=sys.stderr)
         print(f"make_bulk.py: {count} headwords", file=sys.stderr)
     with open(args.output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")

@@ -1,21 +1,45 @@
 // Kamus Al Tesra: the Indonesian-Arabic dictionary program.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+
+#include <filesystem>
+
+#include <platform/folders.h>
 
 #include "tesra_dlg.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tesra"));
-  // The data files are read from the working folder; started from elsewhere,
-  // the program works in its own folder, where the files are installed.
-  const QString own = QCoreApplication::applicationDirPath();
-  if (!QFileInfo::exists(QStringLiteral("IndAra.vlm")) && QFileInfo::exists(own + QStringLiteral("/IndAra.vlm"))) {
-    QDir::setCurrent(own);
+namespace {
+
+// The data files: the working folder's when it holds them, else the program's
+// data folder (<prefix>/share/vamber/tesra once installed, the program's own
+// folder in the build tree). Without any, the working folder, whose missing
+// files the dialog names.
+std::filesystem::path DataFolder() {
+  std::error_code error;
+  const std::filesystem::path working = std::filesystem::current_path(error);
+  const std::filesystem::path program = plat::ProgramFolder();
+  for (const std::filesystem::path& folder : {working, program / "tesra", program}) {
+    if (std::filesystem::is_regular_file(folder / "IndAra.vlm", error)) return folder;
   }
-  tesra::CTesraDlg window;
-  // Esc and the close box end the dialog and with it the program.
-  window.exec();
-  return 0;
+  return working;
+}
+
+// The application: runs the main dialog modally and ends with it.
+class CTesraApp : public QApplication {
+ public:
+  CTesraApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tesra"));
+  }
+  int InitInstance() {
+    tesra::CTesraDlg dialog(DataFolder());
+    // Esc and the close box end the dialog and with it the program.
+    dialog.exec();
+    return 0;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CTesraApp app(argc, argv);
+  return app.InitInstance();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config_file.h"
 #include "vlm_builder.h"
 
 namespace tesra::test {
@@ -38,5 +39,19 @@ void BuildSmallSource(const std::filesystem::path& folder) {
 }
 
 std::string U8(TextView text) { return Utf16ToUtf8(text); }
+
+std::filesystem::path ConfigFolder(const std::string& name, int direction) {
+  const std::filesystem::path folder = FreshFolder(name);
+  Settings settings;
+  settings.direction = direction;
+  settings.keywordFont = u"DejaVu Sans,12";
+  settings.indonesianListFont = u"DejaVu Sans,9";
+  settings.arabicListFont = u"DejaVu Sans,10";
+  settings.indonesianResultFont = u"DejaVu Sans,11";
+  settings.arabicResultFont = u"DejaVu Sans,16";
+  settings.keyboardFont = u"DejaVu Sans,10";
+  EXPECT_TRUE(WriteConfigFile(folder / "config.ini", settings));
+  return folder;
+}
 
 }  // namespace tesra::test

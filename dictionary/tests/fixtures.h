@@ -15,5 +15,8 @@ void WriteStored(const std::filesystem::path& path, TextView plain);
 // Builds both data files of the small hand-checked source into `folder`.
 void BuildSmallSource(const std::filesystem::path& folder);
 std::string U8(TextView text);
+// A fresh configuration folder of that name holding a config.ini with the
+// default direction `direction`, plain fonts and no animation.
+std::filesystem::path ConfigFolder(const std::string& name, int direction = 1);
 
 }  // namespace tesra::test

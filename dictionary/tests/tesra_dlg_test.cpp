@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QImage>
 #include <QPushButton>
 
 #include "fixtures.h"
+#include "qt_app.h"
 #include "tesra_dlg.h"
 #include "dhtml_edit.h"
 
@@ -19,21 +21,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace tesra {
 namespace {
 
-QApplication& App() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tesra_dlg_test";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's own objects must not outlive it at exit.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+using test::App;
 
 TEST(CTesraDlg, SearchesShowsPagesAndSwitchesDirection) {
   App();
   const auto folder = test::FreshFolder("window");
   test::BuildSmallSource(folder);
-  CTesraDlg window(folder);
+  CTesraDlg window(folder, test::ConfigFolder("config"));
   window.show();
   QListWidget* indonesian = window.list(kIndonesianToArabic);
   QListWidget* arabic = window.list(kArabicToIndonesian);
@@ -67,9 +61,61 @@ TEST(CTesraDlg, SearchesShowsPagesAndSwitchesDirection) {
   EXPECT_EQ(indonesian->currentRow(), 0);  // the other list keeps its selection
 }
 
+// The horizontal runs of ink in `image` (gaps narrower than `join` pixels
+// joined), each with its left, right, top and bottom.
+struct Ink {
+  int left, right, top, bottom;
+};
+std::vector<Ink> InkRuns(const QImage& image, int join) {
+  const QRgb background = image.pixel(image.width() / 2, image.height() - 2);
+  std::vector<Ink> runs;
+  for (int x = 0; x < image.width(); ++x) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) < qGray(background) - 96) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    }
+    if (top < 0) continue;
+    if (!runs.empty() && x - runs.back().right <= join) {
+      Ink& run = runs.back();
+      run.right = x;
+      run.top = std::min(run.top, top);
+      run.bottom = std::max(run.bottom, bottom);
+    } else {
+      runs.push_back({x, x, top, bottom});
+    }
+  }
+  return runs;
+}
+
+TEST(CTesraDlg, ArabicResultsPutTheArabicWordAtTheRight) {
+  App();
+  const auto folder = test::FreshFolder("window");
+  test::BuildSmallSource(folder);
+  CTesraDlg window(folder, test::ConfigFolder("config"));
+  window.show();
+  window.directionBox()->setCurrentIndex(kArabicToIndonesian);
+  window.keywordBox()->setText(QStringLiteral("قلم"));
+  window.searchButton()->click();
+  ASSERT_TRUE(window.resultPane()->toPlainText().contains(QStringLiteral("pena")));
+
+  // One row, "قَلَم" in the larger Arabic font and "pena": two runs of ink, the
+  // taller (the Arabic word with its marks) at the right.
+  const QImage image = window.resultPane()->viewport()->grab().toImage();
+  const std::vector<Ink> runs = InkRuns(image, 12);
+  ASSERT_EQ(runs.size(), 2u);
+  const int leftHeight = runs[0].bottom - runs[0].top;
+  const int rightHeight = runs[1].bottom - runs[1].top;
+  EXPECT_GT(rightHeight, leftHeight) << "the Arabic word is drawn left of its Indonesian text";
+  EXPECT_GT(runs[1].left - runs[0].right, 20) << "the columns touch";
+  EXPECT_GT(runs[1].right, image.width() * 3 / 4) << "the first cell sits at the right edge";
+}
+
 TEST(CTesraDlg, MissingFilesShowTheirPageWithEmptyLists) {
   App();
-  CTesraDlg window(test::FreshFolder("empty"));
+  CTesraDlg window(test::FreshFolder("empty"), test::ConfigFolder("config"));
   EXPECT_EQ(window.list(kIndonesianToArabic)->count(), 0);
   EXPECT_EQ(window.list(kArabicToIndonesian)->count(), 0);
   EXPECT_TRUE(window.resultPane()->toPlainText().contains(QStringLiteral("IndAra.vlm tidak ditemukan")));

@@ -101,6 +101,8 @@ bool SamePath(const QString& a, const QString& b) {
         std::error_code error;
         std::filesystem::path c = std::filesystem::weakly_canonical(std::filesystem::absolute(p, error), error);
         if (error) c = std::filesystem::absolute(p, error).lexically_normal();
+        // "/a/b/" and "/a/b" are one folder.
+        if (!c.has_filename() && c != c.root_path()) c = c.parent_path();
         return c;
     };
     return canonical(a) == canonical(b);

@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "analysis/adverb_choice.h"
 #include "analysis/clause_loop.h"
+#include "analysis/clause_predicates.h"
 #include "analysis/later_passes.h"
 #include "analysis/pass_table.h"
 #include "analysis/pending_rules.h"
+#include "analysis/reading_resolution.h"
 #include "lexicon/codes.h"
 #include "text/string_helpers.h"
 #include "tokenise/predicates.h"
@@ -63,12 +66,8 @@ void ClauseLoop::LinkReplacement(int word) {
     WordRecord* w = c_.words;
     const int s = w[word].replacementRecord;
     if (!Valid(s) || s == word) return;
-    const int p = w[word].prev, n = w[word].next;
-    w[s].prev = p;
-    w[s].next = n;
-    if (IsRecordIndex(p)) w[p].next = s;
-    if (IsRecordIndex(n)) w[n].prev = s;
-    w[word].replacementRecord = 0;  // it stands in the chain now
+    const int n = w[word].next;
+    PutReplacementInPlace(c_, word);
     // A verb after the stand-in is no longer read with a possessive before it.
     if (NextIs(s, '2') && IsRecordIndex(n)) w[n].flags3 &= ~WF3_POSSESSIVE;
 }

@@ -494,7 +494,7 @@ int FollowingVerbReadingRule(EngineContext& c, int L, int F, int FN, int FV, int
             const int beforeB = w.Prev(B);
             if (w.PrevIs(F, '6', '8') &&
                 (w.IsHead(beforeB) || !(w.Cls(beforeB) == '5' && w.Sub(beforeB) <= '3') ||
-                 WordSelectSense(c, 0, beforeB, kCategoryFeatureBase + 3, '2', 0, 0, 0, 0, 0, 1)) &&
+                 w.SenseOfFeature3Two(beforeB)) &&
                 w.Is(AFTER, '3'))
                 return 1;
             if (w.Member(AFTER) && w.Find(AFTER, '4')) {
@@ -559,7 +559,7 @@ int FollowingVerbGroupRule(EngineContext& c, int U, int FL, int FN, int FV, int,
     for (int x = w.Prev(J), steps = 0; steps < kWordRecordCount && !w.IsHead(x);
          ++steps, x = w.Prev(x)) {
         if (w.IsPreposition(x, '4')) {
-            if (WordSelectSense(c, 0, x, kCategoryFeatureBase + 3, '2', 0, 0, 0, 0, 0, 1)) {
+            if (w.SenseOfFeature3Two(x)) {
                 ChainChooseReading(c, FV, U, FL);
                 return N;
             }
@@ -611,7 +611,7 @@ int QuantifierNounVerbRule(EngineContext& c, int F, int L, int FN, int FV, int F
         const int b2 = w.Cls(B) == '6' ? w.Prev(B) : B;
         if (w.IsHead(b2)) return 1;
         if ((w.Cls(b2) == '5' && w.Sub(b2) <= '3' &&
-             WordSelectSense(c, 0, b2, kCategoryFeatureBase + 3, '2', 0, 0, 0, 0, 0, 1)) ||
+             w.SenseOfFeature3Two(b2)) ||
             w.Cls(b2) == 'D')
             return 0;
         return 1;

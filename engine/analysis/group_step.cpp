@@ -3,9 +3,14 @@
 // ends the step.
 #include <cstring>
 
+#include "analysis/adverb_choice.h"
 #include "analysis/clause_loop.h"
+#include "analysis/clause_predicates.h"
+#include "analysis/clause_start.h"
+#include "analysis/noun_verb_tests.h"
 #include "analysis/pending_rules.h"
 #include "analysis/reading_choice.h"
+#include "analysis/reading_resolution.h"
 #include "lexicon/senses.h"
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"

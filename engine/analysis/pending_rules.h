@@ -24,47 +24,22 @@ int BeforePronounRule(EngineContext& c, int A, int N, int V, int J, int D, int F
 int FollowingWordRule(EngineContext& c, int A, int N, int V, int J, int R, int D, int F, int L, char PC, int nd);
 void AfterPrepositionRule(EngineContext& c, int F, int L, int N, int V, int J, int* result, int* scratch, int* extra,
                           int prepFlag);
-int ChooseAdverbOrOtherReading(EngineContext& c, int R, int Q, int F, int L);
-int ChooseClassEOrOtherReading(EngineContext& c, int E, int J);
-int InsertArticleAfterNoun(EngineContext& c, int N, int V, int J, int R, int F, int L, int Q);
-int NounBeforeVerbRule(EngineContext& c, int N, int V, int J, int R, int F, int L);
 int AdjectiveSubclassFRule(EngineContext& c, int extra, int V, int J, int F, int L);
 // Nonzero when it stored a reading to keep in *kept.
 int AdjectiveOrVerbRule(EngineContext& c, int extra, int V, int J, int F, int L, int* kept);
 
 // Rules that keep a reading themselves and return it.
-int ResolveReadingWithCandidate(EngineContext& c, int L, int F, int N, int V, int J, int R, int D, int E, int z,
-                                int K, int extra);
-int ClauseStartRule(EngineContext& c, int N, int V, int J, int F, int L, int extra);
 int AfterClassDRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra);
 int AfterVerbOrModifierRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra, char PC);
 int AfterNounForm4Rule(EngineContext& c, int N, int V, int J, int R, int F, int L, int B2);
 int AfterNounForm3Rule(EngineContext& c, int N, int V, int J, int F, int L, int B2);
-int LastWordGroupRule(EngineContext& c, int V, int N, int J, int L, int F, char PC);
 int ReviewCoreChoiceRule(EngineContext& c, int V, int N, int J, int L, int F, char PC, int Q);
 int GeneralGroupRule(EngineContext& c, int extra, int N, int J, int V, int R, char PC, char PS, int L, int F, int A);
 
 // Tests (0 or 1).
-int VerbFrameFollows(EngineContext& c, int N, int V, int J, int F, int L);
-int VerbReadingFitsContext(EngineContext& c, int V, int L, int F);
-int VerbReadingVeto(EngineContext& c, int F, int L, int N, int V, int J);
-int Form3RuleVeto(EngineContext& c, char PC, int F, int L);
-int ClassDBeforeNounRun(EngineContext& c, int F);
-int KeepNounOverVerb(EngineContext& c, int X, int V, int F, int L);
-int NounAfterAuxiliaryTest(EngineContext& c, int F, int L, int X, int V, int J, int R);
-int IsAuxiliaryWord(EngineContext& c, int X);
-int NounLikeBeforeForm4Verb(EngineContext& c, int N, int V, int J, int R, int F, int L);
-int VerbAgreesWithSubject(EngineContext& c, int prepFlag, char PPC, int V, char S3, char s5, char S1);
-int SentenceStartAdjectiveTest(EngineContext& c, int N, int V, int J, int R, int F, int L);
-int PrecededByNounOrVerb6(EngineContext& c, int X, char kind);
-// The words around X..Y (or the given word G in place of X's previous word)
-// frame a modifier; V's features are tested (0 for none).
-int ModifierFrameTest(EngineContext& c, int X, int Y, int V, int G);
 // The words before the group favour its rival reading J over the noun N.
 int AdverbialVerbBeforeTest(EngineContext& c, int N, int V, int J, int zero, int F, int L);
 
-// The class a preposition stands for in the clause loop's state.
-char ClassAfterPrepositions(EngineContext& c, int k);
 // The entry a plain class '9' word is read as; the loop goes on from it.
 int AuxiliaryEntryRule(EngineContext& c, int W);
 // Decides the pending idiom variant; 1 when no deciding verb was found.

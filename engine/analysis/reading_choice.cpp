@@ -7,6 +7,7 @@
 
 #include "analysis/pending_rules.h"
 #include "analysis/reading_scan.h"
+#include "analysis/verb_rule_predicates.h"
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "instance/engine_context.h"
+#include "lexicon/senses.h"
 #include "tokenise/predicates.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ public:
     bool NounLike(int r) const { return Valid(r) && !IsEnd(r) && IsNounLikeWord(c, r) != 0; }
     bool UnknownLetters(int r) const { return Valid(r) && !IsEnd(r) && IsUnknownLetterWord(c, r) != 0; }
     bool ModifierPhrase(int r, int useNext) const { return Valid(r) && StartsModifierPhrase(c, r, useNext) != 0; }
+    // The word has a sense whose feature 3 is '2' (asked without installing it).
+    bool SenseOfFeature3Two(int r) const {
+        return Valid(r) && WordSelectSense(c, 0, r, kCategoryFeatureBase + 3, '2', 0, 0, 0, 0, 0, 1) != 0;
+    }
 
     EngineContext& c;
 };

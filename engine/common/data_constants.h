@@ -53,6 +53,13 @@ inline constexpr int kGrammarTableSlots = 100;
 inline constexpr int kIndexLetterTables = 73512;   // 8 ints: letter names, transliteration tables 1-7
 inline constexpr int kIndexVerbTable = 73544;      // 500 ints: verb grammar records
 inline constexpr int kVerbTableSlots = 500;
+// A verb grammar record: the conjugation patterns, one slot of kVerbPatternSlot
+// bytes per form set, mood, person, gender and number (form sets 0-2, the
+// perfect 684 bytes on), kVerbRecordSize bytes in all; the imperatives share
+// the slots of form set 1, mood 2, first person.
+inline constexpr int kVerbPatternSlot = 19;
+inline constexpr int kVerbRecordSize = 4104;
+inline constexpr int kImperativeOffset = 2736;
 inline constexpr int kIndexPersonForms = 75544;    // 250 ints: person-form records (1-249)
 inline constexpr int kPersonFormSlots = 250;
 inline constexpr int kIndexContractions = 76544;   // int: contraction table; also class '6'/'E' index 0

@@ -1,11 +1,16 @@
 // The stand-ins listed in later_parts.h.
 #include "generate/later_parts.h"
 
+#include <cstdint>
+
 #include <cstring>
 
+#include "generate/agreement.h"
+#include "generate/append_text.h"
 #include "generate/output_loop.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "text/string_helpers.h"
 
 namespace engine {
@@ -20,12 +25,6 @@ void CopyBounded(char* dest, std::size_t size, const char* text, std::size_t n) 
     if (n >= size) n = size - 1;
     if (text && n) std::memmove(dest, text, n);
     dest[n] = '\0';
-}
-
-std::size_t UpToFirstDigit(const char* text, std::size_t n) {
-    std::size_t k = 0;
-    while (k < n && !IsDigitChar(static_cast<unsigned char>(text[k]))) ++k;
-    return k;
 }
 
 }  // namespace
@@ -76,62 +75,7 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     return true;
 }
 
-bool WriteNounBranch(OutputLoop&) { return true; }
-bool WriteAdjectiveBranch(OutputLoop&) { return true; }
-
-bool WriteVerbBranch(OutputLoop& loop) {
-    EngineContext& c = loop.c;
-    const WordRecord& w = c.words[loop.W];
-    const std::size_t n = UpToFirstDigit(w.currentText ? w.currentText : "", FormBytes(w));
-    if (!loop.Fits(n + (c.pendingChar ? 1 : 0))) return false;
-    if (c.pendingChar) {
-        loop.PutRaw(&c.pendingChar, 1);
-        c.pendingChar = 0;
-    }
-    AppendWordText(c, loop.out, loop.pos, w.currentText, n, 0);
-    return true;
-}
-
-void SetVerbAgreement(EngineContext& c, char gender, char number, char kind, char person, int word) {
-    const WordRecord* w = word != 0 ? gen::At(c, word) : nullptr;
-    const bool chosenSecondForm = w && gen::Cls(c, word) == '1' && (w->flags2 & WF2_SECOND_FORM);
-    if (gender) {
-        c.agreement[kAgreeGender] =
-            chosenSecondForm ? ((w->flags3 & 0x20000) ? '2' : gen::Feat(c, word, 6)) : gender;
-    }
-    if (number) c.agreement[kAgreeNumber] = chosenSecondForm ? '1' : number;
-    if (kind) c.agreement[kAgreeKind] = kind;
-    if (person) c.agreement[kAgreePerson] = person;
-    if (c.agreement[kAgreeKind] == '3') c.agreement[kAgreeKind] = '0';
-}
-
-char* AppendWordText(EngineContext&, const OutText& out, char* s, const char* text, std::size_t n, int) {
-    out.Put(s, text, BoundedLength(text, n));
-    return s;
-}
-
-char* PrepareStemForSuffix(char* text, int) { return text; }
-char* DropTrailingArticle(char* text) { return text; }
 char* PlaceArticle(EngineContext&, const OutText&, char* s, char, int) { return s; }
-
-char SelectNounCase(EngineContext& c, int) { return c.nounCase; }
-
-void AddDualEnding(EngineContext& c, int word, char* dest, std::size_t size) {
-    const WordRecord& w = c.words[word];
-    CopyBounded(dest, size, w.currentText, FormBytes(w));
-}
-
-std::size_t SoundPluralEnding(EngineContext&, int, const char*, char*, std::size_t, std::size_t, int) { return 0; }
-void ApplyFeminineRule(EngineContext&, int, char*, std::size_t) {}
-char* AppendCaseText(EngineContext&, int, char* text, std::size_t, const char*, std::size_t) {
-    return text + std::strlen(text);
-}
-
-void ConjugateVerb(EngineContext& c, int word, char* dest, std::size_t size) {
-    const WordRecord& w = c.words[word];
-    const std::size_t n = FormBytes(w);
-    CopyBounded(dest, size, w.currentText, gen::Cls(c, word) == '8' ? n : UpToFirstDigit(w.currentText, n));
-}
 
 void BuildAdjectiveForm(EngineContext& c, int word, char* dest, std::size_t size) {
     const WordRecord& w = c.words[word];
@@ -160,6 +104,34 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int word, 
     const std::size_t n = FormBytes(w);
     if (!out.PutChecked(s, w.currentText, n)) return nullptr;
     return s;
+}
+
+void SubjectAgreement(EngineContext&, int, int) {}
+char* InsertWho(EngineContext&, const OutText&, char* s, int) { return s; }
+int LinkThatClause(EngineContext&, int, int, char*) { return 0; }
+int ClauseBoundaryRestore(EngineContext&, int, int) { return 0; }
+char* WriteVerbAlternatives(EngineContext&, const OutText&, char* s, int, const char*) { return s; }
+
+const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, char kind, int) {
+    const std::int32_t room = ImageRoomFrom(c, record);
+    if (room < 2) return nullptr;
+    const int count = record[1] - '0';
+    if (count < 1 || count > 9) return nullptr;
+    const char* entries[9] = {};
+    std::int32_t at = 2;
+    for (int e = 0; e < count; ++e) {
+        const void* nul = at < room ? std::memchr(record + at, 0, static_cast<std::size_t>(room - at)) : nullptr;
+        if (nul == nullptr) return nullptr;
+        entries[e] = reinterpret_cast<const char*>(record + at);
+        if (std::strlen(entries[e]) < 3) return nullptr;
+        at = static_cast<std::int32_t>(static_cast<const unsigned char*>(nul) - record) + 1;
+    }
+    const char g = c.agreement[kAgreeGender], n = c.agreement[kAgreeNumber];
+    for (int e = 0; e < count; ++e)
+        if (entries[e][0] == kind && entries[e][1] == g && entries[e][2] == n) return entries[e];
+    for (int e = 0; e < count; ++e)
+        if (entries[e][0] == kind && entries[e][1] == g) return entries[e];
+    return entries[0];
 }
 
 char* OpenAlternativeGroup(EngineContext&, const OutText&, char* s, int) { return s; }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "generate/agreement.h"
+#include "generate/append_text.h"
+#include "generate/content_words.h"
+#include "generate/conjugation.h"
 #include "generate/later_parts.h"
+#include "generate/noun_endings.h"
 #include "generate/letters.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -42,6 +47,15 @@ void OutputLoop::RememberText(int word) {
     restoreWord_ = word;
     restoreText_ = c.words[word].currentText;
     restoreLength_ = c.words[word].formLength;
+}
+
+void OutputLoop::RestoreText() {
+    if (restoreWord_ == 0) return;
+    WordRecord& r = c.words[restoreWord_];
+    r.currentText = restoreText_;
+    r.formLength = restoreLength_;
+    if (restoreSourceToo_) r.sourceText = restoreSource_;
+    restoreWord_ = 0;
 }
 
 void OutputLoop::SaveGapAgreement() {
@@ -90,10 +104,11 @@ bool OutputLoop::WriteWord(int word) {
     wordStart = out.End(pos);
     Frame();
     bool toSpacing = false, toClosing = false, saving = false;
-    if (!Branch(toSpacing, toClosing, saving)) return false;
+    // A word the bound stopped gets its own text back as well.
+    if (!Branch(toSpacing, toClosing, saving)) return RestoreText(), false;
     if (!toClosing) {
         if (saving) SaveGapAgreement();
-        if (!toSpacing && !CommonTail()) return false;
+        if (!toSpacing && !CommonTail()) return RestoreText(), false;
         Spacing();
     }
     Closing();
@@ -383,13 +398,7 @@ void OutputLoop::Closing() {
         PutRaw((cw.flags4 & WF4_SINGLE_QUOTES) ? "' " : "\" ", 2);
     }
     previousClass = cls;
-    if (restoreWord_ != 0) {
-        WordRecord& r = c.words[restoreWord_];
-        r.currentText = restoreText_;
-        r.formLength = restoreLength_;
-        if (restoreSourceToo_) r.sourceText = restoreSource_;
-        restoreWord_ = 0;
-    }
+    RestoreText();
     if ((cw.flags3 & 0x40) && Cls(c, C) == '9') {
         const char* source = gen::Source(c, C);
         if (std::strncmp(source, "no", std::strlen(source)) != 0) skipNext_ = true;

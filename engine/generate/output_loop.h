@@ -69,6 +69,7 @@ class OutputLoop {
     bool CommonTail();
     void Spacing();
     void Closing();
+    void RestoreText();
 
     int restoreWord_ = 0;
     const char* restoreText_ = nullptr;

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "generate/agreement.h"
+#include "generate/append_text.h"
+#include "generate/content_words.h"
+#include "generate/conjugation.h"
 #include "generate/later_parts.h"
+#include "generate/noun_endings.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
@@ -271,16 +276,16 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
     if (size == 0 || !IsRecordIndex(word)) return;
     WordRecord& w = c.words[word];
     const OutText d = OutText::Block(dest, size);
-    dest[0] = '\0';
     char derived[kWorkBlockSize];
     if (w.flags3 & WF3_RETAGGED) DeriveFromRoot(c, word, derived, sizeof derived, 0);
-    // The form, copied: dest may be where the current text lies.
+    // The form, copied first: dest may be where the current text lies.
     char form[kWorkBlockSize];
     {
         const std::size_t n = std::min(FormBytes(w), sizeof form - 1);
         if (n) std::memmove(form, w.currentText, n);
         form[n] = '\0';
     }
+    dest[0] = '\0';
     const std::size_t formLength = std::strlen(form);
     const int next = gen::Next(c, word);
     if (gen::IsTemplateWord(c, word)) {

@@ -72,6 +72,49 @@ TD_API int TD_DeInit(TD_HANDLE handle);
 TD_API int TD_Para(TD_HANDLE handle, char* paragraph, char** output, int32_t capacity, uint16_t* count,
                    int32_t flags, const char* theme);
 
+/* Expands in place the abbreviations that the text defines ("Blue Sky Trading
+ * (BST)") and those learned before, learning the new ones into `keys` and
+ * `expansions` (100 entries each, 150-byte buffers, the used ones first). A
+ * blank is appended to the text first. `size` is the text's buffer: past it
+ * nothing is appended or expanded. Always 0. */
+TD_API int TD_CheckForAbb(char* text, char** keys, char** expansions, int32_t size);
+
+/* ---- whole texts ------------------------------------------------------------------ */
+/* Translates a text line by line (lines end with CR, written back as CR LF),
+ * each line through TD_Para with `options`; a line "^^ x^^rest" keeps x as it
+ * is. `keepVowels` nonzero keeps the Arabic vowel marks. The replacement lists
+ * `list1` (every key) and `list2` (keys with a blank or '.') are applied to each
+ * line first; either may be null, and one that cannot be loaded is skipped.
+ * With `text` null the file at `path` is translated and replaced once with the
+ * whole result; else `text` (a buffer of `textSize` bytes) is translated in
+ * place. When TD_Para fails on a line, the lines before it come out translated,
+ * that line and the rest unchanged, and TD_Para's result is returned.
+ * 0, TD_ERR_PATH (the file cannot be read), TD_ERR_MEMORY, TD_ERR_BUFFER (the
+ * translation does not fit `textSize`: the text is unchanged),
+ * TD_ERR_NO_DICTIONARY (the file cannot be replaced: it is unchanged), or
+ * TD_Para's failure. */
+TD_API int TD_TranslateAll(TD_HANDLE handle, const char* path, int32_t options, int32_t keepVowels,
+                           const char* list1, const char* list2, char* text, int32_t textSize);
+/* A block for TD_TranslateAll_Buffer's text: `size` zero bytes, or null. */
+TD_API char* TD_AllocText(int32_t size);
+/* Frees a block of TD_AllocText (or the one TD_TranslateAll_Buffer left); null is ignored. */
+TD_API void TD_FreeText(char* block);
+/* As TD_TranslateAll in memory on the text of *text, a block of TD_AllocText,
+ * with `theme` for every line. A translation longer than the text is handed back
+ * in a new block stored in *text (the old one is freed); free whichever block
+ * *text holds with TD_FreeText. 0, TD_ERR_MEMORY, TD_ERR_NO_DICTIONARY (no
+ * temporary file, or it cannot be read back: the text is unchanged) or TD_Para's
+ * failure. */
+TD_API int TD_TranslateAll_Buffer(TD_HANDLE handle, char** text, int32_t options, int32_t keepVowels,
+                                  const char* list1, const char* list2, const char* theme);
+/* Translates the HTML page at `pagePath` in place: running text, alt texts and
+ * submit values are translated, links are rewritten as `linkPrefix`/base/file
+ * with the base starting as `basePath` (a <base href> in the head changes it),
+ * scripts pass unchanged and the page is declared windows-1256.
+ * 1 done; -1 the page cannot be read; -2 no temporary file can be made; -3 no
+ * temporary folder; -4 the page cannot be replaced (it stays as it was). */
+TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const char* linkPrefix, const char* basePath);
+
 /* ---- dictionary ----------------------------------------------------------------- */
 /* Looks one headword up in the main dictionary. `word` is matched exactly (ASCII
  * letters without regard to case; an upper-case entry takes only an upper-case

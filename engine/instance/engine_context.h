@@ -182,6 +182,7 @@ struct EngineContext {
     std::int32_t tenseWord;       // record whose features give mood and form set; 0 none
     char pendingChar;             // cleared wherever the first byte of pendingText is cleared
     char adjectiveFeatures[8];    // "214000" with the word's feature 0: a "97" word written as an adjective
+    char lastVerbSubClass;        // sub-class of the verb conjugated last
 
     // Tests put a stand-in for the analysis of a chunk here; null in real use.
     char* (*analyseHook)(EngineContext& context, int mode);

@@ -1,14 +1,247 @@
 #include "text/normalise.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
+#include "common/data_constants.h"
+#include "common/lookup_order.h"
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "text/replace_words.h"
 #include "text/string_helpers.h"
 
 namespace engine {
 
-void NormaliseParagraph(EngineContext&, char* paragraph, char* workCopy, std::size_t capacity) {
-    CopyText(workCopy, capacity, paragraph);
+namespace {
+
+constexpr std::size_t kLongestNormalisedText = 10000;  // a longer text skips the fixed list and bit.tbl
+constexpr int kContractionRecord = 30;
+constexpr int kContractionTextMax = 9;
+
+// One row of the fixed list: a null replacement blanks the match's last
+// character, so an abbreviation's period no longer ends a sentence.
+struct FixedAbbreviation {
+    const char* search;
+    const char* replacement;
+    int evenWhenShorter;
+    int caseSensitive;
+};
+
+constexpr FixedAbbreviation kFixedAbbreviations[] = {
+    {"Mr.", nullptr, 0, 1},      {"MR.", nullptr, 0, 1},
+    {"e.g.", nullptr, 0, 0},     {"Dr.", nullptr, 0, 1},
+    {"DR.", nullptr, 0, 1},      {"St.", nullptr, 0, 0},
+    {"Mrs.", nullptr, 0, 0},     {"Tel.", nullptr, 0, 0},
+    {"Ltd.", nullptr, 0, 0},     {"Prof.", nullptr, 0, 0},
+    {"Miss.", nullptr, 0, 0},    {"U.S.A", " united states", 1, 0},
+    {"U.S.", "US", 1, 1},        {"a.m.", " am", 0, 0},
+    {"p.m.", " pm", 0, 0},       {"U.S", "US", 1, 0},
+    {"u.n.", "united nations", 1, 0}, {"u.k.", "united kingdom", 1, 0},
+    {"can't", "cannot", 1, 0},
+};
+
+// The first record of the contraction table, or null when the image has no
+// table where its index says; CountedRecord tells how far it may be read.
+const std::uint8_t* ContractionTable(const EngineContext& context) {
+    if (!context.mainLoaded) return nullptr;
+    return GrammarTableRecord(context, data::kIndexContractions, 0);
+}
+
+// The record at `record` when it lies wholly inside the image and its three
+// lengths are usable; null ends the table.
+const std::uint8_t* UsableRecord(const EngineContext& context, const std::uint8_t* record) {
+    if (ImageRoomFrom(context, record) < kContractionRecord) return nullptr;
+    if (record[0] == 0 || record[0] > kContractionTextMax || record[10] > kContractionTextMax ||
+        record[20] > kContractionTextMax)
+        return nullptr;
+    return record;
+}
+
+const std::uint8_t* FindContraction(const EngineContext& context, const char* word, std::size_t length,
+                                    const char* after) {
+    const std::uint8_t* table = ContractionTable(context);
+    if (!table) return nullptr;
+    for (const std::uint8_t* r = table; (r = UsableRecord(context, r)) != nullptr; r += kContractionRecord) {
+        const char* before = reinterpret_cast<const char*>(r + 1);
+        const char* rest = reinterpret_cast<const char*>(r + 11);
+        if (r[0] == length && CompareFolded(before, word, length) == 0 && CompareFolded(rest, after, r[10]) == 0)
+            return r;
+    }
+    return nullptr;
+}
+
+std::size_t CountChar(const char* text, char c) {
+    std::size_t n = 0;
+    for (const char* p = text; *p; ++p) n += *p == c;
+    return n;
+}
+
+}  // namespace
+
+WorkCopy::~WorkCopy() { std::free(block_); }
+
+bool WorkCopy::Reserve(std::size_t bytes) {
+    const std::size_t wanted = bytes + kLeadBytes;
+    if (wanted <= size_) return true;
+    char* grown = static_cast<char*>(std::realloc(block_, wanted));
+    if (!grown) return false;
+    std::memset(grown + size_, 0, wanted - size_);
+    block_ = grown;
+    size_ = wanted;
+    return true;
+}
+
+void ControlCharsToBlank(char* text) {
+    if (!text) return;
+    char* out = text;
+    for (const char* p = text; *p;) {
+        if (static_cast<unsigned char>(*p) < 0x20) {
+            // Past the run first: the blank may land on its first character.
+            while (*p && static_cast<unsigned char>(*p) < 0x20) ++p;
+            *out++ = ' ';
+        } else {
+            *out++ = *p++;
+        }
+    }
+    *out = '\0';
+}
+
+void Windows1252ToAscii(char* text) {
+    if (!text) return;
+    for (char* p = text; *p; ++p) {
+        switch (static_cast<unsigned char>(*p)) {
+            case 0x91: case 0x92: *p = '\''; break;
+            case 0xC0: *p = 'A'; break;
+            case 0xE0: case 0xE2: *p = 'a'; break;
+            case 0xE7: *p = 'c'; break;
+            case 0xE8: case 0xE9: case 0xEA: *p = 'e'; break;
+            case 0xEF: *p = 'i'; break;
+            case 0xF4: *p = 'o'; break;
+            case 0xFC: case 0xFE: *p = 'u'; break;
+            default: break;
+        }
+    }
+}
+
+void ExpandContractions(const EngineContext& context, const char* source, WorkCopy& work) {
+    const std::size_t length = std::strlen(source);
+    // Each contraction adds at most a blank and a replacement of 9 bytes.
+    if (!work.Reserve(length + 10 * CountChar(source, '\'') + 1)) {
+        CopyText(work.text(), work.capacity(), source);
+        return;
+    }
+    char* out = work.text();
+    std::size_t o = 0;
+    const char* p = source;
+    for (;;) {
+        const char* apostrophe = std::strchr(p, '\'');
+        if (!apostrophe) {
+            const std::size_t rest = std::strlen(p);
+            std::memcpy(out + o, p, rest);
+            o += rest;
+            break;
+        }
+        const char* word = apostrophe;
+        while (word > p && word[-1] != ' ' && !IsPunctuationChar(static_cast<unsigned char>(word[-1]))) --word;
+        const std::uint8_t* record =
+            FindContraction(context, word, static_cast<std::size_t>(apostrophe - word), apostrophe + 1);
+        const std::size_t before = static_cast<std::size_t>(apostrophe - p);
+        std::memcpy(out + o, p, before);
+        o += before;
+        if (record) {
+            // "don't" loses the n that the replacement "not" brings back.
+            if (record[11] == 't') out[o - 1] = ' ';
+            else out[o++] = ' ';
+            std::memcpy(out + o, record + 21, record[20]);
+            o += record[20];
+            p = apostrophe + 1 + record[10];
+        } else {
+            out[o++] = '\'';
+            p = apostrophe + 1;
+        }
+    }
+    out[o] = '\0';
+}
+
+void ReplaceFixedAbbreviations(const EngineContext& context, WorkCopy& work) {
+    std::size_t length = std::strlen(work.text());
+    if (length > kLongestNormalisedText) return;
+    for (const FixedAbbreviation& row : kFixedAbbreviations) {
+        const std::size_t n = std::strlen(row.search);
+        const std::size_t r = row.replacement ? std::strlen(row.replacement) : 0;
+        // Room for every possible match to grow; without it a match stays as it is.
+        if (r > n) work.Reserve(length + (length / n + 1) * (r - n) + 1);
+        ReplaceWholeWords(work.text(), work.capacity(), row.search, row.replacement, row.evenWhenShorter,
+                          row.caseSensitive);
+        length = std::strlen(work.text());
+    }
+    ApplySourceReplacements(context, work);
+}
+
+void ApplySourceReplacements(const EngineContext& context, WorkCopy& work) {
+    const char* pairs = context.bitTable;
+    if (!pairs || !*pairs || !work.text() || !*work.text()) return;
+    std::size_t length = std::strlen(work.text());
+    std::size_t p = 0;
+    while (p < length) {
+        char* text = work.text();
+        while (text[p] == ' ' || (text[p] != '&' && IsPunctuationChar(static_cast<unsigned char>(text[p])))) ++p;
+        if (text[p] == '\0') break;
+        for (const char* pair = pairs; *pair;) {
+            text = work.text();
+            const char* replacement = pair + std::strlen(pair) + 1;
+            const char* next = replacement + std::strlen(replacement) + 1;
+            const std::size_t n = std::strlen(pair);
+            const int order = CompareFolded(text + p, pair, n);
+            if (order < 0) {
+                // A number with an apostrophe ("90's") may still match a longer search text further on.
+                const bool reachesLast = std::strlen(text + p) >= n;
+                if (n > 3 && IsDigitChar(static_cast<unsigned char>(text[p])) && reachesLast && text[p + n - 1] == '\'') {
+                    pair = next;
+                    continue;
+                }
+                break;
+            }
+            if (order > 0 || !IsWholeWordAt(text, text + p, n) || (pair[0] == '&' && text[p + 1] == '#')) {
+                pair = next;
+                continue;
+            }
+            const std::size_t r = std::strlen(replacement);
+            std::size_t taken = n;
+            if (JoinsNextWord(replacement) && text[p + n] == ' ') ++taken;
+            if (!work.Reserve(length - taken + r + 1)) {
+                pair = next;
+                continue;
+            }
+            text = work.text();
+            std::memmove(text + p + r, text + p + taken, length - p - taken + 1);
+            std::memcpy(text + p, replacement, r);
+            length = length - taken + r;
+            // The same pair is tried again at this place, unless its replacement
+            // begins with its own search text and would be replaced for ever.
+            if (CompareFolded(replacement, pair, n) == 0) pair = next;
+        }
+        text = work.text();
+        while (text[p] && text[p] != ' ' && !(text[p] == '-' && IsDigitChar(static_cast<unsigned char>(text[p + 1]))))
+            ++p;
+    }
+}
+
+void CollapseBlanks(char* text) {
+    if (!text) return;
+    char* out = text;
+    for (const char* p = text; *p; ++p)
+        if (!(*p == ' ' && p[1] == ' ')) *out++ = *p;
+    *out = '\0';
+}
+
+void NormaliseParagraph(EngineContext& context, char* paragraph, WorkCopy& work) {
+    ControlCharsToBlank(paragraph);
+    Windows1252ToAscii(paragraph);
+    ExpandContractions(context, paragraph, work);
+    ReplaceFixedAbbreviations(context, work);
+    CollapseBlanks(work.text());
 }
 
 void ResetLearnedState(EngineContext& context) {
@@ -22,5 +255,3 @@ void ResetLearnedState(EngineContext& context) {
 }
 
 }  // namespace engine
-
-extern "C" int TD_CheckForAbb(char*, char**, char**) { return 0; }

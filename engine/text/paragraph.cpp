@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::size_t kSentenceBufferExtra = 2048;
 constexpr std::size_t kWorkCopyExtra = 3072;
-constexpr std::size_t kLeadBytes = 10;  // zero bytes before the work copy's text and the sentence buffer's
+constexpr std::size_t kLeadBytes = WorkCopy::kLeadBytes;  // zero bytes before the sentence buffer's text too
 
 struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
@@ -274,9 +274,8 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
 
     const std::size_t sentenceSize = static_cast<std::size_t>(capacity) + kSentenceBufferExtra;
     Buffer sentenceBuffer(static_cast<char*>(std::calloc(sentenceSize, 1)));
-    const std::size_t workSize = std::strlen(paragraph) + kWorkCopyExtra;
-    Buffer work(static_cast<char*>(std::calloc(workSize, 1)));
-    if (!sentenceBuffer || !work) {
+    WorkCopy work;
+    if (!sentenceBuffer || !work.Reserve(std::strlen(paragraph) + kWorkCopyExtra)) {
         setCount(0);
         return TD_ERR_MEMORY;
     }
@@ -284,8 +283,10 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     c.options = flags;
     c.tokeniserDepth = 0;
 
-    char* text = work.get() + kLeadBytes;
-    NormaliseParagraph(c, paragraph, text, workSize - kLeadBytes);
+    NormaliseParagraph(c, paragraph, work);
+    // The abbreviations defined in the text may lengthen it again.
+    work.Reserve(std::strlen(work.text()) + kWorkCopyExtra);
+    char* text = work.text();
 
     c.outCursor = c.workBuffer + 1;
     c.outCursor[0] = '\0';
@@ -294,7 +295,7 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     ResetParagraphState(c);
     out[0] = '\0';
     if (flags & TD_PARA_FIRST) ResetLearnedState(c);
-    TD_CheckForAbb(text, c.abbrevKeys, c.abbrevExpansions);
+    TD_CheckForAbb(text, c.abbrevKeys, c.abbrevExpansions, static_cast<int32_t>(work.capacity()));
 
     ParagraphRun run(c, out, capacity, sentenceBuffer.get(), sentenceSize, text,
                      translate ? translate : TokeniseSentence);

@@ -43,6 +43,22 @@ int IsWordLetter(unsigned char c) {
     return std::memchr(kArabicWordLetters, c, sizeof kArabicWordLetters) != nullptr ? 1 : 0;
 }
 
+bool IsWholeWordAt(const char* text, const char* match, std::size_t n) {
+    const unsigned char before = match > text ? static_cast<unsigned char>(match[-1]) : 0;
+    const unsigned char after = static_cast<unsigned char>(match[n]);
+    if (IsWordCharacter(before) || IsWordCharacter(after) || (before == '.' && after == '.')) return false;
+    // A two-letter "us" or "un" is the pronoun or prefix unless written in capitals.
+    if (n == 2 && ((SameText(match, "us", 2, false) && std::memcmp(match, "US", 2) != 0) ||
+                   (SameText(match, "un", 2, false) && std::memcmp(match, "UN", 2) != 0)))
+        return false;
+    return true;
+}
+
+bool JoinsNextWord(const char* replacement) {
+    const unsigned char single = static_cast<unsigned char>(replacement[0]);
+    return replacement[0] != '\0' && replacement[1] == '\0' && (single == 0xC8 || single == 0xDF || single == 0xE1);
+}
+
 void ReplaceWholeWords(char* text, std::size_t capacity, const char* search, const char* replacement,
                        int evenWhenShorter, int caseSensitive) {
     if (!text || !search || capacity == 0) return;
@@ -53,18 +69,11 @@ void ReplaceWholeWords(char* text, std::size_t capacity, const char* search, con
     for (;;) {
         char* match = FindFrom(s, search, n, caseSensitive != 0);
         if (!match) return;
-        const unsigned char before = match > text ? static_cast<unsigned char>(match[-1]) : 0;
-        const unsigned char after = static_cast<unsigned char>(match[n]);
-        bool skip = IsWordCharacter(before) || IsWordCharacter(after) || (before == '.' && after == '.');
-        // A two-letter "us" or "un" is the pronoun or prefix unless written in capitals.
-        if (!skip && n == 2 &&
-            ((SameText(match, "us", 2, false) && std::memcmp(match, "US", 2) != 0) ||
-             (SameText(match, "un", 2, false) && std::memcmp(match, "UN", 2) != 0)))
-            skip = true;
-        if (skip) {
+        if (!IsWholeWordAt(text, match, n)) {
             s = match + 1;
             continue;
         }
+        const unsigned char before = match > text ? static_cast<unsigned char>(match[-1]) : 0;
         if (!replacement) {
             match[n - 1] = ' ';
             s = match + 1;
@@ -82,8 +91,7 @@ void ReplaceWholeWords(char* text, std::size_t capacity, const char* search, con
         const std::size_t length = std::strlen(text);
         char* rest = match + n;
         // The Arabic clitic letters join the word that follows.
-        const unsigned char single = static_cast<unsigned char>(replacement[0]);
-        if (r == 1 && (single == 0xC8 || single == 0xDF || single == 0xE1) && *rest == ' ') ++rest;
+        if (JoinsNextWord(replacement) && *rest == ' ') ++rest;
         const std::size_t restLength = length - static_cast<std::size_t>(rest - text);
         const std::size_t newLength = static_cast<std::size_t>(match - text) + r + restLength;
         if (newLength + 1 > capacity) {

@@ -57,11 +57,20 @@ std::string detail::ProgramFolderOf(std::string_view exe) {
 }
 
 std::string ProgramFolder() {
+    // Tests and relocated installs name the folder themselves.
+    const std::string named = env("VAMBER_PROGRAM_DIR");
+    if (!named.empty()) return withoutTrailingSlash(named);
     std::string exe(4096, '\0');
     ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return ".";
     exe.resize(static_cast<std::size_t>(n));
     return detail::ProgramFolderOf(exe);
+}
+
+std::string BundledDictionaryFolder() {
+    const std::string installed = ProgramFolder() + "/dictionary";
+    if (FileExists(installed + "/general.tbl")) return installed;
+    return VAMBER_BUILD_DICTIONARY_DIR;
 }
 
 std::string TempFolder() {

@@ -71,6 +71,12 @@ TEST(Folders, ProgramFolderIsTheRunningProgramsFolder) {
     std::string folder = ProgramFolder();
     EXPECT_EQ(folder + "/", FolderOf(exe));
     EXPECT_TRUE(FolderExists(folder));
+    {
+        EnvVar named("VAMBER_PROGRAM_DIR", "/opt/vamber/");
+        EXPECT_EQ(ProgramFolder(), "/opt/vamber");
+    }
+    EnvVar empty("VAMBER_PROGRAM_DIR", "");
+    EXPECT_EQ(ProgramFolder(), folder);
 }
 
 TEST(Folders, AnInstalledProgramUsesTheShareFolder) {

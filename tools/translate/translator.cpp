@@ -194,15 +194,6 @@ bool DecodeInput(const std::string& raw, std::string& text, std::string& error) 
     return true;
 }
 
-std::string DefaultDictionaryFolder() {
-    // Installed: <prefix>/share/vamber/dictionary beside the program's data;
-    // in the build tree: where the build compiled it.
-    const std::string installed = plat::ProgramFolder() + "/dictionary";
-    if (FILE* probe = std::fopen((installed + "/general.tbl").c_str(), "rb")) {
-        std::fclose(probe);
-        return installed;
-    }
-    return VAMBER_BUILD_DICTIONARY_DIR;
-}
+std::string DefaultDictionaryFolder() { return plat::BundledDictionaryFolder(); }
 
 }  // namespace vambertranslate

@@ -20,9 +20,6 @@ constexpr const char* kHeaders[] = {
     "Cache-Control: no-cache",
     "Pragma: no-cache",
 };
-constexpr long kConnectSeconds = 30;
-// A transfer that moves less than a byte a second for this long has failed.
-constexpr long kStallSeconds = 60;
 
 struct EasyDeleter {
     void operator()(CURL* h) const { curl_easy_cleanup(h); }
@@ -56,7 +53,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return CURL_WRITEFUNC_ERROR;
 }
 
-bool Configure(CURL* h, curl_slist* headers, Transfer* t) {
+bool Configure(CURL* h, curl_slist* headers, const TransferLimits& limits, Transfer* t) {
     // Redirects are followed by hand so that each hop is checked; libcurl
     // takes the proxy settings from the environment by itself.
     return curl_easy_setopt(h, CURLOPT_USERAGENT, kAgent) == CURLE_OK &&
@@ -65,16 +62,16 @@ bool Configure(CURL* h, curl_slist* headers, Transfer* t) {
            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectSeconds) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_WRITEDATA, t) == CURLE_OK;
 }
 
 }  // namespace
 
-bool DownloadReply(const std::string& request, PieceCutter& cutter) {
+bool DownloadReply(const std::string& request, PieceCutter& cutter, const TransferLimits& limits) {
     std::optional<HttpAddress> address = ParseHttpAddress(request);
     if (!address) return false;
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
@@ -88,7 +85,7 @@ bool DownloadReply(const std::string& request, PieceCutter& cutter) {
         headers.reset(list);
     }
     Transfer transfer{curl.get(), &cutter};
-    if (!Configure(curl.get(), headers.get(), &transfer)) return false;
+    if (!Configure(curl.get(), headers.get(), limits, &transfer)) return false;
 
     for (int redirects = 0;; ++redirects) {
         if (curl_easy_setopt(curl.get(), CURLOPT_URL, address->url.c_str()) != CURLE_OK) return false;

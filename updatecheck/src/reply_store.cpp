@@ -19,6 +19,9 @@ bool ReplyStore::OnPiece(std::string_view piece) {
     }
     // Only L + 100 bytes are read back: a longer reply would be cut.
     if (hasAnnounced_ && stored_ + static_cast<long long>(text.size()) > announced_ + kReadSlack) return false;
+    // Without L only the first 100 bytes are read back: the rest is still
+    // received, so that the transfer is seen whole, but never stored.
+    if (!hasAnnounced_) text = text.substr(0, static_cast<std::size_t>(std::max(0LL, kReadSlack - stored_)));
     ++pieces_;
     // A reply of many short lines could carry the count past what an int holds.
     int done = static_cast<int>(std::min<long long>(pieces_ * kPieceStep, INT_MAX));

@@ -10,6 +10,7 @@ namespace vlu {
 // Takes the announced length from the first piece, reports each piece to the
 // caller before storing it, and stops on a cancel, on a length no reply may
 // announce, on a reply that runs past what it announced, or on a write error.
+// A reply that announces nothing has only its first 100 bytes stored.
 class ReplyStore {
 public:
     ReplyStore(std::FILE* file, UpdateProgressCallback progress) : file_(file), progress_(progress) {}

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,14 @@ namespace {
 std::vector<std::pair<int, int>> g_calls;
 std::size_t g_cancelAt = 0;
 
+// The temporary file watched at each call, and the largest size it had.
+fs::path g_watched;
+std::uintmax_t g_largest = 0;
+
 int Record(int done, int total) {
     g_calls.emplace_back(done, total);
+    std::error_code error;
+    if (!g_watched.empty()) g_largest = std::max(g_largest, fs::file_size(g_watched, error));
     return g_calls.size() == g_cancelAt ? -1 : 0;
 }
 
@@ -204,6 +211,20 @@ TEST_F(CheckUpdateTest, AReplyWithoutGroupsInItsFirstLineKeepsTheTotalUnknown) {
     ASSERT_EQ(g_calls.size(), 41u);
     for (const auto& call : g_calls) EXPECT_EQ(call.second, 0);
     EXPECT_EQ(g_calls.back().first, 41 * 1023);
+}
+
+TEST_F(CheckUpdateTest, AHugeReplyWithoutALengthStoresOnlyWhatIsReadBack) {
+    std::string body(50 << 20, 'y');
+    for (std::size_t i = 500; i < body.size(); i += 1000) body[i] = '\n';
+    server_->Serve("/huge", HttpReply(200, body));
+    body.clear();
+    g_watched = temp_;
+    g_largest = 0;
+    EXPECT_EQ(Check("/huge"), -101);
+    g_watched.clear();
+    EXPECT_LE(g_largest, 500u) << "the temporary file grew with the reply";
+    EXPECT_GT(g_calls.size(), 50000u) << "the reply is still received to its end";
+    server_->Serve("/huge", "");
 }
 
 TEST_F(CheckUpdateTest, CancelStopsTheTransferAndLeavesNothing) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -68,6 +69,13 @@ std::string LoopbackServer::Url(std::string_view path) const {
 void LoopbackServer::Serve(const std::string& path, std::string raw) {
     std::lock_guard lock(mutex_);
     replies_[path] = std::move(raw);
+    stalls_.erase(path);
+}
+
+void LoopbackServer::ServeThenStall(const std::string& path, std::string raw) {
+    std::lock_guard lock(mutex_);
+    replies_[path] = std::move(raw);
+    stalls_[path] = true;
 }
 
 std::vector<std::string> LoopbackServer::Requests() const {
@@ -97,16 +105,28 @@ void LoopbackServer::Answer(int fd) {
     std::size_t start = head.find(' ') + 1;
     std::string path = head.substr(start, head.find(' ', start) - start);
     std::string raw;
+    bool stall = false;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(head);
         auto it = replies_.find(path);
         raw = it != replies_.end() ? it->second : HttpReply(404, "no such page");
+        stall = stalls_.count(path) != 0;
     }
     for (std::size_t sent = 0; sent < raw.size();) {
         ssize_t n = send(fd, raw.data() + sent, raw.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;
         sent += static_cast<std::size_t>(n);
+    }
+    if (stall) {
+        // Silent, with the connection open, until the client closes it (at
+        // most a minute, so that a client without a limit cannot hold the tests).
+        SetReceiveTimeout(fd, 1000);
+        for (int waited = 0; waited < 60; ++waited) {
+            ssize_t n = recv(fd, buf, sizeof buf, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return;
+        }
+        return;
     }
     // Let the client read all and close first, so that nothing is reset.
     shutdown(fd, SHUT_WR);

@@ -21,6 +21,9 @@ public:
     std::string Url(std::string_view path) const;
     // The bytes sent back for `path`; "" drops the connection without a word.
     void Serve(const std::string& path, std::string raw);
+    // Sends `raw` for `path`, then keeps the connection open without sending
+    // more until the client gives up.
+    void ServeThenStall(const std::string& path, std::string raw);
     // The request heads received so far, in order.
     std::vector<std::string> Requests() const;
 
@@ -32,6 +35,7 @@ private:
     int port_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> replies_;
+    std::map<std::string, bool> stalls_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

@@ -36,8 +36,8 @@ class vynProgressBar : public QWidget {
   float Value() const { return value_; }
   // Each returns false and changes nothing when the bar refuses the value:
   // not a finite number, Max not above Min, Min not below Max, Value outside
-  // Min to Max. A range that leaves the current Value outside it moves Value
-  // to the nearest end of the new range.
+  // Min to Max, or a Min or Max that would leave the current Value outside
+  // the range.
   bool SetMax(float v);
   bool SetMin(float v);
   bool SetValue(float v);

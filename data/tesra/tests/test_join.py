@@ -33,15 +33,75 @@ class Senses(unittest.TestCase):
         self.assertEqual(join.indonesian_senses(entry), [('n', ['balai', 'rumah']), ('n', ['bilik', 'kamar'])])
         self.assertEqual(join.arabic_senses('Abbey /a/\n1. الدّير\n2. الكنيسة\n'), [['الدّير'], ['الكنيسة']])
 
-    def test_join_keeps_words_of_one_sense_only(self):
+    def test_join_takes_the_main_sense(self):
         ind = {'book': ['book /b/ <n>\nbuku, kitab\ncollection\n'],
                'house': ['house /h/ <n>\n1. rumah\nabode\n2. kamar\nchamber\n'],
                'eat': ['eat /e/ <v>\nmakan\nto ingest\n'],
                'run': ['run /r/ <v>\nlari\nto move\n']}
         ara = {'book': ['Book /b/\nالكتاب\n'], 'house': ['House /h/\nالمنزل\n'],
                'eat': ['Eat /e/\nأكل، يأكل\n'], 'run': ['Run /r/\nالمرة\n']}
+        # The first sense of an only entry is its main one; a verb never
+        # pairs with a definite noun.
         self.assertEqual(join.join(ind, ara), [('book', ['buku', 'kitab'], ['كتاب']),
+                                               ('house', ['rumah'], ['منزل']),
                                                ('eat', ['makan'], ['أكل', 'يأكل'])])
+
+    def test_senses_that_agree_give_their_shared_word(self):
+        cases = [
+            # sleep: a noun and a verb entry that agree
+            (['sleep /s/ <n>\ntidur 2.\nstate\n', 'sleep /s/ <v>\ntidur\nto rest\n'], True, ['tidur']),
+            # hand: the word two senses share wins over the first sense
+            (['hand /h/ <n>\n1. jarum\n2. tangan, yad\nlimb\n3. tangan\ncards\n',
+              'hand /h/ <v>\n1. memberi\nto give\n'], True, ['tangan']),
+            # go: entries that share nothing and no article to choose by
+            (['go /g/ <n>\nigo\ngame\n', 'go /g/ <v>\n1. menjadi\nbecome\n2. pergi\nmove\n'], False, []),
+            # fish: a definite Arabic word takes the noun entry
+            (['fish /f/ <n>\nikan\nanimal\n', 'fish /f/ <v>\npancing\nto catch\n'], True, ['ikan']),
+            # a slang sense never counts
+            (['hot /h/ <adj>\n1. seksi\nslang: attractive\n'], False, []),
+        ]
+        for entries, definite, want in cases:
+            readings = [r for e in entries for r in join.indonesian_readings(e)]
+            self.assertEqual(join.plain_sense(readings, definite)[0], want, entries[0])
+
+    def test_a_pair_that_only_a_vulgar_pivot_makes_is_dropped(self):
+        # "error" is listed under many English words, slang among them: only a
+        # pair that something else confirms stays.
+        ind = {'error': ['error /e/ <n>\nkesalahan\nmistake\n'],
+               'boner': ['boner /b/ <n>\nereksi\nerect penis\n'],
+               'blunder': ['blunder /b/ <n>\nblunder\nbig error\n'],
+               'lapse': ['lapse /l/ <n>\nkekhilafan\nslip\n'],
+               'mistake': ['mistake /m/ <v>\n1. salah paham\nmisunderstand\n2. keliru\nerr\n']}
+        ara = {e: ['%s /x/\nالخطأ\n' % e.title()] for e in ('error', 'boner', 'blunder', 'lapse')}
+        ara['mistake'] = ['Mistake /m/\nخطأ\n']
+        pairs = {english: (i, a) for english, i, a in join.join(ind, ara)}
+        self.assertIn('error', pairs)
+        self.assertNotIn('boner', pairs)
+
+    def test_denied_words_never_reach_the_pairs(self):
+        ind = {'wank': ['wank /w/ <v>\nmasturbasi\n\n'], 'breast': ['breast /b/ <n>\npayudara, tetek\nchest\n']}
+        ara = {'wank': ['Wank /w/\nإستمناء\n'], 'breast': ['Breast /b/\nالثدي\n']}
+        pairs = join.join(ind, ara, deny={'wank', 'tetek'})
+        self.assertEqual(pairs, [('breast', ['payudara'], ['ثدي'])])
+        self.assertTrue(join.denied('orang bangsat', {'bangsat'}))
+        self.assertFalse(join.denied('tahi lalat', {'bangsat'}))
+
+    def test_arabic_verbs_come_through_their_english_past_form(self):
+        ind = {'eat': ['eat /e/ <v>\n1. santap, makan\nmeal\n2. makan, memakan\ningest\n'],
+               'play': ['play /p/ <v>\nbermain, main\nact\n']}
+        ara = {'eat': ['Eat /e/\nكل\n']}
+        ara_eng = {'أكل': ['أكل /a/\nAte\n'], 'لعب': ['لعب /l/\n1. Monkeyed\n2. Played\n']}
+        self.assertEqual(join.verb_of_past('Ate', ind), 'eat')
+        self.assertEqual(join.verb_of_past('Played', ind), 'play')
+        self.assertIsNone(join.verb_of_past('Monkeyed', ind))
+        pairs = join.join(ind, ara, ara_eng)
+        self.assertIn(('eat', ['makan'], ['أكل']), pairs)
+        self.assertIn(('play', ['bermain', 'main'], ['لعب']), pairs)
+
+    def test_the_bundled_deny_list_loads(self):
+        deny = join.load_deny_list()
+        self.assertIn('konak', deny)
+        self.assertIn('boner', deny)
 
 
 if __name__ == '__main__':

@@ -95,7 +95,7 @@ TEST(EngineAdapter, ADictionaryPathLongerThanTheEngineKeepsNeverReachesIt) {
     EXPECT_EQ(e.engine.OpenMain(longest + u'd'), TD_ERR_PATH);
     EXPECT_EQ(e.engine.Calls().size(), 1u);
     // Bytes count, not characters: each Arabic letter is two bytes on the file system.
-    EXPECT_EQ(e.engine.OpenMain(QString(TD_MAX_PATH / 2 + 1, QChar(0x0628))), TD_ERR_PATH);
+    EXPECT_EQ(e.engine.OpenMain(u"/"_qs + QString(TD_MAX_PATH / 2 + 1, QChar(0x0628))), TD_ERR_PATH);
     EXPECT_EQ(e.engine.Calls().size(), 1u);
 }
 

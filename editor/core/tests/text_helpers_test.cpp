@@ -186,6 +186,7 @@ TEST(SamePath, OneFileUnderTwoSpellingsButNotTwoCases) {
     EXPECT_TRUE(SamePath(a, dir.path() + u"/./sub/../a.srn"_qs));
     EXPECT_TRUE(SamePath(dir.filePath(u"gone.srn"_qs), dir.path() + u"//gone.srn"_qs));
     EXPECT_FALSE(SamePath(a, dir.filePath(u"A.srn"_qs)));
+    EXPECT_TRUE(SamePath(dir.path() + u'/', dir.path()));
 }
 
 }  // namespace

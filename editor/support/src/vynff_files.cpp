@@ -11,6 +11,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,10 +36,56 @@ int CopyIfRoom(const QString& value, QString& out, int size) {
     return static_cast<int>(value.size());
 }
 
-bool HasParentPart(const QString& path) {
-    for (const QString& part : QString(path).replace(u'\\', u'/').split(u'/'))
-        if (part == u"..") return true;
-    return false;
+// The components of `path` made absolute against the working folder, with
+// "", "." and trailing separators dropped; nothing for a path with a ".." part,
+// which could climb out of the folder the caller meant.
+std::optional<std::vector<std::string>> FolderParts(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::string full = path;
+    if (full.front() != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return std::nullopt;
+        full = std::string(cwd) + '/' + full;
+    }
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= full.size()) {
+        std::size_t end = full.find('/', start);
+        if (end == std::string::npos) end = full.size();
+        const std::string part = full.substr(start, end - start);
+        if (part == "..") return std::nullopt;
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Opens one folder of a path below `parent` without following a link; -1 for
+// a link or anything that is not a folder.
+int OpenComponent(int parent, const char* name, int mode) {
+    const int fd = ::openat(parent, name, mode | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool SameFolder(const struct stat& a, const std::string& path) {
+    struct stat b;
+    return !path.empty() && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The folders whose files other programs and the user keep: emptying them
+// would lose far more than the caller's own folder.
+bool IsGuardedFolder(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return true;
+    const char* home = std::getenv("HOME");
+    return SameFolder(st, "/") || SameFolder(st, home ? home : "") || SameFolder(st, plat::ConfigFolder()) ||
+           SameFolder(st, plat::TempFolder());
 }
 
 }  // namespace
@@ -77,17 +129,29 @@ int vynff::vynCreateDir(const QString& Dir) {
 }
 
 void vynff::DelDirectory(const QString& Dir) {
-    QString dir = Dir;
-    if (!dir.isEmpty() && (dir.back() == u'/' || dir.back() == u'\\')) dir.chop(1);
-    if (dir.isEmpty() || HasParentPart(dir)) return;
-    const QByteArray path = QFile::encodeName(QString::fromStdString(plat::ToNativePath(dir.toStdString())));
-    // Work through one descriptor of the folder itself, so that nothing swapped
-    // in by name while we work can lead the deletions elsewhere.
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
+    const std::optional<std::vector<std::string>> parts =
+        FolderParts(plat::ToNativePath(QFile::encodeName(Dir).toStdString()));
+    if (!parts || parts->empty()) return;  // "/" itself, or a path that climbs
+    // Walk down from the root one component at a time, so that a link anywhere
+    // in the path stops the walk instead of leading the deletions elsewhere.
+    int parent = OpenComponent(AT_FDCWD, "/", O_PATH);
+    for (std::size_t i = 0; parent >= 0 && i + 1 < parts->size(); ++i) {
+        const int next = OpenComponent(parent, (*parts)[i].c_str(), O_PATH);
+        ::close(parent);
+        parent = next;
+    }
+    if (parent < 0) return;
+    const char* leaf = parts->back().c_str();
+    const int fd = OpenComponent(parent, leaf, O_RDONLY);
+    if (fd < 0 || IsGuardedFolder(fd)) {
+        if (fd >= 0) ::close(fd);
+        ::close(parent);
+        return;
+    }
     DIR* d = ::fdopendir(fd);
     if (!d) {
         ::close(fd);
+        ::close(parent);
         return;
     }
     while (const dirent* e = ::readdir(d)) {
@@ -96,7 +160,8 @@ void vynff::DelDirectory(const QString& Dir) {
         ::unlinkat(fd, e->d_name, 0);
     }
     ::closedir(d);
-    ::rmdir(path.constData());
+    ::unlinkat(parent, leaf, AT_REMOVEDIR);
+    ::close(parent);
 }
 
 QString vynff::vynGetFileVersion(const QString& File) {

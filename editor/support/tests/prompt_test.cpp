@@ -1,3 +1,4 @@
+#include "support/interface_language.h"
 #include "support/qtprompt.h"
 #include "support/scriptedprompt.h"
 
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,15 +64,27 @@ TEST(Prompt, EnglishStartUpBoxHasNoBase) {
     EXPECT_EQ(box->windowTitle(), "support_widgets_test") << "no title: the program's own";
 }
 
-TEST(Prompt, QtServiceReturnsTheButtonPressed) {
-    QTimer::singleShot(0, [] {
+// Once the event loop runs: presses `button` of the message box on screen and
+// keeps the text it showed in `shown`.
+void PressWhenShown(QMessageBox::StandardButton button, QString* shown = nullptr) {
+    QTimer::singleShot(0, [button, shown] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
-            if (box && box->isVisible()) return box->button(QMessageBox::No)->click();
+            if (!box || !box->isVisible()) continue;
+            if (shown) *shown = box->text();
+            return box->button(button)->click();
         }
         ADD_FAILURE() << "no message box shown";
         QApplication::closeAllWindows();
     });
+}
+
+bool HasArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; });
+}
+
+TEST(Prompt, QtServiceReturnsTheButtonPressed) {
+    PressWhenShown(QMessageBox::No);
     QtPromptService qt;
     EXPECT_EQ(qt.MsgBox(nullptr, "Save?", MsgBoxStyle::YesNoCancel, "t"), R::No);
 }
@@ -128,7 +143,27 @@ TEST(Prompt, ScriptedServiceRecordsAndAnswers) {
     EXPECT_EQ(calls[4].Direction, Qt::LeftToRight);
     EXPECT_EQ(calls[6].Title, "Please select a folder.");
     EXPECT_EQ(script.Unscripted(), 4);
-    EXPECT_EQ(&Prompts(), &Prompts()) << "back to the Qt service";
+    // Back to the Qt service: the next box is shown on screen, not scripted.
+    QString shown;
+    PressWhenShown(QMessageBox::Yes, &shown);
+    EXPECT_EQ(Prompts().MsgBox(nullptr, "Shown?", MsgBoxStyle::YesNo, "T"), R::Yes);
+    EXPECT_EQ(shown, "Shown?");
+    EXPECT_EQ(script.Calls().size(), 8u);
+}
+
+TEST(Prompt, TheArabicInterfaceGivesQtsOwnButtonsArabicTexts) {
+    const std::uint32_t style = MsgBoxStyle::ArabicBase | MsgBoxStyle::YesNo;
+    ASSERT_TRUE(UseArabicQtTexts(true));
+    {
+        const auto box = MakeMessageBox(nullptr, QString::fromUtf8("هل تريد الحفظ؟"), style, "");
+        for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+            EXPECT_TRUE(HasArabicLetter(box->button(button)->text())) << box->button(button)->text().toStdString();
+        }
+    }
+    ASSERT_TRUE(UseArabicQtTexts(true)) << "asking twice is harmless";
+    ASSERT_TRUE(UseArabicQtTexts(false));
+    const auto box = MakeMessageBox(nullptr, "Save?", MsgBoxStyle::YesNo, "");
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Yes");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(SettingsFileTest, ValuesAsTheWindowsReadThem) {
          }},
         {"translation options", "[Options]\r\nOption 0=-1\r\nOption 2=abc\r\nOption 4=3\r\nOption1=-1\r\n",
          [](const SettingsFile& s) { EXPECT_EQ(s.ReadTransOptions(), (support::TransOptions{-1, 0, 0, 0, 3})); }},
-        {"box fonts", "[Font]\r\nName0=Amiri\r\nsz0=16\r\nbold0=True\r\nitalic0=false\r\nName1=\r\nsz1=\r\nbold1=maybe\r\n",
+        {"box fonts", "[Font]\r\nName0=Amiri\r\nsz0=16\r\nbold0=True\r\nitalic0=false\r\nName1=\r\nsz1=\r\nbold1=maybe\r\nsz2=0\r\n",
          [](const SettingsFile& s) {
              const auto f0 = s.ReadBoxFont(0);
              EXPECT_EQ(f0.Name, "Amiri");
@@ -109,6 +109,7 @@ TEST_F(SettingsFileTest, ValuesAsTheWindowsReadThem) {
              EXPECT_EQ(f1.Size, 20) << "an empty size keeps the box's size";
              EXPECT_TRUE(f1.Bold) << "an unknown flag keeps the box's flag";
              EXPECT_TRUE(f1.Italic);
+             EXPECT_EQ(s.ReadBoxFont(2, current).Size, 20) << "a size of 0 would hide the text";
          }},
         {"recent files end at the first empty key", "[Recent Files]\r\nFile1=/a.srn\r\nFile3=/c.srn\r\n",
          [](const SettingsFile& s) { EXPECT_EQ(s.ReadRecentFiles(), QStringList{"/a.srn"}); }},

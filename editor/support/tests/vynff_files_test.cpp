@@ -6,6 +6,32 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+// Every removal the library makes goes through unlinkat; while `refuseRemovals`
+// is set the calls are only recorded, so that the refused-path cases can never
+// touch the real root or home folder even if the guard failed.
+namespace {
+bool refuseRemovals = false;
+std::vector<std::string> removals;
+}  // namespace
+
+extern "C" int unlinkat(int dirfd, const char* name, int flags) {
+    if (refuseRemovals) {
+        removals.push_back(name);
+        errno = EPERM;
+        return -1;
+    }
+    using Real = int (*)(int, const char*, int);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "unlinkat"));
+    return real(dirfd, name, flags);
+}
+
 namespace {
 
 using support::vynff;
@@ -71,6 +97,45 @@ TEST_F(VynffFilesTest, DelDirectoryNeverLeavesItsFolder) {
     ff.DelDirectory(dir + "/inner/../../outside");
     ff.DelDirectory(dir + "/inner/..\\..\\outside\\");
     EXPECT_TRUE(QFileInfo::exists(outside + "/precious.txt"));
+}
+
+TEST_F(VynffFilesTest, DelDirectoryStopsAtALinkInAParentFolder) {
+    const QString real = temp.file("real");
+    ASSERT_TRUE(QDir().mkpath(real + "/inner"));
+    Touch(real + "/inner/precious.txt");
+    ASSERT_TRUE(QFile::link(real, temp.file("parent-link")));
+    for (const QString& path : {temp.file("parent-link") + "/inner", temp.file("parent-link") + "//inner/",
+                                temp.file("parent-link") + "/./inner"})
+        ff.DelDirectory(path);
+    EXPECT_TRUE(QFileInfo::exists(real + "/inner/precious.txt"));
+
+    // The same folder by its own path goes, also spelt with doubled and "." parts.
+    ff.DelDirectory(temp.path() + "//real/./inner/");
+    EXPECT_FALSE(QFileInfo::exists(real + "/inner"));
+}
+
+TEST_F(VynffFilesTest, DelDirectoryRefusesSystemAndUserFolders) {
+    TempEnvFolder home{"HOME"};
+    Touch(home.file("notes.txt"));
+    const QStringList refused = {"/", "//", "/.", "/./", "\\", "/.//./", home.path(), home.path() + "/",
+                                 home.path() + "/.", config.path(), config.path() + "//", temp.path(),
+                                 temp.path() + "/./", ""};
+    refuseRemovals = true;
+    for (const QString& path : refused) {
+        removals.clear();
+        ff.DelDirectory(path);
+        EXPECT_TRUE(removals.empty()) << "\"" << path.toStdString() << "\" removed " << removals.size() << " names, first "
+                                      << removals.front();
+    }
+    refuseRemovals = false;
+    EXPECT_TRUE(QFileInfo::exists(home.file("notes.txt")));
+
+    // A folder inside the guarded ones is still the caller's to remove.
+    const QString own = home.file("own");
+    ASSERT_TRUE(QDir().mkpath(own));
+    Touch(own + "/a.txt");
+    ff.DelDirectory(own);
+    EXPECT_FALSE(QFileInfo::exists(own));
 }
 
 TEST_F(VynffFilesTest, FileVersion) {

@@ -55,6 +55,18 @@ inline char KeptClass(engine::EngineContext& c, const char* word) {
     return found == 1 ? cls : found == 0 ? 0 : '?';
 }
 
+// The texts of the chain's words, blank-separated (a token as it stands in the sentence).
+inline std::string ChainWords(engine::EngineContext& c) {
+    engine::RuleWords w(c);
+    std::string out;
+    for (int r = w.Next(c.sentenceHead), n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
+        const bool token = w.Cls(r) == '-';
+        out += (out.empty() ? "" : " ") +
+               (token ? std::string(w.Source(r), c.words[r].formLength) : std::string(w.Source(r)));
+    }
+    return out;
+}
+
 // The chain from head to end record is linked both ways.
 inline bool WellLinked(const engine::EngineContext& c) {
     int r = c.sentenceHead;

@@ -130,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                   }, "\"" + kBook + "\" "},
         ChainCase{"definite noun after a lone lam", [](Generation& t, HandChain& h) {
                       Preposition(h, kLam);
-                      h.c->words[t.Noun(kBook)].flags = engine::WF_NOUN_GROUP;
+                      h.c->words[t.Noun(kBook, kNoun2)].flags = engine::WF_NOUN_GROUP;
+                  }, kLam + kLam + kBook + " "},
+        ChainCase{"definite noun of kind 1 after a lone lam", [](Generation& t, HandChain& h) {
+                      Preposition(h, kLam);
+                      h.c->words[t.Noun(kArticle + kBook)].flags = engine::WF_NOUN_GROUP;
                   }, kLam + kLam + kBook + " "},
         ChainCase{"class 8 form after a lone lam", [](Generation&, HandChain& h) {
                       Preposition(h, kLam);
@@ -382,6 +386,12 @@ TEST(GenerationData, InflectionRecordOfTheCompiledDictionary) {
     EXPECT_STREQ(engine::SelectAgreementEntry(*h.c, record, 'D'), "\xC7\xE1\xCA\xED");
     h.c->agreement[engine::kAgreeGender] = '1';
     EXPECT_STREQ(engine::SelectAgreementEntry(*h.c, record, 'D'), "\xC7\xE1\xD0\xED");
+    // A verb's conjugation table is padded to every slot a conjugation can address.
+    h.Sentence({"reads"});
+    const uint8_t* table = engine::GrammarRecordOf(h.c->words[1].code, *h.c);
+    ASSERT_NE(table, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(table + 228), "\xED" "123");
+    EXPECT_GE(engine::ImageRoomFrom(*h.c, table), engine::data::kVerbRecordSize);
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ TEST_F(GeneratedSentences, TheBoyReadsABook) {
     EXPECT_EQ(count, 21);
 }
 
+TEST_F(GeneratedSentences, VerbsAgreeWithTheSubjectOfTheChunkBefore) {
+    // The sentence is cut before the verb; the agreement of "the girl" reaches it.
+    EXPECT_EQ(Translate("The girl reads a book."), TD_OK);
+    EXPECT_EQ(output, "\xC8\xE4\xCA \xCA\xDE\xD1\xC3 \xDF\xCA\xC7\xC8. ");
+    // A plural of things takes the feminine singular, a human plural the plural.
+    EXPECT_EQ(Translate("The books fell."), TD_OK);
+    EXPECT_EQ(output, "\xDF\xCA\xC8 \xCA\xD3\xDE\xD8. ");
+    EXPECT_EQ(Translate("The men fell."), TD_OK);
+    EXPECT_EQ(output, "\xD1\xCC\xC7\xE1 \xED\xD3\xDE\xD8\xE6\xE4. ");
+}
+
 TEST_F(GeneratedSentences, DroppedArticlesAndPronouns) {
     // "the" after "a" shares the first four characters of its code and stays.
     EXPECT_EQ(Translate("A the book."), TD_OK);

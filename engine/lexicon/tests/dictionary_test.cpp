@@ -134,7 +134,7 @@ TEST_F(DictionaryRoundTrip, GrammarRecordsAndSenseListsAreReached) {
     std::string expected;
     ASSERT_TRUE(plat::Utf8ToCp1256("جدا", expected));
     EXPECT_EQ(record("very"), expected);
-    EXPECT_EQ(record("he"), "01");  // pronoun: type and entry count, then the entries
+    EXPECT_EQ(record("he").substr(0, 5), "02211");  // pronoun: type, entry count, then the entries
     ASSERT_TRUE(plat::Utf8ToCp1256("اثنان,اثنين", expected));
     EXPECT_EQ(record("two"), expected);
     EXPECT_EQ(record("dog"), "(none)");

@@ -89,14 +89,15 @@ TEST_F(Paragraph, SentenceCuts) {
         const char* text;
         std::vector<std::string> sentences;
     } cases[] = {
-        {"It cost 3.5 dollars. Yes.", {"It cost 3.5 dollars.", " Yes."}},
-        {"Ask J. Smith now. Go.", {"Ask J. Smith now.", " Go."}},
-        {"Meet at 10:30 today.", {"Meet at 10:30 today."}},
-        {"one.two", {"one.", "two"}},
-        {"Is it? Yes! No; maybe: so.", {"Is it?", " Yes!", " No;", " maybe:", " so."}},
-        {"First. Second ^^ end", {"First. Second ^^ end"}},
-        {"no end mark", {"no end mark"}},
-        {"[a] {b}.", {"]a[ }b{."}},
+        // The blank that the abbreviation pass appends to the paragraph ends its last piece.
+        {"It cost 3.5 dollars. Yes.", {"It cost 3.5 dollars.", " Yes.", " "}},
+        {"Ask J. Smith now. Go.", {"Ask J. Smith now.", " Go.", " "}},
+        {"Meet at 10:30 today.", {"Meet at 10:30 today.", " "}},
+        {"one.two", {"one.", "two "}},
+        {"Is it? Yes! No; maybe: so.", {"Is it?", " Yes!", " No;", " maybe:", " so.", " "}},
+        {"First. Second ^^ end", {"First. Second ^^ end "}},
+        {"no end mark", {"no end mark "}},
+        {"[a] {b}.", {"]a[ }b{.", " "}},
     };
     for (const auto& c : cases) {
         calls.clear();
@@ -108,10 +109,10 @@ TEST_F(Paragraph, SentenceCuts) {
 
 TEST_F(Paragraph, PunctuationAndSentenceFlags) {
     EXPECT_EQ(Run("Is it?"), TD_OK);
-    EXPECT_EQ(out, "Is it\xBF ");
+    EXPECT_EQ(out, "Is it\xBF   ");
     EXPECT_EQ(Run("Stop! Is it? Go; x: y. z"), TD_OK);
     // The stand-in keeps the blank that follows each sentence end.
-    EXPECT_EQ(out, "Stop!  Is it\xBF  Go\xBA  x:  y.  z ");
+    EXPECT_EQ(out, "Stop!  Is it\xBF  Go\xBA  x:  y.  z  ");
     ASSERT_EQ(calls.size(), 6u);
     const int expected[] = {SF_SENTENCE | SF_EXCLAMATION | SF_AFTER_STOP,  // the paragraph's first sentence
                             SF_SENTENCE | SF_AFTER_STOP,                   // after '!'
@@ -125,8 +126,8 @@ TEST_F(Paragraph, PunctuationAndSentenceFlags) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[i].sentenceStart, start[i]) << i;
     // A closing quote after the full stop stays with its sentence.
     EXPECT_EQ(Run("He said \"Go.\" Then"), TD_OK);
-    EXPECT_EQ(out, "He said \"Go.\"   Then ");
-    EXPECT_EQ(Sentences().back(), "  Then");
+    EXPECT_EQ(out, "He said \"Go.\"   Then  ");
+    EXPECT_EQ(Sentences().back(), "  Then ");
 }
 
 TEST_F(Paragraph, ArabicPunctuationTable) {
@@ -147,12 +148,12 @@ TEST_F(Paragraph, ArabicPunctuationTable) {
 
 TEST_F(Paragraph, WebAddressesPassUntranslated) {
     EXPECT_EQ(Run("Visit www.example.com today."), TD_OK);
-    EXPECT_EQ(Sentences(), (std::vector<std::string>{"Visit ", " today."}));
-    EXPECT_EQ(out, "Visit  www.example.com  today. ");
+    EXPECT_EQ(Sentences(), (std::vector<std::string>{"Visit ", " today.", " "}));
+    EXPECT_EQ(out, "Visit  www.example.com  today.   ");
     calls.clear();
     EXPECT_EQ(Run("See http://x.org/a."), TD_OK);
-    EXPECT_EQ(Sentences(), std::vector<std::string>{"See "});
-    EXPECT_EQ(out, "See  http://x.org/a. ");
+    EXPECT_EQ(Sentences(), (std::vector<std::string>{"See ", " "}));
+    EXPECT_EQ(out, "See  http://x.org/a.   ");
 }
 
 TEST_F(Paragraph, ScanWebAddressCases) {
@@ -178,7 +179,7 @@ TEST_F(Paragraph, ScanWebAddressCases) {
 TEST_F(Paragraph, HitTableOnTranslatedSentences) {
     // The test dictionary's hit.tbl turns " ," into the Arabic comma.
     EXPECT_EQ(Run("( , )."), TD_OK);
-    EXPECT_EQ(out, "(\xA1 ). ");
+    EXPECT_EQ(out, "(\xA1 ).   ");
 }
 
 TEST_F(Paragraph, RoomTest) {
@@ -202,7 +203,7 @@ TEST_F(Paragraph, LongRemainderIsPassedOnAsItIs) {
     const std::string text = "Go. " + std::string(16000, 'a');
     EXPECT_EQ(Run(text, 40000), TD_OK);
     EXPECT_EQ(calls.size(), 1u);
-    EXPECT_EQ(out, "Go.  " + std::string(16000, 'a'));
+    EXPECT_EQ(out, "Go.  " + std::string(16000, 'a') + " ");
     EXPECT_EQ(Run(text, 10000), TD_ERR_BUFFER);
     EXPECT_EQ(count, 3);
 }

@@ -363,7 +363,7 @@ TEST(ChainInsertWord, LooksTheWordUpAndWritesIt) {
         const int he = ChainInsertWord(c, 1, "he", 0, 0);
         ASSERT_EQ(he, 1);
         ASSERT_NE(c.words[he].grammarRecord, nullptr);
-        EXPECT_STREQ(reinterpret_cast<const char*>(c.words[he].grammarRecord), "01");
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.words[he].grammarRecord), 5), "02211");
 
         EXPECT_EQ(ChainInsertWord(c, 1, "zebra", 1, 0), 0);  // not in the dictionary
         EXPECT_EQ(c.words[5].next, -1);                      // and the chain is unchanged

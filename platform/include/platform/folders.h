@@ -8,8 +8,12 @@ namespace plat {
 // Stands in for "the Windows directory": $VAMBER_CONFIG_DIR, else
 // $XDG_CONFIG_HOME/vamber, else ~/.config/vamber. Created when missing. No trailing '/'.
 std::string ConfigFolder();
-// The running program's folder in the build tree; <prefix>/share/vamber once installed.
+// $VAMBER_PROGRAM_DIR when set and not empty; else the running program's folder
+// in the build tree, <prefix>/share/vamber once installed. No trailing '/'.
 std::string ProgramFolder();
+// The bundled dictionary: <program folder>/dictionary when it holds one
+// (installed), else the build tree's compiled dictionary.
+std::string BundledDictionaryFolder();
 // $TMPDIR or /tmp, no trailing '/'.
 std::string TempFolder();
 // Creates a new empty file named `prefix` + unique characters in `folder`

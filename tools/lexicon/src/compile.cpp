@@ -5,6 +5,10 @@
 #include <fstream>
 
 #include "preferences.h"
+#include "conjugation.h"
+#include "entry_checks.h"
+#include "expansion.h"
+#include "feature_definitions.h"
 
 namespace lexc {
 
@@ -41,9 +45,18 @@ Settings ReadSettings(const Source& source, Diagnostics& diagnostics) {
     return settings;
 }
 
-bool Compile(const Source& source, Output& output, Diagnostics& diagnostics) {
+bool Compile(const Source& original, Output& output, Diagnostics& diagnostics) {
+    // The expansion adds [grammar], [mit] and [general.dat] lines of its own.
+    Source source = original;
     const Settings settings = ReadSettings(source, diagnostics);
-    const std::vector<EntrySource> entries = ReadEntries(source, diagnostics);
+    const FeatureDefinitions features = FeatureDefinitions::Read(source, diagnostics);
+    std::vector<EntrySource> entries = ReadEntries(source, diagnostics);
+    for (EntrySource& e : entries)
+        for (SenseSource& s : e.senses) features.Apply(s, diagnostics);
+    const ConjugationClasses classes = BuildConjugations(source, diagnostics);
+    entries = ExpandEntries(entries, classes, source, diagnostics);
+    CheckEntries(entries, source, diagnostics);
+    if (!diagnostics.Ok()) return false;
     PoolBuilder pool;
     BuildImage(source, settings, entries, pool, output, diagnostics);
     BuildTables(source, settings, pool, output, diagnostics);

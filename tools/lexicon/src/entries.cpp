@@ -53,6 +53,11 @@ bool ReadAttribute(const std::string& attribute, SenseSource& sense, Diagnostics
     } else if (attribute.rfind("mit=", 0) == 0 && WholeNumber(attribute.substr(4), 1, 9999, value)) {
         std::string digits = std::to_string(value);
         sense.translation += std::string(4 - digits.size(), '0') + digits;
+    } else if (attribute.rfind("src=", 0) == 0 && attribute.size() > 4) {
+        sense.provenance = attribute.substr(4);
+    } else if (attribute.rfind("conf=", 0) == 0 && attribute.size() > 5) {
+    } else if (const std::size_t eq = attribute.find('='); eq != std::string::npos && eq > 0) {
+        sense.named.emplace_back(attribute.substr(0, eq), attribute.substr(eq + 1));
     } else {
         return false;
     }

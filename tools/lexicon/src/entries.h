@@ -9,10 +9,14 @@
 //   gap  hyph  flag4      bits 0x01, 0x02, 0x04 of the code's flag byte
 //   gi=<n>                grammar-table index (pronouns, adverbs, 'D', "3Y"/"3Z", '6', 'E')
 //   mit=<n>               mit.tbl record: its number ends the translation in four digits
+//   src=<name> conf=<c>   provenance of a bulk reading (not written to the image)
+//   name=value            a named feature of the [features] section, or an
+//                         attribute of the noun and verb expansion (expand.h)
 // Readings with the same headword are homographs, kept in source order.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "source.h"
@@ -26,6 +30,9 @@ struct SenseSource {
     std::string features;     // empty: the default features
     int flags = 0;            // bits of the code's flag byte
     int grammarIndex = -1;    // -1 none
+    std::string provenance;   // src=: empty for a hand-checked reading
+    // name=value attributes left for the [features] section and the expansion, in source order.
+    std::vector<std::pair<std::string, std::string>> named;
     SourceLine where;
 };
 

@@ -71,11 +71,46 @@ bool InflectionRecord(const SourceLine& line, const std::vector<std::string>& fi
     return true;
 }
 
+// A pronoun form record: the type byte, the entry count as a digit, then each
+// entry as kind ('1' attached, '2' free), gender ('1', '2'), number ('1'-'3') and
+// its text, with its NUL. A record holds an entry of each kind.
+bool PronounRecord(const SourceLine& line, const std::vector<std::string>& fields, Bytes& record, Diagnostics& d) {
+    if (fields.size() < 4 || fields[2].size() != 1 || fields.size() - 3 > 9) {
+        d.Error(line, "a pronoun record is pronoun<TAB>index<TAB>type<TAB>entry... with 1 to 9 entries");
+        return false;
+    }
+    bool kinds[2] = {false, false};
+    for (std::size_t i = 3; i < fields.size(); ++i) {
+        const std::string& e = fields[i];
+        if (e.size() < 3 || (e[0] != '1' && e[0] != '2') || (e[1] != '1' && e[1] != '2') || e[2] < '1' || e[2] > '3') {
+            d.Error(line, "each pronoun entry opens with its kind (1, 2), gender (1, 2) and number (1-3)");
+            return false;
+        }
+        kinds[e[0] - '1'] = true;
+    }
+    if (!kinds[0] || !kinds[1]) {
+        d.Error(line, "a pronoun record holds an entry of each kind (1 attached, 2 free)");
+        return false;
+    }
+    record.push_back(static_cast<std::uint8_t>(fields[2][0]));
+    record.push_back(static_cast<std::uint8_t>('0' + (fields.size() - 3)));
+    for (std::size_t i = 3; i < fields.size(); ++i) Place(record, record.size(), fields[i]);
+    return true;
+}
+
+// A conjugation pattern starts at a slot and ends, NUL included, inside it.
+bool VerbPatternFits(long at, const std::string& text) {
+    return at % data::kVerbPatternSlot == 0 && text.size() + 1 <= static_cast<std::size_t>(data::kVerbPatternSlot) &&
+           at + data::kVerbPatternSlot <= data::kVerbRecordSize;
+}
+
 void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
     for (const SourceLine& line : source.Lines("grammar")) {
         auto fields = SplitFields(line.text);
         const bool inflection = !fields.empty() && fields[0] == "inflection";
-        if (inflection) fields[0] = "small";
+        const bool pronoun = !fields.empty() && fields[0] == "pronoun";
+        if (inflection || pronoun) fields[0] = "small";
+        const bool verb = !fields.empty() && fields[0] == "verb";
         const Table* table = nullptr;
         for (const Table& t : kTables)
             if (!fields.empty() && fields[0] == t.name) table = &t;
@@ -83,7 +118,7 @@ void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
         if (fields.size() < 3 || table == nullptr || !Number(fields[1], index)) {
             d.Error(
                 line,
-                "grammar records are table<TAB>index<TAB>part... (table small|verb|person|number|letters|inflection)");
+                "grammar records are table<TAB>index<TAB>part... (table small|verb|person|number|letters|inflection|pronoun)");
             continue;
         }
         if (index < table->first || index > table->last) {
@@ -94,21 +129,32 @@ void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
         Bytes record;
         bool good = true;
         if (inflection) good = InflectionRecord(line, fields, record, d);
-        for (std::size_t i = 2; i < fields.size() && !inflection; ++i) {
+        if (pronoun) good = PronounRecord(line, fields, record, d);
+        for (std::size_t i = 2; i < fields.size() && !inflection && !pronoun; ++i) {
             const std::string& part = fields[i];
             long at = 0;
             const std::size_t eq = part.find('=');
             if (part.size() > 1 && part[0] == '@' && eq != std::string::npos &&
                 Number(part.substr(1, eq - 1), at) && at >= 0 && at < 65536) {
+                if (verb && !VerbPatternFits(at, part.substr(eq + 1))) {
+                    d.Error(line, "a verb pattern starts at a multiple of 19 and ends, NUL included, within its 19 bytes");
+                    good = false;
+                    continue;
+                }
                 Place(record, static_cast<std::size_t>(at), part.substr(eq + 1));
             } else if (part.size() > 1 && part[0] == '@') {
                 d.Error(line, "a placed part is @N=text with N from 0 to 65535");
+                good = false;
+            } else if (verb) {
+                d.Error(line, "a verb record holds placed patterns @N=text");
                 good = false;
             } else {
                 Place(record, record.size(), part);
             }
         }
         if (!good) continue;
+        // Every slot a conjugation can address lies inside the record.
+        if (verb) record.resize(data::kVerbRecordSize, 0);
         if (!out.grammar.emplace(std::make_pair(table->offset, static_cast<int>(index)), std::move(record))
                  .second)
             d.Error(line, "a second record for " + std::string(table->name) + " " + fields[1]);

@@ -8,6 +8,11 @@
 //                   inflection<TAB>index<TAB>n<TAB>text...: an inflection record of the small table
 //                   (class 'D', "3Y"/"3Z"): n and the entry count as digits, then the texts; each
 //                   entry is n texts, its first opening with the gender and number keys.
+//                   pronoun<TAB>index<TAB>type<TAB>entry...: a pronoun form record of the small table:
+//                   the type, the entry count as a digit, then each entry (kind '1' attached or
+//                   '2' free, gender, number, text); a record holds both kinds.
+//                   A verb record holds placed patterns only, each inside its 19-byte slot, and is
+//                   padded to kVerbRecordSize bytes.
 //   [contractions]  before<TAB>after<TAB>replacement   (each at most 8 bytes)
 //   [case]          three lines: nominative, accusative, genitive endings (at most 29 bytes)
 //   [sun]           one line: the letters that take a shadda after the article

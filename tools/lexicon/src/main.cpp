@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "compile.h"
+#include "conjugation.h"
 #include "dump.h"
 
 namespace {
 
 int Usage() {
     std::cerr << "usage: lexc -o <output folder> <source file or folder>...\n"
-                 "       lexc --dump <data folder>\n";
+                 "       lexc --dump <data folder>\n"
+                 "       lexc --conjugations <source file or folder>...\n";
     return 2;
 }
 
@@ -24,6 +26,14 @@ int main(int argc, char** argv) {
         const bool ok = lexc::Dump(args[1], std::cout, error);
         if (!ok) std::cerr << "lexc: " << error << "\n";
         return ok ? 0 : 1;
+    }
+    if (args.size() >= 2 && args[0] == "--conjugations") {
+        lexc::Source source;
+        lexc::Diagnostics diagnostics;
+        if (lexc::ReadSources({args.begin() + 1, args.end()}, source, diagnostics))
+            lexc::PrintConjugations(source, std::cout, diagnostics);
+        for (const std::string& error : diagnostics.Errors()) std::cerr << "lexc: " << error << "\n";
+        return diagnostics.Ok() ? 0 : 1;
     }
     if (args.size() < 3 || args[0] != "-o") return Usage();
     const std::string folder = args[1];

@@ -76,11 +76,11 @@ bool ReadSources(const std::vector<std::string>& inputs, Source& source, Diagnos
     return diagnostics.Ok();
 }
 
-std::vector<std::string> SplitFields(const std::string& text) {
+std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {
-        const std::size_t tab = text.find('\t', start);
+        const std::size_t tab = text.find(separator, start);
         fields.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos) break;
         start = tab + 1;

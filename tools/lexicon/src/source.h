@@ -45,7 +45,9 @@ private:
 // Reads the files, and every *.lex file below each folder named, in name order.
 bool ReadSources(const std::vector<std::string>& inputs, Source& source, Diagnostics& diagnostics);
 
+// The parts of text between separators (one part when there is none).
+std::vector<std::string> Split(const std::string& text, char separator);
 // The line's TAB-separated fields.
-std::vector<std::string> SplitFields(const std::string& text);
+inline std::vector<std::string> SplitFields(const std::string& text) { return Split(text, '\t'); }
 
 }  // namespace lexc

@@ -102,7 +102,7 @@ const char kSource[] =
     "3D\tn.1\tthulathi\n"
     "[grammar]\n"
     "small\t5\tadverb record\n"
-    "small\t16\t01\t111huwa\n"
+    "pronoun\t16\t0\t211huwa\t111hu\n"
     "number\t3\tnumber record\n"
     "verb\t45\t@19=y1a2\n";
 
@@ -189,10 +189,10 @@ TEST(Dictionary, CodesNameTheirFeatureStringsSenseListsAndGrammarRecords) {
     // A pronoun's index stands at positions 4-5.
     const char* he = Laid::CodeOf(laid.Find("he"));
     EXPECT_EQ(std::string(he + 4, 2), "10");
-    EXPECT_EQ(record(data::kIndexGrammarTable, 16), "01");
+    EXPECT_EQ(record(data::kIndexGrammarTable, 16), "02211huwa");  // type, entry count, the free form first
     EXPECT_EQ(
-        std::string(laid.Text(laid.index + laid.IntAt(laid.index + data::kIndexGrammarTable + 64) - 7 + 3)),
-        "111huwa");
+        std::string(laid.Text(laid.index + laid.IntAt(laid.index + data::kIndexGrammarTable + 64) - 7 + 10)),
+        "111hu");
 
     // A number's index counts from the '6'/'E' table, whose first three slots stay the fixed tables.
     EXPECT_EQ(engine::HexShortValue(Laid::CodeOf(laid.Find("two")) + engine::kGrammarIndexPos, 256), 3);

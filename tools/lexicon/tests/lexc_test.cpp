@@ -171,10 +171,21 @@ TEST(Lexc, InflectionRecordsAndTranslationsItRefuses) {
         {"[grammar]\ninflection\t100\t1\t11a\n", "outside"},
         {"[entries]\nread\tv.0\t\xD9\x82" "12\n", "four digits"},
         {"[entries]\nbook\tn.1\t\xC6\x92\xD8\xAA\n", "0x83"},
+        {"[grammar]\npronoun\t16\t0\t111a\n", "of each kind"},
+        {"[grammar]\npronoun\t16\t0\t131a\t211b\n", "kind (1, 2), gender (1, 2) and number (1-3)"},
+        {"[grammar]\npronoun\t16\t0\t011a\t211b\n", "kind (1, 2), gender (1, 2) and number (1-3)"},
+        {"[grammar]\npronoun\t16\t0\t111a\t211b\t111a\t211b\t111a\t211b\t111a\t211b\t111a\t211b\n",
+         "1 to 9 entries"},
+        {"[grammar]\nverb\t1\t@20=a\n", "multiple of 19"},
+        {"[grammar]\nverb\t1\t@19=abcdefghijklmnopqrs\n", "within its 19 bytes"},
+        {"[grammar]\nverb\t1\t@4104=a\n", "within its 19 bytes"},
+        {"[grammar]\nverb\t1\tabc\n", "placed patterns"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_TRUE(CompileText("[grammar]\ninflection\t5\t2\t11a\tb\t21c\td\n").ok);
     EXPECT_TRUE(CompileText("[entries]\nread\tv.0\t\xD9\x82\tmit=12\n").ok);
+    EXPECT_TRUE(CompileText("[grammar]\npronoun\t16\t0\t211a\t111b\n").ok);
+    EXPECT_TRUE(CompileText("[grammar]\nverb\t1\t@4085=abcdefghijklmnopqr\n").ok);
 }
 
 }  // namespace

@@ -35,10 +35,11 @@ public:
     QString vynGetTempDir(bool GetTempFileName = false);
     // -1 when the folder was made, 0 on any error (one that exists included).
     int vynCreateDir(const QString& Dir);
-    // Deletes every file in Dir (one trailing separator cut) and then Dir
-    // itself; a folder that still holds subfolders stays. Never leaves Dir: a
-    // path with a ".." part or a Dir that is a symbolic link is left alone, and
-    // links inside are removed as links.
+    // Deletes every file in Dir and then Dir itself; a folder that still holds
+    // subfolders stays. Never leaves Dir: a path with a ".." part or a symbolic
+    // link in any component is left alone, links inside are removed as links,
+    // and "/", the home, configuration and temporary folders are never emptied
+    // (however the path spells them: "//", "/./", trailing separators).
     void DelDirectory(const QString& Dir);
     // Major and minor version of the file's version note, "2.1", each part as a
     // signed 16-bit number; "0" for a file without one.

@@ -1,0 +1,74 @@
+# Common adjectives (inflection type regular unless given) and names.
+[entries]
+good	j.1	جيد
+bad	j.1	سيئ
+big	j.1	كبير
+small	j.1	صغير
+new	j.1	جديد
+old	j.1	قديم
+beautiful	j.1	جميل
+long	j.1	طويل
+short	j.1	قصير
+tall	j.1	طويل
+happy	j.1	سعيد
+sad	j.1	حزين
+easy	j.1	سهل
+difficult	j.1	صعب
+important	j.1	مهم
+free	j.1	حر
++	j.1	مجاني
+hot	j.1	حار
+cold	j.1	بارد
+fast	j.1	سريع
+slow	j.1	بطيء
+near	j.1	قريب
+far	j.1	بعيد
+rich	j.1	غني
+poor	j.1	فقير
+strong	j.1	قوي
+weak	j.1	ضعيف
+young	j.1	شاب
+clean	j.1	نظيف
+open	j.1	مفتوح
+full	j.1	ممتلئ
+empty	j.1	فارغ
+next	j.1	تال
+other	j.1	آخر
+same	j.1	نفس
+general	j.1	عام
+public	j.1	عام
+private	j.1	خاص
+different	j.1	مختلف
+possible	j.1	ممكن
+available	j.1	متاح
+necessary	j.1	ضروري
+correct	j.1	صحيح
+wrong	j.1	خاطئ
+true	j.1	صحيح
+famous	j.1	مشهور
+Arabic	j.1	عربي
+English	j.1	إنجليزي
+red	j.1	أحمر	type=invariable
+white	j.1	أبيض	type=invariable
+black	j.1	أسود	type=invariable
+# Names: class 'A' masculine (sub-class '1'), 'B' feminine.
+Omar	A.1	عمر
+Ahmed	A.1	أحمد
+Khaled	A.1	خالد
+Sara	B.2	سارة
+Mona	B.2	منى
+Layla	B.2	ليلى
+Fatima	B.2	فاطمة
+Mariam	B.2	مريم
+Cairo	C.2	القاهرة
+Egypt	C.2	مصر
+# Adjectives frequent in licence texts.
+original	j.1	أصلي
+particular	j.1	معين
+whole	j.1	كامل
+standard	j.1	قياسي
+ordinary	j.1	عادي
+limited	j.1	محدود
+implied	j.1	ضمني
+derivative	j.1	مشتق
+invariant	j.1	ثابت

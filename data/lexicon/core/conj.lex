@@ -1,0 +1,377 @@
+# Conjugation classes. Patterns are fully vowelled; a digit is that letter of the verb's
+# stem (its unvowelled 3rd person masculine singular perfect), '~' the person prefix,
+# '+' the slot's ending. Verb-table index 45 is kept for "let".
+[conj]
+ending	perfect	3ms=َ	3fs=َتْ	3md=َا	3fd=َتَا	3mp=ُوا	3fp=ْنَ	2ms=ْتَ	2fs=ْتِ	2d=ْتُمَا	2mp=ْتُمْ	2fp=ْتُنَّ	1s=ْتُ	1p=ْنَا
+ending	indicative	3ms=ُ	3fs=ُ	3md=َانِ	3fd=َانِ	3mp=ُونَ	3fp=ْنَ	2ms=ُ	2fs=ِينَ	2d=َانِ	2mp=ُونَ	2fp=ْنَ	1s=ُ	1p=ُ
+ending	subjunctive	3ms=َ	3fs=َ	3md=َا	3fd=َا	3mp=ُوا	3fp=ْنَ	2ms=َ	2fs=ِي	2d=َا	2mp=ُوا	2fp=ْنَ	1s=َ	1p=َ
+ending	jussive	3ms=ْ	3fs=ْ	3md=َا	3fd=َا	3mp=ُوا	3fp=ْنَ	2ms=ْ	2fs=ِي	2d=َا	2mp=ُوا	2fp=ْنَ	1s=ْ	1p=ْ
+ending	imperative	2ms=ْ	2fs=ِي	2d=َا	2mp=ُوا	2fp=ْنَ
+prefix	3ms=ي	3fs=ت	3md=ي	3fd=ت	3mp=ي	3fp=ي	2ms=ت	2fs=ت	2d=ت	2mp=ت	2fp=ت	1s=أ	1p=ن
+
+# كتب يكتب: write
+class	1	a-u
+stem	perfect	*	1َ2َ3+
+stem	imperfect	*	~َ1ْ2ُ3+
+stem	imperative	*	اُ1ْ2ُ3+
+
+# جلس يجلس: sit
+class	2	a-i
+stem	perfect	*	1َ2َ3+
+stem	imperfect	*	~َ1ْ2ِ3+
+stem	imperative	*	اِ1ْ2ِ3+
+
+# فتح يفتح: open; قرأ يقرأ: read
+class	3	a-a
+stem	perfect	*	1َ2َ3+
+stem	imperfect	*	~َ1ْ2َ3+
+stem	imperative	*	اِ1ْ2َ3+
+
+# شرب يشرب: drink
+class	4	i-a
+stem	perfect	*	1َ2ِ3+
+stem	imperfect	*	~َ1ْ2َ3+
+stem	imperative	*	اِ1ْ2َ3+
+
+# قال يقول: say
+class	5	hollow-u
+stem	perfect	V	1َا3+
+stem	perfect	C	1ُ3+
+stem	imperfect	V	~َ1ُو3+
+stem	imperfect	C	~َ1ُ3+
+stem	imperative	V	1ُو3+
+stem	imperative	C	1ُ3+
+
+# باع يبيع: sell
+class	6	hollow-i
+stem	perfect	V	1َا3+
+stem	perfect	C	1ِ3+
+stem	imperfect	V	~َ1ِي3+
+stem	imperfect	C	~َ1ِ3+
+stem	imperative	V	1ِي3+
+stem	imperative	C	1ِ3+
+
+# نام ينام: sleep
+class	7	hollow-a
+stem	perfect	V	1َا3+
+stem	perfect	C	1ِ3+
+stem	imperfect	V	~َ1َا3+
+stem	imperfect	C	~َ1َ3+
+stem	imperative	V	1َا3+
+stem	imperative	C	1َ3+
+
+# مشى يمشي: walk
+class	8	defective-i
+stem	perfect	C	1َ2َي+
+stem	perfect	3ms	1َ2َى
+stem	perfect	3fs	1َ2َتْ
+stem	perfect	3md	1َ2َيَا
+stem	perfect	3fd	1َ2َتَا
+stem	perfect	3mp	1َ2َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1ْ2ِي
+stem	indicative	3md,3fd,2d	~َ1ْ2ِيَانِ
+stem	indicative	3mp,2mp	~َ1ْ2ُونَ
+stem	indicative	2fs,3fp,2fp	~َ1ْ2ِينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1ْ2ِيَ
+stem	subjunctive	3md,3fd,2d	~َ1ْ2ِيَا
+stem	subjunctive	3mp,2mp	~َ1ْ2ُوا
+stem	subjunctive	2fs	~َ1ْ2ِي
+stem	subjunctive	3fp,2fp	~َ1ْ2ِينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1ْ2ِ
+stem	jussive	3md,3fd,2d	~َ1ْ2ِيَا
+stem	jussive	3mp,2mp	~َ1ْ2ُوا
+stem	jussive	2fs	~َ1ْ2ِي
+stem	jussive	3fp,2fp	~َ1ْ2ِينَ
+stem	imperative	2ms	اِ1ْ2ِ
+stem	imperative	2fs	اِ1ْ2ِي
+stem	imperative	2d	اِ1ْ2ِيَا
+stem	imperative	2mp	اِ1ْ2ُوا
+stem	imperative	2fp	اِ1ْ2ِينَ
+
+# دعا يدعو: call
+class	9	defective-u
+stem	perfect	C	1َ2َو+
+stem	perfect	3ms	1َ2َا
+stem	perfect	3fs	1َ2َتْ
+stem	perfect	3md	1َ2َوَا
+stem	perfect	3fd	1َ2َتَا
+stem	perfect	3mp	1َ2َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1ْ2ُو
+stem	indicative	3md,3fd,2d	~َ1ْ2ُوَانِ
+stem	indicative	3mp,2mp	~َ1ْ2ُونَ
+stem	indicative	2fs	~َ1ْ2ِينَ
+stem	indicative	3fp,2fp	~َ1ْ2ُونَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1ْ2ُوَ
+stem	subjunctive	3md,3fd,2d	~َ1ْ2ُوَا
+stem	subjunctive	3mp,2mp	~َ1ْ2ُوا
+stem	subjunctive	2fs	~َ1ْ2ِي
+stem	subjunctive	3fp,2fp	~َ1ْ2ُونَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1ْ2ُ
+stem	jussive	3md,3fd,2d	~َ1ْ2ُوَا
+stem	jussive	3mp,2mp	~َ1ْ2ُوا
+stem	jussive	2fs	~َ1ْ2ِي
+stem	jussive	3fp,2fp	~َ1ْ2ُونَ
+stem	imperative	2ms	اُ1ْ2ُ
+stem	imperative	2fs	اُ1ْ2ِي
+stem	imperative	2d	اُ1ْ2ُوَا
+stem	imperative	2mp	اُ1ْ2ُوا
+stem	imperative	2fp	اُ1ْ2ُونَ
+
+# نسي ينسى: forget
+class	10	defective-a
+stem	perfect	*	1َ2ِي+
+stem	perfect	3mp	1َ2ُوا
+stem	perfect	1s	1َ2ِيتُ
+stem	perfect	1p	1َ2ِينَا
+stem	perfect	2ms	1َ2ِيتَ
+stem	perfect	2fs	1َ2ِيتِ
+stem	perfect	2d	1َ2ِيتُمَا
+stem	perfect	2mp	1َ2ِيتُمْ
+stem	perfect	2fp	1َ2ِيتُنَّ
+stem	perfect	3fp	1َ2ِينَ
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1ْ2َى
+stem	indicative	3md,3fd,2d	~َ1ْ2َيَانِ
+stem	indicative	3mp,2mp	~َ1ْ2َوْنَ
+stem	indicative	2fs,3fp,2fp	~َ1ْ2َيْنَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1ْ2َى
+stem	subjunctive	3md,3fd,2d	~َ1ْ2َيَا
+stem	subjunctive	3mp,2mp	~َ1ْ2َوْا
+stem	subjunctive	2fs	~َ1ْ2َيْ
+stem	subjunctive	3fp,2fp	~َ1ْ2َيْنَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1ْ2َ
+stem	jussive	3md,3fd,2d	~َ1ْ2َيَا
+stem	jussive	3mp,2mp	~َ1ْ2َوْا
+stem	jussive	2fs	~َ1ْ2َيْ
+stem	jussive	3fp,2fp	~َ1ْ2َيْنَ
+stem	imperative	2ms	اِ1ْ2َ
+stem	imperative	2fs	اِ1ْ2َيْ
+stem	imperative	2d	اِ1ْ2َيَا
+stem	imperative	2mp	اِ1ْ2َوْا
+stem	imperative	2fp	اِ1ْ2َيْنَ
+
+# مد يمد: extend
+class	11	doubled-u
+stem	perfect	V	1َ2ّ+
+stem	perfect	C	1َ2َ2+
+stem	imperfect	V	~َ1ُ2ّ+
+stem	imperfect	C	~َ1ْ2ُ2+
+stem	imperative	V	1ُ2ّ+
+stem	imperative	C	اُ1ْ2ُ2+
+
+# علم يعلم: teach
+class	12	II
+stem	perfect	*	1َ2َّ3+
+stem	imperfect	*	~ُ1َ2ِّ3+
+stem	imperative	*	1َ2ِّ3+
+
+# ساعد يساعد: help
+class	13	III
+stem	perfect	*	1َا3َ4+
+stem	imperfect	*	~ُ1َا3ِ4+
+stem	imperative	*	1َا3ِ4+
+
+# أرسل يرسل: send
+class	14	IV
+stem	perfect	*	أَ2ْ3َ4+
+stem	imperfect	*	~ُ2ْ3ِ4+
+stem	imperative	*	أَ2ْ3ِ4+
+
+# أراد يريد: want
+class	15	IV-hollow
+stem	perfect	V	أَ2َا4+
+stem	perfect	C	أَ2َ4+
+stem	imperfect	V	~ُ2ِي4+
+stem	imperfect	C	~ُ2ِ4+
+stem	imperative	V	أَ2ِي4+
+stem	imperative	C	أَ2ِ4+
+
+# أعطى يعطي: give
+class	16	IV-defective
+stem	perfect	C	أَ2ْ3َي+
+stem	perfect	3ms	أَ2ْ3َى
+stem	perfect	3fs	أَ2ْ3َتْ
+stem	perfect	3md	أَ2ْ3َيَا
+stem	perfect	3fd	أَ2ْ3َتَا
+stem	perfect	3mp	أَ2ْ3َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~ُ2ْ3ِي
+stem	indicative	3md,3fd,2d	~ُ2ْ3ِيَانِ
+stem	indicative	3mp,2mp	~ُ2ْ3ُونَ
+stem	indicative	2fs,3fp,2fp	~ُ2ْ3ِينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~ُ2ْ3ِيَ
+stem	subjunctive	3md,3fd,2d	~ُ2ْ3ِيَا
+stem	subjunctive	3mp,2mp	~ُ2ْ3ُوا
+stem	subjunctive	2fs	~ُ2ْ3ِي
+stem	subjunctive	3fp,2fp	~ُ2ْ3ِينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~ُ2ْ3ِ
+stem	jussive	3md,3fd,2d	~ُ2ْ3ِيَا
+stem	jussive	3mp,2mp	~ُ2ْ3ُوا
+stem	jussive	2fs	~ُ2ْ3ِي
+stem	jussive	3fp,2fp	~ُ2ْ3ِينَ
+stem	imperative	2ms	أَ2ْ3ِ
+stem	imperative	2fs	أَ2ْ3ِي
+stem	imperative	2d	أَ2ْ3ِيَا
+stem	imperative	2mp	أَ2ْ3ُوا
+stem	imperative	2fp	أَ2ْ3ِينَ
+
+# أحب يحب: love
+class	17	IV-doubled
+stem	perfect	V	أَ2َ3ّ+
+stem	perfect	C	أَ2ْ3َ3+
+stem	imperfect	V	~ُ2ِ3ّ+
+stem	imperfect	C	~ُ2ْ3ِ3+
+stem	imperative	V	أَ2ِ3ّ+
+stem	imperative	C	أَ2ْ3ِ3+
+
+# تكلم يتكلم: speak
+class	18	V
+stem	perfect	*	1َ2َ3َّ4+
+stem	imperfect	*	~َ1َ2َ3َّ4+
+stem	imperative	*	1َ2َ3َّ4+
+
+# تعاون يتعاون: cooperate
+class	19	VI
+stem	perfect	*	1َ2َا4َ5+
+stem	imperfect	*	~َ1َ2َا4َ5+
+stem	imperative	*	1َ2َا4َ5+
+
+# انتظر ينتظر: wait; انطلق ينطلق: set off
+class	20	VIII
+stem	perfect	*	اِ2ْ3َ4َ5+
+stem	imperfect	*	~َ2ْ3َ4ِ5+
+stem	imperative	*	اِ2ْ3َ4ِ5+
+
+# اشترى يشتري: buy
+class	21	VIII-defective
+stem	perfect	C	اِ2ْ3َ4َي+
+stem	perfect	3ms	اِ2ْ3َ4َى
+stem	perfect	3fs	اِ2ْ3َ4َتْ
+stem	perfect	3md	اِ2ْ3َ4َيَا
+stem	perfect	3fd	اِ2ْ3َ4َتَا
+stem	perfect	3mp	اِ2ْ3َ4َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ2ْ3َ4ِي
+stem	indicative	3md,3fd,2d	~َ2ْ3َ4ِيَانِ
+stem	indicative	3mp,2mp	~َ2ْ3َ4ُونَ
+stem	indicative	2fs,3fp,2fp	~َ2ْ3َ4ِينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ2ْ3َ4ِيَ
+stem	subjunctive	3md,3fd,2d	~َ2ْ3َ4ِيَا
+stem	subjunctive	3mp,2mp	~َ2ْ3َ4ُوا
+stem	subjunctive	2fs	~َ2ْ3َ4ِي
+stem	subjunctive	3fp,2fp	~َ2ْ3َ4ِينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ2ْ3َ4ِ
+stem	jussive	3md,3fd,2d	~َ2ْ3َ4ِيَا
+stem	jussive	3mp,2mp	~َ2ْ3َ4ُوا
+stem	jussive	2fs	~َ2ْ3َ4ِي
+stem	jussive	3fp,2fp	~َ2ْ3َ4ِينَ
+stem	imperative	2ms	اِ2ْ3َ4ِ
+stem	imperative	2fs	اِ2ْ3َ4ِي
+stem	imperative	2d	اِ2ْ3َ4ِيَا
+stem	imperative	2mp	اِ2ْ3َ4ُوا
+stem	imperative	2fp	اِ2ْ3َ4ِينَ
+
+# اختار يختار: choose
+class	22	VIII-hollow
+stem	perfect	V	اِ2ْ3َا5+
+stem	perfect	C	اِ2ْ3َ5+
+stem	imperfect	V	~َ2ْ3َا5+
+stem	imperfect	C	~َ2ْ3َ5+
+stem	imperative	V	اِ2ْ3َا5+
+stem	imperative	C	اِ2ْ3َ5+
+
+# استخدم يستخدم: use
+class	23	X
+stem	perfect	*	اِ2ْ3َ4ْ5َ6+
+stem	imperfect	*	~َ2ْ3َ4ْ5ِ6+
+stem	imperative	*	اِ2ْ3َ4ْ5ِ6+
+
+# استطاع يستطيع: be able
+class	24	X-hollow
+stem	perfect	V	اِ2ْ3َ4َا6+
+stem	perfect	C	اِ2ْ3َ4َ6+
+stem	imperfect	V	~َ2ْ3َ4ِي6+
+stem	imperfect	C	~َ2ْ3َ4ِ6+
+stem	imperative	V	اِ2ْ3َ4ِي6+
+stem	imperative	C	اِ2ْ3َ4ِ6+
+
+# وصل يصل: arrive
+class	25	assimilated-i
+stem	perfect	*	1َ2َ3+
+stem	imperfect	*	~َ2ِ3+
+stem	imperative	*	2ِ3+
+
+# وضع يضع: put
+class	26	assimilated-a
+stem	perfect	*	1َ2َ3+
+stem	imperfect	*	~َ2َ3+
+stem	imperative	*	2َ3+
+
+# أكل يأكل: eat; أخذ يأخذ: take
+class	27	hamza-u
+stem	perfect	*	أَ2َ3+
+stem	imperfect	*	~َأْ2ُ3+
+stem	imperfect	1s	آ2ُ3+
+stem	imperative	*	2ُ3+
+
+# رأى يرى: see
+class	28	see
+# The imperfect and the imperative lose the middle hamza.
+stem	perfect	*	1َ2َي+
+stem	perfect	3mp	1َ2َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1َى
+stem	indicative	3md,3fd,2d	~َ1َيَانِ
+stem	indicative	3mp,2mp	~َ1َوْنَ
+stem	indicative	2fs,3fp,2fp	~َ1َيْنَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1َى
+stem	subjunctive	3md,3fd,2d	~َ1َيَا
+stem	subjunctive	3mp,2mp	~َ1َوْا
+stem	subjunctive	2fs	~َ1َيْ
+stem	subjunctive	3fp,2fp	~َ1َيْنَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1َ
+stem	jussive	3md,3fd,2d	~َ1َيَا
+stem	jussive	3mp,2mp	~َ1َوْا
+stem	jussive	2fs	~َ1َيْ
+stem	jussive	3fp,2fp	~َ1َيْنَ
+stem	imperative	2ms	1َ
+stem	imperative	2fs	1َيْ
+stem	imperative	2d	1َيَا
+stem	imperative	2mp	1َوْا
+stem	imperative	2fp	1َيْنَ
+stem	perfect	3ms	1َ2َى
+stem	perfect	3fs	1َ2َتْ
+stem	perfect	3md	1َ2َيَا
+stem	perfect	3fd	1َ2َتَا
+
+# جاء يجيء: come
+class	29	come
+stem	perfect	V	1َا3+
+stem	perfect	C	1ِئ+
+stem	imperfect	V	~َ1ِي3+
+stem	imperfect	C	~َ1ِئ+
+stem	indicative	3mp,2mp	~َ1ِيئُونَ
+stem	indicative	2fs	~َ1ِيئِينَ
+stem	indicative	3md,3fd,2d	~َ1ِيئَانِ
+stem	subjunctive	3mp,2mp	~َ1ِيئُوا
+stem	subjunctive	2fs	~َ1ِيئِي
+stem	subjunctive	3md,3fd,2d	~َ1ِيئَا
+stem	jussive	3mp,2mp	~َ1ِيئُوا
+stem	jussive	2fs	~َ1ِيئِي
+stem	jussive	3md,3fd,2d	~َ1ِيئَا
+stem	imperative	C	1ِئ+
+stem	imperative	2fs	1ِيئِي
+stem	imperative	2d	1ِيئَا
+stem	imperative	2mp	1ِيئُوا
+
+
+# قرأ يقرأ: read. The final hamza sits on the letter its vowel asks for.
+class	30	hamza-final-a
+stem	perfect	*	1َ2َ3+
+stem	perfect	3md	1َ2َآ
+stem	imperfect	*	~َ1ْ2َ3+
+stem	indicative	2fs	~َ1ْ2َئِينَ
+stem	indicative	3md,3fd,2d	~َ1ْ2َآنِ
+stem	subjunctive	2fs	~َ1ْ2َئِي
+stem	subjunctive	3md,3fd,2d	~َ1ْ2َآ
+stem	jussive	2fs	~َ1ْ2َئِي
+stem	jussive	3md,3fd,2d	~َ1ْ2َآ
+stem	imperative	*	اِ1ْ2َ3+
+stem	imperative	2fs	اِ1ْ2َئِي
+stem	imperative	2d	اِ1ْ2َآ

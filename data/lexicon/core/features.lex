@@ -1,0 +1,41 @@
+# The named features of each class: the FeatureString position each name sets
+# and the values it takes. Entries write these names (g=f hum=1) instead of a
+# whole FeatureString; fN=c sets any other position.
+[features]
+# Default FeatureStrings. Join mode (0) '2': a blank follows; kind (1) '2': a single word.
+class	1ABC	2200000000000
+# A verb's base form: feature 4 '4' and form set (5) '1'; the expansion sets 5 and 11 per form.
+class	2	220041000000000
+class	3	2200000
+class	4	2020000
+# Prepositions give the following noun its case (2).
+class	5	2030000
+# Articles and determiners are written by the rules, not as words (join '3').
+class	6	3100000000000
+class	7	3100000
+class	89-DE	2100000000000
+# Every class.
+attr	*	join	0	0-4
+attr	*	kind	1	0-9 A-Z
+# Nouns: human (4), the singular's gender (6), noun kind (7), theme (12).
+attr	1ABC	hum	4	no=0 yes=1 0 1
+attr	1ABC	g	6	m=1 f=2 0
+attr	1ABC	nkind	7	0-9
+attr	1ABC	theme	12	0-9 A-Z
+# Verbs: object (6), transitivity (9), frame (13), theme (14).
+attr	2	obj	6	0-9
+attr	2	trans	9	0-9
+attr	2	frame	13	0-9
+attr	2	theme	14	0-9 A-Z
+# Adjectives: inflection type (2): regular, invariable, two-part, three-part.
+attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
+attr	3	theme	6	0-9 A-Z
+# Prepositions: the case of the following noun.
+attr	5	case	2	nom=1 acc=2 gen=3 0
+# Pronouns: person (0) and agreement kind (1: '1' human).
+attr	7	person	0	1-3
+attr	7	agree	1	0-3
+# Auxiliaries: mood (3), kind (4), form set (5).
+attr	9	mood	3	0-5
+attr	9	auxkind	4	0-9
+attr	9	tense	5	0-9

@@ -1,0 +1,210 @@
+# Function words: articles and determiners, pronouns, prepositions,
+# conjunctions, auxiliaries and modals, question words and relatives, adverbs.
+[entries]
+# Articles: the rules write them (join '3': the word itself is not written).
+the	det.8	ال	kind=6
+a	det.7	ا
+an	det.7	ا
+this	det.7	هذا,هذه
+that	j.F	ذلك,تلك
+that	D.1	الذي,التي	gi=42
+these	det.7	هؤلاء
+those	det.7	أولئك
+some	det.6	بعض
+many	det.6	كثير من
+few	det.6	قليل من
+several	det.6	عدة
+most	det.6	معظم
+all	det.6	كل
+every	det.6	كل
+each	det.6	كل
+any	det.6	أي
+no	det.6	لا
+such	det.6	مثل
+entire	j.1	كامل
+# Pronouns: "free,attached"; a grammar record gives each person, gender and number form.
+I	pro.0	أنا,ني	person=1	gi=0
+you	pro.0	أنت,ك	person=2	gi=4
+he	pro.0	هو,ه	person=3	gi=8
+she	pro.0	هي,ها	person=3	gi=13
+it	pro.0	هو,ه	person=3	gi=16	agree=0
+we	pro.0	نحن,نا	person=1	gi=20
+they	pro.0	هم,هم	person=3	gi=24
+her	pro.1	ها	person=3	gi=29
+me	pro.1	ني	person=1
+him	pro.1	ه	person=3
+us	pro.1	نا	person=1
+them	pro.1	هم	person=3
+my	pro.1	ي	person=1
+your	pro.1	ك	person=2
+his	pro.1	ه	person=3
+its	pro.1	ه	person=3	agree=0
+our	pro.1	نا	person=1
+their	pro.1	هم	person=3
+nobody	pro.2	لا أحد	person=3
+nothing	pro.2	لا شيء	person=3	agree=0
+# Prepositions: the following noun takes the genitive.
+in	p.0	في
+on	p.0	على
+at	p.0	عند
+to	p.0	إلى
+to	aux.4	أن	auxkind=2
+from	p.0	من
+with	p.0	مع
+of	p.4	من
+about	p.0	عن
+under	p.0	تحت
+after	p.0	بعد
+before	p.0	قبل
+between	p.0	بين
+into	p.0	إلى
+through	p.0	عبر
+without	p.0	بدون
+during	p.0	خلال
+against	p.0	ضد
+near	p.0	قرب
+for	p.0	ل	join=1
+by	p.0	ب	join=1
+like	p.0	مثل
+until	p.0	حتى
+till	p.0	حتى
+past	p.0	بعد
+out of	p.0	من
+following	p.0	بعد
+over	p.0	فوق
+behind	p.0	خلف
+since	p.0	منذ
+per-cent	n.1	بالمئة	pl=بالمئة	plw=-
+# Conjunctions.
+and	p.5	و	join=1
+or	p.6	أو
+but	c8.0	لكن
+if	c8.1	إذا
+whether	c8.1	إذا كان
+because	c8.0	لأن
+so	r.1	لذلك
+# Auxiliaries and modals: class '9', found once multi-word lookup is built.
+is	aux.1	يكون	tense=1
+are	aux.1	يكونون	tense=1
+was	aux.1	كان	tense=2
+were	aux.1	كانوا	tense=2
+be	aux.1	يكون	tense=1
+been	aux.1	كان	tense=4
+am	aux.1	أكون	tense=1
+i am	aux.1	أنا	tense=1
+is to	aux.2	يجب أن
+are to	aux.2	يجب أن
+has	aux.3	لديه
+have	aux.3	لدي
+had	aux.3	كان لديه	tense=2
+having	aux.3	لديه
+do	aux.5	يفعل
+does	aux.5	يفعل
+did	aux.5	فعل	tense=2
+do not	aux.6	لا
+does not	aux.6	لا
+did not	aux.6	لم	tense=2
+not	r.1	لا
+not to	aux.6	ألا
+will	aux.7	سوف	auxkind=2
+shall	aux.7	سوف	auxkind=2
+would	aux.7	سوف
+can	aux.8	يستطيع
+cannot	aux.8	لا يستطيع
+could	aux.8	استطاع	tense=2
+may	aux.8	قد
+might	aux.8	قد
+must	aux.8	يجب
+should	aux.8	ينبغي
+let	aux.9	دع
+please	aux.9	من فضلك
+continue	v.1	استمر
+# Question words and relatives.
+who	D.1	اللواتي,الذين,التي,الذي	gi=40
+which	D.2	التي,الذي	gi=41
+whose	D.3	الذي
+what	D.4	ماذا
+where	r.2	أين
+when	r.2	متى
+whensoever	r.2	متى ما
+why	r.2	لماذا
+how	r.2	كيف
+this is how	r.2	هكذا
+those who	D.1	الذين
+hereunder	r.1	فيما يلي
+# Adverbs.
+very	r.1	جدا
+yes	r.1	نعم
+here	r.1	هنا
+there	r.1	هناك
+now	r.1	الآن
+always	r.1	دائما
+never	r.1	أبدا
+today	r.1	اليوم
+yesterday	r.1	أمس
+tomorrow	r.1	غدا
+also	r.1	أيضا
+again	r.1	مرة أخرى
+only	r.1	فقط
+just	r.1	فقط
+still	r.1	لا يزال
+already	r.1	بالفعل
+often	r.1	غالبا
+sometimes	r.1	أحيانا
+together	r.1	معا
+well	r.1	جيدا
+a lot	r.1	كثيرا
+so many	det.6	كثير من
+last	j.1	أخير
+capital	n.1	عاصمة	pl=عواصم	g=f
+record	n.1	سجل	pl=سجلات	g=m
+electronic	j.1	إلكتروني
+northern	j.1	شمالي
+central	j.1	مركزي
+eastern	j.1	شرقي
+southern	j.1	جنوبي
+western	j.1	غربي
+# Titles and name particles.
+al	n.1	ال	pl=ال	plw=-
+bin	n.1	بن	pl=بن	g=m	plw=-
+ibn	n.1	ابن	pl=ابن	g=m	plw=-
+pm	r.1	مساء
+prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-
+united states	C.2	الولايات المتحدة
+united nations	C.2	الأمم المتحدة
+united kingdom	C.1	المملكة المتحدة
+# Prefixes the prefix retry looks up as words: they are not written themselves.
+pre	det.0	قبل	join=0
+semi	det.0	شبه	join=0
+un	det.0	غير	join=0
+multi	det.0	متعدد	join=0
+re	det.0	إعادة	join=0
+non	det.0	غير	join=0
+sub	det.0	فرعي	join=0
+anti	det.0	مضاد	join=0
+[grammar]
+# Pronoun forms: type ('0' subject, '3' possessive or object), the entry count,
+# then each entry: kind ('2' free, '1' attached), gender, number, text.
+small	0	02211أنا	111ني
+small	4	02211أنت	111ك
+small	8	02211هو	111ه
+small	13	02221هي	121ها
+small	16	02211هو	111ه
+small	20	02213نحن	113نا
+small	24	02213هم	113هم
+small	29	32121ها	221ها
+# Relatives: one text an entry, keyed gender and number (singular, dual, plural).
+inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+inflection	42	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+[entries]
+# Words frequent in licence texts.
+as	p.0	ك	join=1
+than	p.0	من
+above	p.0	فوق
+except	p.0	باستثناء
+then	r.1	ثم
+otherwise	r.1	وإلا
+later	r.1	لاحقا
+verbatim	r.1	حرفيا
+more	r.1	أكثر

@@ -1,0 +1,14 @@
+# Ordinals and days of the week (numbers and months are in ../numbers.lex).
+[entries]
+first	j.1	أول
+second	j.1	ثان
+third	j.1	ثالث
+fourth	j.1	رابع
+fifth	j.1	خامس
+Monday	n.2	الاثنين	pl=الاثنين	plw=-
+Tuesday	n.2	الثلاثاء	pl=الثلاثاء	plw=-
+Wednesday	n.2	الأربعاء	pl=الأربعاء	plw=-
+Thursday	n.2	الخميس	pl=الخميس	plw=-
+Friday	n.2	الجمعة	pl=الجمعة	plw=-
+Saturday	n.2	السبت	pl=السبت	plw=-
+Sunday	n.2	الأحد	pl=الأحد	plw=-

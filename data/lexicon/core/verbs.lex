@@ -1,0 +1,171 @@
+# Common verbs. The translation is the stem: the unvowelled 3rd person masculine
+# singular perfect; conj= names its class in conj.lex; vn= the verbal noun,
+# ap= the active participle, pp= the passive participle. forms= gives the
+# English past, participle (and -ing, -s) where the spelling rules do not.
+[entries]
+write	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب	forms=wrote,written
+read	v.1	قرأ	conj=hamza-final-a	vn=قراءة	ap=قارئ	pp=مقروء	forms=read,read
+go	v.1	ذهب	conj=a-a	vn=ذهاب	ap=ذاهب	forms=went,gone,,goes
+come	v.1	جاء	conj=come	vn=مجيء	forms=came,come
+eat	v.1	أكل	conj=hamza-u	vn=أكل	ap=آكل	pp=مأكول	forms=ate,eaten
+take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
+drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
+see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen
+know	v.1	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
+want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد
+like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب
+love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب
+live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش
+work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول
+play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
+open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
+say	v.1	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
+make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
+give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=gave,given
+think	v.1	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
+speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
+study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس
+learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم
+teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
+buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
+sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
+help	v.1	ساعد	conj=III	vn=مساعدة	ap=مساعد
+walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش
+sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept
+sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat
+arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
+find	v.1	وجد	conj=assimilated-i	vn=وجود	ap=واجد	pp=موجود	forms=found,found
+put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,put,putting
+stop	v.1	توقف	conj=V	vn=توقف	ap=متوقف
+enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
+leave	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=left,left
+ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول
+answer	v.1	أجاب	conj=IV-hollow	vn=إجابة	ap=مجيب	forms=answered,answered
+send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
+tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told
+hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
+listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
+wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر
+understand	v.1	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
+remember	v.1	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
+forget	v.1	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting
+begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning
+start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ
+return	v.1	عاد	conj=hollow-u	vn=عودة	ap=عائد
+visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
+travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling
+watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
+try	v.1	حاول	conj=III	vn=محاولة	ap=محاول
+meet	v.1	قابل	conj=III	vn=مقابلة	ap=مقابل	forms=met,met,meeting
+use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
+receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل
+choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
+need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج
+build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
+run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running
+cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
+throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
+call	v.1	دعا	conj=defective-u	vn=دعوة	ap=داع	pp=مدعو
+stay	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
+discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
+close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق
+finish	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
+complete	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
+become	v.1	أصبح	conj=IV	forms=became,become
+add	v.1	أضاف	conj=IV-hollow	vn=إضافة	ap=مضيف	pp=مضاف
+manage	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
+repeat	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
+announce	v.1	أعلن	conj=IV	vn=إعلان	ap=معلن
+produce	v.1	أنتج	conj=IV	vn=إنتاج	ap=منتج	pp=منتج
+fix	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
+prepare	v.1	أعد	conj=IV-doubled	vn=إعداد	ap=معد	pp=معد
+change	v.1	غير	conj=II	vn=تغيير	ap=مغير
+present	v.1	قدم	conj=II	vn=تقديم	ap=مقدم
+clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف
+arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب
+sign	v.1	وقع	conj=II	vn=توقيع	ap=موقع
+record	v.1	سجل	conj=II	vn=تسجيل	ap=مسجل	pp=مسجل
+define	v.1	حدد	conj=II	vn=تحديد	ap=محدد	pp=محدد
+develop	v.1	طور	conj=II	vn=تطوير	ap=مطور	forms=developed,developed,developing
+provide	v.1	وفر	conj=II	vn=توفير	ap=موفر
+download	v.1	حمل	conj=II	vn=تحميل	ap=محمل
+test	v.1	جرب	conj=II	vn=تجربة	ap=مجرب
+share	v.1	شارك	conj=III	vn=مشاركة	ap=مشارك
+discuss	v.1	ناقش	conj=III	vn=مناقشة	ap=مناقش
+review	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع
+follow	v.1	تابع	conj=III	vn=متابعة	ap=متابع
+cooperate	v.1	تعاون	conj=VI	vn=تعاون	ap=متعاون
+move	v.1	انتقل	conj=VIII	vn=انتقال	ap=منتقل
+respect	v.1	احترم	conj=VIII	vn=احترام	ap=محترم	pp=محترم
+consider	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	forms=considered,considered
+gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gathered
+smile	v.1	ابتسم	conj=VIII	vn=ابتسام	ap=مبتسم
+celebrate	v.1	احتفل	conj=VIII	vn=احتفال	ap=محتفل
+talk	v.1	تحدث	conj=V	vn=تحدث	ap=متحدث
+delay	v.1	تأخر	conj=V	vn=تأخر	ap=متأخر
+exit	v.1	خرج	conj=a-u	vn=خروج	ap=خارج
+thank	v.1	شكر	conj=a-u	vn=شكر	ap=شاكر	pp=مشكور
+request	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب
+look	v.1	نظر	conj=a-u	vn=نظر	ap=ناظر
+attend	v.1	حضر	conj=a-u	vn=حضور	ap=حاضر
+draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn
+cook	v.1	طبخ	conj=a-u	vn=طبخ	ap=طباخ	pp=مطبوخ
+publish	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
+kill	v.1	قتل	conj=a-u	vn=قتل	ap=قاتل	pp=مقتول
+descend	v.1	نزل	conj=a-i	vn=نزول	ap=نازل
+carry	v.1	حمل	conj=a-i	vn=حمل	ap=حامل	pp=محمول
+wash	v.1	غسل	conj=a-i	vn=غسل	ap=غاسل	pp=مغسول
+hit	v.1	ضرب	conj=a-i	vn=ضرب	ap=ضارب	pp=مضروب	forms=hit,hit,hitting
+break	v.1	كسر	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور	forms=broke,broken
+steal	v.1	سرق	conj=a-i	vn=سرقة	ap=سارق	pp=مسروق	forms=stole,stolen
+prevent	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع
+pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid
+succeed	v.1	نجح	conj=a-a	vn=نجاح	ap=ناجح
+allow	v.1	سمح	conj=a-a	vn=سماح	ap=سامح
+plant	v.1	زرع	conj=a-a	vn=زراعة	ap=زارع	pp=مزروع
+raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
+collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
+cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting
+keep	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=kept,kept
+wear	v.1	لبس	conj=i-a	vn=لبس	ap=لابس	forms=wore,worn
+ride	v.1	ركب	conj=i-a	vn=ركوب	ap=راكب	forms=rode,ridden
+win	v.1	فاز	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
+stand	v.1	وقف	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood
+fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
+fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies
+fear	v.1	خاف	conj=hollow-a	vn=خوف	ap=خائف
+reply	v.1	رد	conj=doubled-u	vn=رد	ap=راد
+count	v.1	عد	conj=doubled-u	vn=عد	ap=عاد	pp=معدود
+solve	v.1	حل	conj=doubled-u	vn=حل	ap=حال	pp=محلول
+pull	v.1	شد	conj=doubled-u	vn=شد	ap=شاد	pp=مشدود
+modify	v.1	عدل	conj=II	vn=تعديل	ap=معدل	pp=معدل
+convey	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
+distribute	v.1	وزع	conj=II	vn=توزيع	ap=موزع	pp=موزع
+redistribute	v.1	وزع	conj=II	vn=إعادة توزيع	ap=موزع
+terminate	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
+end	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
+accompany	v.1	رافق	conj=III	vn=مرافقة	ap=مرافق	forms=accompanied,accompanied
+propagate	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
+copy	v.1	نسخ	conj=a-a	vn=نسخ	ap=ناسخ	pp=منسوخ
+include	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
+apply	v.1	طبق	conj=II	vn=تطبيق	ap=مطبق	pp=مطبق
+permit	v.1	سمح	conj=a-a	vn=سماح	forms=permitted,permitted,permitting
+obtain	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل
+grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح
+license	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
+require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب
+contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو
+benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد
+# Verbs frequent in licence texts.
+offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
+preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
+show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
+get	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
+cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
+charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض
+cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول
+control	v.1	تحكم	conj=V	vn=تحكم	ap=متحكم	forms=controlled,controlled,controlling
+list	v.1	أدرج	conj=IV	vn=إدراج	ap=مدرج	pp=مدرج
+access	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
+form	v.1	شكل	conj=II	vn=تشكيل	ap=مشكل
+separate	v.1	فصل	conj=a-i	vn=فصل	ap=فاصل	pp=مفصول

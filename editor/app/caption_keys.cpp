@@ -1,0 +1,84 @@
+#include "app/caption_keys.h"
+
+namespace editor {
+namespace Captions {
+
+const CaptionKey M1{"MSG", "M1", "No more paragraphs found. Do you want to start from the beginning"};
+const CaptionKey M2{"MSG", "M2", "Error While Attempting to Create Directories on Destination Drive"};
+const CaptionKey M3{"MSG", "M3", "Cannot open the selected file"};
+const CaptionKey M4{"MSG", "M4", "Cannot quit now. Please stop the current translation tast before closing this window"};
+const CaptionKey M5{"MSG", "M5", "Do you want to save the changes to the English text"};
+const CaptionKey M6{"MSG", "M6", "Do you want to save the changes to the Arabic text"};
+const CaptionKey M7{"MSG", "M7", "Could not initialise dictionary"};
+const CaptionKey M8{"MSG", "M8", "Cannot quit at this time. Please cancel all running translation tasks first"};
+const CaptionKey M9{"MSG", "M9", "File is too long. Do you want to read only part of the file"};
+const CaptionKey M10{"MSG", "M10", "Text was not found"};
+const CaptionKey M11{"MSG", "M11", "No Text to Replace"};
+const CaptionKey M12{"MSG", "M12", "No Spell Dictionary is selected"};
+const CaptionKey M13{"MSG", "M13", "Spelling check complete"};
+const CaptionKey M14{"MSG", "M14", "Error while reading the text"};
+const CaptionKey M15{"MSG", "M15", "Translation Finished"};
+const CaptionKey M16{"MSG", "M16", "File aleady exist. Do you want to replace it"};
+const CaptionKey M17{"MSG", "M17", "Invalid File Name. Please choose another file name"};
+const CaptionKey M18{"MSG", "M18", "Cannot Initialize English Text-To-Speech Engine"};
+const CaptionKey M19{"MSG", "M19", "This is not a valid measurement."};
+const CaptionKey M20{"MSG", "M20",
+                     "One or more margines are set outside the printable area of the page. Choose OK to increase the "
+                     "appropriate margins."};
+const CaptionKey M21{"MSG", "M21",
+                     "One or more margined exceeded the limit. Please set your margines to an acceptable value."};
+const CaptionKey M22{"MSG", "M22",
+                     "Destination translation directory is not set properly. Do you want to select a directory"};
+const CaptionKey M23{"MSG", "M23", ""};
+const CaptionKey M24{"MSG", "M24", "The dictionary file is not in the dictionary folder of the settings"};
+const CaptionKey M25{"MSG", "M25", "A setting cannot be used; its default is taken instead:"};
+
+const CaptionKey MainFile{"D13", "C02", "&File"};
+const CaptionKey MainNew{"D13", "C03", "&New"};
+const CaptionKey MainOpen{"D13", "C04", "&Open"};
+const CaptionKey MainClose{"D13", "C05", "&Close"};
+const CaptionKey MainSave{"D13", "C07", "&Save"};
+const CaptionKey MainExit{"D13", "C18", "E&xit"};
+const CaptionKey MainEdit{"D13", "C19", "&Edit"};
+const CaptionKey MainLanguage{"D13", "C46", "&Language"};
+const CaptionKey MainEnglish{"D13", "C47", "&English"};
+const CaptionKey MainArabic{"D13", "C48", "&Arabic"};
+const CaptionKey MainTranslateMenu{"D13", "C28", "&Translate"};
+const CaptionKey MainTranslate{"D13", "C29", "&Translate"};
+const CaptionKey MainHelp{"D13", "C45", "&Help"};
+const CaptionKey MainAbout{"D13", "C49", "&About"};
+
+const CaptionKey T1{"TIPS", "T1", nullptr};
+const CaptionKey T2{"TIPS", "T2", nullptr};
+const CaptionKey T3{"TIPS", "T3", nullptr};
+const CaptionKey T4{"TIPS", "T4", nullptr};
+const CaptionKey T5{"TIPS", "T5", nullptr};
+const CaptionKey T6{"TIPS", "T6", nullptr};
+const CaptionKey T7{"TIPS", "T7", nullptr};
+const CaptionKey T8{"TIPS", "T8", nullptr};
+const CaptionKey T9{"TIPS", "T9", nullptr};
+const CaptionKey T10{"TIPS", "T10", nullptr};
+const CaptionKey T11{"TIPS", "T11", nullptr};
+const CaptionKey T12{"TIPS", "T12", nullptr};
+const CaptionKey T13{"TIPS", "T13", nullptr};
+const CaptionKey T14{"TIPS", "T14", nullptr};
+const CaptionKey T15{"TIPS", "T15", nullptr};
+const CaptionKey T17{"TIPS", "T17", nullptr};
+const CaptionKey T18{"TIPS", "T18", nullptr};
+const CaptionKey T19{"TIPS", "T19", nullptr};
+
+}  // namespace Captions
+
+std::span<const CaptionKey* const> AllCaptionKeys() {
+    using namespace Captions;
+    static const CaptionKey* const all[] = {
+        &M1,  &M2,  &M3,  &M4,  &M5,  &M6,  &M7,  &M8,  &M9,  &M10, &M11, &M12, &M13, &M14, &M15, &M16, &M17, &M18,
+        &M19, &M20, &M21, &M22, &M23, &T1,  &T2,  &T3,  &T4,  &T5,  &T6,  &T7,  &T8,  &T9,  &T10, &T11, &T12, &T13,
+        &T14, &T15, &T17, &T18, &T19, &M24, &M25, &MainFile, &MainNew, &MainOpen, &MainClose, &MainSave,
+        &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
+        &MainHelp, &MainAbout,
+    };
+    return all;
+}
+
+}  // namespace editor

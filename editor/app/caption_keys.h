@@ -1,0 +1,31 @@
+// Every text the editor reads from "Captions.ini": section, key (without its
+// "E" or "A") and the built-in default used when the file lacks it. Each
+// window adds the rows of its own texts.
+#pragma once
+#include <span>
+
+namespace editor {
+
+struct CaptionKey {
+    const char* Section;
+    const char* Key;
+    const char* Default;  // UTF-8
+};
+
+namespace Captions {
+// Messages.
+extern const CaptionKey M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, M14, M15, M16, M17, M18, M19, M20,
+    M21, M22, M23;
+// Notices of start-up: a dictionary path that disagrees with the dictionary folder, a setting that cannot be used.
+extern const CaptionKey M24, M25;
+// The main window's menus.
+extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
+    MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainHelp, MainAbout;
+// Tooltips: the default is the control's current tooltip, so the table has none.
+extern const CaptionKey T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T17, T18, T19;
+}  // namespace Captions
+
+// The whole table, for the check of the bundled file.
+std::span<const CaptionKey* const> AllCaptionKeys();
+
+}  // namespace editor

@@ -1,0 +1,496 @@
+#include "app/main_editor.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+#include <filesystem>
+#include <string>
+
+#include "controls/vyn_trans_ctrl.h"
+
+#include "app/app_setting.h"
+#include "app/captions.h"
+#include "app/edit_frm.h"
+#include "app/keyboard.h"
+#include "app/messages.h"
+#include "app/text_box.h"
+#include "core/document_file.h"
+#include "core/engine_adapter.h"
+#include "core/locales.h"
+#include "core/text_helpers.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "support/association.h"
+#include "support/profiletext.h"
+#include "support/settingsfile.h"
+#include "support/vynff.h"
+
+namespace editor {
+namespace {
+
+using support::MsgBoxStyle::Critical;
+using support::MsgBoxStyle::SystemModal;
+
+constexpr std::uint32_t kStartupError = SystemModal | Critical;  // 4112
+const char kOpenFilter[] = "Al-Sorn Files (*.Srn)|*.Srn|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+const char kLiveUpdateHint[] =
+    "Try to use the Live Update program to obtain the latest version of the program to solve this problem";
+
+// Command identifiers of the menu items with help texts ("SBAR" "G" + identifier).
+enum MenuId { IdNew = 1, IdOpen, IdSave, IdClose, IdExit, IdTranslate, IdStop, IdEnglish, IdArabic, IdAbout };
+
+QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& shortcut = {}) {
+    QAction* a = menu->addAction(QString::fromUtf8(key ? key->Default : ""));
+    a->setData(id);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    return a;
+}
+
+}  // namespace
+
+MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent) : QMainWindow(parent), engine_(engine) {
+    mdi_ = new QMdiArea(this);
+    setCentralWidget(mdi_);
+    setAcceptDrops(true);
+    resize(900, 600);
+    BuildMenus();
+    BuildStatusBar();
+    vynTransCtrl1_ = new ctl::vynTransCtrl(this);
+}
+
+MainEditor::~MainEditor() {
+    // Documents go first: their instances are joined to the process-wide one.
+    const QList<QPointer<EditFrm>> documents = documents_;
+    for (const QPointer<EditFrm>& doc : documents) delete doc.data();
+    if (started_ && !unloaded_) Unload();
+}
+
+void MainEditor::BuildMenus() {
+    using namespace Captions;
+    fileMenu_ = menuBar()->addMenu(QString::fromUtf8(MainFile.Default));
+    newAction_ = Item(fileMenu_, &MainNew, IdNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    openAction_ = Item(fileMenu_, &MainOpen, IdOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
+    closeAction_ = Item(fileMenu_, &MainClose, IdClose);
+    fileMenu_->addSeparator();
+    saveAction_ = Item(fileMenu_, &MainSave, IdSave);
+    fileMenu_->addSeparator();
+    for (std::size_t i = 0; i < recentActions_.size(); ++i) {
+        recentActions_[i] = fileMenu_->addAction(QString());
+        recentActions_[i]->setVisible(false);
+        connect(recentActions_[i], &QAction::triggered, this, [this, i] {
+            const QString path = recent_.Paths().value(static_cast<int>(i));
+            // A listed file that is gone opens nothing, without a message, and stays listed.
+            if (!path.isEmpty() && QFileInfo::exists(path)) OpenFile(path, false);
+        });
+    }
+    recentSeparator_ = fileMenu_->addSeparator();
+    recentSeparator_->setVisible(false);
+    exitAction_ = Item(fileMenu_, &MainExit, IdExit);
+    connect(fileMenu_, &QMenu::aboutToShow, this, [this] { UpdateRecentItems(true); });
+
+    editMenu_ = menuBar()->addMenu(QString::fromUtf8(MainEdit.Default));
+    languageMenu_ = editMenu_->addMenu(QString::fromUtf8(MainLanguage.Default));
+    languageActions_[0] = Item(languageMenu_, &MainEnglish, IdEnglish);
+    languageActions_[1] = Item(languageMenu_, &MainArabic, IdArabic);
+    for (int language = 0; language < 2; ++language) {
+        languageActions_[static_cast<std::size_t>(language)]->setCheckable(true);
+        connect(languageActions_[static_cast<std::size_t>(language)], &QAction::triggered, this,
+                [this, language] { SwitchInterfaceLanguage(static_cast<qint16>(language), *this); TickLanguage(App().Language); });
+    }
+
+    translateMenu_ = menuBar()->addMenu(QString::fromUtf8(MainTranslateMenu.Default));
+    translateAction_ = Item(translateMenu_, &MainTranslate, IdTranslate, QKeySequence(Qt::Key_F5));
+    stopAction_ = Item(translateMenu_, nullptr, IdStop);
+    stopAction_->setText(QStringLiteral("&Stop"));
+    stopAction_->setEnabled(false);
+
+    helpMenu_ = menuBar()->addMenu(QString::fromUtf8(MainHelp.Default));
+    aboutAction_ = Item(helpMenu_, &MainAbout, IdAbout);
+
+    connect(newAction_, &QAction::triggered, this, &MainEditor::New);
+    connect(openAction_, &QAction::triggered, this, &MainEditor::Open);
+    connect(closeAction_, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* sub = mdi_->activeSubWindow()) sub->close();
+    });
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    for (QMenu* menu : {fileMenu_, editMenu_, languageMenu_, translateMenu_, helpMenu_})
+        connect(menu, &QMenu::hovered, this, [this](QAction* a) {
+            if (a->menu() || a->data().toInt() <= 0) return;
+            ShowMenuHelp(a->data().toInt());
+        });
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        const int position = static_cast<int>(menuBar()->actions().indexOf(a));
+        if (position < 0 || position > 5) return;
+        const std::string key = "H" + std::to_string(position);
+        Panel(1)->setText(GetCaption(CaptionKey{"SBAR", key.c_str(), ""}, QString(), Panel(1), true));
+    });
+}
+
+void MainEditor::BuildStatusBar() {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setFrameShape(QFrame::Panel);
+        if (i == 0) statusBar()->addWidget(panels_[i], 1);
+        else statusBar()->addPermanentWidget(panels_[i]);
+    }
+    panels_[1]->setText(QStringLiteral("En"));
+    panels_[2]->setText(QStringLiteral("Ar"));
+    panels_[1]->installEventFilter(this);
+    panels_[2]->installEventFilter(this);
+}
+
+QLabel* MainEditor::Panel(int number) const { return panels_[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)]; }
+
+void MainEditor::ShowMenuHelp(int identifier) {
+    const std::string key = "G" + std::to_string(identifier);
+    Panel(1)->setText(GetCaption(CaptionKey{"SBAR", key.c_str(), ""}, QString(), Panel(1), true));
+}
+
+bool MainEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == panels_[1] || watched == panels_[2])) {
+        SwitchInterfaceLanguage(watched == panels_[2] ? 1 : 0, *this);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainEditor::MakeUserDictionary() {
+    const QString folder = support::UserDataFolder() + QStringLiteral("/vamber/dictionary");
+    const std::string target = QFile::encodeName(folder).toStdString();
+    if (!plat::MakeFolders(target)) return false;
+    std::error_code error;
+    const std::filesystem::path bundled(plat::BundledDictionaryFolder());
+    bool any = false;
+    for (const auto& entry : std::filesystem::directory_iterator(bundled, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::filesystem::path link = std::filesystem::path(target) / entry.path().filename();
+        if (!std::filesystem::exists(std::filesystem::symlink_status(link, error)))
+            std::filesystem::create_symlink(std::filesystem::absolute(entry.path(), error), link, error);
+        any = true;
+    }
+    if (error || !any) return false;
+    const QString settings = QString::fromLatin1(support::kSettingsFileName);
+    if (!support::PutProfileText(u"Dictionaries"_qs, u"Full Path"_qs, folder, settings) ||
+        !support::PutProfileText(u"Dictionaries"_qs, u"Full Name"_qs, folder + u"/vynData.img"_qs, settings))
+        return false;
+    support::AssociateDocFile();
+    return true;
+}
+
+bool MainEditor::Start(const QStringList& arguments) {
+    documentCount_ = 0;
+    untitledCount_ = 0;
+    AppSetting& app = App();
+    const support::SettingsFile settings;
+    const QString m7Title = QString::fromLatin1(kEnglishTitle);
+    // A first start has no dictionary named yet: the bundled one is made the user's.
+    QString probe;
+    const QString missing = QStringLiteral("\x01");
+    support::GetProfileText(u"Dictionaries"_qs, u"Full Name"_qs, missing, probe, support::kLongValue, settings.File());
+    if (probe == missing && !MakeUserDictionary()) {
+        ShowMessageText(this, GetCaption(Captions::M7), kStartupError);
+        return false;
+    }
+    app.DictPath = settings.ReadDictPath();
+    // Step 6: the process-wide instance; the engine library loads here.
+    const int init = engine_.InitMain();
+    if (init == kEngineNotLoaded) {
+        ShowMessageWithoutBase(this, engine_.LoadError(), kStartupError, m7Title);
+        return false;
+    }
+    if (init != TD_OK) {
+        support::Prompts().MsgBox(this, GetCaption(Captions::M7), MsgBoxStyleBase + kStartupError, m7Title);
+        ShowMessageWithoutBase(this, QString::fromLatin1(kLiveUpdateHint), support::MsgBoxStyle::OkOnly);
+        return false;
+    }
+    started_ = true;
+    app.EngineHandle = engine_.MainHandle();
+    // Step 7: the dictionary.
+    app.DictName = settings.ReadDictName();
+    const int open = app.DictName.isEmpty() ? TD_ERR_PATH : engine_.OpenMain(app.DictName);
+    if (open != TD_OK) {
+        QString text = GetCaption(Captions::M7);
+        if (QFile::encodeName(app.DictName).size() > TD_MAX_PATH) text += u"\n"_qs + app.DictName;
+        support::Prompts().MsgBox(this, text, MsgBoxStyleBase + kStartupError, m7Title);
+        engine_.ReleaseMain();
+        started_ = false;
+        return false;
+    }
+    if (!SamePath(QString::fromStdString(plat::FolderOf(app.DictName.toStdString())), app.DictPath))
+        ShowMessage(this, Captions::M24, support::MsgBoxStyle::Exclamation);
+    {
+        XGroupKeyboard x;
+        KeyboardGroupLocales installed(x.Groups());
+        FindInstalledLocales(installed);
+    }
+    Load_Init_Info();
+    InitArabicLetters();
+    InstallFontSubstitutes();
+    app.BatchRunning = 0;
+    recent_.Load(settings);
+    UpdateRecentItems(false);
+    app.SoundPresent = 0;
+    app.SpeechReady = 0;
+    DoMyCaps();
+    // The first argument after Qt's own is the document to open.
+    if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenFile(arguments.first(), false);
+    else New();
+    return true;
+}
+
+void MainEditor::Load_Init_Info() {
+    AppSetting& app = App();
+    const support::SettingsFile settings;
+    app.BatchTransPath = settings.ReadBatchTransPath();
+    QList<support::SettingProblem> problems;
+    const support::OptionSwitches s = settings.ReadOptionSwitches(&problems);
+    app.ShowAlt = s.ShowAlt;
+    app.SaveLanguage = s.SaveLanguage;
+    app.FixLanguage = s.FixLanguage;
+    app.ShowMeaning = s.ShowMeaning;
+    app.ShowSpelling = s.ShowSpelling;
+    for (const support::SettingProblem& p : problems)
+        ShowMessageText(this, GetCaption(Captions::M25) + u" ["_qs + p.Section + u"] "_qs + p.Key + u"="_qs + p.Value,
+                        kStartupError);
+    app.Language = settings.ReadLanguage(app.SaveLanguage);
+    TickLanguage(app.Language);
+    if (app.Language == 1) {
+        MsgBoxStyleBase = kArabicStyleBase;
+        app.Title = ArabicTitle();
+        ShowLanguagePanels(1);
+    } else {
+        app.Title = QString::fromLatin1(kEnglishTitle);
+        ShowLanguagePanels(0);
+    }
+    const support::PrintMargins m = settings.ReadMargins();
+    app.LeftM = m.LeftM;
+    app.RightM = m.RightM;
+    app.TopM = m.TopM;
+    app.BottomM = m.BottomM;
+    app.Spell = settings.ReadSpell();
+}
+
+void MainEditor::DoMyCaps() {
+    using namespace Captions;
+    AppSetting& app = App();
+    const bool arabic = app.Language != 0;
+    setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    if (arabic) {
+        MsgBoxStyleBase = kArabicStyleBase;
+        app.Title = ArabicTitle();
+    } else {
+        app.Title = QString::fromLatin1(kEnglishTitle);
+    }
+    setWindowTitle(app.Title);
+    const std::pair<QObject*, const CaptionKey*> items[] = {
+        {fileMenu_, &MainFile},         {newAction_, &MainNew},          {openAction_, &MainOpen},
+        {closeAction_, &MainClose},     {saveAction_, &MainSave},        {exitAction_, &MainExit},
+        {editMenu_, &MainEdit},         {languageMenu_, &MainLanguage},  {languageActions_[0], &MainEnglish},
+        {languageActions_[1], &MainArabic}, {translateMenu_, &MainTranslateMenu}, {translateAction_, &MainTranslate},
+        {helpMenu_, &MainHelp},         {aboutAction_, &MainAbout},
+    };
+    for (const auto& [control, key] : items) SetControlText(control, GetCaption(*key, ControlText(control)));
+    Panel(1)->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+    if (!arabic) return;
+    // The File menu numbers its recent items again when it opens.
+    UpdateRecentItems(false);
+    if (app.FixLanguage != 0) return;
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    const bool maximised = active && active->isMaximized();
+    if (maximised) active->showNormal();
+    vynTransCtrl1_->DoUnload(this);
+    vynTransCtrl1_->Action(this, 1000);
+    if (maximised) active->showMaximized();
+}
+
+void MainEditor::TickLanguage(qint16 language) {
+    languageActions_[0]->setChecked(language == 0);
+    languageActions_[1]->setChecked(language == 1);
+}
+
+void MainEditor::ShowLanguagePanels(qint16 language) {
+    Panel(2)->setFrameShadow(language == 0 ? QFrame::Sunken : QFrame::Raised);
+    Panel(3)->setFrameShadow(language == 1 ? QFrame::Sunken : QFrame::Raised);
+    Panel(2)->setEnabled(language == 0);
+    Panel(3)->setEnabled(language == 1);
+}
+
+QWidget* MainEditor::ActiveDocument() { return ActiveEditFrm(); }
+
+EditFrm* MainEditor::ActiveEditFrm() const {
+    QMdiSubWindow* sub = mdi_->activeSubWindow();
+    if (!sub && !mdi_->subWindowList().isEmpty()) sub = mdi_->subWindowList().last();
+    return sub ? qobject_cast<EditFrm*>(sub->widget()) : nullptr;
+}
+
+QList<EditFrm*> MainEditor::Documents() const {
+    QList<EditFrm*> docs;
+    for (const QPointer<EditFrm>& doc : documents_)
+        if (doc) docs.append(doc.data());
+    return docs;
+}
+
+void MainEditor::UpdateRecentItems(bool numbered) {
+    for (int i = 0; i < RecentFiles::kCount; ++i) {
+        QAction* a = recentActions_[static_cast<std::size_t>(i)];
+        a->setVisible(i < recent_.Paths().size());
+        a->setText(numbered && i < recent_.Paths().size() ? recent_.MenuCaption(i) : QString());
+    }
+    recentSeparator_->setVisible(recent_.SeparatorVisible());
+}
+
+bool MainEditor::CheckDocLimit() {
+    if (documentCount_ < kMaxDocuments) return false;
+    ShowMessage(this, Captions::M23, support::MsgBoxStyle::Critical);
+    return true;
+}
+
+void MainEditor::New() {
+    if (!CheckDocLimit()) LoadNewEditor(QString(), QString());
+}
+
+void MainEditor::Open() {
+    support::FileDialogRequest request;
+    request.Filter = QString::fromLatin1(kOpenFilter);
+    request.Flags = support::FileDialogFlags::FileMustExist;
+    const QString path = support::Prompts().OpenFileName(this, request);
+    if (!path.isEmpty()) OpenFile(path, false);
+}
+
+EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) {
+    ++documentCount_;
+    const QString caption = fileName.isEmpty() ? u"Untitled"_qs + QString::number(++untitledCount_) : fileName;
+    auto* doc = new EditFrm(engine_, caption);
+    doc->Editor(0)->SetText(txt);
+    doc->SetDataChanged(0, false);
+    int slot = -1;
+    for (int i = 0; i < kMaxDocuments; ++i) {
+        if (!docWindowList_[static_cast<std::size_t>(i)].Caption.isEmpty()) continue;
+        docWindowList_[static_cast<std::size_t>(i)] = DocSlot{caption, doc};
+        slot = i;
+        break;
+    }
+    doc->setProperty("Tag", slot < 0 ? QString() : QString::number(slot + 1));
+    connect(doc, &EditFrm::Closed, this, [this, slot, doc] {
+        documents_.removeIf([doc](const QPointer<EditFrm>& p) { return p.isNull() || p.data() == doc; });
+        DocumentClosed(slot);
+    });
+    documents_.append(doc);
+    QMdiSubWindow* sub = mdi_->addSubWindow(doc);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    return doc;
+}
+
+void MainEditor::DocumentClosed(int slot) {
+    --documentCount_;
+    if (slot >= 0) docWindowList_[static_cast<std::size_t>(slot)] = DocSlot{};
+}
+
+void MainEditor::OpenFile(const QString& path, bool arbTxt) {
+    if (!arbTxt) {
+        for (const DocSlot& s : docWindowList_) {
+            if (s.Caption.isEmpty() || !s.Form || !SamePath(s.Caption, path)) continue;
+            for (QMdiSubWindow* sub : mdi_->subWindowList())
+                if (sub->widget() == s.Form) mdi_->setActiveSubWindow(sub);
+            s.Form->setFocus();
+            return;
+        }
+        if (CheckDocLimit()) return;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile()) return;
+    bool partial = false;
+    if (info.size() > kDocumentReadLimit) {
+        if (ShowMessage(this, Captions::M9, support::MsgBoxStyle::YesNo | support::MsgBoxStyle::Question) !=
+            support::MsgBoxResult::Yes)
+            return;
+        partial = true;
+    }
+    QString text;
+    if (!ReadDocumentFile(path, text)) return;
+    if (arbTxt) {
+        EditFrm* doc = ActiveEditFrm();
+        if (!doc) return;
+        doc->Editor(1)->SetText(text);
+        doc->SetDataChanged(1, false);
+        // A file read only in part is never the save target: saving would cut it.
+        doc->SetFileName(partial ? QString() : path, 1);
+        return;
+    }
+    recent_.Push(path);
+    UpdateRecentItems(false);
+    EditFrm* doc = LoadNewEditor(text, path);
+    doc->SetDataChanged(0, false);
+    doc->SetDataChanged(1, false);
+    doc->SetFileName(partial ? QString() : path);
+}
+
+void MainEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void MainEditor::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    Dropped(event->mimeData());
+}
+
+void MainEditor::Dropped(const QMimeData* data) {
+    setFocus();
+    if (data->hasUrls() && !data->urls().isEmpty()) {
+        const QString path = data->urls().first().toLocalFile();
+        const QString name = QString::fromStdString(plat::FileNameOf(path.toStdString()));
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QString ext = dot < 0 ? QString() : name.mid(dot + 1).toLower();
+        if (ext != u"wri" && ext != u"doc" && ext != u"rtf") OpenFile(path, false);
+        return;
+    }
+    const QString text = data->text();
+    if (!text.isEmpty()) {
+        if (CheckDocLimit()) return;
+        EditFrm* doc = LoadNewEditor(QString(), QString());
+        doc->Editor(0)->SetText(text);
+        return;
+    }
+    ShowMessage(this, Captions::M3, support::MsgBoxStyle::Critical);
+}
+
+void MainEditor::closeEvent(QCloseEvent* event) {
+    if (App().BatchRunning) {
+        ShowMessage(this, Captions::M8, support::MsgBoxStyle::Information);
+        event->ignore();
+        return;
+    }
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    Unload();
+    event->accept();
+}
+
+void MainEditor::Unload() {
+    unloaded_ = true;
+    const support::SettingsFile settings;
+    recent_.Save(settings);
+    engine_.ReleaseMain();
+    const AppSetting& app = App();
+    settings.WriteLanguageSwitches(app.Language, app.SaveLanguage, app.FixLanguage);
+    settings.WriteMargins(support::PrintMargins{app.LeftM, app.RightM, app.TopM, app.BottomM});
+    settings.WriteSpell(app.Spell);
+    vynTransCtrl1_->DoUnload(this);
+}
+
+}  // namespace editor

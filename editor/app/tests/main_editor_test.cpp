@@ -1,0 +1,286 @@
+// The main window on the real engine and a compiled test dictionary.
+#include "app/main_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/app_setting.h"
+#include "app/edit_frm.h"
+#include "app/text_box.h"
+#include "core/document_file.h"
+#include "core/engine_adapter.h"
+#include "core/locales.h"
+#include "core/testing/engine_double.h"
+#include "support/profiletext.h"
+#include "support/scriptedprompt.h"
+#include "../../support/tests/tempenv.h"
+
+using namespace editor;
+using support::MsgBoxResult;
+
+namespace {
+
+const QString kFixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
+
+struct MainFixture : ::testing::Test {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"};
+    TempEnvFolder data{"XDG_DATA_HOME"};
+    TempEnvFolder temp{"TMPDIR"};
+    support::ScriptedPromptService prompts;
+    EngineAdapter engine;
+
+    void SetUp() override {
+        App() = AppSetting();
+        MsgBoxStyleBase = 0;
+        Locales() = InstalledLocales();
+        support::InstallPrompts(&prompts);
+        engine.LogCalls(true);
+    }
+    void TearDown() override { support::InstallPrompts(nullptr); }
+
+    QString SettingsPath() const { return config.file(u"sorn2000.ini"_qs); }
+    void WriteSettings(const QString& extra = QString(), const QString& fullName = kFixture + u"/sorn.dic"_qs) {
+        std::string bytes;
+        ASSERT_TRUE(support::ToCp1256(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + fullName +
+                                          u"\r\n"_qs + extra,
+                                      bytes));
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QString Setting(const char* section, const char* key) const {
+        QString value = u"(missing)"_qs;
+        support::GetProfileText(QString::fromLatin1(section), QString::fromLatin1(key), u"(missing)"_qs, value, 1024,
+                                SettingsPath());
+        return value;
+    }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const support::PromptCall& c : prompts.Calls())
+            if (c.kind == support::PromptCall::Kind::MsgBox) texts.append(c.Text);
+        return texts;
+    }
+    QString Write(const QString& name, const QByteArray& bytes) const {
+        const QString path = temp.file(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    static void Drop(MainEditor& w, QMimeData* mime) { w.Dropped(mime); }
+};
+
+const QString kM7 = u"Could not initialise dictionary"_qs;
+
+TEST_F(MainFixture, AnEmptyOrWrongDictionaryShowsM7OnceAndEnds) {
+    for (const QString& fullName : {QString(), kFixture + u"/missing/sorn.dic"_qs}) {
+        WriteSettings(QString(), fullName);
+        MainEditor w(engine);
+        const qsizetype before = Messages().size();
+        EXPECT_FALSE(w.Start({}));
+        EXPECT_EQ(Messages().mid(before), QStringList{kM7}) << fullName.toStdString();
+        EXPECT_EQ(prompts.Calls().back().Style, 4112u);
+        EXPECT_EQ(w.DocumentCount(), 0);
+    }
+}
+
+TEST_F(MainFixture, AMissingEngineOrAFailingInitEnds) {
+    WriteSettings();
+    EngineAdapter missing("libNoSuchEngine.so");
+    {
+        MainEditor w(missing);
+        EXPECT_FALSE(w.Start({}));
+    }
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(u"libNoSuchEngine.so"_qs));
+    EXPECT_EQ(prompts.Calls()[0].Style, 4112u);
+    EXPECT_EQ(prompts.Calls()[0].Title, u"Vamber Al-Sorn Translator"_qs);
+
+    EngineDouble failing;
+    failing.FailInit(TD_ERR_MEMORY);
+    MainEditor w(failing);
+    EXPECT_FALSE(w.Start({}));
+    ASSERT_EQ(Messages().size(), 3);
+    EXPECT_EQ(Messages()[1], kM7);
+    EXPECT_TRUE(Messages()[2].startsWith(u"Try to use the Live Update program"_qs));
+}
+
+TEST_F(MainFixture, AFirstStartMakesTheUsersDictionaryFolder) {
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    const QString folder = data.file(u"vamber/dictionary"_qs);
+    EXPECT_EQ(Setting("Dictionaries", "Full Path"), folder);
+    EXPECT_EQ(Setting("Dictionaries", "Full Name"), folder + u"/vynData.img"_qs);
+    EXPECT_TRUE(QFileInfo(folder + u"/vynData.img"_qs).isSymLink());
+    ASSERT_EQ(w.Documents().size(), 1);
+    EXPECT_EQ(w.Documents()[0]->windowTitle(), u"Untitled1"_qs);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MainFixture, ASettingThatCannotBeUsedIsShownOnceAndStartUpGoesOn) {
+    WriteSettings(u"[Options]\r\nShow Alt=abc\r\n"_qs);
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(u"Show Alt=abc"_qs));
+    EXPECT_EQ(App().ShowAlt, 1);
+    EXPECT_EQ(w.Documents().size(), 1);
+}
+
+TEST_F(MainFixture, ACommandLineDocumentOpensWithoutItsSignatureAndOnlyOnce) {
+    WriteSettings();
+    const QByteArray header = QByteArray::fromStdString(DocumentSignature()) + "\r\n";
+    const QString path = Write(u"doc.srn"_qs, header + "abc\r\ndef ");
+    QFile::link(path, temp.file(u"link.srn"_qs));
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({path}));
+    ASSERT_EQ(w.Documents().size(), 1);
+    EditFrm* doc = w.Documents()[0];
+    EXPECT_EQ(doc->Editor(0)->Text(), u"abc\r\ndef"_qs);
+    EXPECT_FALSE(doc->DataChanged(0));
+    EXPECT_FALSE(doc->DataChanged(1));
+    EXPECT_EQ(doc->FileName(0), path);
+    EXPECT_EQ(doc->windowTitle(), path);
+    EXPECT_EQ(w.Recent().Paths().first(), path);
+    w.OpenFile(temp.file(u"link.srn"_qs), false);
+    EXPECT_EQ(w.DocumentCount(), 1);
+
+    w.OpenFile(Write(u"plain.srn"_qs, "no signature "), false);
+    EXPECT_EQ(w.ActiveEditFrm()->Editor(0)->Text(), u"no signature"_qs);
+    w.OpenFile(Write(u"unix.txt"_qs, "one\ntwo"), false);
+    EXPECT_EQ(w.ActiveEditFrm()->Editor(0)->Text(), u"one\r\ntwo"_qs);
+}
+
+TEST_F(MainFixture, LongFilesAskM9AndAPartialReadKeepsNoFileName) {
+    WriteSettings();
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    w.OpenFile(Write(u"full.txt"_qs, QByteArray(40000, 'a')), false);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(w.ActiveEditFrm()->Editor(0)->Length(), 40000);
+
+    prompts.AnswerMsgBox(MsgBoxResult::No);
+    w.OpenFile(Write(u"long.txt"_qs, QByteArray(40001, 'b')), false);
+    EXPECT_EQ(Messages(), QStringList{u"File is too long. Do you want to read only part of the file"_qs});
+    EXPECT_EQ(w.DocumentCount(), 2);
+
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    w.OpenFile(Write(u"long2.txt"_qs, QByteArray(40002, 'c')), false);
+    EXPECT_EQ(w.DocumentCount(), 3);
+    EXPECT_EQ(w.ActiveEditFrm()->Editor(0)->Length(), 40000);
+    EXPECT_EQ(w.ActiveEditFrm()->FileName(0), QString());
+
+    prompts.AnswerCancel();
+    w.Open();
+    const support::PromptCall& open = prompts.Calls().back();
+    EXPECT_EQ(open.kind, support::PromptCall::Kind::OpenFile);
+    EXPECT_EQ(open.File.Flags, 4096u);
+    EXPECT_EQ(open.File.Filter, u"Al-Sorn Files (*.Srn)|*.Srn|Text Files (*.txt)|*.txt|All Files (*.*)|*.*"_qs);
+}
+
+TEST_F(MainFixture, AnEleventhDocumentIsRefusedUntilOneCloses) {
+    WriteSettings();
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    for (int i = 1; i < MainEditor::kMaxDocuments; ++i) w.New();
+    EXPECT_EQ(w.DocumentCount(), 10);
+    w.New();
+    EXPECT_EQ(w.DocumentCount(), 10);
+    EXPECT_EQ(Messages(), QStringList{u"No more than 10 documents can be open at a time"_qs});
+    delete w.Documents().first();
+    EXPECT_EQ(w.DocumentCount(), 9);
+    w.New();
+    EXPECT_EQ(w.DocumentCount(), 10);
+    EXPECT_EQ(w.Documents().last()->windowTitle(), u"Untitled11"_qs);
+}
+
+TEST_F(MainFixture, DropsOpenFilesAndTextButNotWordProcessorFiles) {
+    WriteSettings();
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    auto files = [](const QString& path) {
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(path)});
+        return mime;
+    };
+    std::unique_ptr<QMimeData> doc(files(Write(u"report.doc"_qs, "x")));
+    Drop(w, doc.get());
+    EXPECT_EQ(w.DocumentCount(), 1);
+    std::unique_ptr<QMimeData> plain(files(Write(u"dir.with.dot/noext"_qs, "hello ")));
+    Drop(w, plain.get());
+    EXPECT_EQ(w.DocumentCount(), 2);
+    EXPECT_EQ(w.ActiveEditFrm()->Editor(0)->Text(), u"hello"_qs);
+    QMimeData text;
+    text.setText(u"dropped text"_qs);
+    Drop(w, &text);
+    EXPECT_EQ(w.DocumentCount(), 3);
+    EXPECT_EQ(w.ActiveEditFrm()->Editor(0)->Text(), u"dropped text"_qs);
+}
+
+TEST_F(MainFixture, MenuHelpFollowsTheInterfaceFont) {
+    WriteSettings(u"[Options]\r\nFix Language=0\r\n"_qs);
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    QAction* open = w.FileMenu()->actions()[1];
+    emit w.FileMenu()->hovered(open);
+    EXPECT_EQ(w.Panel(1)->text(), u"Opens a document file"_qs);
+    const int size = w.Panel(1)->font().pointSize();
+    w.LanguageAction(1)->trigger();
+    emit w.FileMenu()->hovered(open);
+    emit w.FileMenu()->hovered(open);
+    EXPECT_EQ(w.Panel(1)->font().pointSize(), size + 2);
+    EXPECT_EQ(w.Panel(1)->text(), QString::fromUtf8("يفتح ملف مستند"));
+    w.LanguageAction(0)->trigger();
+    emit w.FileMenu()->hovered(open);
+    emit w.FileMenu()->hovered(open);
+    EXPECT_EQ(w.Panel(1)->font().pointSize(), size);
+}
+
+TEST_F(MainFixture, ClosingWaitsForTheBatchThenSavesTheSettings) {
+    WriteSettings(u"[Options]\r\nSave Language=0\r\n[Print]\r\nLeft M=.5\r\n"_qs);
+    {
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({}));
+        w.New();
+        App().BatchRunning = -1;
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(Messages(), QStringList{u"Cannot quit at this time. Please cancel all running translation tasks first"_qs});
+        EXPECT_EQ(w.DocumentCount(), 2);
+        App().BatchRunning = 0;
+        App().Spell = u"mine"_qs;
+        w.LanguageAction(1)->trigger();
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_EQ(Setting("Options", "Language"), u"1"_qs);
+    EXPECT_EQ(Setting("Options", "Save Language"), u"0"_qs);
+    EXPECT_EQ(Setting("Options", "Fix Language"), u"1"_qs);
+    EXPECT_EQ(Setting("Print", "Left M").toDouble(), 0.5);
+    EXPECT_NE(Setting("Print", "Bottom M"), u"(missing)"_qs);
+    EXPECT_EQ(Setting("Dictionaries", "Spell"), u"mine"_qs);
+    std::vector<std::string> order;
+    for (const EngineCall& c : engine.Calls())
+        if (c.Export.starts_with("TD_DeInit")) order.push_back(c.Export);
+    EXPECT_EQ(order, (std::vector<std::string>{"TD_DeInitUser", "TD_DeInitUser", "TD_DeInit"}));
+}
+
+TEST_F(MainFixture, AnArabicStartIsRightToLeftWithTheArabicTitle) {
+    WriteSettings(u"[Options]\r\nSave Language=0\r\nLanguage=1\r\n"_qs);
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    EXPECT_EQ(w.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(w.windowTitle(), ArabicTitle());
+    EXPECT_EQ(MsgBoxStyleBase, 0x181000u);
+    EXPECT_TRUE(w.LanguageAction(1)->isChecked());
+}
+
+}  // namespace

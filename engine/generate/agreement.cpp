@@ -1,0 +1,154 @@
+#include "generate/agreement.h"
+
+#include "generate/word_access.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+constexpr int kWalkLimit = 100;
+
+enum class Walk { Go, Blocked, NoWrite };
+
+// Step 5 of the preposition rule: the words before x back to the head.
+Walk BeforePreposition(const EngineContext& c, int x) {
+    const int before = gen::Prev(c, x);
+    const bool afterNumber = gen::IsRealWord(c, before) && Cls(c, before) == 'E';
+    int y = before;
+    for (int guard = 0; gen::IsRealWord(c, y) && guard < kWordRecordCount; ++guard, y = gen::Prev(c, y)) {
+        if (IsNounLikeWord(c, y)) return Walk::NoWrite;
+        if (Cls(c, y) == '2' && afterNumber) return Walk::Blocked;
+    }
+    return Walk::Go;
+}
+
+// A class-'D' word follows w, past words of classes '1', '3' and 'E' at lower records.
+bool ClassDFollows(const EngineContext& c, int w) {
+    int y = gen::Next(c, w);
+    for (int guard = 0; gen::IsRealWord(c, y) && guard < kWordRecordCount; ++guard, y = gen::Next(c, y)) {
+        const char k = Cls(c, y);
+        if (k == 'D') return true;
+        if (!((k == '1' || k == '3' || k == 'E') && y < w)) return false;
+    }
+    return false;
+}
+
+Walk PrepositionRule(const EngineContext& c, int w, int x, int tokens, int prepositions) {
+    const int y = gen::Prev(c, x);
+    if (gen::IsRealWord(c, y) && Cls(c, y) == 'E') {
+        const int z = gen::Prev(c, y);
+        const char k = gen::IsRealWord(c, z) ? Cls(c, z) : '\0';
+        if (k == '5' || k == '6' || k == 'D' || k == '8' || z == c.sentenceHead) return Walk::Go;
+    }
+    const int next = gen::Next(c, w);
+    if (Cls(c, w) == '1' && Sub(c, w) == '2') {
+        if (gen::IsRealWord(c, next) && IsNounLikeWord(c, next)) return Walk::Go;
+    } else if (IsNounLikeWord(c, w) && NextWordHasCategory(c, w, '2', 0)) {
+        if (Cls(c, w) == 'C' || Sub(c, x) == '4') return Walk::NoWrite;
+        const int after = gen::Next(c, x);
+        if (gen::IsRealWord(c, after) && Cls(c, after) == 'E' && after == gen::Prev(c, w)) return Walk::Go;
+        if (tokens > 0 && prepositions > 0) return Walk::Blocked;
+    } else if (x == gen::Prev(c, w) && ClassDFollows(c, w)) {
+        return Walk::Blocked;
+    }
+    return BeforePreposition(c, x);
+}
+
+// The walk back from the word: false when the call must not write.
+bool SubjectTest(const EngineContext& c, int w) {
+    const int next = gen::Next(c, w);
+    bool blocked = IsNounLikeWord(c, w) && gen::IsRealWord(c, next) && Cls(c, next) == '9' && Sub(c, next) != '4' &&
+                   Feat(c, next, 4) == '2';
+    int tokens = 0, prepositions = 0;
+    int x = gen::Prev(c, w);
+    for (int steps = 0; !blocked && x != w && x != c.sentenceHead && gen::IsRealWord(c, x); ++steps) {
+        const WordRecord& r = c.words[x];
+        if (r.sourceText == nullptr || r.code == nullptr || steps >= kWalkLimit) break;
+        const char k = Cls(c, x), s = Sub(c, x);
+        Walk result = Walk::Go;
+        switch (k) {
+        case '-':
+            if (r.sourceText[0] == ',')
+                result = Walk::Blocked;
+            else
+                ++tokens;
+            break;
+        case '2':
+            if (WordKindCode(c, x) == '6') return false;
+            break;
+        case '3':
+            if (s == 'F') result = Walk::Blocked;
+            break;
+        case '5':
+            if (s == '5' || s == '6')
+                ++prepositions;
+            else if (s == '0' || s == '2' || s == '4')
+                result = PrepositionRule(c, w, x, tokens, prepositions);
+            break;
+        case '6':
+        case 'D':
+            result = Walk::Blocked;
+            break;
+        case '7':
+            if (s == '1') break;
+            [[fallthrough]];
+        case '8':
+            if (Cls(c, w) == 'C' && s == '4') return false;
+            if (s == 'F' && x == gen::Prev(c, w)) result = Walk::Blocked;
+            break;
+        case '9':
+            if (s == '4' && Feat(c, x, 4) == '1') {
+                if (!gen::IsRealWord(c, next) || Cls(c, next) != 'D') return false;
+                result = Walk::Blocked;
+            }
+            break;
+        default:
+            break;
+        }
+        if (result == Walk::NoWrite) return false;
+        if (result == Walk::Blocked) break;
+        const int before = gen::Prev(c, x);
+        if (!IsRecordIndex(before) || gen::Prev(c, before) == x) break;
+        x = before;
+    }
+    return true;
+}
+
+// The word before a noun decides whether the noun can be a subject.
+bool HeadTest(const EngineContext& c, int w) {
+    const int p = gen::Prev(c, w);
+    if (p == c.sentenceHead || !gen::IsRealWord(c, p) || Cls(c, w) != '1' || Sub(c, w) == '2') return true;
+    const char k = Cls(c, p);
+    if (k == '1') return Sub(c, p) == '6' && NextWordHasCategory(c, w, '2', 0);
+    if (k == '2') {
+        const int next = gen::Next(c, w);
+        return !(gen::IsRealWord(c, next) && IsPrepositionSub5Or6(c, next) && NextWordHasCategory(c, next, '2', 0));
+    }
+    if (k == '5' && Sub(c, p) == '4') return false;
+    return true;
+}
+
+}  // namespace
+
+void SetVerbAgreement(EngineContext& c, char gender, char number, char kind, char person, int word) {
+    const WordRecord* w = word != 0 ? gen::At(c, word) : nullptr;
+    if (word != 0) {
+        if (w == nullptr) return;
+        if (word != c.carriedNounRecord && !SubjectTest(c, word)) return;
+        if (!HeadTest(c, word)) return;
+    }
+    const bool secondForm = w && Cls(c, word) == '1' && (w->flags2 & WF2_SECOND_FORM);
+    if (gender) c.agreement[kAgreeGender] = secondForm ? ((w->flags3 & 0x20000) ? '2' : Feat(c, word, 6)) : gender;
+    if (number) c.agreement[kAgreeNumber] = secondForm ? '1' : number;
+    if (kind) c.agreement[kAgreeKind] = kind;
+    if (person) c.agreement[kAgreePerson] = person;
+    if (c.agreement[kAgreeKind] == '3') c.agreement[kAgreeKind] = '0';
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// Verb agreement: the one operation that sets the agreement bytes for a
+// candidate subject word, after testing that the word can be the subject of
+// what follows.
+#pragma once
+
+namespace engine {
+
+struct EngineContext;
+
+// Each of gender, number, kind and person is a character to store, or 0 to
+// leave that byte unchanged. Word 0 writes without any test.
+void SetVerbAgreement(EngineContext& context, char gender, char number, char kind, char person, int word);
+
+}  // namespace engine

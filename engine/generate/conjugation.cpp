@@ -1,0 +1,327 @@
+#include "generate/conjugation.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/data_constants.h"
+#include "generate/output_text.h"
+#include "generate/word_access.h"
+#include "generate/word_output.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "lexicon/senses.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+// savedAgreement: gender, number, person, form set, the saving verb's features 4 and 5.
+enum { kSavedGender, kSavedNumber, kSavedPerson, kSavedFormSet, kSavedFeature4, kSavedFeature5 };
+
+unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+bool IsVowelMark(unsigned char b) {
+    return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xF8 || b == 0xFA;
+}
+
+bool StartsNoCase(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (*text == '\0' || (*text | 0x20) != (*prefix | 0x20)) return false;
+    return true;
+}
+
+bool IsComma(const EngineContext& c, int r) {
+    return gen::IsRealWord(c, r) && Cls(c, r) == '-' && gen::Source(c, r)[0] == ',';
+}
+
+bool PrepositionThenVerb(const EngineContext& c, int w) {
+    const int n = gen::Next(c, w);
+    return gen::IsRealWord(c, n) && (gen::CodeIs(c, n, "55") || gen::CodeIs(c, n, "56")) &&
+           NextWordHasCategory(c, n, '2', 0);
+}
+
+void RestoreSaved(EngineContext& c) {
+    c.agreement[kAgreeGender] = c.sentenceMarks[kSavedGender];
+    c.agreement[kAgreeNumber] = c.sentenceMarks[kSavedNumber];
+    c.agreement[kAgreePerson] = c.sentenceMarks[kSavedPerson];
+    c.agreement[kVerbFormSet] = c.sentenceMarks[kSavedFormSet];
+}
+
+// The end of the stem: the first '\', digit or Latin letter; a record number
+// of more than four characters ends the stem four characters before the text's end.
+const char* StemEnd(const char* text) {
+    const char* p = text;
+    while (*p && *p != '\\' && !IsDigitChar(Byte(p)) && !IsLatinLetter(Byte(p))) ++p;
+    if (IsDigitChar(Byte(p)) && std::strlen(p) > 4) p += std::strlen(p) - 4;
+    return p;
+}
+
+// Writes the pattern at record + offset with the stem's letters.
+void WritePattern(const EngineContext& c, const std::uint8_t* record, int offset, const char* stem,
+                  std::size_t stemLength, const OutText& out, char* d) {
+    if (offset < 0) return;
+    const std::int32_t room = std::min<std::int32_t>(ImageRoomFrom(c, record), data::kVerbRecordSize);
+    if (offset >= room) return;
+    const std::size_t slotRoom = std::min<std::size_t>(data::kVerbPatternSlot, static_cast<std::size_t>(room - offset));
+    const char* pattern = reinterpret_cast<const char*>(record + offset);
+    // A pattern ends, terminator included, inside its slot and the record.
+    if (std::memchr(pattern, 0, slotRoom) == nullptr) return;
+    for (const char* p = pattern; *p; ++p) {
+        if (*p >= '1' && *p <= '9') {
+            const std::size_t k = static_cast<std::size_t>(*p - '1');
+            if (k < stemLength) out.Put(d, stem + k, 1);
+        } else {
+            out.Put(d, p, 1);
+        }
+    }
+}
+
+}  // namespace
+
+int PatternOffset(int v, int m, int p, int g, int n) {
+    if (v < 0 || v > 2 || m < 0 || m > 3 || p < 0 || p > 2 || g < 0 || g > 1 || n < 0 || n > 2) return -1;
+    return 1368 * v + 342 * m + 114 * p + 57 * g + 19 * n + (v == 1 ? 684 : 0);
+}
+
+int ChooseEightForm(EngineContext& c, int w) {
+    if (Sub(c, w) != '7') return 1;
+    const int next = gen::Next(c, w);
+    if (gen::IsRealWord(c, next) && Cls(c, next) == 'E') {
+        c.nounCase = '3';
+        return 0;
+    }
+    if (gen::IsRealWord(c, next) && Cls(c, next) == '4' && Cls(c, gen::NextWord(c, next)) == 'E') return 0;
+    WordRecord& r = c.words[w];
+    if (const char* comma = r.currentText ? std::strchr(r.currentText, ',') : nullptr) {
+        r.currentText = comma + 1;
+        r.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(std::strcspn(comma + 1, ","), 255));
+    }
+    for (int x = next, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Next(c, x), ++guard) {
+        const char k = Cls(c, x);
+        if (!(k == '1' || (k == '3' && Sub(c, x) != 'F'))) break;
+        c.words[x].flags &= ~WF_NOUN_GROUP;
+    }
+    return 1;
+}
+
+char SelectVerbPerson(EngineContext& c, int w) {
+    const int p = gen::Prev(c, w);
+    if (Feat(c, w, 5) != '1' || p == c.sentenceHead || !gen::IsRealWord(c, p)) return c.agreement[kAgreePerson];
+    const char* ps = gen::Source(c, p);
+    const char* pt = c.words[p].currentText ? c.words[p].currentText : "";
+    const bool plain = !StartsNoCase(ps, "i am") && std::strncmp(ps, "we ", 3) != 0 && c.gapMode == 0 &&
+                       c.genStateC == 0 && std::strchr(pt, '*') == nullptr;
+    const bool firstWord = gen::Prev(c, p) == c.sentenceHead;
+    const int pp = gen::Prev(c, p);
+    if (firstWord && Cls(c, p) == '9' && plain) {
+        if (StartsNoCase(ps, "do not")) {
+            c.agreement[kAgreePerson] = '2';
+            c.agreement[kAgreeMood] = '3';
+        }
+    } else if (gen::IsRealWord(c, pp) && Cls(c, pp) == '9' && gen::Source(c, pp)[0] == 'p') {
+        c.agreement[kAgreePerson] = '2';
+        c.agreement[kAgreeMood] = '3';
+    } else if (Cls(c, p) == '9' && Feat(c, p, 5) == '1' && plain && IsComma(c, pp) &&
+               gen::Prev(c, gen::Prev(c, pp)) == c.sentenceHead) {
+        c.agreement[kAgreePerson] = '2';
+        c.agreement[kAgreeMood] = '3';
+    }
+    return c.agreement[kAgreePerson];
+}
+
+void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(w)) return;
+    const OutText out = OutText::Block(d, size);
+    d[0] = '\0';
+    WordRecord& r = c.words[w];
+    const char cls = Cls(c, w), sub = Sub(c, w);
+    char picked[256];
+    if (cls == '8' && r.currentText && std::strchr(r.currentText, ',')) {
+        const int e = ChooseEightForm(c, w);
+        char g = c.agreement[kAgreeGender] == 0 || e == 0 ? '1' : c.agreement[kAgreeGender];
+        const char* lead = r.gapCode;
+        if (sub != '9' && lead && lead[0] && sub != '6' && e == 1) {
+            const char lc = lead[0];
+            if (lc == '1' || lc == 'A' || lc == 'B' || lc == 'C') {
+                const char* f = nullptr;
+                DecodeFeatureRef(c, lead, &f);
+                g = FeatureChar(f, 2);
+            } else if (lc == '-') {
+                if (sub == '1' || sub == '2') g = 0;
+            } else if (lc == 'E' && lead[1] == '1') {
+                if (sub == 'I' && Feat(c, w, 2) == 'E') g = 0;
+            } else if (sub != '8') {
+                g = '2';
+            }
+        }
+        PickCommaForm(c, w, g != '2' && e == 1 ? '2' : '1', picked, sizeof picked);
+    }
+    if (cls == '2' && r.subjectRun > 0 && IsRecordIndex(r.subjectRun)) {
+        const int h = r.subjectRun;
+        c.agreement[kAgreePerson] = '3';
+        if (Cls(c, h) == '1') {
+            c.agreement[kAgreeNumber] = '1';
+            c.agreement[kAgreeGender] = Feat(c, h, 2);
+            c.agreement[kAgreeKind] = Feat(c, h, 4);
+        } else if (Cls(c, h) == 'C') {
+            c.agreement[kAgreeGender] = Sub(c, h);
+            c.agreement[kAgreeNumber] = '1';
+        } else {
+            c.agreement[kAgreeGender] = Cls(c, h) == 'B' ? '2' : '1';
+            c.agreement[kAgreeNumber] = '1';
+            c.agreement[kAgreeKind] = '1';
+        }
+    }
+    if (c.genStateA != 0) {
+        RestoreSaved(c);
+        c.genStateA = 0;
+    }
+    const int before = gen::Prev(c, w);
+    const char* left = nullptr;
+    if (IsComma(c, before)) {
+        c.agreement[kAgreeGender] = '1';
+    } else {
+        left = (before == c.sentenceHead || (r.flags4 & 0x8)) ? c.nextChunkCode
+                                                              : (gen::IsRealWord(c, before) ? c.words[before].code : nullptr);
+        if (left && left[0] == '5' && left[1] == '6' && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
+            c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5)) {
+            RestoreSaved(c);
+            if (c.genStateC) r.flags |= WF_IMPERATIVE;
+        }
+    }
+    if (c.genStateB != 0 || PrepositionThenVerb(c, w)) {
+        c.sentenceMarks[kSavedGender] = c.agreement[kAgreeGender];
+        c.sentenceMarks[kSavedNumber] = c.agreement[kAgreeNumber];
+        c.sentenceMarks[kSavedPerson] = c.agreement[kAgreePerson];
+        c.sentenceMarks[kSavedFormSet] = c.agreement[kVerbFormSet];
+        c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
+        c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
+        c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;
+    }
+    c.lastVerbSubClass = sub;
+    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+    if ((r.flags & WF_IMPERATIVE) && !neutral) {
+        if (gen::IsRealWord(c, before) && Cls(c, before) == '9' && Feat(c, before, 0) != '3' &&
+            std::strcmp(gen::Source(c, before), "please") != 0) {
+            r.flags &= ~WF_IMPERATIVE;
+            c.agreement[kAgreePerson] = '2';
+        }
+    } else if (cls == '2') {
+        c.genStateC = 0;
+    }
+    const bool imperative = (r.flags & WF_IMPERATIVE) && !neutral;
+    int offset = -1;
+    int g = neutral ? 0 : std::max(0, c.agreement[kAgreeGender] - '1');
+    int n = c.agreement[kAgreeNumber] - '1';
+    // The plural counts only for a human subject; the dual always.
+    if (n == 2 && c.agreement[kAgreeKind] != '1') n = 0;
+    if (!imperative) {
+        int v = 0, m = 0;
+        const int t = c.tenseWord;
+        if (t > 0 && IsRecordIndex(t)) {
+            v = Feat(c, t, 5) - '1';
+            m = Feat(c, t, 3) - '1';
+            for (int x = before, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Prev(c, x), ++guard)
+                if (Cls(c, x) == '9') {
+                    v = Feat(c, x, 5) - '1';
+                    m = Feat(c, x, 3) - '1';
+                    break;
+                }
+            c.agreement[kVerbFormSet] = 0;
+        } else if (c.agreement[kVerbFormSet] != 0) {
+            v = c.agreement[kVerbFormSet] - '1';
+            if (r.alternativesHead <= 0 && !PrepositionThenVerb(c, w)) c.agreement[kVerbFormSet] = 0;
+            m = c.agreement[kAgreeMood] - '1';
+        } else {
+            if (Feat(c, w, 4) == '4' && Feat(c, w, 7) == '6' && c.agreement[kAgreeNumber] == '1' &&
+                c.agreement[kAgreePerson] == '3') {
+                v = 1;
+            } else if (r.formKind != 0) {
+                v = r.formKind - '1';
+                if (c.genStateB != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
+            } else if (neutral) {
+                v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
+                        ? Feat(c, before, 5) - '1'
+                        : 1;
+            } else {
+                v = Feat(c, w, 5) - '1';
+                const char f5 = Feat(c, w, 5);
+                if (c.genStateB == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
+                    c.agreement[kAgreeMood] = '0';
+            }
+            if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
+            m = c.agreement[kAgreeMood] - '1';
+        }
+        const bool oddBefore = v == 1 || v == 3;
+        if (v >= 2) v -= 2;
+        if (v < 0) v = 0;
+        if (oddBefore && gen::IsRealWord(c, before) && Cls(c, before) == '2' && Sub(c, before) == '3') v = 0;
+        if (m < 0) m = 0;
+        const char moodBefore = c.agreement[kAgreeMood];
+        const int p = SelectVerbPerson(c, w) - '1';
+        if (c.agreement[kAgreeMood] != moodBefore) m = std::max(0, c.agreement[kAgreeMood] - '1');
+        g = neutral ? 0 : std::max(0, c.agreement[kAgreeGender] - '1');
+        if (c.agreement[kAgreeMood] != '5' && std::strchr(gen::Source(c, w), '*') == nullptr)
+            SelectSenseWithFeature(c, static_cast<char>('1' + v), w, 0);
+        offset = PatternOffset(v, m, p, g, n);
+    } else {
+        if (const char* colon = r.currentText ? std::strchr(r.currentText, ':') : nullptr) {
+            const char* p = colon + 1;
+            std::size_t k = 0;
+            while (p[k] && !IsDigitChar(Byte(p + k))) ++k;
+            out.Put(d, p, k);
+            return;
+        }
+        offset = g >= 0 && g <= 1 && n >= 0 && n <= 2 ? data::kImperativeOffset + 57 * g + 19 * n : -1;
+    }
+    c.genStateB = 0;
+    // The form as written: formLength bytes for a class-'8' word, else the whole translation.
+    char text[kWorkBlockSize];
+    {
+        const std::size_t n = std::min(cls == '8' ? BoundedLength(r.currentText, r.formLength)
+                                                  : BoundedLength(r.currentText, sizeof text - 1),
+                                       sizeof text - 1);
+        if (n) std::memcpy(text, r.currentText, n);
+        text[n] = '\0';
+    }
+    const char* stem = text;
+    // A leading particle of one or two letters goes first.
+    if (const char* blank = std::strchr(text, ' ')) {
+        int letters = 0;
+        for (const char* p = text; p < blank; ++p)
+            if (!IsVowelMark(Byte(p))) ++letters;
+        if (letters >= 1 && letters <= 2) {
+            out.Put(d, text, static_cast<std::size_t>(blank - text) + 1);
+            stem = blank + 1;
+        }
+    }
+    if (r.grammarRecord == nullptr) {
+        const char* p = stem;
+        std::size_t k = 0;
+        if (cls == '8')
+            k = std::strlen(p);
+        else
+            while (p[k] && !IsDigitChar(Byte(p + k))) ++k;
+        out.Put(d, p, k);
+        return;
+    }
+    const char* end = StemEnd(stem);
+    const char* blank = static_cast<const char*>(std::memchr(stem, ' ', static_cast<std::size_t>(end - stem)));
+    const char* letters = stem;
+    const std::size_t stemLength = static_cast<std::size_t>((blank ? blank : end) - stem);
+    WritePattern(c, r.grammarRecord, offset, letters, stemLength, out, d);
+    if (blank) {
+        const char* rest = blank;
+        const char* restEnd = rest;
+        while (*restEnd && !IsDigitChar(Byte(restEnd))) ++restEnd;
+        if (IsDigitChar(Byte(restEnd)) && std::strlen(restEnd) > 4) restEnd += std::strlen(restEnd) - 4;
+        out.Put(d, rest, static_cast<std::size_t>(restEnd - rest));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,298 @@
+#include "generate/content_words.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "generate/agreement.h"
+#include "generate/append_text.h"
+#include "generate/conjugation.h"
+#include "generate/later_parts.h"
+#include "generate/letters.h"
+#include "generate/noun_endings.h"
+#include "generate/output_loop.h"
+#include "generate/word_access.h"
+#include "generate/word_output.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "lexicon/senses.h"
+#include "text/string_helpers.h"
+#include "tokenise/later_stubs.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+std::uint8_t LengthByte(const char* text) {
+    return static_cast<std::uint8_t>(std::min<std::size_t>(std::strlen(text), 255));
+}
+
+bool FollowedByPreposition5556(const EngineContext& c, int w) {
+    const int n = gen::Next(c, w);
+    return gen::IsRealWord(c, n) && (gen::CodeIs(c, n, "55") || gen::CodeIs(c, n, "56"));
+}
+
+}  // namespace
+
+int VerbBeforeNoun(const EngineContext& c, int w) {
+    if (Sub(c, w) != '2') return 1;
+    const int next = gen::Next(c, w);
+    if (!gen::IsRealWord(c, next) || !IsNounLikeWord(c, next)) return 1;
+    const int after = gen::Next(c, next);
+    if (gen::IsRealWord(c, after)) {
+        const char k = Cls(c, after);
+        if ((k == '-' || k == '1' || k == 'A' || k == 'B' || k == 'C') && (c.words[after].flags & 0x800)) return 1;
+    }
+    return (c.words[next].flags & 0x800) ? 1 : 0;
+}
+
+void StripColons(char* text) {
+    if (text == nullptr) return;
+    char* out = text;
+    for (const char* p = text; *p; ++p)
+        if (*p != ':') *out++ = *p;
+    *out = '\0';
+}
+
+bool WriteNounBranch(OutputLoop& loop) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    if (gen::CodeIs(c, W, "16") && w.grammarRecord && w.grammarRecord[0] && w.grammarRecord[1] == '6')
+        loop.clauseLink = LinkThatClause(c, W, loop.clauseLink, &loop.joinMode);
+    c.genStateA = 0;
+    c.genderOverride = 0;
+    SetVerbAgreement(c, 0, 0, Feat(c, W, 4), '3', W);
+    if (w.flags & 0x40)
+        loop.ApplyOwnBits(w.flags);
+    else if (!(w.flags & WF_POSSESSIVE)) {
+        const bool second = (w.flags2 & WF2_SECOND_FORM) != 0;
+        SetVerbAgreement(c, second ? Feat(c, W, 6) : Feat(c, W, 2), second ? '1' : Feat(c, W, 3), 0, 0, W);
+    }
+    c.pendingText[0] = '\0';
+    BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
+    loop.RememberText(W);
+    w.currentText = c.pendingText;
+    w.formLength = LengthByte(c.pendingText);
+    if (gen::CodeIs(c, W, "16") && (w.flags3 & WF3_RETAGGED)) {
+        const std::size_t n = std::strlen(c.pendingText);
+        if (n >= 2 && c.pendingText[n - 2] == ' ' && Byte(c.pendingText + n - 1) == ar::kLam) loop.joinMode = '1';
+    }
+    int x = gen::Next(c, W);
+    if (gen::IsRealWord(c, x) && Cls(c, x) == '4') x = gen::Next(c, x);
+    const bool chunkEndsBefore54 = gen::IsEnd(c, x) && c.nextChunkCode && c.nextChunkCode[0] == '5' &&
+                                   c.nextChunkCode[1] == '4';
+    if (chunkEndsBefore54 || (gen::IsRealWord(c, x) && gen::CodeIs(c, x, "54") && !(c.words[x].flags3 & 0x80)))
+        w.flags &= ~WF_NOUN_GROUP;
+    loop.SaveGapAgreement();
+    return true;
+}
+
+bool WriteVerbBranch(OutputLoop& loop) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    const int next = gen::NextWord(c, W);
+    if ((w.flags4 & 0x8) && next > 0) {
+        SubjectAgreement(c, W, next);
+        loop.SaveAgreement();
+        c.genStateA = 0;
+    }
+    char* before = loop.out.End(loop.pos);
+    loop.pos = InsertWho(c, loop.out, loop.pos, W);
+    if (loop.out.End(loop.pos) != before) {
+        loop.SaveAgreement();
+        loop.restorePending = true;
+    }
+    if (ClauseBoundaryRestore(c, loop.restorePending, W)) {
+        loop.RestoreAgreement();
+        loop.restorePending = false;
+    }
+    loop.clauseLink = 0;
+    bool thatFlag = false;
+    if (next > 0 && (Sub(c, W) == '6' || FindSenseWithFeature(c, '6', W, 1))) {
+        loop.clauseLink = LinkThatClause(c, 0, 0, &loop.joinMode);
+        const int after = gen::Next(c, next);
+        if (loop.clauseLink == 0 && c.gapMode == 0 && Sub(c, W) == '6' && gen::CodeIs(c, next, "70") &&
+            gen::IsRealWord(c, after) && Cls(c, after) == '2' && c.words[after].code &&
+            std::strlen(c.words[after].code) > 3 && c.words[after].code[3] == '0')
+            thatFlag = true;
+    }
+    loop.fill[0] = '\0';
+    ConjugateVerb(c, W, loop.fill, kWorkBlockSize);
+    StripColons(loop.fill);
+    if (w.subjectRun > 0) InsertObjectRun(c, loop.fill, kWorkBlockSize, W);
+    FillTemplate(c, W, loop.form, kWorkBlockSize, loop.fill, 0);
+    {
+        const std::size_t n = std::strlen(loop.form);
+        if (n > 0 && (Byte(loop.form + n - 1) == ar::kAlefHamza || Byte(loop.form + n - 1) == ar::kAlefBelow) && W != 1)
+            loop.form[n - 1] = static_cast<char>(ar::kAlef);
+    }
+    const std::size_t length = std::strlen(loop.form);
+    if (!loop.Fits(length + (c.pendingChar ? 1 : 0))) return false;
+    if (c.pendingChar) {
+        loop.PutRaw(&c.pendingChar, 1);
+        c.pendingChar = 0;
+    }
+    AppendWordText(c, loop.out, loop.pos, loop.form, length, 0);
+    if (next > 0 && Cls(c, next) == '7') {
+        WordRecord& n = c.words[next];
+        if (gen::CodeIs(c, gen::Next(c, next), "94")) loop.restorePending = false;
+        if (VerbBeforeNoun(c, next)) {
+            if (n.grammarRecord == nullptr) {
+                SetVerbAgreement(c, '1', '1', 0, 0, 0);
+                loop.pos = WriteVerbAlternatives(c, loop.out, loop.pos, W, nullptr);
+            } else if (n.grammarRecord[0] == '1' || n.grammarRecord[0] == '3') {
+                const char* entry = SelectPronounEntry(c, n.grammarRecord, '1', next);
+                if (entry != nullptr) {
+                    const char* text = entry + 3;
+                    if (!loop.Fits(std::strlen(text) + 2 + static_cast<std::size_t>(c.thatLength))) return false;
+                    if (entry[0] != '2')
+                        PrepareStemForSuffix(loop.pos, WordKindCode(c, W) == '6' || Feat(c, W, 9) == '6');
+                    else
+                        loop.PutRaw(" ", 1);
+                    if (thatFlag) {
+                        if (length != 1) loop.PutRaw(" ", 1);
+                        loop.PutRaw(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength)));
+                        if (entry[0] == '2') loop.PutRaw(" ", 1);
+                    }
+                    AppendWordText(c, loop.out, loop.pos, text, std::strlen(text), next);
+                    if (w.alternativesHead > 0) loop.pos = WriteVerbAlternatives(c, loop.out, loop.pos, W, entry);
+                    SetVerbAgreement(c, entry[1], entry[2], 0, 0, 0);
+                    loop.joinMode = '2';
+                    c.agreement[kAgreePerson] = Feat(c, next, 0);
+                    loop.C = next;
+                }
+            }
+        } else if (w.alternativesHead > 0) {
+            loop.pos = WriteVerbAlternatives(c, loop.out, loop.pos, W, nullptr);
+        }
+    } else if (w.alternativesHead > 0) {
+        loop.pos = WriteVerbAlternatives(c, loop.out, loop.pos, W, nullptr);
+    }
+    if (loop.pos == nullptr) return false;
+    if (w.flags3 & 0x40) {
+        if (loop.joinMode == '1')
+            loop.joinMode = '2';
+        else
+            loop.PutRaw(" ", 1);
+        loop.PutRaw("\xC3\xED", 2);
+        c.nounCase = '3';
+    }
+    const int C = loop.C;
+    const int after = gen::Next(c, C);
+    const bool objectSuffix = WordKindCode(c, C) == '6' || loop.joinMode == '1' || Feat(c, C, 9) == '6';
+    bool ends = gen::IsEnd(c, after);
+    if (!ends && gen::IsRealWord(c, after)) {
+        const char first = gen::Source(c, after)[0];
+        ends = (IsPunctuationChar(static_cast<unsigned char>(first)) && first != '\'' && first != '"') ||
+               Cls(c, after) == '5';
+    }
+    if (objectSuffix && ends) {
+        PrepareStemForSuffix(loop.pos, 1);
+        const char g = c.agreement[kAgreeGender], n = c.agreement[kAgreeNumber];
+        const char* suffix = g == '2' && n == '1'   ? "\xE5\xC7"
+                             : g == '1' && n == '3' ? "\xE5\xE3"
+                             : g == '2' && n == '3' ? "\xE5\xE4"
+                                                    : "\xE5";
+        loop.PutRaw(suffix, std::strlen(suffix));
+        loop.joinMode = '2';
+    }
+    if (loop.clauseLink == 0) {
+        c.nounCase = SelectNounCase(c, C);
+        if (Sub(c, C) != '3' && !FollowedByPreposition5556(c, C)) c.agreement[kAgreeMood] = c.nounCase;
+    }
+    c.clauseMarks[kLastVerbGender] = c.agreement[kAgreeGender];
+    c.clauseMarks[kLastVerbNumber] = c.agreement[kAgreeNumber];
+    if (WordKindCode(c, C) == '6') c.nounCase = '3';
+    return true;
+}
+
+bool WriteAdjectiveBranch(OutputLoop& loop) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    if ((w.flags3 & 0x8000) && !(w.flags & WF_NOUN_GROUP)) c.nounCase = '2';
+    const int R = w.refIndex;
+    int nounR = 0;
+    if (R > 0 && gen::IsRealWord(c, R) && R != W) {
+        const char k = Cls(c, R);
+        if (k == '1') {
+            nounR = R;
+            const int before = gen::Prev(c, R);
+            if (!gen::CodeIs(c, before, "54")) SetVerbAgreement(c, Feat(c, R, 2), Feat(c, R, 3), Feat(c, R, 4), '3', 0);
+            if (gen::CodeIs(c, before, "EC") || gen::CodeIs(c, before, "EB")) {
+                c.agreement[kAgreeKind] = '0';
+                c.genderOverride = c.words[R].wordExtra;
+            }
+        } else if (k != '7' && k != '9' && IsNounLikeWord(c, R)) {
+            SetVerbAgreement(c, k == '-' ? '1' : Sub(c, R), '1', '1', '3', R);
+        }
+    }
+    if (gen::CodeIs(c, W, "3F") && EndsWithDemonstrative(gen::Source(c, W))) {
+        const int N = gen::NextWord(c, W);
+        if (N > 0) {
+            const char k = Cls(c, N);
+            const WordRecord& n = c.words[N];
+            if (k == '1') {
+                c.agreement[kAgreePerson] = '3';
+                if (n.flags & 0x40)
+                    loop.ApplyOwnBits(n.flags);
+                else
+                    SetVerbAgreement(c, Feat(c, N, 2), Feat(c, N, 3), Feat(c, N, 4), 0, N);
+            } else if (k == '8' || k == 'A' || k == 'B' || k == 'C') {
+                SetVerbAgreement(c, 0, 0, '1', '3', N);
+                if (n.flags & 0x40)
+                    loop.ApplyOwnBits(n.flags);
+                else
+                    SetVerbAgreement(c, Sub(c, N), '1', 0, 0, N);
+            }
+        }
+    }
+    bool wrote = false;
+    const bool code97 = w.grammarRecord && std::strncmp(reinterpret_cast<const char*>(w.grammarRecord), "97", 2) == 0;
+    if (w.grammarRecord && !(w.flags2 & 0x2) && !code97) {
+        if (w.wordSource == 2) SwapDictionaries(c);
+        const char* entry = SelectAgreementEntry(c, w.grammarRecord, '3');
+        if (w.wordSource == 2) SwapDictionaries(c);
+        if (entry)
+            FillFormTemplate(c, W, loop.scratch, kWorkBlockSize, entry);
+        else
+            BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
+        wrote = true;
+    } else if (w.flags2 & (0x2 | 0x10)) {
+        if (w.currentText && std::strchr(w.currentText, ',') && w.wordSource == 1) {
+            BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
+            wrote = true;
+        } else if (w.flags2 & 0x2) {
+            loop.RememberText(W);
+            w.currentText = c.andText;
+            w.formLength = 1;
+            loop.joinMode = '1';
+        }
+    } else {
+        BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
+        AddCaseVowel(c, loop.scratch, kWorkBlockSize, W);
+        wrote = true;
+        if (gen::CodeIs(c, W, "3F")) c.nounCase = '3';
+        if (NextWordHasCategory(c, W, '2', 0)) c.agreement[kAgreeMood] = '0';
+        if ((gen::CodeIs(c, W, "3Z") || gen::CodeIs(c, W, "3Y")) && loop.joinMode == '1') {
+            c.agreement[kAgreeMood] = '3';
+            c.nounCase = '3';
+        }
+    }
+    if (wrote) {
+        loop.RememberText(W);
+        w.currentText = loop.scratch;
+        w.formLength = LengthByte(loop.scratch);
+    }
+    if (nounR && (c.words[nounR].flags & 0x40)) loop.ApplyOwnBits(c.words[nounR].flags);
+    return true;
+}
+
+}  // namespace engine

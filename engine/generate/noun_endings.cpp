@@ -1,0 +1,261 @@
+#include "generate/noun_endings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "generate/letters.h"
+#include "generate/output_text.h"
+#include "generate/word_access.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+bool Definite(const EngineContext& c, int r) { return IsRecordIndex(r) && (c.words[r].flags & WF_NOUN_GROUP); }
+
+// Walks back over adjectives (not of sub-class 'F') and class-'E' words.
+char CaseAfterModifiers(const EngineContext& c, int p, char current) {
+    int x = p;
+    for (int guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; ++guard) {
+        const char k = Cls(c, x);
+        if (!((k == '3' && Sub(c, x) != 'F') || k == 'E')) break;
+        x = gen::Prev(c, x);
+    }
+    if (!gen::IsRealWord(c, x)) return current;
+    return IsNounLikeWord(c, x) ? '2' : current;
+}
+
+bool IsModifier(const EngineContext& c, int p) {
+    return gen::IsRealWord(c, p) && (Cls(c, p) == '3' || Cls(c, p) == 'E');
+}
+
+char NounCase(EngineContext& c, int w) {
+    const char current = c.nounCase;
+    const int p = gen::Prev(c, w);
+    const bool real = gen::IsRealWord(c, p);
+    const char pc = real ? Cls(c, p) : '\0';
+    if (current == '1') {
+        if (IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
+        if (real && IsNounLikeWord(c, p)) return Definite(c, w) && Definite(c, p) ? '2' : '3';
+        if (pc == '6') return Cls(c, gen::Prev(c, p)) == '1' && gen::IsRealWord(c, gen::Prev(c, p)) ? '2' : current;
+        return current;
+    }
+    if (current == '2' && pc == '1') return Definite(c, p) ? current : '3';
+    if (current == '2' && pc == '7' && (Sub(c, p) == '1' || Sub(c, p) == '2') &&
+        gen::IsRealWord(c, gen::Prev(c, p)) && Cls(c, gen::Prev(c, p)) == '1')
+        return '3';
+    bool toStep6 = false;
+    if (c.words[w].flags & 0x800) {
+        if (current == '3' && pc == '1')
+            return gen::CodeIs(c, p, "16") && Definite(c, w) && !Definite(c, p) ? '3' : '2';
+        if (current != '3') toStep6 = true;
+    }
+    if (!toStep6 && current == '3' && IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
+    if ((current == '1' || current == '3') && pc == '6') {
+        const int q = gen::Prev(c, p);
+        return gen::IsRealWord(c, q) && Cls(c, q) == '1' ? '2' : current;
+    }
+    if (pc == '2' && (c.words[p].flags3 & 0x40)) return '3';
+    return current;
+}
+
+char Mood(EngineContext& c, int w) {
+    const char current = c.nounCase;
+    const WordRecord& r = c.words[w];
+    if (r.flags & WF_IMPERATIVE) return '2';
+    const int next = gen::Next(c, w);
+    if (gen::IsRealWord(c, next) && IsPrepositionSub5Or6(c, next)) return current;
+    const int p = gen::Prev(c, w);
+    if (p == c.sentenceHead || !gen::IsRealWord(c, p)) return Sub(c, w) == '3' ? '2' : '1';
+    const char pc = Cls(c, p);
+    if (pc == '-' || pc == '1' || pc == 'A' || pc == 'B')
+        return c.words[p].possessiveLink != 0 || w >= p ? '2' : '1';
+    if (pc == '2' && Sub(c, p) == '3') return '2';
+    if (pc == '7' && Sub(c, p) == '0') {
+        if (Sub(c, w) == '3') {
+            c.agreement[kAgreeMood] = '2';
+            c.agreement[kVerbFormSet] = '1';
+        }
+        return Feat(c, w, 1) == '6' || Feat(c, w, 9) == '6' ? '3' : '2';
+    }
+    if (Sub(c, w) == '3') c.agreement[kAgreeMood] = '2';
+    return '0';
+}
+
+// The dual or plural ending after one word of a form.
+std::size_t PutEnding(char* word, std::size_t n, const char* ending, char* out, std::size_t room) {
+    std::size_t k = std::min(n, room);
+    std::memcpy(out, word, k);
+    if (k > 0 && Byte(out + k - 1) == ar::kTaMarbuta) out[k - 1] = static_cast<char>(ar::kTa);
+    if (k > 0 && Byte(out + k - 1) == ar::kAlefMaqsura) out[k - 1] = static_cast<char>(ar::kYa);
+    const std::size_t e = std::min(std::strlen(ending), room - k);
+    std::memcpy(out + k, ending, e);
+    return k + e;
+}
+
+bool EndsWithWawNun(const char* p, std::size_t n) {
+    return n >= 2 && Byte(p + n - 2) == ar::kWaw && Byte(p + n - 1) == ar::kNun;
+}
+
+}  // namespace
+
+char SelectNounCase(EngineContext& c, int w) {
+    if (!IsRecordIndex(w)) return c.nounCase;
+    return Cls(c, w) == '1' ? NounCase(c, w) : Mood(c, w);
+}
+
+void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(w)) return;
+    WordRecord& r = c.words[w];
+    char form[kWorkBlockSize];
+    const std::size_t n = std::min<std::size_t>(BoundedLength(r.currentText, r.formLength), sizeof form - 1);
+    if (n) std::memcpy(form, r.currentText, n);
+    form[n] = '\0';
+    char ending[3] = {};
+    ending[0] = static_cast<char>(c.nounCase == '2' || c.nounCase == '3' ? ar::kYa : ar::kAlef);
+    const int next = gen::Next(c, w);
+    if (!(gen::IsRealWord(c, next) && IsNounLikeWord(c, next))) ending[1] = static_cast<char>(ar::kNun);
+    const char kind = WordKindCode(c, w);
+    const bool blank = std::strchr(form, ' ') != nullptr;
+    const bool firstOnly = kind == '4' || kind == 'C' || (kind == '1' && blank);
+    const bool every = kind == '3';
+    std::size_t out = 0;
+    const std::size_t room = size - 1;
+    char* p = form;
+    bool first = true;
+    while (true) {
+        char* space = std::strchr(p, ' ');
+        const std::size_t length = space ? static_cast<std::size_t>(space - p) : std::strlen(p);
+        const bool ends = every || (firstOnly && first) || (!firstOnly && !every && space == nullptr);
+        if (ends)
+            out += PutEnding(p, length, ending, dest + out, room - out);
+        else {
+            const std::size_t k = std::min(length, room - out);
+            std::memcpy(dest + out, p, k);
+            out += k;
+        }
+        if (space == nullptr) break;
+        if (out < room) dest[out++] = ' ';
+        p = space + 1;
+        first = false;
+    }
+    dest[out] = '\0';
+    r.flags3 &= ~0x8000u;
+}
+
+std::size_t SoundPluralEnding(EngineContext& c, int w, const char* form, char* dest, std::size_t size,
+                              std::size_t formLength, int possessorGiven) {
+    if (size == 0 || !IsRecordIndex(w) || form == nullptr) return 0;
+    const WordRecord& r = c.words[w];
+    if (!(c.nounCase == '2' || c.nounCase == '3') || Feat(c, w, 3) != '3' || Feat(c, w, 2) != '1' ||
+        Feat(c, w, 4) != '1' || r.wordExtra != 0 || (r.flags3 & 0x20000))
+        return 0;
+    const char kind = Feat(c, w, 1);
+    const std::size_t n = std::min(std::min(formLength, std::strlen(form)), size - 1);
+    std::memcpy(dest, form, n);
+    dest[n] = '\0';
+    if (EndsWithWawNun(dest, n) && kind != '3' && kind != '4' && kind != 'B') {
+        dest[n - 2] = static_cast<char>(ar::kYa);
+        if (n >= 3 && Byte(dest + n - 3) == 0xC4) dest[n - 3] = static_cast<char>(0xC6);
+        const int next = gen::Next(c, w);
+        const int after = gen::Next(c, next);
+        bool dropNun = possessorGiven != 0;
+        if (gen::IsRealWord(c, next)) {
+            if (IsNounLikeWord(c, next) || (Cls(c, next) == '7' && Sub(c, next) != '0')) dropNun = true;
+            if (((r.flags & 0x800) || !Definite(c, w)) && gen::CodeIs(c, next, "54") &&
+                !(c.words[next].flags3 & 0x80) && gen::IsRealWord(c, after) && Cls(c, after) == '1')
+                dropNun = true;
+        }
+        if (dropNun) dest[n - 1] = '\0';
+        return std::strlen(dest);
+    }
+    if (kind == '3' || kind == 'B') {
+        int words = 0;
+        for (char* p = dest; *p; ++p) {
+            if (*p != ' ') continue;
+            ++words;
+            if (kind == 'B' && words > 2) break;
+            if (EndsWithWawNun(dest, static_cast<std::size_t>(p - dest))) p[-2] = static_cast<char>(ar::kYa);
+        }
+        const std::size_t total = std::strlen(dest);
+        if (kind == '3' && EndsWithWawNun(dest, total)) dest[total - 2] = static_cast<char>(ar::kYa);
+        return total;
+    }
+    if (kind == '4') {
+        char* space = std::strchr(dest, ' ');
+        char* end = space ? space : dest + std::strlen(dest);
+        if (end > dest && Byte(end - 1) == ar::kWaw) end[-1] = static_cast<char>(ar::kYa);
+        return std::strlen(dest);
+    }
+    dest[0] = '\0';
+    return 0;
+}
+
+void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
+    if (!IsRecordIndex(w) || text == nullptr || size == 0) return;
+    static const char kMan[] = "\xD1\xCC\xE1";  // رجل
+    const std::size_t n = std::strlen(text);
+    if (std::strchr(text, ' ') || std::strncmp(text, kMan, 3) == 0 ||
+        (n > 0 && Byte(text + n - 1) == ar::kTaMarbuta))
+        return;
+    const OutText out = OutText::Block(text, size);
+    if (Feat(c, w, 6) == '0') {
+        out.PutChar(text, static_cast<char>(ar::kTaMarbuta));
+        return;
+    }
+    const char* translation = c.words[w].currentText;
+    const char* comma = translation ? std::strchr(translation, ',') : nullptr;
+    if (comma == nullptr || std::strncmp(comma + 1, kMan, 3) == 0) return;
+    const std::size_t length = std::strcspn(comma + 1, ",;&%\\");
+    char second[kWorkBlockSize];
+    const std::size_t k = std::min(length, sizeof second - 1);
+    std::memcpy(second, comma + 1, k);
+    second[k] = '\0';
+    const int ref = c.words[w].refIndex;
+    const bool human = ref > 0 && IsRecordIndex(ref) &&
+                       ((Cls(c, ref) == '1' && Feat(c, ref, 4) == '1') || Cls(c, ref) == '7');
+    text[0] = '\0';
+    out.Put(text, second);
+    out.Put(text, human ? "\xC7\xCA" : "\xC9");
+}
+
+char* AppendCaseText(EngineContext& c, int w, char* text, std::size_t size, const char* caseText,
+                     std::size_t length) {
+    if (text == nullptr) return text;
+    const std::size_t n = std::strlen(text);
+    const std::size_t add = caseText ? std::strlen(caseText) : 0;
+    std::size_t at = std::min(length, n);
+    if (Feat(c, w, 1) == '4') {
+        const char* space = std::strchr(text, ' ');
+        if (space == nullptr) return text + n;
+        at = static_cast<std::size_t>(space - text);
+    }
+    if (add == 0 || n + add + 1 > size) return text + n;
+    std::memmove(text + at + add, text + at, n - at + 1);
+    std::memcpy(text + at, caseText, add);
+    return text + n + add;
+}
+
+char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {
+    if (text == nullptr) return text;
+    if (Cls(c, w) == '3' && (Sub(c, w) == 'F' || Sub(c, w) == 'X')) return text;
+    const std::size_t n = std::strlen(text);
+    if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1)) return text;
+    const unsigned char marks[3] = {0xF5, 0xF3, 0xF6};
+    if (c.nounCase >= '1' && c.nounCase <= '3' && n + 2 <= size) {
+        text[n] = static_cast<char>(marks[c.nounCase - '1']);
+        text[n + 1] = '\0';
+    }
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "text/abbreviations.h"
+
+#include <cstring>
+
+#include "instance/engine_context.h"
+#include "sornvamber.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+bool IsUpperAscii(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+
+}  // namespace
+
+void CopySubstring(const char* text, std::size_t position, long count, char* destination, std::size_t size) {
+    if (!destination || size == 0) return;
+    destination[0] = '\0';
+    if (!text || count < 1 || position > std::strlen(text)) return;
+    std::size_t n = strnlen(text + position, static_cast<std::size_t>(count));
+    if (n > size - 1) n = size - 1;
+    std::memcpy(destination, text + position, n);
+    destination[n] = '\0';
+}
+
+int IsJoiningWord(const char* text) {
+    if (!text) return 0;
+    const char* end = text;
+    while (IsLatinLetter(static_cast<unsigned char>(*end))) ++end;
+    if (*end == '\0') return 0;
+    static const char* const kJoining[] = {"in", "on", "for", "of", "with", "de", "from", "the"};
+    for (const char* word : kJoining)
+        if (static_cast<std::size_t>(end - text) >= std::strlen(word) && StartsWith(text, word)) return 1;
+    return 0;
+}
+
+void ExpandKnownAbbreviation(const char* word, char* text, std::size_t wordStart, std::size_t end, char** keys,
+                             char** expansions, std::size_t size) {
+    const std::size_t length = std::strlen(text);
+    if (length < end) return;
+    for (int k = 0; k < kAbbrevCount && keys[k] && keys[k][0]; ++k) {
+        if (std::strcmp(keys[k], word) != 0) continue;
+        const char* expansion = expansions[k] ? expansions[k] : "";
+        const std::size_t wordEnd = end - 1;
+        const std::size_t e = strnlen(expansion, kAbbrevTextSize - 1);
+        const std::size_t grown = length - (wordEnd - wordStart) + e;
+        if (grown + 1 > size) return;
+        std::memmove(text + wordStart + e, text + wordEnd, length - wordEnd + 1);
+        std::memcpy(text + wordStart, expansion, e);
+        return;
+    }
+}
+
+int LearnAbbreviation(std::string abbreviation, const std::string& copy, std::size_t position, char** keys,
+                      char** expansions) {
+    const std::size_t first = abbreviation.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    abbreviation = abbreviation.substr(first, abbreviation.find_last_not_of(' ') - first + 1);
+    if (abbreviation.size() >= static_cast<std::size_t>(kAbbrevTextSize)) return 0;
+    for (char c : abbreviation)
+        if (!IsUpperAscii(static_cast<unsigned char>(c))) return 0;
+    int free = 0;
+    for (; free < kAbbrevCount && keys[free] && keys[free][0]; ++free)
+        if (abbreviation == keys[free]) return 0;
+    if (free == kAbbrevCount || !keys[free] || !expansions[free]) return 0;
+    // The '(' index comes from the text, which earlier expansions may have made longer than the copy.
+    if (position == 0 || position > copy.size()) return 0;
+    long e = static_cast<long>(position) - 1;
+    if (copy[static_cast<std::size_t>(e)] == ' ') --e;
+    if (e < 0) return 0;
+
+    long j = static_cast<long>(abbreviation.size()) - 1;
+    int skipped = 0;
+    long start = -1;
+    for (long k = e; k >= 0; --k) {
+        const unsigned char c = static_cast<unsigned char>(copy[static_cast<std::size_t>(k)]);
+        if (c == ' ') continue;
+        if (!IsLatinLetter(c)) return 0;
+        // Before the word of the first initial a non-letter starts the word as a blank does.
+        const unsigned char previous = k > 0 ? static_cast<unsigned char>(copy[static_cast<std::size_t>(k - 1)]) : ' ';
+        const bool wordStart = previous == ' ' || (j == 0 && !IsLatinLetter(previous));
+        if (!wordStart) continue;
+        if (static_cast<char>(c) == abbreviation[static_cast<std::size_t>(j)]) {
+            if (j == 0) {
+                start = k;
+                break;
+            }
+            --j;
+            skipped = 0;
+        } else {
+            if (skipped == 2 || !IsJoiningWord(copy.c_str() + k)) return 0;
+            ++skipped;
+        }
+    }
+    if (start < 0) return 0;
+    const std::size_t longLength = static_cast<std::size_t>(e - start + 1);
+    if (longLength <= 1 || longLength >= static_cast<std::size_t>(kAbbrevTextSize)) return 0;
+    CopySubstring(copy.c_str(), static_cast<std::size_t>(start), static_cast<long>(longLength), expansions[free],
+                  kAbbrevTextSize);
+    CopyText(keys[free], kAbbrevTextSize, abbreviation.c_str());
+    return 0;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+extern "C" TD_API int TD_CheckForAbb(char* text, char** keys, char** expansions, int32_t size) {
+    if (!text || !keys || !expansions || size <= 0) return 0;
+    const std::size_t room = static_cast<std::size_t>(size);
+    std::size_t length = strnlen(text, room);
+    if (length >= room) return 0;  // no terminator within the buffer
+    if (length + 2 > room) return 0;
+    text[length++] = ' ';
+    text[length] = '\0';
+    const std::string copy(text);
+    char word[kAbbrevTextSize];
+    std::size_t mark = 0;
+    bool firstNonLetter = true;
+    for (std::size_t i = 0; text[i] != '\0'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (IsLatinLetter(c)) continue;
+        const std::size_t start = firstNonLetter ? 0 : mark + 1;
+        firstNonLetter = false;
+        // A word as long as a key's buffer cannot be a key.
+        if (i > start + 1 && i - start < sizeof word) {
+            CopySubstring(text, start, static_cast<long>(i - start), word, sizeof word);
+            ExpandKnownAbbreviation(word, text, start, i + 1, keys, expansions, room);
+        }
+        mark = i;
+        if (c == '(') {
+            const char* close = std::strchr(text + i + 1, ')');
+            const std::size_t closeAt = close ? static_cast<std::size_t>(close - text) : std::strlen(text);
+            if (closeAt > i + 1) LearnAbbreviation(std::string(text + i + 1, closeAt - i - 1), copy, i, keys, expansions);
+            if (text[closeAt] == '\0') break;
+            i = closeAt;
+        }
+    }
+    return 0;
+}

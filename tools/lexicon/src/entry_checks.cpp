@@ -1,0 +1,89 @@
+#include "entry_checks.h"
+
+#include <map>
+
+namespace lexc {
+namespace {
+
+struct Readings {
+    std::vector<const EntrySource*> all;
+    bool handChecked = false;
+    bool bulk = false;
+};
+
+bool ClassMatches(const std::string& wanted, const SenseSource& s) {
+    const std::size_t dot = wanted.find('.');
+    const std::string cls = wanted.substr(0, dot);
+    static const std::map<std::string, char> kNames = {
+        {"n", '1'},   {"v", '2'},  {"j", '3'},   {"r", '4'},   {"p", '5'},   {"det", '6'},
+        {"pro", '7'}, {"c8", '8'}, {"aux", '9'}, {"rel", 'D'}, {"num", 'E'},
+    };
+    const auto it = kNames.find(cls);
+    const char c = it != kNames.end() ? it->second : (cls.size() == 1 ? cls[0] : 0);
+    if (c != s.wordClass) return false;
+    return dot == std::string::npos || wanted.substr(dot + 1) == "*" || wanted.substr(dot + 1) == std::string(1, s.subClass);
+}
+
+std::string Folded(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return text;
+}
+
+}  // namespace
+
+void CheckEntries(const std::vector<EntrySource>& entries, const Source& source, Diagnostics& d) {
+    // Keyed as the lookup compares headwords: ASCII letters folded.
+    std::map<std::string, Readings> byHeadword;
+    for (const EntrySource& e : entries) {
+        Readings& r = byHeadword[Folded(e.headword)];
+        r.all.push_back(&e);
+        for (const SenseSource& s : e.senses) {
+            (s.provenance.empty() ? r.handChecked : r.bulk) = true;
+            for (const auto& [name, value] : s.named) d.Error(s.where, "unknown attribute '" + name + "=" + value + "'");
+            if (s.wordClass == '1' && s.translation.find(',') != std::string::npos &&
+                s.translation.find(';') != std::string::npos)
+                d.Error(s.where, "a noun text holds both ',' and ';': the plural/singular split would be lost");
+        }
+    }
+    for (const auto& [headword, r] : byHeadword)
+        if (r.handChecked && r.bulk)
+            d.Error("'" + headword + "' has hand-checked readings and a bulk (src=) one");
+
+    for (const SourceLine& line : source.Lines("closed")) {
+        const auto fields = SplitFields(line.text);
+        if (fields[0].empty()) continue;
+        const auto it = byHeadword.find(Folded(fields[0]));
+        if (it == byHeadword.end()) {
+            d.Error(line, "the closed-class word '" + fields[0] + "' has no entry");
+            continue;
+        }
+        if (it->second.bulk) d.Error(line, "the closed-class word '" + fields[0] + "' has a bulk reading");
+        if (fields.size() >= 2 && !fields[1].empty()) {
+            bool found = false;
+            for (const EntrySource* e : it->second.all)
+                for (const SenseSource& s : e->senses) found = found || ClassMatches(fields[1], s);
+            if (!found) d.Error(line, "the closed-class word '" + fields[0] + "' has no reading " + fields[1]);
+        }
+    }
+    for (const SourceLine& line : source.Lines("absent")) {
+        const std::string word = SplitFields(line.text)[0];
+        if (!word.empty() && byHeadword.count(Folded(word)) != 0)
+            d.Error(line, "'" + word + "' must have no entry");
+    }
+    for (const SourceLine& line : source.Lines("order")) {
+        const auto fields = SplitFields(line.text);
+        if (fields[0].empty()) continue;
+        const auto it = byHeadword.find(Folded(fields[0]));
+        if (fields.size() < 2 || it == byHeadword.end()) {
+            d.Error(line, "[order] names '" + fields[0] + "', which has no entry, or no readings");
+            continue;
+        }
+        const auto& all = it->second.all;
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            if (i > all.size() || !ClassMatches(fields[i], all[i - 1]->senses.front()))
+                d.Error(line, "reading " + std::to_string(i) + " of '" + fields[0] + "' must be " + fields[i]);
+    }
+}
+
+}  // namespace lexc

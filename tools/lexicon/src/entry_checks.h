@@ -1,0 +1,23 @@
+// Checks of the expanded entries that the engine's rules depend on.
+//
+//   [closed]   headword[<TAB>class]   a word the rules compare by name: it must
+//              have a reading (of that class when given), and no bulk one
+//   [absent]   headword               a word that must have no entry
+//   [order]    headword<TAB>class.sub...   its first readings, in that order
+//              ('*' for any sub-class)
+//
+// Also: no attribute is left unread, no noun text holds both ',' and ';' (the
+// engine cuts at the ',' first and would lose the plural/singular split), and
+// a headword with a hand-checked reading has no bulk (src=) reading.
+#pragma once
+
+#include <vector>
+
+#include "entries.h"
+#include "source.h"
+
+namespace lexc {
+
+void CheckEntries(const std::vector<EntrySource>& entries, const Source& source, Diagnostics& diagnostics);
+
+}  // namespace lexc
