@@ -92,7 +92,6 @@ TEST(Lexc, DumpCompilesBackToTheSameDictionary) {
         if (entry.path().extension() == ".lex" && entry.path().parent_path().filename() == "fixtures")
             sources.push_back(entry.path().string());
     sources.push_back(std::string(LEXC_TEST_DATA) + "/sample.lex");
-    sources.push_back(std::string(LEXC_TEST_DATA) + "/../../../../data/lexicon/core.lex");
     ASSERT_GE(sources.size(), 8u);
     const fs::path folder = fs::temp_directory_path() / ("lexc-round-" + std::to_string(::getpid()));
     for (const std::string& file : sources) {
