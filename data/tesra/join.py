@@ -4,8 +4,8 @@ their English headwords into the readable source of the dictionary program's
 two data files (see tools/vlm/README.md for the source format).
 
 An English word is used when its Indonesian senses agree (a word shared by
-several senses) or one sense is plainly the main one, and the Arabic side gives
-it one sense. A pair found that way is kept only when something besides the one
+several senses) or one sense is plainly the main one; of several Arabic senses
+the first is used. A pair found that way is kept only when something besides the one
 English word confirms it: a second English word joining the same two words, the
 Indonesian sense's own explanation found among the Arabic word's English
 meanings (the Arabic-English dictionary), or English meanings that on both sides
@@ -182,12 +182,13 @@ def arabic_key(word):
     return ''.join(letters(drop_article(word)))
 
 
-def plain_sense(readings, definite):
+def plain_sense(readings, definite, strict=False):
     """(Indonesian words, their explanation) of the English word's main sense:
-    the words several senses share, else the first sense of its only entry (of
-    its only noun entry when the Arabic word is a definite noun). Senses marked
-    as slang and the like never count. No words when no sense is plainly the
-    main one."""
+    the words several senses share, with the rest of the first sense holding
+    them; else the first sense of its only entry (of its only noun entry when
+    the Arabic word is a definite noun), unless `strict` asks for one sense.
+    Senses marked as slang and the like never count. No words when no sense is
+    plainly the main one."""
     readings = [r for r in readings if not REGISTER.search(r[2])]
     if not readings:
         return [], ''
@@ -199,7 +200,11 @@ def plain_sense(readings, definite):
         # A definite Arabic word is a noun: words only verb senses share do not match it.
         if definite and all(pos == 'v' for pos, _w, _g in sharing):
             return [], ''
-        return shared, ' '.join(g for _p, _w, g in sharing)
+        # The first sense that shares them gives its other words as well.
+        words = list(dict.fromkeys(sharing[0][1] + shared))
+        return words, ' '.join(g for _p, _w, g in sharing)
+    if strict and len(readings) > 1:
+        return [], ''
     if definite and any(pos == 'n' for pos, _w, _g in readings):
         readings = [r for r in readings if r[0] == 'n']
     if len({pos for pos, _w, _g in readings}) == 1:
@@ -281,19 +286,23 @@ def join(ind_entries, ara_entries, ara_eng=None, deny=frozenset()):
     for english in ind_entries:
         if english not in ara_entries:
             continue
+        # Several Arabic senses: the first is the main one.
         arabic = [s for e in ara_entries[english] for s in arabic_senses(e)]
-        if len(arabic) == 1:
+        if arabic:
             routes.append((english, arabic[0], False))
     # Arabic verbs, which the English-Arabic side gives as commands or verbal
     # nouns: the Arabic-English side names them by their English past form.
-    verbs = collections.defaultdict(list)
+    verbs = []
     for arabic, entries in (ara_eng or {}).items():
+        # A definite word is a noun; a long word in mim a participle ("washed").
+        if has_article(arabic) or (arabic.startswith('م') and len(letters(arabic)) > 3):
+            continue
         for e in entries:
             for line in e.rstrip('\n').split('\n')[1:]:
                 verb = verb_of_past(re.sub(r'^\d+\. ', '', line), ind_entries)
-                if verb and arabic not in verbs[verb]:
-                    verbs[verb].append(arabic)
-    routes += [(verb, arabic, True) for verb, arabic in verbs.items()]
+                if verb and (verb, [arabic], True) not in verbs:
+                    verbs.append((verb, [arabic], True))
+    routes += verbs
 
     pairs = []
     for english, arabic_words, from_past in routes:
@@ -308,7 +317,8 @@ def join(ind_entries, ara_entries, ara_eng=None, deny=frozenset()):
         definite = any(has_article(a) for a in arabic_words)
         if from_past:
             readings = [r for r in readings if r[0] == 'v']
-        indonesian, gloss = plain_sense(readings, definite)
+        # Through a past form only a verb sense that is plainly the one counts.
+        indonesian, gloss = plain_sense(readings, definite, strict=from_past)
         if not indonesian:
             continue
         pos = readings[0][0] if len({r[0] for r in readings}) == 1 else ('n' if definite else '')

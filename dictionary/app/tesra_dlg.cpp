@@ -81,8 +81,8 @@ CTesraDlg::CTesraDlg(const std::filesystem::path& dataFolder, const std::filesys
   // Fonts until the settings give their own.
   core_.fonts = {{u"DejaVu Sans", u"11"}, {u"Amiri", u"16"}};
 
-  // The controls on a grid of dialog units: a quarter of the average character
-  // width across, an eighth of the character height down.
+  // The controls on a grid of dialog units: about a quarter of the average
+  // character width across, an eighth of the character height down.
   auto* directionGroup = new QGroupBox(QStringLiteral("Arah Kamus"), this);
   auto* searchGroup = new QGroupBox(QStringLiteral("Pencarian"), this);
   directionGroup->setGeometry(DialogUnits(7, 7, 90, 27));
@@ -125,7 +125,9 @@ CTesraDlg::CTesraDlg(const std::filesystem::path& dataFolder, const std::filesys
 
 QRect CTesraDlg::DialogUnits(int x, int y, int w, int h) const {
   const QFontMetrics metrics(font());
-  const double across = metrics.averageCharWidth() / 4.0;
+  // The interface fonts here run wider than the ones the layout was drawn
+  // for: a quarter more room across keeps the captions whole.
+  const double across = metrics.averageCharWidth() * 1.25 / 4.0;
   const double down = metrics.height() / 8.0;
   return QRect(int(x * across), int(y * down), int(w * across), int(h * down));
 }

@@ -71,7 +71,7 @@ const GenerationSteps& DefaultGenerationSteps() { return kSteps; }
 char* GenerateArabic(EngineContext& c, int mode, int) { return GenerateArabicWith(c, mode, kSteps); }
 
 char* GenerateArabicWith(EngineContext& c, int mode, const GenerationSteps& steps) {
-    if (c.outCursor == nullptr || c.workBuffer == nullptr || !IsRecordIndex(c.sentenceHead)) return nullptr;
+    if (c.outCursor == nullptr || !IsRecordIndex(c.sentenceHead)) return nullptr;
     WorkBlocks blocks;
     if (!blocks.ok()) return nullptr;
     c.nounCase = 0;

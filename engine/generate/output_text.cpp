@@ -8,7 +8,8 @@ namespace engine {
 
 OutText OutText::Sentence(const EngineContext& c) {
     OutText t;
-    t.area = c.workBuffer;
+    // A caller without TD_Para's work area hands outCapacity bytes at outCursor.
+    t.area = c.workBuffer ? c.workBuffer : c.outCursor;
     t.room = c.outCapacity > 0 ? static_cast<std::size_t>(c.outCapacity) : 0;
     t.reserve = kOutputReserve;
     return t;

@@ -19,7 +19,7 @@ struct OutText {
     std::size_t reserve = 0;    // bytes a checked piece leaves free
 
     // The sentence text of the current TD_Para call: the bound counts from
-    // workBuffer against outCapacity.
+    // workBuffer against outCapacity (from outCursor when there is no workBuffer).
     static OutText Sentence(const EngineContext& context);
     // A work block of kWorkBlockSize bytes (or of `size`).
     static OutText Block(char* block, std::size_t size = kWorkBlockSize);

@@ -64,7 +64,7 @@ TEST(BundledData, BasicWordsAreThereBothWays) {
     std::cout << (way.direction == kIndonesianToArabic ? "Indonesian" : "Arabic") << " basic words missing: "
               << misses << " of " << way.count << ":" << missing << "\n";
     // Where the sources stand today; more misses mean the join lost words.
-    EXPECT_LE(misses, way.direction == kIndonesianToArabic ? 15 : 25) << missing;
+    EXPECT_LE(misses, way.direction == kIndonesianToArabic ? 12 : 22) << missing;
   }
 }
 

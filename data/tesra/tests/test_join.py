@@ -50,9 +50,10 @@ class Senses(unittest.TestCase):
         cases = [
             # sleep: a noun and a verb entry that agree
             (['sleep /s/ <n>\ntidur 2.\nstate\n', 'sleep /s/ <v>\ntidur\nto rest\n'], True, ['tidur']),
-            # hand: the word two senses share wins over the first sense
+            # hand: the word two senses share wins over the first sense, with
+            # the other words of the first sense that holds it
             (['hand /h/ <n>\n1. jarum\n2. tangan, yad\nlimb\n3. tangan\ncards\n',
-              'hand /h/ <v>\n1. memberi\nto give\n'], True, ['tangan']),
+              'hand /h/ <v>\n1. memberi\nto give\n'], True, ['tangan', 'yad']),
             # go: entries that share nothing and no article to choose by
             (['go /g/ <n>\nigo\ngame\n', 'go /g/ <v>\n1. menjadi\nbecome\n2. pergi\nmove\n'], False, []),
             # fish: a definite Arabic word takes the noun entry
@@ -87,6 +88,9 @@ class Senses(unittest.TestCase):
         self.assertFalse(join.denied('tahi lalat', {'bangsat'}))
 
     def test_arabic_verbs_come_through_their_english_past_form(self):
+        # A verb of several senses that share nothing is left out there.
+        go = ['go /g/ <v>\n1. menjadi\nto become\n2. pergi\nto move\n']
+        self.assertEqual(join.plain_sense(join.indonesian_readings(go[0]), False, strict=True)[0], [])
         ind = {'eat': ['eat /e/ <v>\n1. santap, makan\nmeal\n2. makan, memakan\ningest\n'],
                'play': ['play /p/ <v>\nbermain, main\nact\n']}
         ara = {'eat': ['Eat /e/\nكل\n']}
@@ -95,7 +99,7 @@ class Senses(unittest.TestCase):
         self.assertEqual(join.verb_of_past('Played', ind), 'play')
         self.assertIsNone(join.verb_of_past('Monkeyed', ind))
         pairs = join.join(ind, ara, ara_eng)
-        self.assertIn(('eat', ['makan'], ['أكل']), pairs)
+        self.assertIn(('eat', ['santap', 'makan'], ['أكل']), pairs)
         self.assertIn(('play', ['bermain', 'main'], ['لعب']), pairs)
 
     def test_the_bundled_deny_list_loads(self):

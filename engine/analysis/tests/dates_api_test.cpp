@@ -49,7 +49,8 @@ TEST_F(NumberSentences, TheDayComesBeforeTheMonth) {
 }
 
 TEST_F(NumberSentences, ATitleAtTheEndKeepsItsTranslation) {
-    EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + ". ");
+    // Normalisation blanks the period of "Mr.", so that it never ends a sentence.
+    EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + " ");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "generate/output_text.h"
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
+#include "sornvamber.h"
 #include "tokenise/tests/hand_chain.h"
 
 using enginetest::HandChain;
@@ -127,6 +128,13 @@ TEST_F(Endings, ConjugationSavesAndRestoresTheAgreement) {
     Conjugate(second);
     EXPECT_EQ(c()->agreement[kAgreeGender], '2');
     EXPECT_EQ(c()->agreement[kAgreePerson], '3');
+    // A verb of other features after a "56" keeps its own.
+    chain.Word("to", '5', '6', kNounOne, "\xE1");
+    const int other = chain.Word("w", '2', '1', "2100220000000", kStem);
+    Agreement("1110");
+    Conjugate(other);
+    EXPECT_EQ(c()->agreement[kAgreeGender], '1');
+    EXPECT_EQ(c()->agreement[kAgreePerson], '1');
     // The restore flag makes the next verb take them and is cleared.
     Agreement("1110");
     c()->genStateA = 1;
@@ -345,5 +353,38 @@ TEST_F(Endings, VerbOutputInTheLoop) {
 // adjective, pronoun and preposition forms and article patterns (E12) and the
 // pronoun and auxiliary branches (E14).
 TEST_F(Endings, DISABLED_SheWroteTwoLongLettersToHerFriendsYesterday) {}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Endings, ShaddaAfterTheArticleOnlyWhenAsked) {
+    // The sun-letter set lies at the table base.
+    uint8_t* index = c()->image + HandChain::kIndexAt;
+    const int at = engine::kGrammarTablesEnd + 7000;
+    std::memcpy(index + at, "\xD4\xCA", 3);
+    c()->mainTableBase = at;
+    char text[32] = "\xC7\xE1\xD4\xE3\xD3";  // الشمس
+    EXPECT_EQ(engine::MarkShadda(*c(), text, sizeof text), 0);
+    c()->options = TD_PARA_SHADDA;
+    EXPECT_EQ(engine::MarkShadda(*c(), text, sizeof text), 1);
+    EXPECT_STREQ(text, "\xC7\xE1\xD4\xF8\xE3\xD3");
+    char moon[32] = "\xC7\xE1\xDE\xE3\xD1";  // القمر
+    EXPECT_EQ(engine::MarkShadda(*c(), moon, sizeof moon), 0);
+    c()->options = 0;
+}
+
+TEST_F(Endings, ObjectRunGoesInsideTheVerbsTranslation) {
+    const int verb = chain.Word("gave", '2', '1', kVerbFeatures, "A B");
+    chain.SkipTo(20);
+    const int run = chain.Word("boy", '1', '1', kNounOne, "\xE6\xE1\xCF");
+    c()->words[run].next = -1;  // a run hung on the verb, out of the chain
+    c()->words[0].next = verb;
+    c()->words[verb].next = verb + 1;
+    c()->words[verb].subjectRun = run;
+    char text[engine::kWorkBlockSize] = "A B";
+    engine::InsertObjectRun(*c(), text, sizeof text, verb);
+    EXPECT_STREQ(text, "A \xE6\xE1\xCF B");
+}
 
 }  // namespace

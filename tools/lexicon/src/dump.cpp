@@ -1,3 +1,4 @@
+#include <string_view>
 #include "dump.h"
 
 #include <cstdint>
@@ -101,8 +102,9 @@ void DumpTables(const std::string& folder, Bytes& pool, std::int32_t& poolAdjust
 }
 
 // A [grammar] record's parts: each text with its NUL; one that does not start
-// where the one before ended is placed with "@N=".
-void DumpRecordParts(const Bytes& image, std::size_t from, std::size_t to, std::ostream& out) {
+// where the one before ended is placed with "@N=", and so is every part of a
+// verb record, which lexc reads only as placed patterns.
+void DumpRecordParts(const Bytes& image, std::size_t from, std::size_t to, bool placeAll, std::ostream& out) {
     while (to > from && image[to - 1] == 0 && (to - 1 == from || image[to - 2] == 0)) --to;
     std::size_t natural = from;
     for (std::size_t at = from; at < to;) {
@@ -112,7 +114,7 @@ void DumpRecordParts(const Bytes& image, std::size_t from, std::size_t to, std::
         }
         const std::size_t begin = at;
         out << "\t";
-        if (begin != natural) out << "@" << begin - from << "=";
+        if (placeAll || begin != natural) out << "@" << begin - from << "=";
         out << TextAt(image, begin, &at);
         natural = at;
     }
@@ -153,7 +155,8 @@ void DumpTableRecords(const Bytes& image, std::int64_t index, std::int32_t poolA
             const std::int64_t at = recordAt(t.offset + 4 * static_cast<std::int64_t>(slot));
             if (at < 0) continue;
             out << t.name << "\t" << slot;
-            DumpRecordParts(image, static_cast<std::size_t>(at), static_cast<std::size_t>(endOf(at)), out);
+            DumpRecordParts(image, static_cast<std::size_t>(at), static_cast<std::size_t>(endOf(at)),
+                            std::string_view(t.name) == "verb", out);
             out << "\n";
         }
     }

@@ -1,5 +1,6 @@
 // The compiler: what it writes for a source, what the dumper reads back, and the
 // sources it refuses.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,17 +87,25 @@ TEST(Lexc, DumpReadsBackWhatWasCompiled) {
 // Every source compiles, dumps and compiles again to the same files, byte for
 // byte: the dump leaves out nothing that lexc reads.
 TEST(Lexc, DumpCompilesBackToTheSameDictionary) {
-    std::vector<std::string> sources;
+    // Each test fixture alone; the bundled core's files together, as the data build reads them.
+    std::vector<std::vector<std::string>> sources;
     const fs::path engine = fs::path(LEXC_TEST_DATA) / "../../../../engine";
     for (const auto& entry : fs::recursive_directory_iterator(engine))
         if (entry.path().extension() == ".lex" && entry.path().parent_path().filename() == "fixtures")
-            sources.push_back(entry.path().string());
-    sources.push_back(std::string(LEXC_TEST_DATA) + "/sample.lex");
+            sources.push_back({entry.path().string()});
+    sources.push_back({std::string(LEXC_TEST_DATA) + "/sample.lex"});
+    std::vector<std::string> core;
+    const fs::path lexicon = fs::path(LEXC_TEST_DATA) / "../../../../data/lexicon";
+    for (const fs::path& folder : {lexicon / "core", lexicon})
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".lex") core.push_back(entry.path().string());
+    std::sort(core.begin(), core.end());
+    sources.push_back(core);
     ASSERT_GE(sources.size(), 8u);
     const fs::path folder = fs::temp_directory_path() / ("lexc-round-" + std::to_string(::getpid()));
-    for (const std::string& file : sources) {
-        SCOPED_TRACE(file);
-        const Compiled first = CompileFiles({file});
+    for (const std::vector<std::string>& files : sources) {
+        SCOPED_TRACE(files.front());
+        const Compiled first = CompileFiles(files);
         ASSERT_TRUE(first.ok) << first.diagnostics.Errors().front();
         fs::remove_all(folder);
         lexc::Diagnostics d;

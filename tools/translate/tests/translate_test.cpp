@@ -177,6 +177,21 @@ TEST(Program, Utf16FilesAndNulBytes) {
     EXPECT_EQ(RunProgram("-d " + kSentences + " --join-lines " + wrapped).output, "ولد يقرأ كتاب.\n\nنعم.\n");
 }
 
+// The UTF-8 text less the Arabic vowel marks and shadda (U+064B-U+0652).
+std::string WithoutVowelMarks(const std::string& text) {
+    std::string bare;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (lead == 0xD9 && next >= 0x8B && next <= 0x92) {
+            ++i;
+            continue;
+        }
+        bare += text[i];
+    }
+    return bare;
+}
+
 // On the bundled dictionary: nothing after an inner question mark is lost when
 // an escaped text follows, and the initials "A." and "I." stay initials.
 TEST(Program, BundledDictionaryKeepsEverySentence) {
@@ -185,8 +200,9 @@ TEST(Program, BundledDictionaryKeepsEverySentence) {
     ASSERT_EQ(translator.Open(vambertranslate::DefaultDictionaryFolder()), TD_OK);
     std::string output, errors;
     EXPECT_EQ(translator.TranslateText("Is it good? The boy reads a book. Keep ^^ABC^^ here.", {}, output, errors), 0);
-    // "قرأ": the verb's stem, which its conjugated form holds too.
-    for (const char* arabic : {"جيد", "ولد", "كتاب", "هنا"}) EXPECT_NE(output.find(arabic), std::string::npos) << output;
+    // "قرأ": the verb's stem, which its conjugated form holds too, once its vowel marks are set aside.
+    const std::string bare = WithoutVowelMarks(output);
+    for (const char* arabic : {"جيد", "ولد", "قرأ", "كتاب", "هنا"}) EXPECT_NE(bare.find(arabic), std::string::npos) << output;
     EXPECT_NE(output.find("?"), std::string::npos) << output;
     for (const char* initial : {"A.", "I."}) {
         output.clear();
