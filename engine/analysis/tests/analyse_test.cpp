@@ -249,7 +249,12 @@ TEST(AnalysisDriver, TheLoopAlwaysEnds) {
     calls.clear();
     const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, SpyTransfer};
     AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps);
-    EXPECT_EQ(chain.Words().size(), 50u);  // Words() stops at 50; the chain holds 99
+    // The driver leaves one reading of each of the 99 groups, linked to the end record.
+    int words = 0;
+    for (int r = chain.c->words[0].next; r >= 0 && chain.c->words[r].next != -1 && words <= kWordRecordCount;
+         r = chain.c->words[r].next)
+        ++words;
+    EXPECT_EQ(words, 99);
     EXPECT_EQ(calls.size(), 1u);
 }
 
