@@ -4,6 +4,7 @@
 
 #include "app/app_setting.h"
 #include "app/messages.h"
+#include "support/interface_language.h"
 
 namespace editor {
 
@@ -12,6 +13,8 @@ bool SwitchInterfaceLanguage(qint16 language, LanguageSwitchTarget& target) {
     if (app.Language == language) return false;
     target.TickLanguage(language);
     MsgBoxStyleBase = language == 1 ? kArabicStyleBase : kEnglishSwitchedStyleBase;
+    // Qt's own dialogs and standard buttons speak the interface's language too.
+    support::UseArabicQtTexts(language == 1);
     target.ShowLanguagePanels(language);
     app.Language = language;
     target.DoMyCaps();

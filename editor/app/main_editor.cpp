@@ -1,5 +1,7 @@
 #include "app/main_editor.h"
 
+#include "support/interface_language.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -287,6 +289,7 @@ void MainEditor::Load_Init_Info() {
         ShowMessageText(this, GetCaption(Captions::M25) + u" ["_qs + p.Section + u"] "_qs + p.Key + u"="_qs + p.Value,
                         kStartupError);
     app.Language = settings.ReadLanguage(app.SaveLanguage);
+    support::UseArabicQtTexts(app.Language == 1);
     TickLanguage(app.Language);
     if (app.Language == 1) {
         MsgBoxStyleBase = kArabicStyleBase;
