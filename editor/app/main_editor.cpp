@@ -423,9 +423,12 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         DocumentClosed(slot);
     });
     documents_.append(doc);
+    // The document's own size, not its (empty) size hint, decides the window's size.
+    const QSize wanted = doc->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
+    sub->resize(wanted + (sub->size() - doc->size()));
     mdi_->setActiveSubWindow(sub);
     return doc;
 }
