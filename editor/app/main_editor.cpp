@@ -271,7 +271,7 @@ bool MainEditor::Start(const QStringList& arguments) {
 void MainEditor::WriteLiveUpdateList() {
     const QString program = RunningProgramPath();
     if (!programLock_) programLock_ = std::make_unique<support::ProgramLock>(program);
-    editor::WriteLiveUpdateList(program, RunningInstall());
+    editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile()));
 }
 
 void MainEditor::Load_Init_Info() {

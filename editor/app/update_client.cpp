@@ -13,8 +13,6 @@
 
 #include <cstdio>
 
-#include <dlfcn.h>
-#include <link.h>
 
 namespace editor {
 
@@ -33,17 +31,6 @@ QString Existing(const QString& folder, const QString& name) {
     const QString canonical = QFileInfo(found).canonicalFilePath();
     if (canonical.isEmpty() || !QFileInfo(canonical).isFile()) return {};
     return canonical;
-}
-
-// The path the system's library search finds for `name`, "" when none.
-QString LibraryPath(const char* name) {
-    void* handle = ::dlopen(name, RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) return {};
-    QString path;
-    link_map* map = nullptr;
-    if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) path = QFile::decodeName(map->l_name);
-    ::dlclose(handle);
-    return path;
 }
 
 // A pair is put in place only when it is one the update program writes: the
@@ -76,9 +63,9 @@ bool CompletePair(const char* installedKey, const char* copyKey, const char* fil
 
 QString RunningProgramPath() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(); }
 
-InstalledFiles RunningInstall() {
+InstalledFiles RunningInstall(const QString& engineLibrary) {
     InstalledFiles files;
-    files.EngineLibrary = QFileInfo(LibraryPath(kEngineLibraryName)).canonicalFilePath();
+    files.EngineLibrary = QFileInfo(engineLibrary).canonicalFilePath();
     files.DictionaryFolder = FromStd(plat::BundledDictionaryFolder());
     files.ProgramFolder = FromStd(plat::ProgramFolder());
     return files;

@@ -15,9 +15,10 @@ struct InstalledFiles {
     QString ProgramFolder;     // Captions.ini and Help/
 };
 
-// The running editor's program file (links resolved) and its installed files.
+// The running editor's program file (links resolved) and its installed files,
+// with the engine library the adapter loaded.
 QString RunningProgramPath();
-InstalledFiles RunningInstall();
+InstalledFiles RunningInstall(const QString& engineLibrary);
 
 // The file list in its fixed order, as canonical paths; a file that does not
 // exist, or whose path is too long to be read back, is left out and the ones

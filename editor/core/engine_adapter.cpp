@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -43,6 +44,18 @@ EngineAdapter::~EngineAdapter() {
     delete exports_;
     // The library stays loaded for the life of the process: its own tables
     // live there, and other adapters may share it.
+}
+
+QString EngineAdapter::LibraryFile() const {
+    // Before the first call the library is found as the loader would find it,
+    // and calls nothing in it.
+    void* handle = library_ ? library_ : ::dlopen(libraryName_.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) return {};
+    link_map* map = nullptr;
+    QString path;
+    if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) path = QFile::decodeName(map->l_name);
+    if (handle != library_) ::dlclose(handle);
+    return path;
 }
 
 bool EngineAdapter::Load() {

@@ -48,6 +48,9 @@ public:
 
     // The loader's text after a load failed (kEngineNotLoaded).
     const QString& LoadError() const { return loadError_; }
+    // The file the engine library is (or would be) loaded from; "" when the
+    // loader finds none.
+    QString LibraryFile() const;
 
     // ---- one call per export -------------------------------------------------
     virtual int Init(TD_HANDLE* handle);
