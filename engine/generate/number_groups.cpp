@@ -272,14 +272,14 @@ int NumberGroupAt(EngineContext& c, int H, int stop) {
                 WordRecord& w = c.words[x];
                 const int p = Prev(c, x), n = Next(c, x);
                 if ((w.flags & WF_NUMBER) || (h == '1' && x >= H)) {
-                    if (Sub(c, x) == 'B' && CodeIs(c, p, "EB")) w.flags |= 0x20;
+                    if (Sub(c, x) == 'B' && CodeIs(c, p, "EB")) w.flags |= WF_AND_BEFORE;
                     if (Sub(c, x) == '1' && CodeIs(c, p, "EB") && CodeIs(c, n, "EB")) {
-                        w.flags |= 0x20;
-                        c.words[n].flags |= 0x20;
+                        w.flags |= WF_AND_BEFORE;
+                        c.words[n].flags |= WF_AND_BEFORE;
                     }
                 } else if (!(h == 'B' && Sub(c, x) == 'B') && !digits) {
-                    w.flags |= 0x20;
-                    if (CodeIs(c, x, "EB") && CodeIs(c, p, "EB")) c.words[p].flags &= ~0x20u;
+                    w.flags |= WF_AND_BEFORE;
+                    if (CodeIs(c, x, "EB") && CodeIs(c, p, "EB")) c.words[p].flags &= ~WF_AND_BEFORE;
                 }
                 if (x == L) break;
             }

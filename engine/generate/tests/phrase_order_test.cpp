@@ -33,6 +33,7 @@ std::string Cp1256(const char* utf8) {
     static const Pair kWords[] = {
         {"رسالة", "\xD1\xD3\xC7\xE1\xC9"}, {"خارج", "\xCE\xC7\xD1\xCC"}, {"من", "\xE3\xE4"},
         {"رسالتان طويل ", "\xD1\xD3\xC7\xE1\xCA\xC7\xE4 \xD8\xE6\xED\xE1 "},
+        {"صغيرة,صغير", "\xD5\xDB\xED\xD1\xC9,\xD5\xDB\xED\xD1"},
     };
     for (const Pair& p : kWords)
         if (std::strcmp(p.utf8, utf8) == 0) return p.cp1256;
@@ -79,6 +80,20 @@ class Phrases : public ::testing::Test {
 
 // ---- number groups ------------------------------------------------------------
 
+TEST(PhraseSteps, TheGenerationTableRunsThePassesInTheirSlots) {
+    const struct {
+        int step;
+        void (*run)(EngineContext&);
+    } slots[] = {
+        {3, engine::FormNumberGroups},         {4, engine::SetAsideAdjectives},
+        {5, engine::ReverseNounCompounds},     {6, engine::MoveModifierRuns},
+        {7, engine::SpliceSideRunsFirst},      {8, engine::PlaceAdjectivesAfterNoun},
+        {9, engine::SpliceSideRunsSecond},     {11, engine::PlaceAboutBeforeAdjective},
+        {13, engine::MoveAdjectiveFBeforeNoun}, {16, engine::OutOfBeforeNumber},
+    };
+    for (const auto& slot : slots) EXPECT_EQ(engine::GenerationPasses()[slot.step - 1].run, slot.run) << slot.step;
+}
+
 TEST_F(Phrases, ACountedNumberGoesBehindItsNounAndTakesItsGender) {
     const struct {
         Texts sentence;
@@ -104,8 +119,8 @@ TEST_F(Phrases, ACountedNumberGoesBehindItsNounAndTakesItsGender) {
     }
     // The preposition went with the rest of the group, each part after "and".
     EXPECT_EQ(Run(W(1).detachedRun), (Texts{"by", "five"}));
-    EXPECT_TRUE(W(2).flags & 0x20);
-    EXPECT_TRUE(W(3).flags & 0x20);
+    EXPECT_TRUE(W(2).flags & engine::WF_AND_BEFORE);
+    EXPECT_TRUE(W(3).flags & engine::WF_AND_BEFORE);
 }
 
 TEST_F(Phrases, TwoBeforeAPluralGivesTheDualOfItsSingular) {
@@ -131,7 +146,7 @@ TEST_F(Phrases, AGroupOfDigitsGetsNoAnd) {
         // Units come first; "and" is written before the tens unless they are digits.
         EXPECT_EQ(Words(), (Texts{digits ? "5" : "five"})) << digits;
         EXPECT_EQ(W(2).detachedRun, 1);
-        EXPECT_EQ((W(1).flags & 0x20) != 0, !digits);
+        EXPECT_EQ((W(1).flags & engine::WF_AND_BEFORE) != 0, !digits);
     }
 }
 
@@ -167,9 +182,11 @@ TEST_F(Phrases, ClockTimesPutTheHourFirst) {
     EXPECT_EQ(W(1).flags2 & 0xE, 0x8u);  // the hour takes its clock form
     EXPECT_EQ(W(2).flags2 & 0xE, 0x2u);
     EXPECT_EQ(W(3).flags2 & 0xE, 0x2u);
-    // "to" turns only after a class-'9' word; a time followed by an adjective ends the walk.
+    // "to" turns only after a class-'9' word; a time followed by a noun or an
+    // adjective ends the walk ("half" has no handler, so it stays before its noun).
     for (const Texts& sentence : {Texts{"ten", "to", "five"},
-                                  Texts{"ten", "past", "five", "long", "fell", "ten", "past", "five"}}) {
+                                  Texts{"ten", "past", "five", "long", "fell", "ten", "past", "five"},
+                                  Texts{"ten", "past", "half", "books", "fell", "ten", "past", "five"}}) {
         Sentence(sentence);
         engine::FormNumberGroups(c());
         EXPECT_EQ(Words(), sentence);
@@ -213,6 +230,10 @@ TEST_F(Phrases, AdjectivesFollowTheirNounInTheReverseOrder) {
     Sentence({"long", "big", "car", "fell"});
     engine::PlaceAdjectivesAfterNoun(c());
     EXPECT_EQ(Words(), (Texts{"car", "big", "long", "fell"}));
+    // A noun passed over after the group's noun keeps its place: no word is lost.
+    Sentence({"long", "car", "door", "big", "fell"});
+    engine::PlaceAdjectivesAfterNoun(c());
+    EXPECT_EQ(Words(), (Texts{"car", "long", "door", "big", "fell"}));
     // A demonstrative group: the mark ends on its last noun and on its adjectives.
     Sentence({"this", "big", "car", "fell"});
     engine::PlaceAdjectivesAfterNoun(c());
@@ -245,12 +266,41 @@ TEST_F(Phrases, NounCompoundsAreReversed) {
         {{"a box", "door", "key"}, {"a box", "key", "door"}},
         // No compound starts right after a pronoun of sub-class '1'.
         {{"my", "door", "key"}, {"my", "door", "key"}},
+        // A noun that is not compounded, or an adverbial one, ends the compound.
+        {{"the", "door", "week", "key"}, {"the", "door", "week", "key"}},
+        {{"the", "door", "key", "today", "fell"}, {"the", "key", "door", "today", "fell"}},
     };
     for (const auto& row : rows) {
         Sentence(row.sentence);
         engine::ReverseNounCompounds(c());
         EXPECT_EQ(Words(), row.after) << row.sentence[0];
     }
+}
+
+TEST_F(Phrases, ModifiersAroundAFlaggedNoun) {
+    // The noun after a run of adjectives behind a flag-0x4 noun comes before it.
+    Sentence({"fell", "car", "long", "big", "door"});
+    W(2).flags |= engine::WF_POSSESSIVE;
+    engine::MoveModifierRuns(c());
+    EXPECT_EQ(Words(), (Texts{"fell", "door", "car", "long", "big"}));
+    EXPECT_TRUE(W(3).flags & engine::WF_NOUN_GROUP);
+    EXPECT_TRUE(W(4).flags & engine::WF_NOUN_GROUP);
+    // An adjective before a flag-0x4 noun joins its group.
+    Sentence({"fell", "long", "car"});
+    W(3).flags |= engine::WF_POSSESSIVE;
+    engine::MoveModifierRuns(c());
+    EXPECT_EQ(Words(), (Texts{"fell", "long", "car"}));
+    EXPECT_TRUE(W(2).flags & engine::WF_NOUN_GROUP);
+    // A demonstrative after a flag-0x4 noun: the noun after it comes before
+    // both, and a "32" adjective after that noun keeps all its parts for its own writer.
+    Sentence({"car", "this", "door", "small"});
+    W(1).flags |= engine::WF_POSSESSIVE;
+    engine::MoveAdjectiveFBeforeNoun(c());
+    EXPECT_EQ(Words(), (Texts{"door", "car", "this", "small"}));
+    EXPECT_TRUE(W(2).flags & engine::WF_NOUN_GROUP);
+    EXPECT_FALSE(W(3).flags & engine::WF_NOUN_GROUP);
+    EXPECT_TRUE(W(4).flags2 & 0x10);
+    EXPECT_EQ(Form(4), Cp1256("صغيرة,صغير"));
 }
 
 TEST_F(Phrases, AboutFollowsA3XAdjective) {
@@ -311,6 +361,14 @@ TEST_F(Phrases, PossessiveRunsGoBeforeTheirWord) {
     engine::SpliceSideRunsFirst(c());
     EXPECT_EQ(Words(), (Texts{"my", "books", "long", "fell"}));
     EXPECT_TRUE(W(3).flags & engine::WF_NOUN_GROUP);
+    // Numbers in second place go behind the word and are grouped again.
+    Sentence({"books", "my", "ten", "five", "fell"});
+    Cut(2, 4);
+    W(4).next = 1;
+    W(1).possessiveLink = 2;
+    engine::SpliceSideRunsFirst(c());
+    EXPECT_EQ(Words(), (Texts{"my", "books", "five", "ten", "fell"}));
+    EXPECT_TRUE(W(3).flags & engine::WF_AND_BEFORE);  // "and" before the tens
 }
 
 TEST_F(Phrases, NameAsideAndAdverbRuns) {
