@@ -32,7 +32,7 @@ std::string Cp1256(const char* utf8) {
     };
     static const Pair kWords[] = {
         {"رسالة", "\xD1\xD3\xC7\xE1\xC9"}, {"خارج", "\xCE\xC7\xD1\xCC"}, {"من", "\xE3\xE4"},
-        {"رسالتان طويل ", "\xD1\xD3\xC7\xE1\xCA\xC7\xE4 \xD8\xE6\xED\xE1 "},
+        {"رسالتان طويل", "\xD1\xD3\xC7\xE1\xCA\xC7\xE4 \xD8\xE6\xED\xE1"},
         {"صغيرة,صغير", "\xD5\xDB\xED\xD1\xC9,\xD5\xDB\xED\xD1"},
     };
     for (const Pair& p : kWords)
@@ -132,7 +132,10 @@ TEST_F(Phrases, TwoBeforeAPluralGivesTheDualOfItsSingular) {
     c().outCursor = buffer.data() + 1;
     c().outCapacity = int(buffer.size());
     ASSERT_NE(engine::GenerateArabic(c(), 0), nullptr);
-    EXPECT_EQ(std::string(c().outCursor), Cp1256("رسالتان طويل "));
+    // The adjective follows; its own ending is the adjective writer's.
+    const std::string out = c().outCursor;
+    EXPECT_EQ(out.rfind(Cp1256("رسالتان طويل"), 0), 0u) << out;
+    EXPECT_EQ(out.find("\xC7\xCB\xE4\xC7\xE4"), std::string::npos) << out;  // no "اثنان"
 }
 
 TEST_F(Phrases, AGroupOfDigitsGetsNoAnd) {
