@@ -269,6 +269,84 @@ TEST_F(Forms, ClauseBoundaryRestoreAfterAPreposition) {
     EXPECT_EQ(engine::ClauseBoundaryRestore(*c(), 1, armed, second), 0);
 }
 
+TEST_F(Forms, FreeOrAttachedPronounTests) {
+    // A possessive before an adjective that ends the phrase, or one before a verb.
+    for (const auto& [after, result] : std::vector<std::pair<char, int>>{{0, 1}, {'2', 1}, {'1', 0}}) {
+        chain.Clear();
+        const int my = chain.Word("my", '7', '1', "1110000000000");
+        chain.Word("big", '3', '1', "2200000000000");
+        if (after) chain.Word("x", after, '1', kMasculine);
+        EXPECT_EQ(engine::PronounBeforeAdjective(*c(), my), result) << after;
+    }
+    // Before a verb: a suffix after a verbal noun, or when the pronoun's text has a blank.
+    chain.Clear();
+    chain.Word("writing", '1', '6', kMasculine);
+    const int he = chain.Word("he", '7', '0', "3110000000000");
+    chain.Word("went", '2', '1', kMasculine);
+    EXPECT_EQ(engine::PronounTakesSuffix(*c(), he, 0), 1);
+    chain.Clear();
+    chain.Word("boy", '1', '1', kMasculine);
+    const int she = chain.Word("she", '7', '0', "3110000000000");
+    chain.Word("went", '2', '1', kMasculine);
+    EXPECT_EQ(engine::PronounTakesSuffix(*c(), she, 0), 0);
+    EXPECT_EQ(engine::PronounTakesSuffix(*c(), chain.Word("x", '7', '0', "3110000000000"), '1'), 0);
+    // After a preposition and before no verb, a free form; "if" is no such preposition.
+    for (const auto& [source, result] : std::vector<std::pair<const char*, int>>{{"with", 1}, {"if", 0}}) {
+        chain.Clear();
+        chain.Word(source, '5', '0', kMasculine);
+        EXPECT_EQ(engine::PronounNeedsFreeForm(*c(), chain.Word("him", '7', '1', "3110000000000")), result) << source;
+    }
+    // A noun whose adjectives carry no form after ';' is a group without the mark.
+    chain.Clear();
+    const int noun = chain.Word("car", '1', '1', kMasculine);
+    const int adjective = chain.Word("new", '3', '1', "2200000000000");
+    EXPECT_EQ(engine::NounGroupWithoutMark(*c(), noun), 1);
+    c()->words[adjective].flags = engine::WF_REGROUPED;
+    EXPECT_EQ(engine::NounGroupWithoutMark(*c(), noun), 0);
+    EXPECT_EQ(engine::NounGroupWithoutMark(*c(), adjective), 0);
+}
+
+TEST(CompiledForms, PersonFormsAndNegationCodes) {
+    enginetest::CompiledChain chain("forms");
+    engine::EngineContext& c = *chain.c;
+    // lexc writes the person-form record where the engine reads it.
+    chain.Sentence({"we", "does"});
+    c.agreement[kAgreePerson] = '3';
+    c.agreement[kAgreeGender] = '2';
+    c.agreement[kAgreeNumber] = '3';
+    int length = 0;
+    EXPECT_STREQ(engine::FetchCodedForm(c, 1, &length, "05", "\xC5\xE1\xC7"), "\xE5\xE4");  // هن
+    EXPECT_EQ(length, 2);
+    // A following auxiliary marked for negation gives "AA" for form set '1', "EC" otherwise.
+    chain.Sentence({"does", "not"});
+    c.words[2].flags3 = 0x40;
+    char code[3] = {};
+    char state = '2';
+    EXPECT_EQ(engine::ChooseAuxiliaryCode(c, 1, code, &state), 1);
+    EXPECT_STREQ(code, "AA");
+    EXPECT_NE(c.words[1].flags3 & 0x40, 0u);
+    // Marked itself: "EA" unless it is definite.
+    EXPECT_EQ(engine::ChooseAuxiliaryCode(c, 1, code, &state), 1);
+    EXPECT_STREQ(code, "EA");
+    EXPECT_EQ(state, '2');
+    c.words[1].flags |= engine::WF_NOUN_GROUP;
+    EXPECT_EQ(engine::ChooseAuxiliaryCode(c, 1, code, &state), 0);
+}
+
+TEST(CompiledForms, FindSubjectPersonAfterAPreposition) {
+    enginetest::CompiledChain chain("forms");
+    engine::EngineContext& c = *chain.c;
+    // After "to" (a "56" preposition) the person of the first pronoun after the verb before it.
+    chain.Sentence({"live", "we", "to", "it"});
+    c.agreement[kAgreePerson] = '3';
+    EXPECT_EQ(engine::FindSubjectPerson(c, 4), '1');
+    EXPECT_EQ(c.agreement[kAgreePerson], '1');
+    // "in" is of sub-class '0': the agreement stands.
+    chain.Sentence({"live", "we", "in", "it"});
+    c.agreement[kAgreePerson] = '3';
+    EXPECT_EQ(engine::FindSubjectPerson(c, 4), '3');
+}
+
 // ---- prepositions ----------------------------------------------------------------
 
 TEST_F(Forms, PrepositionCommaFormsByTheWordAfter) {
