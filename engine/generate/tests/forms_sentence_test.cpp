@@ -57,6 +57,14 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
               "\xE6\xE1\xCF \xED\xCC\xE1\xD3 \xDD\xED \xDF\xC8\xED\xD1" + kKasra + " \xC8\xED\xCA" + kKasra + ". ");
 }
 
+TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
+    // The owner of "'s" is definite: kind 'B' puts the article on both words, 'F' on the second.
+    EXPECT_EQ(Translate("The school's book."),
+              "\xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9 \xDF\xCA\xC7\xC8" + kKasra + ". ");
+    EXPECT_EQ(Translate("The station's book."),
+              "\xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9 \xDF\xCA\xC7\xC8" + kKasra + ". ");
+}
+
 TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
     // The second sentence's verb keeps the agreement of "the boy" for a later
     // verb; the first sentence's (the girl's) was cleared at the full stop.
