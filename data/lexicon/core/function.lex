@@ -169,7 +169,7 @@ al	n.1	ال	pl=ال	plw=-
 bin	n.1	بن	pl=بن	g=m	plw=-
 ibn	n.1	ابن	pl=ابن	g=m	plw=-
 pm	r.1	مساء
-prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-
+prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-	kind=5
 united states	C.2	الولايات المتحدة
 united nations	C.2	الأمم المتحدة
 united kingdom	C.1	المملكة المتحدة
