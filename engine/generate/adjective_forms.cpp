@@ -176,7 +176,7 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
             const std::uint8_t* g = c.words[h].grammarRecord;
             if (g && ImageRoomFrom(c, g) > 4) gender = static_cast<char>(g[3]), number = static_cast<char>(g[4]);
             kind = Feat(c, h, 1);
-        } else if (hc == '1' && Feat(c, h, 1) == '1' && !gen::CodeIs(c, h, "16") && h > a &&
+        } else if (hc == '1' && Feat(c, h, 4) == '1' && !gen::CodeIs(c, h, "16") && h > a &&
                    !(w.flags & WF_NOUN_GROUP) && sub != 'F' && !Is(c, gen::Next(c, a), '5')) {
             const bool governed = Is(c, before, '2') || Is(c, before, '9') || (Is(c, before, '5') && Sub(c, before) > '4');
             if (!governed) w.flags |= WF_NOUN_GROUP;
