@@ -104,6 +104,8 @@ TEST_F(Forms, AdjectivesAgreeWithTheirHead) {
         {"type other, three parts: the plural ending on the singular", kHumanPlural, 0, "2240000000000",
          p1 + "," + p2 + "," + p3, 0, '1', p3 + "\xE6\xE4"},
         {"type '1' keeps its one form", kHumanPlural, 0, "2210000000000", kBig, 0, '1', kBig},
+        {"the form after '%' of a comparative", kMasculine, 0, "2200000000000", kBig + "%\xC3\xDF\xC8\xD1", 0x20, 0,
+         "\xC3\xDF\xC8\xD1"},
     };
     for (const AdjectiveCase& k : cases) {
         chain.Clear();
@@ -139,6 +141,19 @@ TEST_F(Forms, AdjectiveWithoutHeadAndTheCopulasThatForm) {
     chain.Word("go", '2', '1', kMasculine);
     chain.Word("will", '9', '1', kMasculine);
     EXPECT_EQ(Adjective(g), kBig);
+}
+
+TEST_F(Forms, AdjectivesOfSubClassX) {
+    // The form after the first ',', each '*' dropped with the letter after it, a final "اً" cut.
+    const int a = chain.Word("sorry", '3', 'X', "2200000000000", "x,\xC2\xD3\xDD*\xE5\xC7\xF0,y");
+    EXPECT_EQ(Adjective(a), "\xC2\xD3\xDD");
+    // A fill text goes into the template, less a trailing '-'.
+    chain.Clear();
+    const int t = chain.Word("full", '3', 'X', "2200000000000", "\xE3\xE1\xED\xC1 *");
+    char fill[] = "\xE3\xC7\xC1-";
+    c()->words[t].gapText = fill;
+    EXPECT_EQ(Adjective(t), "\xE3\xE1\xED\xC1 \xE3\xC7\xC1");
+    EXPECT_STREQ(c()->words[t].gapText, "\xE3\xC7\xC1-");
 }
 
 TEST_F(Forms, AnAdjectiveFormIsCutAtItsLimit) {
