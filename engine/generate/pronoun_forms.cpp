@@ -20,7 +20,7 @@ using gen::Feat;
 using gen::Sub;
 
 constexpr int kMaxEntries = 9;
-constexpr int kPersonTexts = 18;  // six per person
+constexpr int kPersonTexts = data::kPersonFormTexts;
 constexpr unsigned char kNoLength = 127;  // a person form ending "\x7F.." leaves its last three bytes unwritten
 
 bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
