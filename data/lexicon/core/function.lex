@@ -27,12 +27,12 @@ I	pro.0	أنا,ني	person=1	gi=0
 you	pro.0	أنت,ك	person=2	gi=4
 he	pro.0	هو,ه	person=3	gi=8
 she	pro.0	هي,ها	person=3	gi=13
-it	pro.0	هو,ه	person=3	gi=8	agree=0
+it	pro.0	هو,ه	person=3	gi=16	agree=0
 we	pro.0	نحن,نا	person=1	gi=20
 they	pro.0	هم,هم	person=3	gi=24
 her	pro.1	ها	person=3	gi=29
 me	pro.1	ني	person=1
-him	pro.1	ه	person=3	gi=16
+him	pro.1	ه	person=3
 us	pro.1	نا	person=1
 them	pro.1	هم	person=3
 my	pro.1	ي	person=1
@@ -185,15 +185,16 @@ anti	det.0	مضاد	join=0
 [grammar]
 # Pronoun forms: type ('0' subject, '3' possessive or object), then each entry:
 # kind ('2' free, '1' attached), gender, number, text. A pronoun's index has the
-# low hex digit 0, 4, 8 or D and the high digit 0 or 1, so "it" shares the forms of "he".
+# low hex digit 0, 4, 8 or D and the high digit 0 or 1; a pronoun without an index
+# reads index 16 (hex 10), so that record stays a subject's.
 pronoun	0	0	211أنا	111ني
 pronoun	4	0	211أنت	111ك
 pronoun	8	0	211هو	111ه
 pronoun	13	0	221هي	121ها
+pronoun	16	0	211هو	111ه
 pronoun	20	0	213نحن	113نا
 pronoun	24	0	213هم	113هم
 pronoun	29	3	121ها	221ها
-pronoun	16	3	111ه	211إياه
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
