@@ -244,8 +244,9 @@ char FindSubjectPerson(EngineContext& c, int w) {
     int verb = b;
     for (int guard = 0; guard < kWordRecordCount; ++guard) {
         verb = gen::Prev(c, verb);
-        while (gen::IsRealWord(c, verb) && Cls(c, verb) != '2') verb = gen::Prev(c, verb);
-        if (!gen::IsRealWord(c, verb)) break;
+        for (int back = 0; gen::IsRealWord(c, verb) && Cls(c, verb) != '2' && back < kWordRecordCount; ++back)
+            verb = gen::Prev(c, verb);
+        if (!gen::IsRealWord(c, verb) || Cls(c, verb) != '2') break;
         for (int x = gen::Next(c, verb), g = 0; gen::IsRealWord(c, x) && x != w && g < kWordRecordCount;
              x = gen::Next(c, x), ++g) {
             const char k = Cls(c, x);
