@@ -44,6 +44,9 @@ EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost hos
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPointSize(12);
         b->setFont(font);
+        // The English box reads left to right in either interface; the Arabic
+        // box is set at the end of the load.
+        if (box == 0) b->setLayoutDirection(Qt::LeftToRight);
         support::BoxFont current{font.family(), 12, false, false};
         const support::BoxFont read = settings.ReadBoxFont(box, current);
         setting_.FontName[Index(box)] = read.Name;
@@ -198,6 +201,21 @@ bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
         TextBox* b = boxes_[Index(box)];
         if (watched == b && event->type() == QEvent::FocusIn) GotFocus(box);
         if (watched == b && event->type() == QEvent::FocusOut && host_.ClearHelpPanel) host_.ClearHelpPanel();
+        if (watched != b && watched != b->viewport()) continue;
+        // A drag reaches the viewport or, when that takes none, the box itself:
+        // the window takes every drop, files and empty ones too.
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
+            return true;
+        case QEvent::Drop: {
+            Dropped(static_cast<QDropEvent*>(event)->mimeData());
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        default: break;
+        }
         if (watched != b->viewport()) continue;
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
@@ -211,11 +229,6 @@ bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::RightButton) break;
             RightPress(box, mouse->position().toPoint(), mouse->modifiers());
-            return true;
-        }
-        case QEvent::Drop: {
-            Dropped(static_cast<QDropEvent*>(event)->mimeData());
-            static_cast<QDropEvent*>(event)->acceptProposedAction();
             return true;
         }
         default: break;
@@ -256,6 +269,11 @@ bool EditFrm::QueryUnload() {
 }
 
 void EditFrm::closeEvent(QCloseEvent* event) {
+    // A window already closed is gone for good: it asks nothing and writes nothing again.
+    if (released_) {
+        event->accept();
+        return;
+    }
     if (!QueryUnload()) {
         event->ignore();
         return;

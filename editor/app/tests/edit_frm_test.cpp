@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -67,6 +68,11 @@ struct DocFixture : ::testing::Test {
         return value;
     }
     EditFrm& Doc() { return *main->ActiveEditFrm(); }
+    static QTextCursor Cursor(TextBox& box, int position) {
+        QTextCursor c(box.document());
+        c.setPosition(position);
+        return c;
+    }
     int Count(const char* name) const {
         int n = 0;
         for (const EngineCall& c : engine.Calls()) n += c.Export == name;
@@ -85,8 +91,12 @@ TEST_F(DocFixture, EachWindowJoinsItsOwnInstanceAndReleasesItOnClose) {
 
 TEST_F(DocFixture, FontsAndOptionsAreReadAtLoadAndTheLastClosedWins) {
     Write(u"[Font]\r\nName0=DejaVu Serif\r\nsz0=abc\r\nbold1=True\r\n[Options]\r\nOption 2=-1\r\n"_qs);
+    EditFrm* first = &Doc();
+    main->New();
+    EditFrm* other = &Doc();
     main->New();
     EditFrm& doc = Doc();
+    ASSERT_NE(other, &doc);
     EXPECT_EQ(doc.Editor(0)->font().family(), u"DejaVu Serif"_qs);
     EXPECT_EQ(doc.Editor(0)->font().pointSize(), 12) << "a size that is no size keeps the box's";
     EXPECT_TRUE(doc.Editor(1)->font().bold());
@@ -100,9 +110,18 @@ TEST_F(DocFixture, FontsAndOptionsAreReadAtLoadAndTheLastClosedWins) {
     EXPECT_EQ(Setting("Font", "sz0"), u"16"_qs);
     EXPECT_EQ(Setting("Font", "bold1"), u"True"_qs);
     EXPECT_EQ(Setting("Options", "Option 1"), u"-1"_qs);
+    ASSERT_TRUE(other->close());
+    EXPECT_EQ(Setting("Font", "sz0"), u"12"_qs) << "the last window closed wins, with the size its box kept";
+    EXPECT_EQ(Setting("Options", "Option 1"), u"0"_qs);
+    EXPECT_TRUE(doc.close()) << "a closed window closes again without a word";
+    EXPECT_EQ(Setting("Options", "Option 1"), u"0"_qs);
+    ASSERT_TRUE(first->close());
+    EXPECT_EQ(main->DocumentCount(), 0);
     main->New();
-    EXPECT_EQ(Doc().Editor(0)->font().pointSize(), 16);
-    EXPECT_EQ(Doc().Setting().TransOp[1], -1);
+    EditFrm& next = *main->Documents().back();
+    EXPECT_EQ(next.Editor(0)->font().pointSize(), 12);
+    EXPECT_EQ(next.Setting().TransOp[1], 0);
+    EXPECT_EQ(next.Setting().TransOp[2], 0) << "the window closed last had read no options";
 }
 
 TEST_F(DocFixture, ClosingAsksToSaveAndKeepsTextItCouldNotSave) {
@@ -147,11 +166,28 @@ TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {
     EXPECT_EQ(doc.Editor(0)->SelLength(), 0);
     EXPECT_EQ(doc.Editor(0)->SelStart(), 2);
 
-    doc.Editor(0)->SetText(QString());
+    // A real double-click reaches the trim: the box selects the dots, the trim
+    // leaves the caret after the first.
+    main->show();
+    TextBox* box = doc.Editor(0);
+    box->SetText(u"x ... y"_qs);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(Cursor(*box, 3)).center() + QPoint(2, 0));
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(box->SelStart(), 3);
+
+    // Text dropped on the Arabic box goes to the English box's selection.
+    doc.Editor(0)->SetText(u"[]"_qs);
+    doc.Editor(0)->SetSel(1, 0);
     QMimeData text;
     text.setText(u"dropped"_qs);
-    doc.Dropped(&text);
-    EXPECT_EQ(doc.Editor(0)->Text(), u"dropped"_qs);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    // A drop goes only to the widget that took the drag's entry.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(doc.Editor(1)->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QCoreApplication::sendEvent(doc.Editor(1)->viewport(), &drop);
+    EXPECT_EQ(doc.Editor(0)->Text(), u"[dropped]"_qs);
+    EXPECT_EQ(doc.Editor(1)->Text(), QString());
     QMimeData empty;
     doc.Dropped(&empty);
     EXPECT_EQ(prompts.Calls().back().Style, 48u);
@@ -175,11 +211,19 @@ TEST_F(DocFixture, RightPressesAlignWithCtrlAndElseOpenTheMenu) {
     int aligned = 0, menus = 0;
     doc.Host().AlignParagraphs = [&](int, const QPoint&) { ++aligned; };
     doc.Host().ContextMenu = [&](int, const QPoint&) { ++menus; };
-    doc.Editor(0)->SetText(u"one two three"_qs);
-    doc.Editor(0)->SetSel(0, 0);
-    doc.RightPress(0, QPoint(200, 5), Qt::ControlModifier);
+    main->show();
+    TextBox* box = doc.Editor(0);
+    box->SetText(u"one two three"_qs);
+    box->SetSel(0, 0);
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 8)).center(), Qt::ControlModifier);
     EXPECT_EQ(aligned, 1);
     EXPECT_EQ(menus, 0);
+    EXPECT_EQ(box->SelStart(), 8) << "the caret moves to the pressed point first";
+    box->SetSel(0, 3);
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 8)).center(), Qt::NoModifier);
+    EXPECT_EQ(box->SelText(), u"one"_qs) << "a selection stays";
+    EXPECT_EQ(menus, 1);
+    menus = 0;
     doc.RightPress(0, QPoint(5, 5), Qt::ControlModifier | Qt::ShiftModifier);
     doc.RightPress(0, QPoint(5, 5), Qt::NoModifier);
     EXPECT_EQ(aligned, 1);

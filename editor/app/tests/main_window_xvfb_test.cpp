@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
 #include <map>
+#include <string>
 
 #include "app/app_setting.h"
 #include "app/edit_frm.h"
@@ -20,8 +22,13 @@ using namespace editor;
 
 namespace {
 
-// The columns of `rect` in `image` that hold a pixel far from the background.
-std::pair<int, int> InkColumns(const QImage& image, const QRect& rect, QRgb background) {
+// The first and last columns of `rect` in `image` that hold a pixel far from
+// the background; -1 when none does.
+struct Columns {
+    int first = -1, last = -1;
+};
+
+Columns InkColumns(const QImage& image, const QRect& rect, QRgb background) {
     int first = -1, last = -1;
     for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
         for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y) {
@@ -39,6 +46,40 @@ QRgb Background(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
     return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The ink of a document's two boxes in a screenshot of `origin`.
+struct BoxInk {
+    QRect englishBox, arabicBox;  // the boxes' text areas, in the screenshot
+    Columns english, arabic;
+};
+
+QRect TextArea(const TextBox* box, const QWidget* origin) {
+    const QWidget* view = box->viewport();
+    return QRect(view->mapTo(origin, QPoint(0, 0)), view->size());
+}
+
+BoxInk ReadBoxes(const QImage& shot, const QWidget* origin, const EditFrm* doc) {
+    BoxInk ink;
+    ink.englishBox = TextArea(doc->Editor(0), origin);
+    ink.arabicBox = TextArea(doc->Editor(1), origin);
+    // The paper is the colour of the Arabic box's empty bottom corner.
+    const QRgb paper = shot.pixel(ink.arabicBox.bottomLeft() + QPoint(2, -2));
+    ink.english = InkColumns(shot, ink.englishBox, paper);
+    ink.arabic = InkColumns(shot, ink.arabicBox, paper);
+    return ink;
+}
+
+// English starts at its box's left margin; Arabic ends at its box's right
+// margin, with more room on its left than on its right.
+void ExpectDirections(const BoxInk& ink, const std::string& where) {
+    constexpr int kMargin = 12;
+    ASSERT_GE(ink.english.first, 0) << where;
+    ASSERT_GE(ink.arabic.first, 0) << where;
+    EXPECT_LT(ink.english.first, ink.englishBox.left() + kMargin) << where << ": English from the left margin";
+    EXPECT_GT(ink.arabic.last, ink.arabicBox.right() - kMargin) << where << ": Arabic to the right margin";
+    EXPECT_GT(ink.arabic.first - ink.arabicBox.left(), ink.arabicBox.right() - ink.arabic.last + 2 * kMargin)
+        << where << ": the Arabic line's free room lies on its left";
 }
 
 void Settle(QWidget& w) {
@@ -95,17 +136,33 @@ TEST(EditorWindow, EnglishAndArabicInterfacesOnAFirstStart) {
             Settle(w);
             const QImage shot = doc->grab().toImage();
             EXPECT_TRUE(shot.save(shots + (style ? u"/document-stacked.png"_qs : u"/document-side.png"_qs)));
-            const QRect english = doc->Editor(0)->geometry(), arabic = doc->Editor(1)->geometry();
-            const QRgb paper = shot.pixel(arabic.center());
-            const QRect arabicText = arabic.adjusted(4, 4, -4, -4);
-            const auto [arFirst, arLast] = InkColumns(shot, arabicText, paper);
-            const auto [enFirst, enLast] = InkColumns(shot, english.adjusted(4, 4, -4, -4), paper);
-            ASSERT_GE(arFirst, 0);
-            ASSERT_GE(enFirst, 0);
-            if (style == 0) EXPECT_GT(arFirst, enLast) << "side by side: the Arabic text lies right of the English";
-            else EXPECT_GE(arabic.top(), english.bottom()) << "stacked: the Arabic box lies below";
-            EXPECT_GT(arLast, arabic.right() - 30) << "the Arabic text ends at its box's right margin";
-            EXPECT_GT(arFirst, arabic.left() + arabic.width() / 2) << "the left half of the Arabic box stays empty";
+            const BoxInk ink = ReadBoxes(shot, doc, doc);
+            if (style == 0) EXPECT_GT(ink.arabic.first, ink.english.last) << "side by side: the Arabic text lies right of the English";
+            else EXPECT_GE(ink.arabicBox.top(), ink.englishBox.bottom()) << "stacked: the Arabic box lies below";
+            ExpectDirections(ink, "one document, style " + std::to_string(style));
+            EXPECT_GT(ink.arabic.first, ink.arabicBox.left() + ink.arabicBox.width() / 2)
+                << "the left half of the Arabic box stays empty";
+        }
+        doc->SetWindowStyle(0);
+        doc->ArrangeWindows();
+
+        // Two documents in the main window, in both interfaces: each English
+        // box reads from its left margin, each Arabic box to its right one.
+        w.New();
+        ASSERT_EQ(w.Documents().size(), 2);
+        w.Documents()[1]->Editor(0)->SetText(u"A girl eats."_qs);
+        w.Documents()[1]->Editor(1)->SetText(QString::fromUtf8("بنت تأكل."));
+        w.findChild<QMdiArea*>()->tileSubWindows();
+        for (const int language : {0, 1}) {
+            w.LanguageAction(language)->trigger();
+            Settle(w);
+            const QImage shot = w.grab().toImage();
+            EXPECT_TRUE(shot.save(shots + (language ? u"/two-documents-arabic.png"_qs : u"/two-documents-english.png"_qs)));
+            for (EditFrm* d : w.Documents()) {
+                EXPECT_EQ(d->Editor(0)->layoutDirection(), Qt::LeftToRight);
+                EXPECT_EQ(d->Editor(1)->layoutDirection(), Qt::RightToLeft);
+                ExpectDirections(ReadBoxes(shot, &w, d), "two documents, interface " + std::to_string(language));
+            }
         }
     }
     support::InstallPrompts(nullptr);
