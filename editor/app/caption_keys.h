@@ -18,6 +18,8 @@ extern const CaptionKey M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, 
     M21, M22, M23;
 // Notices of start-up: a dictionary path that disagrees with the dictionary folder, a setting that cannot be used.
 extern const CaptionKey M24, M25;
+// A save that would write characters as '?'; a translation run that replaced characters or was cut.
+extern const CaptionKey M26, M27;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
     MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainHelp, MainAbout;

@@ -9,7 +9,6 @@
 
 #include "app/app_setting.h"
 #include "app/captions.h"
-#include "app/edit_frm_pending.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/text_box.h"
@@ -28,6 +27,8 @@ constexpr std::uint32_t kYesNoCancelQuestion = support::MsgBoxStyle::YesNoCancel
 std::size_t Index(int box) { return static_cast<std::size_t>(box & 1); }
 
 }  // namespace
+
+QString DocumentCaption(const QString& path) { return u"Al-Sorn - "_qs + path; }
 
 EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost host, QWidget* parent)
     : QWidget(parent), engine_(engine), host_(std::move(host)) {
@@ -139,8 +140,6 @@ void EditFrm::Set_MDI_Properties(bool enable) {
     if (host_.SetMdiProperties) host_.SetMdiProperties(enable, setting_.TransStatus);
 }
 
-bool EditFrm::SaveFile() { return SaveActiveBox(*this); }
-
 EditSetting& MappedEditSetting() {
     static EditSetting mapped;
     return mapped;
@@ -166,7 +165,7 @@ void EditFrm::TrimSelection(int box) {
 void EditFrm::GotFocus(int box) {
     setting_.ActiveEdit = static_cast<qint16>(box);
     SetKeyboardDirection(boxes_[Index(box)], box == 1);
-    if (!FileName(box).isEmpty()) setWindowTitle(u"Al-Sorn - "_qs + FileName(box));
+    if (!FileName(box).isEmpty()) setWindowTitle(DocumentCaption(FileName(box)));
     if (host_.ClearHelpPanel) host_.ClearHelpPanel();
 }
 
@@ -238,7 +237,8 @@ bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool EditFrm::QueryUnload() {
-    if (setting_.TransStatus == 0) {
+    // A run asked to stop still finishes its paragraph: the window stays until then.
+    if (setting_.TransStatus == 0 || running_) {
         ShowMessage(this, Captions::M4, support::MsgBoxStyle::Critical);
         return false;
     }

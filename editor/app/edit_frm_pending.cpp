@@ -4,9 +4,6 @@
 
 namespace editor {
 
-bool SaveActiveBox(EditFrm&) { return false; }
-
-void EditFrm::DoTrans(TextBox*, const QString&) {}
 void EditFrm::ParTransM() {}
 void EditFrm::SyncMe() {}
 

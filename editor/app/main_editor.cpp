@@ -3,6 +3,7 @@
 #include "support/interface_language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +81,7 @@ MainEditor::~MainEditor() {
     const QList<QPointer<EditFrm>> documents = documents_;
     for (const QPointer<EditFrm>& doc : documents) delete doc.data();
     if (started_ && !unloaded_) Unload();
+    if (hourglass_) QApplication::restoreOverrideCursor();
 }
 
 void MainEditor::BuildMenus() {
@@ -130,6 +132,19 @@ void MainEditor::BuildMenus() {
         if (QMdiSubWindow* sub = mdi_->activeSubWindow()) sub->close();
     });
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        if (EditFrm* doc = ActiveEditFrm()) doc->SaveFile();
+    });
+    // Translate starts a run on the active document, or stops the one it runs.
+    connect(translateAction_, &QAction::triggered, this, [this] {
+        EditFrm* doc = ActiveEditFrm();
+        if (!doc) return;
+        if (doc->Get_Trans_Status() == 0) doc->StopTrans();
+        else doc->DoTrans(doc->Editor(1));
+    });
+    connect(stopAction_, &QAction::triggered, this, [this] {
+        if (EditFrm* doc = ActiveEditFrm()) doc->StopTrans();
+    });
 
     for (QMenu* menu : {fileMenu_, editMenu_, languageMenu_, translateMenu_, helpMenu_})
         connect(menu, &QMenu::hovered, this, [this](QAction* a) {
@@ -404,6 +419,16 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         saveAction_->setEnabled(enable);
         translateAction_->setEnabled(enable && transStatus == -1);
         stopAction_->setEnabled(transStatus != -1);
+        // The hourglass shows while a run goes on.
+        if ((transStatus != -1) != hourglass_) {
+            hourglass_ = transStatus != -1;
+            if (hourglass_) QApplication::setOverrideCursor(Qt::WaitCursor);
+            else QApplication::restoreOverrideCursor();
+        }
+    };
+    host.PushRecentFile = [this](const QString& path) {
+        recent_.Push(path);
+        UpdateRecentItems(false);
     };
     // Paragraph alignment and the context menu are not built yet: their hooks stay empty.
     host.AlignParagraphs = [](int, const QPoint&) {};
@@ -418,6 +443,9 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         break;
     }
     doc->setProperty("Tag", slot < 0 ? QString() : QString::number(slot + 1));
+    doc->Host().RenameDocument = [this, slot](const QString& path) {
+        if (slot >= 0) docWindowList_[static_cast<std::size_t>(slot)].Caption = path;
+    };
     connect(doc, &EditFrm::Closed, this, [this, slot, doc] {
         documents_.removeIf([doc](const QPointer<EditFrm>& p) { return p.isNull() || p.data() == doc; });
         DocumentClosed(slot);

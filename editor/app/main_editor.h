@@ -102,6 +102,7 @@ private:
     RecentFiles recent_;
     bool unloaded_ = false;
     bool started_ = false;
+    bool hourglass_ = false;  // the wait cursor is set
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
 
     QMenu* fileMenu_ = nullptr;

@@ -3,82 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
-#include "app/app_setting.h"
-#include "app/main_editor.h"
-#include "app/text_box.h"
-#include "core/engine_adapter.h"
-#include "core/locales.h"
-#include "support/exstyle.h"
-#include "support/profiletext.h"
-#include "support/scriptedprompt.h"
-#include "../../support/tests/tempenv.h"
+#include "doc_fixture.h"
 
-namespace editor {
-struct EditFrmTestAccess {
-    static void SetTransStatus(EditFrm& w, qint16 status) { w.setting_.TransStatus = status; }
-};
-}  // namespace editor
-
-using namespace editor;
-using support::MsgBoxResult;
+using namespace doctests;
 
 namespace {
-
-const QString kFixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
-
-struct DocFixture : ::testing::Test {
-    TempEnvFolder config{"VAMBER_CONFIG_DIR"};
-    TempEnvFolder temp{"TMPDIR"};
-    support::ScriptedPromptService prompts;
-    EngineAdapter engine;
-    std::unique_ptr<MainEditor> main;
-
-    void SetUp() override {
-        App() = AppSetting();
-        MsgBoxStyleBase = 0;
-        Locales() = InstalledLocales();
-        support::InstallPrompts(&prompts);
-        engine.LogCalls(true);
-        Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
-        main = std::make_unique<MainEditor>(engine);
-        ASSERT_TRUE(main->Start({}));
-    }
-    void TearDown() override {
-        main.reset();
-        support::InstallPrompts(nullptr);
-    }
-    void Write(const QString& text) {
-        std::string bytes;
-        ASSERT_TRUE(support::ToCp1256(text, bytes));
-        QFile file(config.file(u"sorn2000.ini"_qs));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-    QString Setting(const char* section, const char* key) const {
-        QString value = u"(missing)"_qs;
-        support::GetProfileText(QString::fromLatin1(section), QString::fromLatin1(key), u"(missing)"_qs, value, 1024,
-                                config.file(u"sorn2000.ini"_qs));
-        return value;
-    }
-    EditFrm& Doc() { return *main->ActiveEditFrm(); }
-    static QTextCursor Cursor(TextBox& box, int position) {
-        QTextCursor c(box.document());
-        c.setPosition(position);
-        return c;
-    }
-    int Count(const char* name) const {
-        int n = 0;
-        for (const EngineCall& c : engine.Calls()) n += c.Export == name;
-        return n;
-    }
-};
 
 TEST_F(DocFixture, EachWindowJoinsItsOwnInstanceAndReleasesItOnClose) {
     main->New();
@@ -145,13 +79,30 @@ TEST_F(DocFixture, ClosingAsksToSaveAndKeepsTextItCouldNotSave) {
     EXPECT_EQ(calls[calls.size() - 2].Style, 35u);
     EXPECT_EQ(calls.back().Text, u"Do you want to save the changes to the Arabic text /d/a.txt"_qs);
 
-    prompts.AnswerMsgBox(MsgBoxResult::Yes);  // the save cannot write yet
-    EXPECT_FALSE(doc.close());
-    EXPECT_EQ(doc.Editor(0)->Text(), u"english"_qs);
-    EXPECT_TRUE(doc.GetDataChanged(0));
+    // Yes to both: the English box saves, the Arabic one's folder is missing.
+    const QString english = temp.file(u"e.srn"_qs);
+    doc.SetFileName(english);
     prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    EXPECT_FALSE(doc.close());
+    EXPECT_TRUE(ReadFile(english).endsWith("english "));
+    EXPECT_FALSE(doc.GetDataChanged(0)) << "a box saved before stays saved";
+    EXPECT_EQ(prompts.Calls().back().Text.right(4), u" -20"_qs);
+    EXPECT_EQ(prompts.Calls().back().Style, 48u);
+    EXPECT_EQ(doc.Editor(1)->Text(), QString::fromUtf8("عربي"));
+    EXPECT_TRUE(doc.GetDataChanged(1));
+
+    // Yes with a cancelled Save As keeps the window too, and so does the main window's closing.
+    doc.SetFileName(QString(), 1);
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    prompts.AnswerCancel();
+    EXPECT_FALSE(doc.close());
+    EXPECT_EQ(prompts.Calls().back().kind, support::PromptCall::Kind::SaveFile);
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    prompts.AnswerCancel();
     EXPECT_FALSE(main->close()) << "the main window keeps everything open";
     EXPECT_EQ(main->DocumentCount(), 1);
+    EXPECT_TRUE(doc.GetDataChanged(1));
 }
 
 TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {

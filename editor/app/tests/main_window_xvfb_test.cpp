@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
 #include "app/text_box.h"
+#include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
@@ -164,6 +166,48 @@ TEST(EditorWindow, EnglishAndArabicInterfacesOnAFirstStart) {
                 ExpectDirections(ReadBoxes(shot, &w, d), "two documents, interface " + std::to_string(language));
             }
         }
+    }
+    support::InstallPrompts(nullptr);
+}
+
+TEST(EditorWindow, F5OnAnOpenedDocumentUnderX) {
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs);
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    const QString fixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
+    {
+        QFile settings(config.file(u"sorn2000.ini"_qs));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write((u"[Dictionaries]\r\nFull Path="_qs + fixture + u"\r\nFull Name="_qs + fixture + u"/sorn.dic\r\n"_qs)
+                           .toLocal8Bit());
+    }
+    const QString path = temp.file(u"two.srn"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(DocumentSignature()) + "\r\nThe boy reads the book.\r\nThe boy reads the pen. ");
+    }
+    support::ScriptedPromptService prompts;
+    support::InstallPrompts(&prompts);
+    EngineAdapter engine;
+    {
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({path}));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // Shortcuts go to the active window.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EditFrm* doc = w.Documents().back();
+        doc->parentWidget()->resize(700, 420);
+        QTest::keyClick(&w, Qt::Key_F5);
+        EXPECT_EQ(doc->Editor(1)->Text(), QString::fromUtf8("ولد يقرأ كتاب.\r\nولد يقرأ قلم."));
+        Settle(w);
+        const QImage shot = doc->grab().toImage();
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(qgetenv("SHOT_DIR")) + u"/document-translated.png"_qs));
+        const BoxInk ink = ReadBoxes(shot, doc, doc);
+        ExpectDirections(ink, "translated document");
+        EXPECT_GT(ink.arabic.first, ink.arabicBox.left() + ink.arabicBox.width() / 2)
+            << "the left half of the Arabic box stays empty";
     }
     support::InstallPrompts(nullptr);
 }
