@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QUrl>
 
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
+#include "app/para_align.h"
+#include "app/par_trans.h"
 #include "app/text_box.h"
 #include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
@@ -152,7 +155,30 @@ void EditFrm::Activated() {
     setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void EditFrm::SyncEditor() { paraMap_.Build(boxes_[0]->Text(), boxes_[1]->Text()); }
+void EditFrm::SyncEditor() {
+    paraMap_.Build(boxes_[0]->Text(), boxes_[1]->Text());
+    mapChanges_ = {boxes_[0]->Changes(), boxes_[1]->Changes()};
+}
+
+const ParaMap& EditFrm::CurrentParas() {
+    // Pairs built before an edit would send a caret to another paragraph.
+    if (mapChanges_ != std::array<quint64, 2>{boxes_[0]->Changes(), boxes_[1]->Changes()}) SyncEditor();
+    return paraMap_;
+}
+
+void EditFrm::SyncMe() {
+    SyncParaSelection(*this, setting_.ActiveEdit, QPoint(), true, CurrentParas(), false, false);
+}
+
+void EditFrm::ParTransM() {
+    if (!host_.NewPartialWindow) return;
+    QPointer<ParTrans> window = host_.NewPartialWindow(boxes_[1]->font());
+    if (!window) return;
+    DoTrans(window->Text1(), QString());
+    if (!window) return;
+    window->show();
+    window->raise();
+}
 
 void EditFrm::TrimSelection(int box) {
     TextBox* b = boxes_[Index(box)];
@@ -189,7 +215,7 @@ void EditFrm::RightPress(int box, const QPoint& at, Qt::KeyboardModifiers modifi
     if (modifiers & Qt::ShiftModifier) wParam |= 4;
     if (modifiers & Qt::ControlModifier) wParam |= 8;
     if (wParam == 10) {
-        if (host_.AlignParagraphs) host_.AlignParagraphs(box, at);
+        SyncParaSelection(*this, box, at, true, CurrentParas(), false, true);
         return;
     }
     if (host_.ContextMenu) host_.ContextMenu(box, at);

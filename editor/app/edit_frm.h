@@ -19,6 +19,7 @@ class vynProgressBar;
 namespace editor {
 
 class EngineAdapter;
+class ParTrans;
 class TextBox;
 
 // The copy of a document's settings that the alternatives window works on.
@@ -29,10 +30,11 @@ struct DocumentHost {
     std::function<void(const QString& path)> OpenFile;         // a dropped file, as a new document
     std::function<void()> ClearHelpPanel;                      // status panel 1
     std::function<void(bool enable, qint16 transStatus)> SetMdiProperties;
-    std::function<void(int box, const QPoint& at)> AlignParagraphs;  // Ctrl + right press
-    std::function<void(int box, const QPoint& at)> ContextMenu;      // any other right press
+    std::function<void(int box, const QPoint& at)> ContextMenu;      // a right press without Ctrl alone
     std::function<void(const QString& path)> PushRecentFile;         // a box saved under a new name
     std::function<void(const QString& path)> RenameDocument;         // the English box saved under a new name
+    // The partial-translation window, fresh (an open one closes first), its box in `arabicFont`.
+    std::function<ParTrans*(const QFont& arabicFont)> NewPartialWindow;
 };
 
 // A document window's caption once a box has a file.
@@ -49,7 +51,10 @@ public:
     ctl::vynProgressBar* pbar() const { return pbar_; }
     TD_HANDLE EngineHandle() const { return setting_.EngineHandle; }
     const EditSetting& Setting() const { return setting_; }
+    // The paragraph map as last built.
     const ParaMap& Paras() const { return paraMap_; }
+    // The paragraph map, built again first when either box changed since.
+    const ParaMap& CurrentParas();
     DocumentHost& Host() { return host_; }
 
     void Set_Trans_Theme(const QString& theme, const QString& fullText);
@@ -73,12 +78,14 @@ public:
     void SyncEditor();
     // Copies the settings record into the one the alternatives window reads.
     void MapEditSetting() const;
-    void MapParas(ParaMap& newParas) const { newParas = paraMap_; }
+    void MapParas(ParaMap& newParas) { newParas = CurrentParas(); }
     // A translation run into `myBox` of `myText`, or when that is empty of the
     // English box's selection, or else of the whole English text; the message
     // loop runs between paragraphs.
     void DoTrans(TextBox* myBox, const QString& myText = QString());
+    // The translation of the English selection (or text) into the partial-translation window.
     void ParTransM();
+    // Paragraph alignment from the active box.
     void SyncMe();
     // The window became the active document.
     void Activated();
@@ -118,6 +125,7 @@ private:
     ctl::vynProgressBar* pbar_ = nullptr;
     bool loading_ = true;
     bool running_ = false;  // DoTrans is between its first and last step
+    std::array<quint64, 2> mapChanges_{};  // the boxes' change counts when the map was built
 };
 
 }  // namespace editor

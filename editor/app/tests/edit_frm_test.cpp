@@ -159,28 +159,33 @@ TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {
 
 TEST_F(DocFixture, RightPressesAlignWithCtrlAndElseOpenTheMenu) {
     EditFrm& doc = Doc();
-    int aligned = 0, menus = 0;
-    doc.Host().AlignParagraphs = [&](int, const QPoint&) { ++aligned; };
+    int menus = 0;
     doc.Host().ContextMenu = [&](int, const QPoint&) { ++menus; };
     main->show();
     TextBox* box = doc.Editor(0);
-    box->SetText(u"one two three"_qs);
+    TextBox* arabic = doc.Editor(1);
+    box->SetText(u"one\r\ntwo three"_qs);
+    arabic->SetText(u"x\r\ny"_qs);
     box->SetSel(0, 0);
-    doc.RightPress(0, box->cursorRect(Cursor(*box, 8)).center(), Qt::ControlModifier);
-    EXPECT_EQ(aligned, 1);
-    EXPECT_EQ(menus, 0);
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 7)).center(), Qt::NoModifier);
     EXPECT_EQ(box->SelStart(), 8) << "the caret moves to the pressed point first";
-    box->SetSel(0, 3);
-    doc.RightPress(0, box->cursorRect(Cursor(*box, 8)).center(), Qt::NoModifier);
-    EXPECT_EQ(box->SelText(), u"one"_qs) << "a selection stays";
     EXPECT_EQ(menus, 1);
-    menus = 0;
-    doc.RightPress(0, QPoint(5, 5), Qt::ControlModifier | Qt::ShiftModifier);
-    doc.RightPress(0, QPoint(5, 5), Qt::NoModifier);
-    EXPECT_EQ(aligned, 1);
+    box->SetSel(0, 3);
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 7)).center(), Qt::NoModifier);
+    EXPECT_EQ(box->SelText(), u"one"_qs) << "a selection stays";
     EXPECT_EQ(menus, 2);
-    QTest::mousePress(doc.Editor(0)->viewport(), Qt::RightButton, Qt::ControlModifier, QPoint(5, 5));
-    EXPECT_EQ(aligned, 2);
+
+    // Ctrl alone aligns: the Arabic caret goes to the second paragraph, and no menu opens.
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 7)).center(), Qt::ControlModifier);
+    EXPECT_EQ(arabic->SelStart(), 3);
+    EXPECT_EQ(box->SelStart(), 5);
+    EXPECT_EQ(menus, 2);
+    doc.RightPress(0, QPoint(5, 5), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(menus, 3);
+    arabic->SetSel(0, 0);
+    QTest::mousePress(box->viewport(), Qt::RightButton, Qt::ControlModifier, box->cursorRect(Cursor(*box, 6)).center());
+    EXPECT_EQ(arabic->SelStart(), 3) << "a real Ctrl+right press aligns";
+    EXPECT_EQ(menus, 3);
 }
 
 TEST_F(DocFixture, ParagraphsArrangementAndFocus) {
