@@ -14,6 +14,7 @@
 #include "app/app_setting.h"
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
+#include "app/par_trans.h"
 #include "app/text_box.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
@@ -208,6 +209,22 @@ TEST(EditorWindow, F5OnAnOpenedDocumentUnderX) {
         ExpectDirections(ink, "translated document");
         EXPECT_GT(ink.arabic.first, ink.arabicBox.left() + ink.arabicBox.width() / 2)
             << "the left half of the Arabic box stays empty";
+
+        // F6 on the second line: its Arabic in the partial-translation window, read right to left.
+        doc->Editor(0)->SetSel(25, 22);
+        QTest::keyClick(&w, Qt::Key_F6);
+        ParTrans* partial = w.PartialWindow();
+        ASSERT_NE(partial, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(partial));
+        EXPECT_EQ(partial->Text1()->Text(), QString::fromUtf8("ولد يقرأ قلم."));
+        Settle(*partial);
+        const QImage side = partial->grab().toImage();
+        EXPECT_TRUE(side.save(QString::fromLocal8Bit(qgetenv("SHOT_DIR")) + u"/partial-translation.png"_qs));
+        const QRect area = TextArea(partial->Text1(), partial);
+        const Columns text = InkColumns(side, area, side.pixel(area.bottomLeft() + QPoint(2, -2)));
+        ASSERT_GE(text.first, 0);
+        EXPECT_GT(text.last, area.right() - 12) << "the partial Arabic ends at the window's right margin";
+        EXPECT_GT(text.first, area.left() + area.width() / 2) << "and leaves its left half empty";
     }
     support::InstallPrompts(nullptr);
 }
