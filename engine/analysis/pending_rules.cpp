@@ -31,8 +31,6 @@ int GeneralGroupRule(EngineContext& c, int, int, int, int, int, char, char, int 
 
 int AdverbialVerbBeforeTest(EngineContext&, int, int, int, int, int, int) { return 0; }
 
-int AuxiliaryEntryRule(EngineContext&, int W) { return W; }
-int IdiomVariantRule(EngineContext&) { return 1; }
 void PreferCapitalisedReadings(EngineContext&, int) {}
 
 }  // namespace engine

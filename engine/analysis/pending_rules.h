@@ -40,10 +40,6 @@ int GeneralGroupRule(EngineContext& c, int extra, int N, int J, int V, int R, ch
 // The words before the group favour its rival reading J over the noun N.
 int AdverbialVerbBeforeTest(EngineContext& c, int N, int V, int J, int zero, int F, int L);
 
-// The entry a plain class '9' word is read as; the loop goes on from it.
-int AuxiliaryEntryRule(EngineContext& c, int W);
-// Decides the pending idiom variant; 1 when no deciding verb was found.
-int IdiomVariantRule(EngineContext& c);
 // Prefers readings whose dictionary headword is capitalised.
 void PreferCapitalisedReadings(EngineContext& c, int mode);
 
