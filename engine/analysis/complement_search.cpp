@@ -21,10 +21,12 @@ bool PlainAdjectiveNotF(const RuleWords& w, int r) {
 }
 
 // Rule 4: a group with adjective and noun readings.
-int AdjectiveNounGroup(RuleWords& w, const FinderGroup& g, int C) {
+int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     EngineContext& c = w.c;
-    const int after = w.Next(g.F);
     const int C2 = ResolveComplementAhead(c, g.F, 1, C);
+    // The search may have settled a group after this one: read the words after it anew.
+    g.F = w.Next(g.last);
+    const int after = w.Next(g.F);
     if (C2 != 0) {
         if (w.Sub5Or6(g.F)) {
             if (IsWord(w, after, '3') && w.Find(w.Next(after), '1')) {

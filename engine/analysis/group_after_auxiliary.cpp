@@ -115,6 +115,7 @@ private:
         if (J) {
             if (w_.Sub(J) == 'E') return Keep(V);
             const int C2 = ResolveComplementAhead(c_, g.F, 1, E_);
+            g_.F = w_.Next(g.last);  // the search may have settled the group after this one
             if (C2 != 0) {
                 const int after = w_.Next(g.F);
                 if (w_.Sub5Or6(g.F)) {
@@ -212,6 +213,7 @@ private:
         const FinderGroup& g = g_;
         const int N = g.N, J = g.J, R = g.R;
         const int C3 = ResolveComplementAhead(c_, g.F, 1, E_);
+        g_.F = w_.Next(g.last);  // the search may have settled the group after this one
         const bool afterAuxiliary = AuxiliaryOrAdverbAfterOne(w_, g.P);
         if (C3 == 0 && A_) {
             if (R) return Keep(ChooseAdverbOrOtherReading(c_, R, J, g.first, g.last));
@@ -250,7 +252,7 @@ private:
 
     RuleWords& w_;
     EngineContext& c_;
-    const FinderGroup g_;
+    FinderGroup g_;
     const int D_, A_, E_;
     const char PC_, PS_;
 };

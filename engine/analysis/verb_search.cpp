@@ -33,12 +33,13 @@ struct GroupAnswer {
 GroupAnswer Ends(int r) { return {true, r, 0}; }
 GroupAnswer GoesOn(int r) { return {false, 0, r}; }
 
-GroupAnswer VerbGroup(RuleWords& w, const FinderGroup& g, int D, int A, int stop, char prevClass, char prevSub) {
+GroupAnswer VerbGroup(RuleWords& w, FinderGroup g, int D, int A, int stop, char prevClass, char prevSub) {
     EngineContext& c = w.c;
     const auto choose = [&] { return ChooseNounOrOtherReading(c, g.last, g.N, g.J, g.first, g.V); };
     if (ModifierClassBefore(prevClass, prevSub)) {
         if (!A && D && g.N && prevClass == '6') {
             int T = choose();
+            g.F = w.Next(g.last);  // the choice may have settled the group after this one
             if (T == g.N && w.Feat(g.V, 5) == '1' && w.Feat(g.V, 4) == '4' && w.Feat(g.V, 2) == '0' &&
                 IsWord(w, g.P, '6') && w.Feat(g.P, 2) == '2' && (w.IsEnd(g.F) || !w.Sub5Or6(g.F)))
                 return GoesOn(KeepReading(w, g, g.V));

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -475,6 +476,196 @@ TEST(NounPreferredOverVerb, ByTheWordAfterTheGroup) {
                 << k.sentence << " stop " << k.stop;
         });
     }
+}
+
+// ---- the idiom variants ----------------------------------------------------------------
+
+// Variant records outside the chain, from record 300 on, linked by next with
+// the last one's next -1: each "text:features".
+struct Variants {
+    static constexpr int kFirst = 300;
+    Variants(EngineContext& c, std::vector<std::pair<const char*, const char*>> list) : c_(c) {
+        texts_ = std::move(list);
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            WordRecord& v = c.words[kFirst + i];
+            v = WordRecord{};
+            v.sourceText = texts_[i].first;
+            v.currentText = "";
+            v.code = "9100000";
+            v.features = texts_[i].second;
+            v.prev = i ? static_cast<int>(kFirst + i - 1) : 0;
+            v.next = i + 1 < texts_.size() ? static_cast<int>(kFirst + i + 1) : -1;
+        }
+        c.pendingIdiomRecord = kFirst;
+    }
+    // The variant the rule chose, by its place in the list (from 1), 0 for none.
+    int Chosen() const { return c_.pendingIdiomRecord ? c_.pendingIdiomRecord - kFirst + 1 : 0; }
+    // The variants are still linked as they were.
+    bool Unchanged() const {
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            const int next = i + 1 < texts_.size() ? static_cast<int>(kFirst + i + 1) : -1;
+            if (c_.words[kFirst + i].next != next) return false;
+        }
+        return true;
+    }
+
+private:
+    EngineContext& c_;
+    std::vector<std::pair<const char*, const char*>> texts_;
+};
+
+// Features with feature 2 and feature 4 given.
+#define F24(f2, f4) "21" f2 "0" f4 "0000000000"
+
+struct IdiomRow {
+    const char* sentence;
+    int gapMode;
+    int depth;  // tokeniserDepth
+    std::vector<std::pair<const char*, const char*>> variants;
+    int result;
+    int chosen;        // the chosen variant's place in the list, from 1
+    char verbKept = 0;  // the class "work" keeps afterwards
+};
+
+void PrintTo(const IdiomRow& row, std::ostream* out) {
+    *out << '"' << row.sentence << "\" gap mode " << row.gapMode;
+}
+
+class IdiomVariant : public ::testing::TestWithParam<IdiomRow> {};
+
+TEST_P(IdiomVariant, ChoosesOneVariant) {
+    const IdiomRow& row = GetParam();
+    LiveChain chain("auxiliary");
+    chain.Run(row.sentence, [&](EngineContext& c) {
+        WriteRuns(c);
+        c.gapMode = row.gapMode;
+        c.tokeniserDepth = row.depth;
+        Variants v(c, row.variants);
+        EXPECT_EQ(IdiomVariantRule(c), row.result);
+        EXPECT_EQ(v.Chosen(), row.chosen);
+        EXPECT_TRUE(v.Unchanged());
+        if (row.verbKept) {
+            EXPECT_EQ(KeptClass(c, "work"), row.verbKept);
+        }
+        EXPECT_TRUE(WellLinked(c));
+        c.gapMode = 0;
+        c.tokeniserDepth = 0;
+        c.pendingIdiomRecord = 0;
+    });
+}
+
+const char* const kAsk = "ask * out";
+
+const IdiomRow kIdiomRows[] = {
+    // By agreement with the sentence's last verb (gap mode other than 255):
+    // without a verb or an auxiliary with feature 4 '2', the first variant
+    // whose feature 4 is not '2'.
+    {"boy", 0, 1, {{kAsk, F24("1", "2")}, {kAsk, F24("1", "0")}, {kAsk, F24("2", "2")}}, 1, 2},
+    // A verb whose feature 5 is a feature-4-'2' variant's feature 2: that one.
+    {"ran boy", 0, 1, {{kAsk, F24("1", "2")}, {kAsk, F24("1", "0")}, {kAsk, F24("2", "2")}}, 0, 3},
+    {"ran boy", 1, 1, {{kAsk, F24("1", "2")}, {kAsk, F24("2", "2")}, {kAsk, F24("2", "0")}}, 0, 2},
+    // None agrees: the last feature-4-'2' variant compared.
+    {"ran", 0, 1, {{kAsk, F24("1", "2")}, {kAsk, F24("3", "2")}, {kAsk, F24("1", "0")}}, 0, 2},
+    // An auxiliary with feature 4 '2' decides when no verb is there.
+    {"boy ought", 0, 1, {{kAsk, F24("1", "2")}, {kAsk, F24("0", "2")}, {kAsk, F24("1", "0")}}, 1, 2},
+    // The verb reading of a group; kept in its group when no variant agrees.
+    {"work", 0, 1, {{kAsk, F24("0", "0")}, {kAsk, F24("2", "0")}}, 0, 1, '2'},
+    {"work", 0, 1, {{kAsk, F24("0", "0")}, {kAsk, F24("1", "2")}}, 0, 2, '?'},
+    // After a class-'6' word the group gives no verb.
+    {"the work", 0, 1, {{kAsk, F24("1", "2")}, {kAsk, F24("1", "0")}}, 1, 2, '?'},
+    // As the entries of an auxiliary (gap mode 255): a one-word gap of a
+    // sub-class-'0' pronoun at depth 2 takes the feature-4-'E' variant ...
+    {"he", 255, 2,
+     {{kAsk, F24("0", "1")}, {kAsk, F24("0", "3")}, {kAsk, F24("0", "E")}, {kAsk, F24("0", "0")}}, 1, 3},
+    // ... which counts for nothing at another depth or before another word,
+    // where the gap's first word decides among the others; the walk ends at
+    // the first variant of another text.
+    {"he", 255, 1,
+     {{kAsk, F24("0", "1")}, {kAsk, F24("0", "3")}, {kAsk, F24("0", "E")}, {kAsk, F24("0", "0")}}, 1, 1},
+    {"boy", 255, 2,
+     {{kAsk, F24("0", "3")}, {kAsk, F24("0", "E")}, {kAsk, F24("0", "0")}, {"other", F24("0", "1")}}, 1, 3},
+    // The last variant is a variant too.
+    {"ran", 255, 2, {{kAsk, F24("0", "0")}, {kAsk, F24("2", "0")}}, 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, IdiomVariant, ::testing::ValuesIn(kIdiomRows));
+
+// ---- through the analysis driver ----------------------------------------------------------
+
+std::vector<std::string>& Handed() {
+    static std::vector<std::string> words;
+    return words;
+}
+
+// The chain as transfer receives it: each word's text and Arabic.
+char* RecordTransfer(EngineContext& c, int) {
+    RuleWords w(c);
+    Handed().clear();
+    for (int r = w.Next(c.sentenceHead), n = 0; n < kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r))
+        Handed().push_back(Named(c, r) + "=" + Arabic(c, r));
+    return c.outCursor;
+}
+
+TEST(AnalysisDriver, TheClauseLoopKeepsOneEntryOfEachAuxiliary) {
+    struct Case {
+        const char* sentence;
+        std::vector<std::string> handed;
+    };
+    const Case cases[] = {
+        // The finders settle the group after the auxiliary before the loop reaches it.
+        {"is open that", {"is=كان", "open=مفتوح", "that=ذلك"}},
+        // A run where no entry agrees stays whole; the loop goes on after it.
+        {"boy were light", {"boy=ولد", "were=كنتم", "were=كانوا", "light=ضوء"}},
+        {"boy are light", {"boy=ولد", "are=يكون", "light=ضوء"}},
+    };
+    LiveChain chain("auxiliary");
+    for (const Case& k : cases) {
+        chain.Run(k.sentence, [&](EngineContext& c) {
+            WriteRuns(c);
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+            AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+            EXPECT_EQ(Handed(), k.handed) << k.sentence;
+            EXPECT_TRUE(WellLinked(c));
+        });
+    }
+}
+
+TEST(AnalysisDriver, TheIdiomVariantIsChosenOnceBeforeTheLoop) {
+    LiveChain chain("auxiliary");
+    chain.Run("ran light", [](EngineContext& c) {
+        Variants v(c, {{kAsk, F24("1", "2")}, {kAsk, F24("2", "2")}});
+        c.idiomVariantsDecided = 0;
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+        AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+        EXPECT_EQ(v.Chosen(), 2);
+        EXPECT_EQ(c.idiomVariantsDecided, 1);
+        c.pendingIdiomRecord = 0;
+        c.idiomVariantsDecided = 0;
+    });
+}
+
+TEST(AnalysisDriver, RandomSentencesWithAuxiliariesEndWellLinked) {
+    const std::vector<std::string> words = {"is",  "are",  "were", "still", "no",    "never", "can",  "looks",
+                                            "got", "gets", "ought", "the",  "boy",   "boys",  "work", "open",
+                                            "that", "light", "clean", "like", "very", "so",   "in",   "and",
+                                            "he",  "Ali",  ",",    "5",     "run",   "play",  "well", "want"};
+    std::mt19937 random(42);
+    LiveChain chain("auxiliary");
+    chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
+        WriteRuns(c);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+        AnalyseSentenceWith(c, mode, steps);
+        EXPECT_TRUE(WellLinked(c));
+        return RecordChunk(c, mode);
+    };
+    for (int n = 0; n < 300; ++n) {
+        std::string sentence;
+        const int length = 1 + static_cast<int>(random() % 10);
+        for (int i = 0; i < length; ++i) sentence += (i ? " " : "") + words[random() % words.size()];
+        chain.t.c->options = n % 2 ? TD_PARA_ALTERNATIVES : 0;
+        chain.t.Sentence(sentence);
+    }
+    chain.t.c->options = 0;
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ inline int AsEntryRun(engine::EngineContext& c, const char* word, int from = 0) 
         EXPECT_NE(r, 0) << word;
         c.words[r].flags2 = 0;  // the tokeniser's own run, not an inserted word
     }
+    ++c.ambiguityCount;  // as the tokeniser counts a taken multi-word entry
     return g.first;
 }
 
