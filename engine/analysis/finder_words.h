@@ -1,9 +1,12 @@
-// What the searches after an auxiliary share: a ReadingGroup split by class
-// with the words around it, and the keeping of one of its readings.
-// Internal to analysis.
+// What the searches after an auxiliary and the clause loop's rules share: a
+// ReadingGroup split by class with the words around it, the keeping of one of
+// its readings, and short tests on words. Internal to analysis.
 #pragma once
 
+#include <cstring>
+
 #include "analysis/rule_words.h"
+#include "common/lookup_order.h"
 #include "tokenise/chain.h"
 
 namespace engine {
@@ -29,6 +32,15 @@ inline int KeepReading(RuleWords& w, const FinderGroup& g, int x) {
     return ChainChooseReading(w.c, x, g.first, g.last);
 }
 
+// The clause loop's names around a group F..L: A the record after it, B and
+// B2 the two records before it.
+struct LoopGroup {
+    int F, L, A, B, B2;
+    LoopGroup(const RuleWords& w, int first, int last)
+        : F(first), L(last), A(w.Next(last)), B(w.Prev(first)), B2(w.Prev(w.Prev(first))) {}
+    int Keep(RuleWords& w, int x) const { return ChainChooseReading(w.c, x, F, L); }
+};
+
 // A word (not the head, not the end record) of the class and sub-class.
 inline bool IsWord(const RuleWords& w, int r, char cls, char sub = 0) { return !w.IsHead(r) && w.Is(r, cls, sub); }
 
@@ -38,6 +50,12 @@ inline bool HasReading(const RuleWords& w, int r, char cls) { return IsWord(w, r
 // An auxiliary, or an adverb with an auxiliary before it.
 inline bool AuxiliaryOrAdverbAfterOne(const RuleWords& w, int r) {
     return IsWord(w, r, '9') || (IsWord(w, r, '4') && w.PrevIs(r, '9'));
+}
+
+// The whole texts are equal, ASCII letters compared without regard to case.
+inline bool SameTextNoCase(const char* a, const char* b) {
+    const std::size_t n = std::strlen(b);
+    return std::strlen(a) == n && CompareFolded(a, b, n) == 0;
 }
 
 }  // namespace engine
