@@ -592,19 +592,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, IdiomVariant, ::testing::ValuesIn(kIdiomRows));
 
 // ---- through the analysis driver ----------------------------------------------------------
 
-std::vector<std::string>& Handed() {
-    static std::vector<std::string> words;
-    return words;
-}
-
-// The chain as transfer receives it: each word's text and Arabic.
-char* RecordTransfer(EngineContext& c, int) {
-    RuleWords w(c);
-    Handed().clear();
-    for (int r = w.Next(c.sentenceHead), n = 0; n < kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r))
-        Handed().push_back(Named(c, r) + "=" + Arabic(c, r));
-    return c.outCursor;
-}
+// A word as transfer receives it: its text and Arabic.
+std::string TextAndArabic(EngineContext& c, int r) { return Named(c, r) + "=" + Arabic(c, r); }
 
 TEST(AnalysisDriver, TheClauseLoopKeepsOneEntryOfEachAuxiliary) {
     struct Case {
@@ -622,7 +611,7 @@ TEST(AnalysisDriver, TheClauseLoopKeepsOneEntryOfEachAuxiliary) {
     for (const Case& k : cases) {
         chain.Run(k.sentence, [&](EngineContext& c) {
             WriteRuns(c);
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndArabic>};
             AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
             EXPECT_EQ(Handed(), k.handed) << k.sentence;
             EXPECT_TRUE(WellLinked(c));
@@ -635,7 +624,7 @@ TEST(AnalysisDriver, TheIdiomVariantIsChosenOnceBeforeTheLoop) {
     chain.Run("ran light", [](EngineContext& c) {
         Variants v(c, {{kAsk, F24("1", "2")}, {kAsk, F24("2", "2")}});
         c.idiomVariantsDecided = 0;
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndArabic>};
         AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
         EXPECT_EQ(v.Chosen(), 2);
         EXPECT_EQ(c.idiomVariantsDecided, 1);
@@ -653,7 +642,7 @@ TEST(AnalysisDriver, RandomSentencesWithAuxiliariesEndWellLinked) {
     LiveChain chain("auxiliary");
     chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
         WriteRuns(c);
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndArabic>};
         AnalyseSentenceWith(c, mode, steps);
         EXPECT_TRUE(WellLinked(c));
         return RecordChunk(c, mode);

@@ -117,6 +117,20 @@ inline int AsEntryRun(engine::EngineContext& c, const char* word, int from = 0) 
     return g.first;
 }
 
+// The words of the chain transfer received, each as Describe(context, record) gives it.
+inline std::vector<std::string>& Handed() {
+    static std::vector<std::string> words;
+    return words;
+}
+template <std::string (*Describe)(engine::EngineContext&, int)>
+char* RecordTransfer(engine::EngineContext& c, int) {
+    engine::RuleWords w(c);
+    Handed().clear();
+    for (int r = w.Next(c.sentenceHead), n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r))
+        Handed().push_back(Describe(c, r));
+    return c.outCursor;
+}
+
 class LiveChain {
 public:
     explicit LiveChain(const std::string& dictionary) : t(dictionary) { t.c->analyseHook = &RunLiveBody; }

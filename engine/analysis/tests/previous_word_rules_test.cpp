@@ -338,21 +338,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, AfterAdjective, ::testing::ValuesIn(kAfterRows));
 
 // ---- through the analysis driver ------------------------------------------------------
 
-std::vector<std::string>& Handed() {
-    static std::vector<std::string> words;
-    return words;
-}
-
-// The chain as transfer receives it: each word's text and class.
-char* RecordTransfer(EngineContext& c, int) {
+// A word as transfer receives it: its text and class.
+std::string TextAndClass(EngineContext& c, int r) {
     RuleWords w(c);
-    Handed().clear();
-    for (int r = w.Next(c.sentenceHead), n = 0; n < kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
-        const bool token = w.Cls(r) == '-';
-        Handed().push_back((token ? std::string(w.Source(r), c.words[r].formLength) : std::string(w.Source(r))) +
-                           "/" + w.Cls(r));
-    }
-    return c.outCursor;
+    const bool token = w.Cls(r) == '-';
+    return (token ? std::string(w.Source(r), c.words[r].formLength) : std::string(w.Source(r))) + "/" + w.Cls(r);
 }
 
 TEST(AnalysisDriver, TheLoopDecidesByTheWordBefore) {
@@ -369,7 +359,7 @@ TEST(AnalysisDriver, TheLoopDecidesByTheWordBefore) {
     LiveChain chain("previous");
     for (const Case& k : cases) {
         chain.Run(k.sentence, [&](EngineContext& c) {
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndClass>};
             AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
             EXPECT_EQ(Handed(), k.handed) << k.sentence;
         });
@@ -384,7 +374,7 @@ TEST(AnalysisDriver, RandomSentencesThroughTheseRulesEndWellLinked) {
     std::mt19937 random(7);
     LiveChain chain("previous");
     chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer};
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndClass>};
         AnalyseSentenceWith(c, mode, steps);
         EXPECT_TRUE(WellLinked(c));
         return RecordChunk(c, mode);
