@@ -50,10 +50,10 @@ public:
         // 1: a verb reading with three features only before an adjective.
         if (V && J && std::strlen(w_.Valid(V) && c_.words[V].features ? c_.words[V].features : "") == 3) {
             if (CopulaBeforeAdjectiveTest(c_, A_ ? A_ : D_, g.last, g.first)) return Keep(J);
-            if (R && w_.Is(g.F, '2') && w_.ReadingCount(g.F) < 2) {
-                Keep(R);
-                return g.F;
-            }
+        } else if (R && J && w_.Is(g.F, '2') && w_.ReadingCount(g.F) < 2) {
+            // An adverb/adjective group before a verb: the adverb, and the verb decides.
+            Keep(R);
+            return g.F;
         }
         // 2 and 3
         if (!V) {

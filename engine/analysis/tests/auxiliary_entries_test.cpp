@@ -272,6 +272,19 @@ const AfterRow kAfterRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, GroupAfterAuxiliary, ::testing::ValuesIn(kAfterRows));
 
+TEST(GroupAfterAuxiliary, AnAdverbAdjectiveGroupBeforeAVerbLetsTheVerbDecide) {
+    LiveChain chain("auxiliary");
+    chain.Run("is fast tree", [](EngineContext& c) {
+        WriteRuns(c);
+        // A plain verb right after the group (the tokeniser would cut the chunk before it).
+        const int verb = ChainInsertWord(c, At(c, "tree"), "ran", 0, 0);
+        ASSERT_NE(verb, 0);
+        const Kinds k = KindsOf(c, At(c, "is"));
+        EXPECT_EQ(ResolveGroupAfterAuxiliary(c, c.words[k.last].next, k.plain, k.third, k.first), verb);
+        EXPECT_EQ(KeptClass(c, "fast"), '4');
+    });
+}
+
 TEST(GroupAfterAuxiliary, TheTestsOnTheWordsAround) {
     LiveChain chain("auxiliary");
     chain.Run("is open that", [](EngineContext& c) {
