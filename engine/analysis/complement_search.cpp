@@ -61,7 +61,7 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
         KeepReading(w, g, g.J);
         return g.J;
     }
-    // 2
+    // 2: after an adjective of feature 4 '1', at the end or before a preposition.
     if ((w.IsEnd(g.F) || (w.Is(g.F, '5') && w.Sub(g.F) != '4')) && IsWord(w, g.P, '3') && w.Feat(g.P, 4) == '1' &&
         static_cast<unsigned char>(w.Sub(g.P)) < 'X') {
         KeepReading(w, g, g.J);
@@ -73,7 +73,7 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
         KeepReading(w, g, g.J);
         return g.J;
     }
-    // 4
+    // 4: after "and"/"or" after an adjective, before a preposition.
     if (w.Sub5Or6(g.P) && !w.IsHead(g.P) && w.PrevIs(g.P, '3') && w.Is(g.F, '5')) {
         KeepReading(w, g, g.J);
         return g.J;
@@ -87,14 +87,13 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
         }
         skipSix = true;
     }
-    // 6
+    // 6: inside a gap, after a pronoun, before a modifier phrase: the verb.
     if (!skipSix && c.gapMode != 0 && g.V && w.ModifierPhrase(g.last, 1) && IsWord(w, g.P, '7', '0')) {
         KeepReading(w, g, g.V);
         return 0;
     }
-    // 7
+    // 7 and 8: the adjective test, or a base-form verb after a class-'8' word.
     if (AdjectiveReadingRule(c, g.N, g.V, g.J, g.first, g.last)) return g.N;
-    // 8
     if (w.Feat(g.V, 4) == '4' && w.Feat(g.V, 2) == '0' && w.Feat(g.V, 5) == '1' && IsWord(w, g.P, '8', 'C')) {
         KeepReading(w, g, g.V);
         return g.N;
@@ -105,7 +104,7 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
         KeepReading(w, g, g.J);
         return g.N;
     }
-    // 10
+    // 10: the noun.
     KeepReading(w, g, g.N);
     return g.N;
 }

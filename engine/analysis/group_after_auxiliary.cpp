@@ -104,14 +104,14 @@ private:
             const int kept = SensesOfPlainEntry();
             if (kept) return kept;
         }
-        // 6
+        // 6: no noun reading.
         if (!N) {
             if (D_ && w_.SourceIs(D_, "still") &&
                 (w_.ModifierPhrase(g.last, 1) || (w_.Feat(V, 5) == '2' && w_.Is(g.F, '9', '4'))))
                 return Keep(V);
             return Keep(J);
         }
-        // 7
+        // 7: noun and adjective readings.
         if (J) {
             if (w_.Sub(J) == 'E') return Keep(V);
             const int C2 = ResolveComplementAhead(c_, g.F, 1, E_);
@@ -130,7 +130,7 @@ private:
             }
             return Keep(c_.gapMode != 0 && !w_.Find(g.F, '1') ? N : J);
         }
-        // 8
+        // 8: a noun and no adjective reading.
         const int M = Agrees(w_, V, D_) || Agrees(w_, V, A_) ? V : N;
         if (M == N) {
             if (w_.Is(g.F, '6')) {
