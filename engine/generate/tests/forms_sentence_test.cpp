@@ -58,8 +58,8 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
 }
 
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
-    // The owner of "'s" is definite: kind 'B' puts the article on both words, 'F' on the second.
-    // The owned noun comes first, as a compound's nouns do; the owner takes the genitive.
+    // The owner of "'s" is definite and follows what it owns: kind 'B' puts the
+    // article on both of its words, 'F' on the second.
     EXPECT_EQ(Translate("The school's book."),
               "\xDF\xCA\xC7\xC8 \xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9" + kKasra + ". ");
     EXPECT_EQ(Translate("The station's book."),
