@@ -27,22 +27,22 @@ I	pro.0	أنا,ني	person=1	gi=0
 you	pro.0	أنت,ك	person=2	gi=4
 he	pro.0	هو,ه	person=3	gi=8
 she	pro.0	هي,ها	person=3	gi=13
-it	pro.0	هو,ه	person=3	gi=16	agree=0
+it	pro.0	هو,ه	person=3	gi=8	agree=0
 we	pro.0	نحن,نا	person=1	gi=20
 they	pro.0	هم,هم	person=3	gi=24
-her	pro.1	ها	person=3	gi=29
-me	pro.1	ني	person=1
-him	pro.1	ه	person=3
-us	pro.1	نا	person=1
-them	pro.1	هم	person=3
-my	pro.1	ي	person=1
-your	pro.1	ك	person=2
-his	pro.1	ه	person=3
-its	pro.1	ه	person=3	agree=0
-our	pro.1	نا	person=1
-their	pro.1	هم	person=3
-nobody	pro.2	لا أحد	person=3
-nothing	pro.2	لا شيء	person=3	agree=0
+her	pro.2	ها	person=3	gi=29
+me	pro.1	ني	person=1	gi=0
+him	pro.1	ه	person=3	gi=16
+us	pro.1	نا	person=1	gi=20
+them	pro.1	هم	person=3	gi=24
+my	pro.1	ي	person=1	gi=0
+your	pro.1	ك	person=2	gi=4
+his	pro.1	ه	person=3	gi=8
+its	pro.1	ه	person=3	agree=0	gi=8
+our	pro.1	نا	person=1	gi=20
+their	pro.1	هم	person=3	gi=24
+nobody	pro.2	لا أحد	person=3	gi=8
+nothing	pro.2	لا شيء	person=3	agree=0	gi=8
 # Prepositions: the following noun takes the genitive.
 in	p.0	في
 on	p.0	على
@@ -183,15 +183,22 @@ non	det.0	غير	join=0
 sub	det.0	فرعي	join=0
 anti	det.0	مضاد	join=0
 [grammar]
-# Pronoun forms: type ('0' subject, '3' possessive or object), the entry count,
+# Pronoun forms: type ('0' subject, '1' object, '2' possessive, '3' both), the entry count,
 # then each entry: kind ('2' free, '1' attached), gender, number, text.
 small	0	02211أنا	111ني
 small	4	02211أنت	111ك
 small	8	02211هو	111ه
 small	13	02221هي	121ها
-small	16	02211هو	111ه
 small	20	02213نحن	113نا
 small	24	02213هم	113هم
+# Only eight records can be named: a pronoun's index stands where the count of
+# readings (0 or 1) and the flag byte (0, 4, 8 or D) are, and a pronoun without
+# gi= reads record 16. "him" has record 16 (type '1': attached to the verb
+# before it) and "her" one of type '3' (also written with the noun after it;
+# its sub-class '2' lets the word after it decide). The other object and the
+# possessive pronouns use the subject record of their person and number, which
+# holds their attached text and is never attached to a verb.
+small	16	12111ه	211ه
 small	29	32121ها	221ها
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
