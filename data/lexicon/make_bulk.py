@@ -55,23 +55,10 @@ def wordnet_lemmas(folder):
     return pos
 
 
-def noun_exceptions(folder):
-    """Irregular English plural -> singular, from WordNet's noun.exc, as singular -> plural."""
-    plurals = {}
-    path = os.path.join(folder, "noun.exc")
-    if os.path.exists(path):
-        with open(path, encoding="latin-1") as f:
-            for line in f:
-                parts = line.split()
-                if len(parts) >= 2 and "_" not in parts[0]:
-                    plurals.setdefault(parts[1], parts[0])
-    return plurals
-
-
-def verb_exceptions(folder):
-    """Base -> WordNet verb.exc's inflected forms of it."""
+def wordnet_exceptions(folder, name):
+    """Base -> the single-word inflected forms that WordNet's NAME.exc gives it."""
     forms = {}
-    path = os.path.join(folder, "verb.exc")
+    path = os.path.join(folder, name + ".exc")
     if os.path.exists(path):
         with open(path, encoding="latin-1") as f:
             for line in f:
@@ -80,6 +67,11 @@ def verb_exceptions(folder):
                     for base in parts[1:]:
                         forms.setdefault(base, []).append(parts[0])
     return forms
+
+
+def noun_exceptions(folder):
+    """Singular -> its irregular English plural, from noun.exc."""
+    return {base: forms[0] for base, forms in wordnet_exceptions(folder, "noun").items()}
 
 
 def english_verb_forms(word, exceptions):
@@ -239,7 +231,7 @@ def main():
         print("make_bulk.py: word-list sources missing; the bulk part stays empty", file=sys.stderr)
     else:
         pos = wordnet_lemmas(args.wordnet)
-        verb_exc = verb_exceptions(args.wordnet)
+        verb_exc = wordnet_exceptions(args.wordnet, "verb")
         perfects, imperfects = bulk_verbs.hunspell_verbs(args.hunspell)
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
