@@ -110,15 +110,18 @@ def plausible_plural(singular, plural):
     return len(letters & set(plural.split(" ")[0])) >= min(2, len(letters))
 
 
-def several_kind(raw, kinds):
+def several_kind(raw, kinds, verb_forms_known):
     """The part of speech a several-POS row's first translation gives: a definite
-    one a noun, else an adjective or an adverb when WordNet has one; verbs are
-    left to the core."""
+    one a noun, else an adjective or an adverb when WordNet has one, unless the
+    translation is a verb form hunspell-ar knows ("smash": حطم); verbs come from
+    bulk_verbs."""
     if not raw:
         return None
     definite = raw[0].startswith("ال")
     if definite and "noun" in kinds:
         return "noun"
+    if "verb" in kinds and verb_forms_known(raw[0].split(" ")[0]):
+        return None
     for kind in ("adj", "adv"):
         if kind in kinds:
             return kind
@@ -277,6 +280,25 @@ def main():
             extra = "".join(f"\t{k}={v}" for k, v in (("vn", vn), ("ap", ap), ("forms", forms)) if v)
             return f"{word}\tv.1\t{stem}\tconj={cls}{extra}\tsrc=eng-ara-verb\tconf=2"
 
+        def verb_form(text):
+            """Whether the word is, for hunspell-ar, a verb's imperfect or a perfect
+            of a shape adjectives do not share: a perfect of three letters only
+            with its shadda ("حطّم", not "قاس"), of four only in "تفعّل" (not the
+            "أفعل" of colours, the "فاعل" of participles), none in the relative
+            "ـي"."""
+            w = text.replace(bulk_verbs.SHADDA, "")
+            if len(w) < 3 or w.endswith(("ي", "ة", "ا")):
+                return False
+            if w.startswith("ي"):
+                return len(w) >= 4 and w in imperfects
+            if w not in perfects:
+                return False
+            if len(w) == 3:
+                return text[2:3] == bulk_verbs.SHADDA
+            if len(w) == 4:
+                return w[0] == "ت" and bulk_verbs.SHADDA in text
+            return True
+
         report = []
         count = verbs_made = 0
         confidence = {1: 0, 2: 0, 3: 0}
@@ -291,7 +313,7 @@ def main():
             src = "eng-ara"
             if len(kinds) > 1:
                 # Several parts of speech: the translation tells which one it gives.
-                kind = several_kind(senses_of(word, "adv"), kinds)
+                kind = several_kind(senses_of(word, "adv"), kinds, verb_form)
                 src = "eng-ara-several"
             elif kinds:
                 kind = next(iter(kinds))
@@ -306,6 +328,12 @@ def main():
             if word in verbs or (word.endswith("s") and word[:-1] in verbs):
                 # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
                 senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
+            if kind != "noun":
+                # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة).
+                senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))]
+            if kind == "adj":
+                # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا).
+                senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651\u0627$", t) else t for t in senses]
             if not senses:
                 count += 1 if verb else 0
                 continue
