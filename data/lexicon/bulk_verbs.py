@@ -58,6 +58,12 @@ def sound(s, *places):
     return all(s[i] not in WEAK for i in places)
 
 
+def firm(s, place):
+    """The doubled or lengthened middle letter of the second, third, fifth and
+    sixth forms, where "و" and "ي" are consonants ("حوّل", "حاول", "تعاون")."""
+    return s[place] not in WEAK - {"و", "ي"}
+
+
 def classify(perfect):
     """(class, stem, imperfect, verbal noun, active participle) that the perfect's
     letters give, or (None, reason). The stem is the perfect without its shadda;
@@ -70,9 +76,9 @@ def classify(perfect):
     if SHADDA in perfect[shadda_after + 1:]:
         return None, "two shaddas"
     if n == 3 and shadda_after == 2:
-        if sound(s, 0, 1, 2):
+        if sound(s, 0, 2) and firm(s, 1):
             return "II", s, "ي" + s, "ت" + s[:2] + "ي" + s[2], "م" + s
-        if s[2] == "ى" and sound(s, 0, 1):
+        if s[2] == "ى" and sound(s, 0) and firm(s, 1):
             return "II-defective", s, "ي" + s[:2] + "ي", "ت" + s[:2] + "ية", None
         return None, "second form of a weak root"
     if n == 3 and s[0] == "أ" and shadda_after == 3 and sound(s, 1, 2):
@@ -93,17 +99,17 @@ def classify(perfect):
         if s[3] == "ى" and sound(s, 1, 2):
             return "IV-defective", s, "ي" + s[1:3] + "ي", "إ" + s[1:3] + "اء", None
         return None, "fourth form of a weak root"
-    if n == 4 and s[0] == "ت" and shadda_after == 3 and sound(s, 1, 2, 3):
+    if n == 4 and s[0] == "ت" and shadda_after == 3 and sound(s, 1, 3) and firm(s, 2):
         return "V", s, "ي" + s, s, "م" + s
     if n == 4 and s[1] == "ا" and shadda_after == -1:
-        if sound(s, 0, 2, 3):
+        if sound(s, 0, 3) and firm(s, 2):
             return "III", s, "ي" + s, "م" + s + "ة", "م" + s
         if s[3] == "ى" and sound(s, 0, 2):
             return "III-defective", s, "ي" + s[:3] + "ي", "م" + s[0] + "ا" + s[2] + "اة", None
         return None, "third form of a weak root"
     if n == 4 and s[0] not in "أاتم" and shadda_after == -1 and sound(s, 0, 1, 2, 3):
         return "Q", s, "ي" + s, s + "ة", "م" + s
-    if n == 5 and s[0] == "ت" and s[2] == "ا" and sound(s, 1, 3, 4):
+    if n == 5 and s[0] == "ت" and s[2] == "ا" and sound(s, 1, 4) and firm(s, 3):
         return "VI", s, "ي" + s, s, "م" + s
     if n == 5 and s[0] == "ا" and (s[1] == "ن" or s[2] in "تطد"):
         if sound(s, 1, 2, 3, 4):
