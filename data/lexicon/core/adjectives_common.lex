@@ -63,7 +63,6 @@ rare	j.1	نادر
 special	j.1	خاص
 simple	j.1	بسيط
 complex	j.1	معقد
-complicated	j.1	معقد
 certain	j.1	متأكد
 sure	j.1	متأكد
 safe	j.1	آمن
@@ -105,10 +104,7 @@ rough	j.1	خشن
 round	j.1	مستدير
 straight	j.1	مستقيم
 square	j.1	مربع
-broken	j.1	مكسور
-closed	j.1	مغلق
 locked	j.1	مقفل
-lost	j.1	ضائع
 missing	j.1	مفقود
 present	j.1	حاضر
 absent	j.1	غائب
@@ -138,7 +134,6 @@ agricultural	j.1	زراعي
 educational	j.1	تعليمي
 historical	j.1	تاريخي
 popular	j.1	شعبي
-known	j.1	معروف
 unknown	j.1	مجهول
 similar	j.1	مشابه
 equal	j.1	متساو
@@ -156,7 +151,6 @@ applicable	j.1	سار
 valid	j.1	صالح
 invalid	j.1	باطل
 void	j.1	باطل
-written	j.1	مكتوب
 prior	j.1	سابق
 previous	j.1	سابق
 former	j.1	سابق
@@ -170,7 +164,6 @@ worldwide	j.1	عالمي
 perpetual	j.1	دائم
 permanent	j.1	دائم
 temporary	j.1	مؤقت
-modified	j.1	معدل
 unmodified	j.1	غير معدل
 executable	j.1	قابل للتنفيذ
 readable	j.1	مقروء
