@@ -552,3 +552,5 @@ object code	n.1	شيفرة الهدف	pl=شيفرات الهدف	g=f
 source code	n.1	شيفرة المصدر	pl=شيفرات المصدر	g=f
 documentation	n.1	توثيق	pl=وثائق	g=m	plw=-
 manual	n.1	دليل	pl=أدلة	g=m
+# The noun reading of "set".
+set	n.1	مجموعة	pl=مجموعات	g=f

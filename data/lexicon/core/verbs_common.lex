@@ -313,3 +313,70 @@ arise	v.1	نشأ	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose,arisen
 result	v.1	نتج	conj=a-u	vn=نتوج	ap=ناتج
 wake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=woke,woken
 ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
+# More verbs of everyday and licence texts.
+set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
+remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
+catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
+involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
+reduce	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
+prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
+achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
+attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
+jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
+hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه
+dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم
+borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
+push	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع
+hurt	v.1	جرح	conj=a-a	vn=جرح	ap=جارح	pp=مجروح	forms=hurt,hurt,hurting
+pick	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار
+select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار
+repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
+mix	v.1	خلط	conj=a-i	vn=خلط	ap=خالط	pp=مخلوط
+belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم
+exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد
+kick	v.1	ركل	conj=a-u	vn=ركل	ap=راكل
+hang	v.1	علق	conj=II	vn=تعليق	ap=معلق	pp=معلق	forms=hung,hung
+shoot	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	forms=shot,shot
+argue	v.1	جادل	conj=III	vn=مجادلة	ap=مجادل
+destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
+fail	v.1	فشل	conj=i-a	vn=فشل	ap=فاشل
+occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring
+waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
+contribute	v.1	ساهم	conj=III	vn=مساهمة	ap=مساهم
+fit	v.1	ناسب	conj=III	vn=مناسبة	ap=مناسب	forms=fitted,fitted,fitting
+gain	v.1	كسب	conj=a-i	vn=كسب	ap=كاسب
+hire	v.1	وظف	conj=II	vn=توظيف	ap=موظف
+identify	v.1	حدد	conj=II	vn=تحديد	ap=محدد	pp=محدد
+perform	v.1	نفذ	conj=II	vn=تنفيذ	ap=منفذ
+recognize	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
+recognise	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
+reflect	v.1	عكس	conj=a-i	vn=عكس	ap=عاكس
+seek	v.1	بحث	conj=a-a	vn=بحث	ap=باحث	forms=sought,sought
+treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل
+cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
+vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت
+wonder	v.1	تساءل	conj=VI	vn=تساؤل	ap=متسائل
+worry	v.1	قلق	conj=i-a	vn=قلق	ap=قلق
+report	v.1	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
+join	v.1	التحق	conj=VIII	vn=التحاق	ap=ملتحق
+lead	v.1	قاد	conj=hollow-u	vn=قيادة	ap=قائد	forms=led,led
+lift	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
+cough	v.1	سعل	conj=a-u	vn=سعال	ap=ساعل
+chew	v.1	مضغ	conj=a-a	vn=مضغ	ap=ماضغ	pp=ممضوغ
+swallow	v.1	بلع	conj=i-a	vn=بلع	ap=بالع
+boil	v.1	غلى	conj=defective-i	vn=غليان	ap=غال
+fry	v.1	قلى	conj=defective-i	vn=قلي	ap=قال	pp=مقلي
+bake	v.1	خبز	conj=a-i	vn=خبز	ap=خابز	pp=مخبوز
+sew	v.1	خاط	conj=hollow-i	vn=خياطة	ap=خائط	forms=sewed,sewn
+click	v.1	نقر	conj=a-u	vn=نقر	ap=ناقر
+delete	v.1	حذف	conj=a-i	vn=حذف	ap=حاذف	pp=محذوف
+load	v.1	حمل	conj=II	vn=تحميل	ap=محمل	pp=محمل
+connect	v.1	وصل	conj=II	vn=توصيل	ap=موصل	pp=موصل
+display	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
+cease	v.1	توقف	conj=V	vn=توقف	ap=متوقف
+comply	v.1	امتثل	conj=VIII	vn=امتثال	ap=ممتثل	forms=complied,complied
+impose	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض
+assert	v.1	زعم	conj=a-u	vn=زعم	ap=زاعم
+alter	v.1	غير	conj=II	vn=تغيير	ap=مغير	pp=مغير
+transmit	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول	forms=transmitted,transmitted,transmitting
+reinstate	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
