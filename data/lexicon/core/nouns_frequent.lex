@@ -291,3 +291,331 @@ pace	n.1	وتيرة	pl=وتائر	g=f
 pool	n.1	بركة	pl=برك	g=f
 +	n.1	مسبح	pl=مسابح	g=m
 preparation	n.1	تحضير	pl=تحضيرات	g=m
+fellow	n.1	زميل	pl=زملاء	g=m	hum=yes
+inch	n.1	بوصة	pl=بوصات	g=f
+lieutenant	n.1	ملازم	pl=ملازمون	g=m	hum=yes
+radiation	n.1	إشعاع	pl=إشعاعات	g=m
+captain	n.1	قبطان	pl=قباطنة	g=m	hum=yes
+variety	n.1	تنوع	pl=تنوع	g=m
+stem	n.1	ساق	pl=سيقان	g=f
+colonel	n.1	عقيد	pl=عقداء	g=m	hum=yes
+feed	n.1	علف	pl=أعلاف	g=m
+liberal	n.1	ليبرالي	pl=ليبراليون	g=m	hum=yes
+maturity	n.1	نضج	pl=نضج	g=m	plw=-
+investigation	n.1	تحقيق	pl=تحقيقات	g=m
+suggestion	n.1	اقتراح	pl=اقتراحات	g=m
+hen	n.1	دجاجة	pl=دجاج	g=f
+porch	n.1	شرفة	pl=شرفات	g=f
+ratio	n.1	نسبة	pl=نسب	g=f
+representation	n.1	تمثيل	pl=تمثيل	g=m
+status	n.1	وضع	pl=أوضاع	g=m	plw=-
+steel	n.1	فولاذ	pl=فولاذ	g=m	plw=-
+surprise	n.1	مفاجأة	pl=مفاجآت	g=f
+sympathy	n.1	تعاطف	pl=تعاطف	g=m
+velocity	n.1	سرعة	pl=سرعات	g=f
+arrow	n.1	سهم	pl=أسهم	g=m
+base	n.1	قاعدة	pl=قواعد	g=f
+category	n.1	فئة	pl=فئات	g=f
+comedy	n.1	كوميديا	pl=كوميديا	g=f
+despair	n.1	يأس	pl=يأس	g=m	plw=-
+doctrine	n.1	عقيدة	pl=عقائد	g=f
+excitement	n.1	إثارة	pl=إثارة	g=f
+fist	n.1	قبضة	pl=قبضات	g=f
+flesh	n.1	لحم	pl=لحوم	g=m
+fog	n.1	ضباب	pl=ضباب	g=m
+historian	n.1	مؤرخ	pl=مؤرخون	g=m	hum=yes
+identification	n.1	تحديد هوية	pl=تحديد هوية	g=m	kind=F
+injury	n.1	إصابة	pl=إصابات	g=f
+manufacturer	n.1	مصنع	pl=مصنعون	g=m	hum=yes
+mood	n.1	مزاج	pl=أمزجة	g=m
+observer	n.1	مراقب	pl=مراقبون	g=m	hum=yes
+plot	n.1	حبكة	pl=حبكات	g=f
++	n.1	مؤامرة	pl=مؤامرات	g=f
+recognition	n.1	اعتراف	pl=اعتراف	g=m
+reduction	n.1	تخفيض	pl=تخفيضات	g=m
+reflection	n.1	انعكاس	pl=انعكاسات	g=m
+resolution	n.1	قرار	pl=قرارات	g=m
++	n.1	دقة	pl=دقة	g=f
+rock	n.1	صخرة	pl=صخور	g=f
+salesman	n.1	بائع	pl=باعة	g=m	hum=yes	plw=salesmen
+specialist	n.1	أخصائي	pl=أخصائيون	g=m	hum=yes
+spectrum	n.1	طيف	pl=أطياف	g=m
+symbol	n.1	رمز	pl=رموز	g=m
+trend	n.1	اتجاه	pl=اتجاهات	g=m
+atom	n.1	ذرة	pl=ذرات	g=f
+brigade	n.1	لواء	pl=ألوية	g=m
+conscience	n.1	ضمير	pl=ضمائر	g=m
+creature	n.1	مخلوق	pl=مخلوقات	g=m
+crew	n.1	طاقم	pl=أطقم	g=m
+curiosity	n.1	فضول	pl=فضول	g=m	plw=-
+entry	n.1	مدخل	pl=مداخل	g=m
++	n.1	إدخال	pl=إدخالات	g=m
+formula	n.1	صيغة	pl=صيغ	g=f
+height	n.1	ارتفاع	pl=ارتفاعات	g=m
+horror	n.1	رعب	pl=رعب	g=m
+imitation	n.1	تقليد	pl=تقليد	g=m
+interval	n.1	فاصل	pl=فواصل	g=m
+laboratory	n.1	مختبر	pl=مختبرات	g=m
+membership	n.1	عضوية	pl=عضويات	g=f
+shell	n.1	صدفة	pl=أصداف	g=f
+slave	n.1	عبد	pl=عبيد	g=m	hum=yes
+strip	n.1	شريط	pl=أشرطة	g=m
+target	n.1	هدف	pl=أهداف	g=m
+tension	n.1	توتر	pl=توترات	g=m
+basement	n.1	قبو	pl=أقبية	g=m
+beer	n.1	جعة	pl=جعة	g=f
+bench	n.1	مقعد	pl=مقاعد	g=m
+campaign	n.1	حملة	pl=حملات	g=f
+clarity	n.1	وضوح	pl=وضوح	g=m	plw=-
+conception	n.1	تصور	pl=تصورات	g=m
+context	n.1	سياق	pl=سياقات	g=m
+demonstration	n.1	مظاهرة	pl=مظاهرات	g=f
+dignity	n.1	كرامة	pl=كرامة	g=f	plw=-
+favor	n.1	معروف	pl=معروف	g=m
+favour	n.1	معروف	pl=معروف	g=m
+hatred	n.1	كراهية	pl=كراهية	g=f	plw=-
+hut	n.1	كوخ	pl=أكواخ	g=m
+impact	n.1	أثر	pl=آثار	g=m
+improvement	n.1	تحسين	pl=تحسينات	g=m
+instruction	n.1	تعليمات	pl=تعليمات	g=f
+machinery	n.1	آلات	pl=آلات	g=f	plw=-
+motive	n.1	دافع	pl=دوافع	g=m
+mystery	n.1	لغز	pl=ألغاز	g=m
+necessity	n.1	ضرورة	pl=ضرورات	g=f
+outcome	n.1	نتيجة	pl=نتائج	g=f
+prevention	n.1	وقاية	pl=وقاية	g=f	plw=-
+proof	n.1	برهان	pl=براهين	g=m
+proposal	n.1	اقتراح	pl=اقتراحات	g=m
+race	n.1	سباق	pl=سباقات	g=m
++	n.1	عرق	pl=أعراق	g=m
+shift	n.1	تحول	pl=تحولات	g=m
+shore	n.1	شاطئ	pl=شواطئ	g=m
+stick	n.1	عصا	pl=عصي	g=f
+stockholder	n.1	مساهم	pl=مساهمون	g=m	hum=yes
+talent	n.1	موهبة	pl=مواهب	g=f
+theology	n.1	لاهوت	pl=لاهوت	g=m	plw=-
+tumor	n.1	ورم	pl=أورام	g=m
+uniform	n.1	زي	pl=أزياء	g=m
+violence	n.1	عنف	pl=عنف	g=m	plw=-
+care	n.1	رعاية	pl=رعاية	g=f	plw=-
+cent	n.1	سنت	pl=سنتات	g=m
+civilization	n.1	حضارة	pl=حضارات	g=f
+density	n.1	كثافة	pl=كثافات	g=f
+editor	n.1	محرر	pl=محررون	g=m	hum=yes
+frame	n.1	إطار	pl=أطر	g=m
+honor	n.1	شرف	pl=شرف	g=m	plw=-
+impulse	n.1	دافع	pl=دوافع	g=m
+landscape	n.1	منظر طبيعي	pl=مناظر طبيعية	g=m	kind=B
+magnitude	n.1	حجم	pl=أحجام	g=m
+mark	n.1	علامة	pl=علامات	g=f
+master	n.1	سيد	pl=أسياد	g=m	hum=yes
+mixture	n.1	خليط	pl=خلائط	g=m
+oath	n.1	قسم	pl=أقسام	g=m
+pistol	n.1	مسدس	pl=مسدسات	g=m
+proportion	n.1	نسبة	pl=نسب	g=f
+someone	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-
+strain	n.1	إجهاد	pl=إجهاد	g=m
+tent	n.1	خيمة	pl=خيام	g=f
+texture	n.1	ملمس	pl=ملامس	g=m
+veteran	n.1	محارب قديم	pl=محاربون قدامى	g=m	hum=yes	kind=B
+alternative	n.1	بديل	pl=بدائل	g=m
+antenna	n.1	هوائي	pl=هوائيات	g=m
+brass	n.1	نحاس أصفر	pl=نحاس أصفر	g=m	kind=B	plw=-
+cigarette	n.1	سيجارة	pl=سجائر	g=f
+cloth	n.1	قماش	pl=أقمشة	g=m
+concrete	n.1	خرسانة	pl=خرسانة	g=f	plw=-
+deduction	n.1	استنتاج	pl=استنتاجات	g=m
++	n.1	خصم	pl=خصومات	g=m
+folk	n.1	ناس	pl=ناس	g=m	plw=-
+horizon	n.1	أفق	pl=آفاق	g=m
+implication	n.1	تبعة	pl=تبعات	g=f
+interior	n.1	داخل	pl=داخل	g=m
+interpretation	n.1	تفسير	pl=تفسيرات	g=m
+linguist	n.1	لغوي	pl=لغويون	g=m	hum=yes
+luck	n.1	حظ	pl=حظوظ	g=m
+mess	n.1	فوضى	pl=فوضى	g=f
+nucleus	n.1	نواة	pl=نوى	g=f	plw=nuclei
+opposition	n.1	معارضة	pl=معارضة	g=f
+origin	n.1	أصل	pl=أصول	g=m
+outlook	n.1	نظرة	pl=نظرات	g=f
+personality	n.1	شخصية	pl=شخصيات	g=f
+philosopher	n.1	فيلسوف	pl=فلاسفة	g=m	hum=yes
+possession	n.1	حيازة	pl=ممتلكات	g=f
+protest	n.1	احتجاج	pl=احتجاجات	g=m
+psychologist	n.1	عالم نفس	pl=علماء نفس	g=m	hum=yes	kind=F
+residence	n.1	إقامة	pl=مساكن	g=f
+rhythm	n.1	إيقاع	pl=إيقاعات	g=m
+selection	n.1	اختيار	pl=اختيارات	g=m
+sensation	n.1	إحساس	pl=أحاسيس	g=m
+sidewalk	n.1	رصيف	pl=أرصفة	g=m
+pavement	n.1	رصيف	pl=أرصفة	g=m
+suburb	n.1	ضاحية	pl=ضواح	g=f
+suit	n.1	بدلة	pl=بدلات	g=f
+acre	n.1	فدان	pl=أفدنة	g=m
+aircraft	n.1	طائرة	pl=طائرات	g=f	plw=aircraft
+approval	n.1	موافقة	pl=موافقات	g=f
+automobile	n.1	سيارة	pl=سيارات	g=f
+barrel	n.1	برميل	pl=براميل	g=m
+cancer	n.1	سرطان	pl=سرطانات	g=m
+ceremony	n.1	حفل	pl=حفلات	g=m
+classification	n.1	تصنيف	pl=تصنيفات	g=m
+collection	n.1	مجموعة	pl=مجموعات	g=f
+combat	n.1	قتال	pl=قتال	g=m
+conversion	n.1	تحويل	pl=تحويلات	g=m
+crash	n.1	تحطم	pl=تحطم	g=m
++	n.1	انهيار	pl=انهيارات	g=m
+disaster	n.1	كارثة	pl=كوارث	g=f
+essay	n.1	مقال	pl=مقالات	g=m
+fate	n.1	قدر	pl=أقدار	g=m
+flame	n.1	لهب	pl=ألسنة لهب	g=m
+flash	n.1	وميض	pl=ومضات	g=m
+glory	n.1	مجد	pl=أمجاد	g=m
+graph	n.1	رسم بياني	pl=رسوم بيانية	g=m	kind=B
+haste	n.1	عجلة	pl=عجلة	g=f	plw=-
+hell	n.1	جحيم	pl=جحيم	g=m
+insight	n.1	بصيرة	pl=بصائر	g=f
+interaction	n.1	تفاعل	pl=تفاعلات	g=m
+laughter	n.1	ضحك	pl=ضحك	g=m	plw=-
+legend	n.1	أسطورة	pl=أساطير	g=f
+objection	n.1	اعتراض	pl=اعتراضات	g=m
+pause	n.1	وقفة	pl=وقفات	g=f
+perception	n.1	إدراك	pl=إدراك	g=m
+plenty	n.1	وفرة	pl=وفرة	g=f	plw=-
+plug	n.1	قابس	pl=قوابس	g=m
+presentation	n.1	عرض	pl=عروض	g=m
+priest	n.1	كاهن	pl=كهنة	g=m	hum=yes
+principal	n.1	مدير مدرسة	pl=مديرو مدارس	g=m	hum=yes	kind=F
+roar	n.1	زئير	pl=زئير	g=m
+satisfaction	n.1	رضا	pl=رضا	g=m	plw=-
+scope	n.1	نطاق	pl=نطاقات	g=m
+sensitivity	n.1	حساسية	pl=حساسية	g=f
+slope	n.1	منحدر	pl=منحدرات	g=m
+studio	n.1	استوديو	pl=استوديوهات	g=m
+tip	n.1	طرف	pl=أطراف	g=m
++	n.1	نصيحة	pl=نصائح	g=f
+toe	n.1	إصبع قدم	pl=أصابع قدم	g=m	kind=F
+boot	n.1	حذاء طويل	pl=أحذية طويلة	g=m	kind=B
+brow	n.1	جبين	pl=جباه	g=m
+cap	n.1	قبعة	pl=قبعات	g=f
+chin	n.1	ذقن	pl=أذقان	g=m
+comfort	n.1	راحة	pl=راحة	g=f
+core	n.1	لب	pl=لباب	g=m
+creation	n.1	خلق	pl=خلق	g=m
++	n.1	إنشاء	pl=إنشاء	g=m
+destruction	n.1	دمار	pl=دمار	g=m	plw=-
+dimension	n.1	بعد	pl=أبعاد	g=m
+effectiveness	n.1	فعالية	pl=فعالية	g=f	plw=-
+employer	n.1	صاحب عمل	pl=أصحاب عمل	g=m	hum=yes	kind=F
+era	n.1	عصر	pl=عصور	g=m
+fiber	n.1	ليف	pl=ألياف	g=m
+fibre	n.1	ليف	pl=ألياف	g=m
+fiction	n.1	خيال	pl=خيال	g=m
+foe	n.1	عدو	pl=أعداء	g=m	hum=yes
+habit	n.1	عادة	pl=عادات	g=f
+horn	n.1	قرن	pl=قرون	g=m
+immortality	n.1	خلود	pl=خلود	g=m	plw=-
+lawn	n.1	مرج	pl=مروج	g=m
+lord	n.1	سيد	pl=أسياد	g=m	hum=yes
+missile	n.1	صاروخ	pl=صواريخ	g=m
+myth	n.1	خرافة	pl=خرافات	g=f
+pile	n.1	كومة	pl=أكوام	g=f
+profile	n.1	ملف تعريف	pl=ملفات تعريف	g=m	kind=F
+prospect	n.1	احتمال	pl=احتمالات	g=m
+realism	n.1	واقعية	pl=واقعية	g=f	plw=-
+rebel	n.1	متمرد	pl=متمردون	g=m	hum=yes
+rumor	n.1	شائعة	pl=شائعات	g=f
+rumour	n.1	شائعة	pl=شائعات	g=f
+saddle	n.1	سرج	pl=سروج	g=m
+settlement	n.1	تسوية	pl=تسويات	g=f
++	n.1	مستوطنة	pl=مستوطنات	g=f
+smell	n.1	رائحة	pl=روائح	g=f
+sphere	n.1	كرة	pl=كرات	g=f
+supper	n.1	عشاء	pl=عشاء	g=m
+symptom	n.1	عرض	pl=أعراض	g=m
+theme	n.1	موضوع	pl=مواضيع	g=m
+theorem	n.1	مبرهنة	pl=مبرهنات	g=f
+transition	n.1	انتقال	pl=انتقالات	g=m
+viewpoint	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
+addition	n.1	إضافة	pl=إضافات	g=f
+advertising	n.1	إعلان	pl=إعلانات	g=m	plw=-
+amazement	n.1	دهشة	pl=دهشة	g=f	plw=-
+assurance	n.1	تأكيد	pl=تأكيدات	g=m
+commander	n.1	قائد	pl=قادة	g=m	hum=yes
+composition	n.1	تركيب	pl=تركيبات	g=m
++	n.1	إنشاء	pl=إنشاء	g=m
+dot	n.1	نقطة	pl=نقاط	g=f
+enterprise	n.1	مشروع	pl=مشاريع	g=m
+enthusiasm	n.1	حماس	pl=حماس	g=m	plw=-
+evil	n.1	شر	pl=شرور	g=m
+exposure	n.1	تعرض	pl=تعرض	g=m
+fault	n.1	خطأ	pl=أخطاء	g=m
++	n.1	عيب	pl=عيوب	g=m
+fun	n.1	متعة	pl=متعة	g=f	plw=-
+guidance	n.1	إرشاد	pl=إرشادات	g=m	plw=-
+indication	n.1	دلالة	pl=دلالات	g=f
+indicator	n.1	مؤشر	pl=مؤشرات	g=m
+infantry	n.1	مشاة	pl=مشاة	g=m	plw=-
+intention	n.1	نية	pl=نوايا	g=f
+maid	n.1	خادمة	pl=خادمات	g=f	hum=yes
+mechanism	n.1	آلية	pl=آليات	g=f
+mode	n.1	وضع	pl=أوضاع	g=m
+morality	n.1	أخلاق	pl=أخلاق	g=f	plw=-
+orbit	n.1	مدار	pl=مدارات	g=m
+participation	n.1	مشاركة	pl=مشاركات	g=f
+phrase	n.1	عبارة	pl=عبارات	g=f
+politician	n.1	سياسي	pl=سياسيون	g=m	hum=yes
+press	n.1	صحافة	pl=صحافة	g=f	plw=-
+productivity	n.1	إنتاجية	pl=إنتاجية	g=f	plw=-
+railroad	n.1	سكة حديد	pl=سكك حديد	g=f	kind=F
+railway	n.1	سكة حديد	pl=سكك حديد	g=f	kind=F
+resistance	n.1	مقاومة	pl=مقاومة	g=f
+rider	n.1	راكب	pl=ركاب	g=m	hum=yes
+route	n.1	طريق	pl=طرق	g=m
+routine	n.1	روتين	pl=روتين	g=m
+sentiment	n.1	شعور	pl=مشاعر	g=m
+shock	n.1	صدمة	pl=صدمات	g=f
+spectator	n.1	متفرج	pl=متفرجون	g=m	hum=yes
+string	n.1	خيط	pl=خيوط	g=m
++	n.1	سلسلة نصية	pl=سلاسل نصية	g=f	kind=B
+stuff	n.1	أشياء	pl=أشياء	g=f	plw=-
+suspicion	n.1	شك	pl=شكوك	g=m
+thunder	n.1	رعد	pl=رعود	g=m
+vector	n.1	متجه	pl=متجهات	g=m
+vein	n.1	وريد	pl=أوردة	g=m
+voyage	n.1	رحلة بحرية	pl=رحلات بحرية	g=f	kind=B
+weekend	n.1	عطلة نهاية الأسبوع	pl=عطلات نهاية الأسبوع	g=f	kind=F
+adventure	n.1	مغامرة	pl=مغامرات	g=f
+angle	n.1	زاوية	pl=زوايا	g=f
+appreciation	n.1	تقدير	pl=تقدير	g=m
+artillery	n.1	مدفعية	pl=مدفعية	g=f	plw=-
+assignment	n.1	مهمة	pl=مهام	g=f
+awareness	n.1	وعي	pl=وعي	g=m	plw=-
+bell	n.1	جرس	pl=أجراس	g=m
+ceiling	n.1	سقف	pl=أسقف	g=m
+chaos	n.1	فوضى	pl=فوضى	g=f	plw=-
+continuity	n.1	استمرارية	pl=استمرارية	g=f	plw=-
+dawn	n.1	فجر	pl=فجر	g=m
+dish	n.1	طبق	pl=أطباق	g=m
+electron	n.1	إلكترون	pl=إلكترونات	g=m
+engagement	n.1	خطوبة	pl=خطوبات	g=f
++	n.1	التزام	pl=التزامات	g=m
+fabric	n.1	نسيج	pl=أنسجة	g=m
+farming	n.1	زراعة	pl=زراعة	g=f	plw=-
+focus	n.1	تركيز	pl=تركيز	g=m
+intersection	n.1	تقاطع	pl=تقاطعات	g=m
+investment	n.1	استثمار	pl=استثمارات	g=m
+legislation	n.1	تشريع	pl=تشريعات	g=m
+liver	n.1	كبد	pl=أكباد	g=f
+melody	n.1	لحن	pl=ألحان	g=m
+murderer	n.1	قاتل	pl=قتلة	g=m	hum=yes
+nationalism	n.1	قومية	pl=قومية	g=f	plw=-
+norm	n.1	معيار	pl=معايير	g=m
+patch	n.1	رقعة	pl=رقع	g=f
++	n.1	رقعة برمجية	pl=رقع برمجية	g=f	kind=B
+pole	n.1	عمود	pl=أعمدة	g=m
++	n.1	قطب	pl=أقطاب	g=m
+prayer	n.1	صلاة	pl=صلوات	g=f
+prisoner	n.1	سجين	pl=سجناء	g=m	hum=yes
+punishment	n.1	عقاب	pl=عقوبات	g=m
+ray	n.1	شعاع	pl=أشعة	g=m
+regulation	n.1	لائحة	pl=لوائح	g=f
