@@ -619,3 +619,391 @@ prisoner	n.1	سجين	pl=سجناء	g=m	hum=yes
 punishment	n.1	عقاب	pl=عقوبات	g=m
 ray	n.1	شعاع	pl=أشعة	g=m
 regulation	n.1	لائحة	pl=لوائح	g=f
+piano	n.1	بيانو	pl=بيانوهات	g=m
+pipe	n.1	أنبوب	pl=أنابيب	g=m
+posture	n.1	وضعية	pl=وضعيات	g=f
+procession	n.1	موكب	pl=مواكب	g=m
+qualification	n.1	مؤهل	pl=مؤهلات	g=m
+rebellion	n.1	تمرد	pl=تمردات	g=m
+reporter	n.1	مراسل	pl=مراسلون	g=m	hum=yes
+retirement	n.1	تقاعد	pl=تقاعد	g=m	plw=-
+ritual	n.1	طقس	pl=طقوس	g=m
+rush	n.1	اندفاع	pl=اندفاع	g=m
+sake	n.1	سبيل	pl=سبيل	g=m	plw=-
+senate	n.1	مجلس الشيوخ	pl=مجالس الشيوخ	g=m
+settler	n.1	مستوطن	pl=مستوطنون	g=m	hum=yes
+slavery	n.1	عبودية	pl=عبودية	g=f	plw=-
+spark	n.1	شرارة	pl=شرارات	g=f
+spectacle	n.1	مشهد	pl=مشاهد	g=m
+stimulus	n.1	منبه	pl=منبهات	g=m	plw=stimuli
+survey	n.1	مسح	pl=مسوح	g=m
+survival	n.1	بقاء	pl=بقاء	g=m	plw=-
+tank	n.1	خزان	pl=خزانات	g=m
++	n.1	دبابة	pl=دبابات	g=f
+taxpayer	n.1	دافع ضرائب	pl=دافعو ضرائب	g=m	hum=yes	kind=F
+thermometer	n.1	مقياس حرارة	pl=مقاييس حرارة	g=m	kind=F
+threshold	n.1	عتبة	pl=عتبات	g=f
+ton	n.1	طن	pl=أطنان	g=m
+trace	n.1	أثر	pl=آثار	g=m
+trail	n.1	درب	pl=دروب	g=m
+uncertainty	n.1	شك	pl=شكوك	g=m
+usage	n.1	استخدام	pl=استخدامات	g=m
+vocabulary	n.1	مفردات	pl=مفردات	g=f	plw=-
+voltage	n.1	جهد كهربائي	pl=جهود كهربائية	g=m	kind=B
+warfare	n.1	حرب	pl=حروب	g=f	plw=-
+acceptance	n.1	قبول	pl=قبول	g=m	plw=-
+accuracy	n.1	دقة	pl=دقة	g=f	plw=-
+adjustment	n.1	تعديل	pl=تعديلات	g=m
+admiration	n.1	إعجاب	pl=إعجاب	g=m	plw=-
+admission	n.1	قبول	pl=قبول	g=m
++	n.1	اعتراف	pl=اعترافات	g=m
+affection	n.1	مودة	pl=مودة	g=f
+agony	n.1	عذاب	pl=عذابات	g=m
+analogy	n.1	تشبيه	pl=تشبيهات	g=m
+analyst	n.1	محلل	pl=محللون	g=m	hum=yes
+applause	n.1	تصفيق	pl=تصفيق	g=m	plw=-
+architect	n.1	مهندس معماري	pl=مهندسون معماريون	g=m	hum=yes	kind=B
+attraction	n.1	جاذبية	pl=جاذبية	g=f
+banker	n.1	مصرفي	pl=مصرفيون	g=m	hum=yes
+barrier	n.1	حاجز	pl=حواجز	g=m
+beef	n.1	لحم بقر	pl=لحم بقر	g=m	kind=F	plw=-
+bomb	n.1	قنبلة	pl=قنابل	g=f
+burden	n.1	عبء	pl=أعباء	g=m
+bush	n.1	شجيرة	pl=شجيرات	g=f
+capitalism	n.1	رأسمالية	pl=رأسمالية	g=f	plw=-
+cash	n.1	نقد	pl=نقود	g=m	plw=-
+cellar	n.1	قبو	pl=أقبية	g=m
+challenge	n.1	تحد	pl=تحديات	g=m
+chart	n.1	مخطط	pl=مخططات	g=m
+chimney	n.1	مدخنة	pl=مداخن	g=f
+clerk	n.1	كاتب	pl=كتبة	g=m	hum=yes
+clothing	n.1	ملابس	pl=ملابس	g=f	plw=-
+colony	n.1	مستعمرة	pl=مستعمرات	g=f
+constituent	n.1	مكون	pl=مكونات	g=m
+contempt	n.1	ازدراء	pl=ازدراء	g=m	plw=-
+contest	n.1	مسابقة	pl=مسابقات	g=f
+corridor	n.1	ممر	pl=ممرات	g=m
+cowboy	n.1	راعي بقر	pl=رعاة بقر	g=m	hum=yes	kind=F
+deck	n.1	سطح	pl=أسطح	g=m
+delight	n.1	بهجة	pl=بهجة	g=f
+denial	n.1	إنكار	pl=إنكار	g=m
+dice	n.1	نرد	pl=نرد	g=m	plw=-
+distress	n.1	ضيق	pl=ضيق	g=m
+disturbance	n.1	اضطراب	pl=اضطرابات	g=m
+educator	n.1	مرب	pl=مربون	g=m	hum=yes
+enjoyment	n.1	متعة	pl=متع	g=f
+eve	n.1	عشية	pl=عشايا	g=f
+expectation	n.1	توقع	pl=توقعات	g=m
+flexibility	n.1	مرونة	pl=مرونة	g=f	plw=-
+fraud	n.1	احتيال	pl=احتيال	g=m
+fur	n.1	فراء	pl=فراء	g=m
+gadget	n.1	أداة	pl=أدوات	g=f
+golf	n.1	غولف	pl=غولف	g=m	plw=-
+grip	n.1	قبضة	pl=قبضات	g=f
+illustration	n.1	رسم توضيحي	pl=رسوم توضيحية	g=m	kind=B
+infection	n.1	عدوى	pl=عدوى	g=f
+initiative	n.1	مبادرة	pl=مبادرات	g=f
+inquiry	n.1	استفسار	pl=استفسارات	g=m
+insurance	n.1	تأمين	pl=تأمين	g=m	plw=-
+inventory	n.1	جرد	pl=جرد	g=m
+jaw	n.1	فك	pl=فكوك	g=m
+kidney	n.1	كلية	pl=كلى	g=f
+layer	n.1	طبقة	pl=طبقات	g=f
+lock	n.1	قفل	pl=أقفال	g=m
+log	n.1	سجل	pl=سجلات	g=m
++	n.1	جذع	pl=جذوع	g=m
+lover	n.1	حبيب	pl=أحباء	g=m	hum=yes
+manifestation	n.1	مظهر	pl=مظاهر	g=m
+menace	n.1	تهديد	pl=تهديدات	g=m
+mineral	n.1	معدن	pl=معادن	g=m
+molecule	n.1	جزيء	pl=جزيئات	g=m
+momentum	n.1	زخم	pl=زخم	g=m	plw=-
+obstacle	n.1	عقبة	pl=عقبات	g=f
+odor	n.1	رائحة	pl=روائح	g=f
+odour	n.1	رائحة	pl=روائح	g=f
+organism	n.1	كائن حي	pl=كائنات حية	g=m	kind=B
+outfit	n.1	زي	pl=أزياء	g=m
+panic	n.1	ذعر	pl=ذعر	g=m	plw=-
+pastor	n.1	قس	pl=قساوسة	g=m	hum=yes
+pity	n.1	شفقة	pl=شفقة	g=f	plw=-
+placement	n.1	وضع	pl=وضع	g=m
+plank	n.1	لوح خشبي	pl=ألواح خشبية	g=m	kind=B
+precision	n.1	دقة	pl=دقة	g=f	plw=-
+rag	n.1	خرقة	pl=خرق	g=f
+rehabilitation	n.1	إعادة تأهيل	pl=إعادة تأهيل	g=f	kind=F	plw=-
+removal	n.1	إزالة	pl=إزالة	g=f
+replacement	n.1	استبدال	pl=استبدال	g=m
++	n.1	بديل	pl=بدائل	g=m
+reputation	n.1	سمعة	pl=سمعة	g=f
+reward	n.1	مكافأة	pl=مكافآت	g=f
+separation	n.1	انفصال	pl=انفصال	g=m
+sergeant	n.1	رقيب	pl=رقباء	g=m	hum=yes
+similarity	n.1	تشابه	pl=أوجه تشابه	g=m
+stare	n.1	تحديق	pl=تحديق	g=m
+storage	n.1	تخزين	pl=تخزين	g=m	plw=-
+stride	n.1	خطوة	pl=خطوات	g=f
+strike	n.1	إضراب	pl=إضرابات	g=m
++	n.1	ضربة	pl=ضربات	g=f
+substitute	n.1	بديل	pl=بدائل	g=m
+superstition	n.1	خرافة	pl=خرافات	g=f
+surgeon	n.1	جراح	pl=جراحون	g=m	hum=yes
+theologian	n.1	لاهوتي	pl=لاهوتيون	g=m	hum=yes
+therapist	n.1	معالج	pl=معالجون	g=m	hum=yes
+thigh	n.1	فخذ	pl=أفخاذ	g=f
+track	n.1	مسار	pl=مسارات	g=m
+tragedy	n.1	مأساة	pl=مآس	g=f
+trap	n.1	فخ	pl=فخاخ	g=m
+treasury	n.1	خزينة	pl=خزائن	g=f
+virtue	n.1	فضيلة	pl=فضائل	g=f
+vitality	n.1	حيوية	pl=حيوية	g=f	plw=-
+wrist	n.1	معصم	pl=معاصم	g=m
+zero	n.1	صفر	pl=أصفار	g=m
+accordance	n.1	توافق	pl=توافق	g=m	plw=-
+administrator	n.1	مدير	pl=مديرون	g=m	hum=yes
+alarm	n.1	إنذار	pl=إنذارات	g=m
+anecdote	n.1	نادرة	pl=نوادر	g=f
+apprehension	n.1	تخوف	pl=مخاوف	g=m
+astonishment	n.1	ذهول	pl=ذهول	g=m	plw=-
+attorney	n.1	محام	pl=محامون	g=m	hum=yes
+axe	n.1	فأس	pl=فؤوس	g=f
+bat	n.1	خفاش	pl=خفافيش	g=m
++	n.1	مضرب	pl=مضارب	g=m
+bath	n.1	حمام	pl=حمامات	g=m
+bay	n.1	خليج	pl=خلجان	g=m
+beard	n.1	لحية	pl=لحى	g=f
+bitterness	n.1	مرارة	pl=مرارة	g=f	plw=-
+blaze	n.1	حريق	pl=حرائق	g=m
+blockade	n.1	حصار	pl=حصار	g=m
+bow	n.1	قوس	pl=أقواس	g=m
++	n.1	انحناءة	pl=انحناءات	g=f
+breast	n.1	صدر	pl=صدور	g=m
+brick	n.1	طوب	pl=طوب	g=m
+bundle	n.1	حزمة	pl=حزم	g=f
+burst	n.1	انفجار	pl=انفجارات	g=m
+cabin	n.1	كوخ	pl=أكواخ	g=m
++	n.1	مقصورة	pl=مقصورات	g=f
+capability	n.1	قدرة	pl=قدرات	g=f
+chairman	n.1	رئيس	pl=رؤساء	g=m	hum=yes	plw=chairmen
+chamber	n.1	حجرة	pl=حجرات	g=f
+chapel	n.1	كنيسة صغيرة	pl=كنائس صغيرة	g=f	kind=B
+charm	n.1	سحر	pl=سحر	g=m
+claimant	n.1	مدع	pl=مدعون	g=m	hum=yes
+commuter	n.1	مسافر يومي	pl=مسافرون يوميون	g=m	hum=yes	kind=B
+conductor	n.1	قائد أوركسترا	pl=قادة أوركسترا	g=m	hum=yes	kind=F
++	n.1	موصل	pl=موصلات	g=m
+conspiracy	n.1	مؤامرة	pl=مؤامرات	g=f
+contour	n.1	محيط	pl=محيطات	g=m
+contradiction	n.1	تناقض	pl=تناقضات	g=m
+controversy	n.1	جدل	pl=جدل	g=m
+convention	n.1	اتفاقية	pl=اتفاقيات	g=f
++	n.1	عرف	pl=أعراف	g=m
+cooperation	n.1	تعاون	pl=تعاون	g=m	plw=-
+costume	n.1	زي	pl=أزياء	g=m
+critic	n.1	ناقد	pl=نقاد	g=m	hum=yes
+crop	n.1	محصول	pl=محاصيل	g=m
+curtain	n.1	ستارة	pl=ستائر	g=f
+cyclist	n.1	دراج	pl=دراجون	g=m	hum=yes
+deficiency	n.1	نقص	pl=نقص	g=m
+diet	n.1	نظام غذائي	pl=أنظمة غذائية	g=m	kind=B
+diffusion	n.1	انتشار	pl=انتشار	g=m
+dilemma	n.1	معضلة	pl=معضلات	g=f
+disappointment	n.1	خيبة أمل	pl=خيبات أمل	g=f	kind=F
+discrepancy	n.1	تناقض	pl=تناقضات	g=m
+divorce	n.1	طلاق	pl=طلاق	g=m
+dusk	n.1	غسق	pl=غسق	g=m	plw=-
+endeavor	n.1	مسعى	pl=مساع	g=m
+endeavour	n.1	مسعى	pl=مساع	g=m
+engineering	n.1	هندسة	pl=هندسة	g=f	plw=-
+equation	n.1	معادلة	pl=معادلات	g=f
+explosion	n.1	انفجار	pl=انفجارات	g=m
+fellowship	n.1	زمالة	pl=زمالات	g=f
+forehead	n.1	جبهة	pl=جباه	g=f
+fragment	n.1	جزء	pl=أجزاء	g=m
+funeral	n.1	جنازة	pl=جنازات	g=f
+gaze	n.1	نظرة	pl=نظرات	g=f
+glow	n.1	توهج	pl=توهج	g=m
+gospel	n.1	إنجيل	pl=أناجيل	g=m
+grove	n.1	بستان	pl=بساتين	g=m
+handful	n.1	حفنة	pl=حفنات	g=f
+harbor	n.1	ميناء	pl=موانئ	g=m
+harbour	n.1	ميناء	pl=موانئ	g=m
+headache	n.1	صداع	pl=صداع	g=m
+heap	n.1	كومة	pl=أكوام	g=f
+heaven	n.1	جنة	pl=جنات	g=f
++	n.1	سماء	pl=سماوات	g=f
+heritage	n.1	تراث	pl=تراث	g=m	plw=-
+household	n.1	أسرة	pl=أسر	g=f
+indignation	n.1	سخط	pl=سخط	g=m	plw=-
+intelligence	n.1	ذكاء	pl=ذكاء	g=m	plw=-
++	n.1	استخبارات	pl=استخبارات	g=f
+interference	n.1	تدخل	pl=تدخلات	g=m
+irony	n.1	سخرية	pl=سخرية	g=f
+ivory	n.1	عاج	pl=عاج	g=m	plw=-
+killer	n.1	قاتل	pl=قتلة	g=m	hum=yes
+lecture	n.1	محاضرة	pl=محاضرات	g=f
+legislator	n.1	مشرع	pl=مشرعون	g=m	hum=yes
+livestock	n.1	ماشية	pl=مواش	g=f	plw=-
+maker	n.1	صانع	pl=صناع	g=m	hum=yes
+margin	n.1	هامش	pl=هوامش	g=m
+martyr	n.1	شهيد	pl=شهداء	g=m	hum=yes
+merit	n.1	جدارة	pl=مزايا	g=f
+miracle	n.1	معجزة	pl=معجزات	g=f
+misery	n.1	بؤس	pl=بؤس	g=m	plw=-
+narrative	n.1	سرد	pl=سرديات	g=m
+output	n.1	ناتج	pl=نواتج	g=m
++	n.1	مخرجات	pl=مخرجات	g=f
+penalty	n.1	عقوبة	pl=عقوبات	g=f
+performer	n.1	مؤد	pl=مؤدون	g=m	hum=yes
+plight	n.1	محنة	pl=محن	g=f
+portrait	n.1	صورة شخصية	pl=صور شخصية	g=f	kind=B
+preacher	n.1	واعظ	pl=وعاظ	g=m	hum=yes
+precaution	n.1	احتياط	pl=احتياطات	g=m
+procurement	n.1	شراء	pl=مشتريات	g=m
+proposition	n.1	اقتراح	pl=اقتراحات	g=m
++	n.1	قضية	pl=قضايا	g=f
+radical	n.1	متطرف	pl=متطرفون	g=m	hum=yes
+rail	n.1	سكة	pl=سكك	g=f
+ration	n.1	حصة	pl=حصص	g=f
+refund	n.1	استرداد	pl=استردادات	g=m
+regard	n.1	اعتبار	pl=اعتبارات	g=m
+remainder	n.1	باقي	pl=بواقي	g=m
+reproach	n.1	لوم	pl=لوم	g=m
+reservation	n.1	حجز	pl=حجوزات	g=m
++	n.1	تحفظ	pl=تحفظات	g=m
+revelation	n.1	كشف	pl=كشوف	g=m
+revenge	n.1	انتقام	pl=انتقام	g=m	plw=-
+sacrifice	n.1	تضحية	pl=تضحيات	g=f
+scholar	n.1	عالم	pl=علماء	g=m	hum=yes
+shopping	n.1	تسوق	pl=تسوق	g=m	plw=-
+specimen	n.1	عينة	pl=عينات	g=f
+stain	n.1	بقعة	pl=بقع	g=f
+stature	n.1	قامة	pl=قامات	g=f
+stimulation	n.1	تحفيز	pl=تحفيز	g=m
+stroke	n.1	ضربة	pl=ضربات	g=f
++	n.1	سكتة	pl=سكتات	g=f
+sunlight	n.1	ضوء الشمس	pl=ضوء الشمس	g=m	plw=-
+surplus	n.1	فائض	pl=فوائض	g=m
+synthesis	n.1	تركيب	pl=تركيبات	g=m	plw=syntheses
+temptation	n.1	إغراء	pl=إغراءات	g=m
+thrill	n.1	إثارة	pl=إثارة	g=f
+tire	n.1	إطار	pl=إطارات	g=m
+tyre	n.1	إطار	pl=إطارات	g=m
+tub	n.1	حوض	pl=أحواض	g=m
+utility	n.1	منفعة	pl=منافع	g=f
++	n.1	أداة مساعدة	pl=أدوات مساعدة	g=f	kind=B
+willingness	n.1	استعداد	pl=استعداد	g=m	plw=-
+willow	n.1	صفصاف	pl=صفصاف	g=m
+workbench	n.1	طاولة عمل	pl=طاولات عمل	g=f	kind=F
+workshop	n.1	ورشة	pl=ورش	g=f
+wrath	n.1	غضب	pl=غضب	g=m	plw=-
+absorption	n.1	امتصاص	pl=امتصاص	g=m	plw=-
+absurdity	n.1	سخافة	pl=سخافات	g=f
+accomplishment	n.1	إنجاز	pl=إنجازات	g=m
+ailment	n.1	علة	pl=علل	g=f
+allusion	n.1	تلميح	pl=تلميحات	g=m
+ambiguity	n.1	غموض	pl=غموض	g=m
+amendment	n.1	تعديل	pl=تعديلات	g=m
+anatomy	n.1	تشريح	pl=تشريح	g=m	plw=-
+ankle	n.1	كاحل	pl=كواحل	g=m
+announcement	n.1	إعلان	pl=إعلانات	g=m
+assault	n.1	اعتداء	pl=اعتداءات	g=m
+assembly	n.1	جمعية	pl=جمعيات	g=f
++	n.1	تجميع	pl=تجميع	g=m
+assistant	n.1	مساعد	pl=مساعدون	g=m	hum=yes
+associate	n.1	شريك	pl=شركاء	g=m	hum=yes
+athlete	n.1	رياضي	pl=رياضيون	g=m	hum=yes
+authenticity	n.1	أصالة	pl=أصالة	g=f	plw=-
+blade	n.1	شفرة	pl=شفرات	g=f
+blindness	n.1	عمى	pl=عمى	g=m	plw=-
+bloom	n.1	زهرة	pl=أزهار	g=f
+boredom	n.1	ملل	pl=ملل	g=m	plw=-
+buddy	n.1	صديق	pl=أصدقاء	g=m	hum=yes
+calf	n.1	عجل	pl=عجول	g=m	plw=calves
+calibration	n.1	معايرة	pl=معايرة	g=f
+cartridge	n.1	خرطوشة	pl=خراطيش	g=f
+caution	n.1	حذر	pl=حذر	g=m	plw=-
+cavalry	n.1	فرسان	pl=فرسان	g=m	plw=-
+chore	n.1	عمل منزلي	pl=أعمال منزلية	g=m	kind=B
+cigar	n.1	سيجار	pl=سيجارات	g=m
+circuit	n.1	دائرة	pl=دوائر	g=f
+collision	n.1	تصادم	pl=تصادمات	g=m
+competence	n.1	كفاءة	pl=كفاءة	g=f	plw=-
+competitor	n.1	منافس	pl=منافسون	g=m	hum=yes
+condemnation	n.1	إدانة	pl=إدانات	g=f
+consent	n.1	موافقة	pl=موافقات	g=f
+cooling	n.1	تبريد	pl=تبريد	g=m	plw=-
+correspondence	n.1	مراسلة	pl=مراسلات	g=f
+crack	n.1	شق	pl=شقوق	g=m
+creek	n.1	جدول	pl=جداول	g=m
+crystal	n.1	بلورة	pl=بلورات	g=f
+curriculum	n.1	منهج	pl=مناهج	g=m	plw=curricula
+curse	n.1	لعنة	pl=لعنات	g=f
+custom	n.1	عادة	pl=عادات	g=f
+destiny	n.1	مصير	pl=مصائر	g=m
+dialogue	n.1	حوار	pl=حوارات	g=m
+discipline	n.1	انضباط	pl=انضباط	g=m
++	n.1	تخصص	pl=تخصصات	g=m
+discretion	n.1	تقدير	pl=تقدير	g=m	plw=-
+disobedience	n.1	عصيان	pl=عصيان	g=m	plw=-
+donor	n.1	متبرع	pl=متبرعون	g=m	hum=yes
+duration	n.1	مدة	pl=مدد	g=f
+ecstasy	n.1	نشوة	pl=نشوة	g=f
+enzyme	n.1	إنزيم	pl=إنزيمات	g=m
+episode	n.1	حلقة	pl=حلقات	g=f
+faculty	n.1	كلية	pl=كليات	g=f
++	n.1	ملكة	pl=ملكات	g=f
+fame	n.1	شهرة	pl=شهرة	g=f	plw=-
+follower	n.1	تابع	pl=أتباع	g=m	hum=yes
+foreigner	n.1	أجنبي	pl=أجانب	g=m	hum=yes
+gap	n.1	فجوة	pl=فجوات	g=f
+glimpse	n.1	لمحة	pl=لمحات	g=f
+herd	n.1	قطيع	pl=قطعان	g=m
+hesitation	n.1	تردد	pl=تردد	g=m
+hip	n.1	ورك	pl=أوراك	g=m
+hymn	n.1	ترنيمة	pl=ترانيم	g=f
+installation	n.1	تثبيت	pl=تثبيت	g=m
+introduction	n.1	مقدمة	pl=مقدمات	g=f
+kiss	n.1	قبلة	pl=قبلات	g=f
+kitten	n.1	هريرة	pl=هريرات	g=f
+label	n.1	ملصق	pl=ملصقات	g=m
++	n.1	تسمية	pl=تسميات	g=f
+landing	n.1	هبوط	pl=هبوط	g=m
+limitation	n.1	قيد	pl=قيود	g=m
+maintenance	n.1	صيانة	pl=صيانة	g=f	plw=-
+mercy	n.1	رحمة	pl=رحمة	g=f	plw=-
+messenger	n.1	رسول	pl=رسل	g=m	hum=yes
+microscope	n.1	مجهر	pl=مجاهر	g=m
+midnight	n.1	منتصف الليل	pl=منتصف الليل	g=m	plw=-
+misfortune	n.1	مصيبة	pl=مصائب	g=f
+moisture	n.1	رطوبة	pl=رطوبة	g=f	plw=-
+monopoly	n.1	احتكار	pl=احتكارات	g=m
+monster	n.1	وحش	pl=وحوش	g=m
+monument	n.1	نصب تذكاري	pl=نصب تذكارية	g=m	kind=B
+motif	n.1	زخرفة	pl=زخارف	g=f
+packet	n.1	حزمة	pl=حزم	g=f
+paint	n.1	طلاء	pl=طلاءات	g=m
+parameter	n.1	معامل	pl=معاملات	g=m
+peasant	n.1	فلاح	pl=فلاحون	g=m	hum=yes
+perfection	n.1	كمال	pl=كمال	g=m	plw=-
+perspective	n.1	منظور	pl=منظورات	g=m
+physician	n.1	طبيب	pl=أطباء	g=m	hum=yes
+pig	n.1	خنزير	pl=خنازير	g=m
+pill	n.1	حبة	pl=حبوب	g=f
+platform	n.1	منصة	pl=منصات	g=f
+priority	n.1	أولوية	pl=أولويات	g=f
+purse	n.1	محفظة	pl=محافظ	g=f
+recollection	n.1	ذكرى	pl=ذكريات	g=f
+recovery	n.1	تعاف	pl=تعاف	g=m
++	n.1	استرداد	pl=استردادات	g=m
+registration	n.1	تسجيل	pl=تسجيلات	g=m
+relevance	n.1	صلة	pl=صلات	g=f
+resemblance	n.1	شبه	pl=أشباه	g=m
+restraint	n.1	ضبط النفس	pl=ضبط النفس	g=m	plw=-
+satire	n.1	هجاء	pl=هجاء	g=m
+scream	n.1	صرخة	pl=صرخات	g=f
+sensor	n.1	مستشعر	pl=مستشعرات	g=m
+shaft	n.1	عمود	pl=أعمدة	g=m
+sheriff	n.1	مأمور	pl=مأمورون	g=m	hum=yes
+silk	n.1	حرير	pl=حرير	g=m	plw=-
+slice	n.1	شريحة	pl=شرائح	g=f
+span	n.1	مدى	pl=أمداء	g=m
