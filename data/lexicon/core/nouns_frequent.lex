@@ -1007,3 +1007,210 @@ sheriff	n.1	مأمور	pl=مأمورون	g=m	hum=yes
 silk	n.1	حرير	pl=حرير	g=m	plw=-
 slice	n.1	شريحة	pl=شرائح	g=f
 span	n.1	مدى	pl=أمداء	g=m
+collapse	n.1	انهيار	pl=انهيارات	g=m
+compensation	n.1	تعويض	pl=تعويضات	g=m
+complaint	n.1	شكوى	pl=شكاوى	g=f
+confession	n.1	اعتراف	pl=اعترافات	g=m
+consonant	n.1	حرف ساكن	pl=حروف ساكنة	g=m	kind=B
+convenience	n.1	راحة	pl=وسائل راحة	g=f
+corn	n.1	ذرة	pl=ذرة	g=f	plw=-
+counter	n.1	عداد	pl=عدادات	g=m
++	n.1	منضدة	pl=منضدات	g=f
+crossroads	n.1	مفترق طرق	pl=مفترقات طرق	g=m	kind=F	plw=-
+cruelty	n.1	قسوة	pl=قسوة	g=f	plw=-
+defect	n.1	عيب	pl=عيوب	g=m
+dependence	n.1	اعتماد	pl=اعتماد	g=m	plw=-
+detection	n.1	كشف	pl=كشف	g=m
+diagram	n.1	مخطط	pl=مخططات	g=m
+dialect	n.1	لهجة	pl=لهجات	g=f
+disappearance	n.1	اختفاء	pl=اختفاء	g=m
+dislike	n.1	نفور	pl=نفور	g=m
+disposal	n.1	تصرف	pl=تصرف	g=m
+domain	n.1	مجال	pl=مجالات	g=m
++	n.1	نطاق	pl=نطاقات	g=m
+dose	n.1	جرعة	pl=جرعات	g=f
+dosage	n.1	جرعة	pl=جرعات	g=f
+dragon	n.1	تنين	pl=تنانين	g=m
+drought	n.1	جفاف	pl=جفاف	g=m
+drugstore	n.1	صيدلية	pl=صيدليات	g=f
+drum	n.1	طبل	pl=طبول	g=m
+earnings	n.1	أرباح	pl=أرباح	g=f	plw=-
+elite	n.1	نخبة	pl=نخب	g=f
+emission	n.1	انبعاث	pl=انبعاثات	g=m
+entertainment	n.1	ترفيه	pl=ترفيه	g=m
+entrepreneur	n.1	رائد أعمال	pl=رواد أعمال	g=m	hum=yes	kind=F
+equilibrium	n.1	توازن	pl=توازن	g=m	plw=-
+eternity	n.1	خلود	pl=خلود	g=m	plw=-
+excess	n.1	فائض	pl=فوائض	g=m
+execution	n.1	تنفيذ	pl=تنفيذ	g=m
++	n.1	إعدام	pl=إعدامات	g=m
+favorite	n.1	مفضل	pl=مفضلات	g=m
+favourite	n.1	مفضل	pl=مفضلات	g=m
+feat	n.1	مأثرة	pl=مآثر	g=f
+firearm	n.1	سلاح ناري	pl=أسلحة نارية	g=m	kind=B
+flavor	n.1	نكهة	pl=نكهات	g=f
+flavour	n.1	نكهة	pl=نكهات	g=f
+flock	n.1	سرب	pl=أسراب	g=m
+frontier	n.1	حدود	pl=حدود	g=m
+furniture	n.1	أثاث	pl=أثاث	g=m	plw=-
+gland	n.1	غدة	pl=غدد	g=f
+glare	n.1	وهج	pl=وهج	g=m
+graduation	n.1	تخرج	pl=تخرج	g=m
+grin	n.1	ابتسامة عريضة	pl=ابتسامات عريضة	g=f	kind=B
+handkerchief	n.1	منديل	pl=مناديل	g=m
+hormone	n.1	هرمون	pl=هرمونات	g=m
+horseman	n.1	فارس	pl=فرسان	g=m	hum=yes	plw=horsemen
+hydrogen	n.1	هيدروجين	pl=هيدروجين	g=m	plw=-
+hypothesis	n.1	فرضية	pl=فرضيات	g=f	plw=hypotheses
+incentive	n.1	حافز	pl=حوافز	g=m
+indifference	n.1	لامبالاة	pl=لامبالاة	g=f	plw=-
+inference	n.1	استدلال	pl=استدلالات	g=m
+intellect	n.1	عقل	pl=عقول	g=m
+interruption	n.1	مقاطعة	pl=مقاطعات	g=f
+involvement	n.1	مشاركة	pl=مشاركات	g=f
+isolation	n.1	عزلة	pl=عزلة	g=f	plw=-
+ledger	n.1	دفتر حسابات	pl=دفاتر حسابات	g=m	kind=F
+lighting	n.1	إضاءة	pl=إضاءة	g=f	plw=-
+limb	n.1	طرف	pl=أطراف	g=m
+lobby	n.1	ردهة	pl=ردهات	g=f
+locality	n.1	محلة	pl=محلات	g=f
+luggage	n.1	أمتعة	pl=أمتعة	g=f	plw=-
+lumber	n.1	خشب	pl=أخشاب	g=m	plw=-
+luxury	n.1	رفاهية	pl=رفاهية	g=f
+magnetism	n.1	مغناطيسية	pl=مغناطيسية	g=f	plw=-
+masterpiece	n.1	تحفة	pl=تحف	g=f
+mat	n.1	حصيرة	pl=حصر	g=f
+meadow	n.1	مرج	pl=مروج	g=m
+mercury	n.1	زئبق	pl=زئبق	g=m	plw=-
+merger	n.1	اندماج	pl=اندماجات	g=m
+meteor	n.1	نيزك	pl=نيازك	g=m
+mustache	n.1	شارب	pl=شوارب	g=m
+moustache	n.1	شارب	pl=شوارب	g=m
+net	n.1	شبكة	pl=شباك	g=f
+novelist	n.1	روائي	pl=روائيون	g=m	hum=yes
+occupant	n.1	شاغل	pl=شاغلون	g=m	hum=yes
+opponent	n.1	خصم	pl=خصوم	g=m	hum=yes
+outline	n.1	مخطط	pl=مخططات	g=m
+ownership	n.1	ملكية	pl=ملكية	g=f	plw=-
+ox	n.1	ثور	pl=ثيران	g=m	plw=oxen
+petition	n.1	عريضة	pl=عرائض	g=f
+pine	n.1	صنوبر	pl=صنوبر	g=m
+pope	n.1	بابا	pl=باباوات	g=m	hum=yes
+popularity	n.1	شعبية	pl=شعبية	g=f	plw=-
+proclamation	n.1	إعلان	pl=إعلانات	g=m
+prohibition	n.1	حظر	pl=حظر	g=m
+pursuit	n.1	سعي	pl=مساع	g=m
+questioning	n.1	استجواب	pl=استجوابات	g=m
+rabbi	n.1	حاخام	pl=حاخامات	g=m	hum=yes
+radius	n.1	نصف قطر	pl=أنصاف أقطار	g=m	kind=F	plw=radii
+readiness	n.1	استعداد	pl=استعداد	g=m	plw=-
+realization	n.1	إدراك	pl=إدراك	g=m
+realm	n.1	مملكة	pl=ممالك	g=f
+receptionist	n.1	موظف استقبال	pl=موظفو استقبال	g=m	hum=yes	kind=F
+recruitment	n.1	توظيف	pl=توظيف	g=m	plw=-
+rehearsal	n.1	تمرين	pl=تمارين	g=m
+rejection	n.1	رفض	pl=رفض	g=m
+reminder	n.1	تذكير	pl=تذكيرات	g=m
+resentment	n.1	استياء	pl=استياء	g=m	plw=-
+rib	n.1	ضلع	pl=أضلاع	g=m
+ribbon	n.1	شريط	pl=أشرطة	g=m
+ridge	n.1	سلسلة تلال	pl=سلاسل تلال	g=f	kind=F
+runner	n.1	عداء	pl=عداؤون	g=m	hum=yes
+saint	n.1	قديس	pl=قديسون	g=m	hum=yes
+script	n.1	نص	pl=نصوص	g=m
++	n.1	برنامج نصي	pl=برامج نصية	g=m	kind=B
+shipment	n.1	شحنة	pl=شحنات	g=f
+shortage	n.1	نقص	pl=نقص	g=m
+sigh	n.1	تنهيدة	pl=تنهدات	g=f
+slide	n.1	شريحة	pl=شرائح	g=f
+spell	n.1	تعويذة	pl=تعاويذ	g=f
++	n.1	فترة	pl=فترات	g=f
+sportsman	n.1	رياضي	pl=رياضيون	g=m	hum=yes	plw=sportsmen
+spray	n.1	رذاذ	pl=رذاذ	g=m
+stability	n.1	استقرار	pl=استقرار	g=m	plw=-
+standpoint	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
+stereotype	n.1	صورة نمطية	pl=صور نمطية	g=f	kind=B
+stupidity	n.1	غباء	pl=غباء	g=m	plw=-
+successor	n.1	خليفة	pl=خلفاء	g=m	hum=yes
+supervision	n.1	إشراف	pl=إشراف	g=m	plw=-
+surroundings	n.1	محيط	pl=محيط	g=m	plw=-
+suspension	n.1	تعليق	pl=تعليق	g=m
+sweetheart	n.1	حبيب	pl=أحباء	g=m	hum=yes
+symmetry	n.1	تناظر	pl=تناظر	g=m
+tide	n.1	مد	pl=مد	g=m
+timber	n.1	خشب	pl=أخشاب	g=m
+timing	n.1	توقيت	pl=توقيت	g=m
+tournament	n.1	بطولة	pl=بطولات	g=f
+transmission	n.1	نقل	pl=نقل	g=m
++	n.1	إرسال	pl=إرسال	g=m
+treasure	n.1	كنز	pl=كنوز	g=m
+trick	n.1	خدعة	pl=خدع	g=f
+trunk	n.1	جذع	pl=جذوع	g=m
++	n.1	صندوق	pl=صناديق	g=m
+turmoil	n.1	اضطراب	pl=اضطرابات	g=m
+vapor	n.1	بخار	pl=أبخرة	g=m
+vapour	n.1	بخار	pl=أبخرة	g=m
+variable	n.1	متغير	pl=متغيرات	g=m
+venture	n.1	مشروع	pl=مشاريع	g=m
+warmth	n.1	دفء	pl=دفء	g=m	plw=-
+whisper	n.1	همسة	pl=همسات	g=f
+yield	n.1	محصول	pl=محاصيل	g=m
++	n.1	عائد	pl=عوائد	g=m
+zinc	n.1	زنك	pl=زنك	g=m	plw=-
+acceleration	n.1	تسارع	pl=تسارع	g=m
+adjective	n.1	صفة	pl=صفات	g=f
+noun	n.1	اسم	pl=أسماء	g=m
+verb	n.1	فعل	pl=أفعال	g=m
+agriculture	n.1	زراعة	pl=زراعة	g=f	plw=-
+airplane	n.1	طائرة	pl=طائرات	g=f
+allowance	n.1	بدل	pl=بدلات	g=m
+aluminum	n.1	ألمنيوم	pl=ألمنيوم	g=m	plw=-
+aluminium	n.1	ألمنيوم	pl=ألمنيوم	g=m	plw=-
+ambush	n.1	كمين	pl=كمائن	g=m
+anniversary	n.1	ذكرى سنوية	pl=ذكريات سنوية	g=f	kind=B
+appetite	n.1	شهية	pl=شهية	g=f
+architecture	n.1	هندسة معمارية	pl=هندسة معمارية	g=f	kind=B	plw=-
+array	n.1	مصفوفة	pl=مصفوفات	g=f
+arrest	n.1	اعتقال	pl=اعتقالات	g=m
+artery	n.1	شريان	pl=شرايين	g=m
+authorization	n.1	تفويض	pl=تفويضات	g=m
+authorisation	n.1	تفويض	pl=تفويضات	g=m
+badge	n.1	شارة	pl=شارات	g=f
+ballad	n.1	أغنية شعبية	pl=أغان شعبية	g=f	kind=B
+ballet	n.1	باليه	pl=باليه	g=m
+battlefield	n.1	ساحة معركة	pl=ساحات معارك	g=f	kind=F
+beast	n.1	وحش	pl=وحوش	g=m
+biscuit	n.1	بسكويت	pl=بسكويت	g=m
+bolt	n.1	مزلاج	pl=مزاليج	g=m
+breakdown	n.1	عطل	pl=أعطال	g=m
+bud	n.1	برعم	pl=براعم	g=m
+bulb	n.1	مصباح	pl=مصابيح	g=m
+bull	n.1	ثور	pl=ثيران	g=m
+burial	n.1	دفن	pl=دفن	g=m
+cafe	n.1	مقهى	pl=مقاه	g=m
+cane	n.1	عصا	pl=عصي	g=f
+canyon	n.1	واد عميق	pl=أودية عميقة	g=m	kind=B
+channel	n.1	قناة	pl=قنوات	g=f
+chase	n.1	مطاردة	pl=مطاردات	g=f
+chemist	n.1	كيميائي	pl=كيميائيون	g=m	hum=yes
+checklist	n.1	قائمة تدقيق	pl=قوائم تدقيق	g=f	kind=F
+chorus	n.1	جوقة	pl=جوقات	g=f
+circulation	n.1	دوران	pl=دوران	g=m
+circus	n.1	سيرك	pl=سيركات	g=m
+climax	n.1	ذروة	pl=ذرى	g=f
+coal	n.1	فحم	pl=فحم	g=m	plw=-
+collar	n.1	ياقة	pl=ياقات	g=f
+commissioner	n.1	مفوض	pl=مفوضون	g=m	hum=yes
+commitment	n.1	التزام	pl=التزامات	g=m
+compartment	n.1	حجيرة	pl=حجيرات	g=f
+compass	n.1	بوصلة	pl=بوصلات	g=f
+complication	n.1	تعقيد	pl=تعقيدات	g=m
+compound	n.1	مركب	pl=مركبات	g=m
+comprehension	n.1	فهم	pl=فهم	g=m	plw=-
+compromise	n.1	تسوية	pl=تسويات	g=f
+concert	n.1	حفلة موسيقية	pl=حفلات موسيقية	g=f	kind=B
+confirmation	n.1	تأكيد	pl=تأكيدات	g=m
+conformity	n.1	امتثال	pl=امتثال	g=m	plw=-
+conjunction	n.1	حرف عطف	pl=حروف عطف	g=m	kind=F
+container	n.1	حاوية	pl=حاويات	g=f
+contemplation	n.1	تأمل	pl=تأملات	g=m
