@@ -299,6 +299,12 @@ def main():
                 return w[0] == "ت" and bulk_verbs.SHADDA in text
             return True
 
+        def past_form(text):
+            """Whether an "-ed" word's translation is the verb's perfect: one of the
+            shapes verb_form takes, or the fourth form's "أفعل" ("affixed": ألصق)."""
+            w = text.replace(bulk_verbs.SHADDA, "")
+            return verb_form(text) or (len(w) == 4 and w[0] == "أ" and w in perfects)
+
         report = []
         count = verbs_made = 0
         confidence = {1: 0, 2: 0, 3: 0}
@@ -329,8 +335,10 @@ def main():
                 # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
                 senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
             if kind != "noun":
-                # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة).
-                senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))]
+                # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة),
+                # and an "-ed" adjective not the verb's perfect ("affixed": ألصق).
+                senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))
+                          and not (word.endswith("ed") and past_form(t.split(" ")[0]))]
             if kind == "adj":
                 # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا).
                 senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651\u0627$", t) else t for t in senses]

@@ -43,6 +43,12 @@ our	pro.1	نا	person=1	gi=20
 their	pro.1	هم	person=3	gi=24
 nobody	pro.2	لا أحد	person=3	gi=8
 nothing	pro.2	لا شيء	person=3	agree=0	gi=8
+# Possessives standing alone ("the book is mine"): never attached, so on a subject record.
+mine	pro.2	لي	person=1	gi=8
+yours	pro.2	لك	person=2	gi=8
+hers	pro.2	لها	person=3	gi=8
+ours	pro.2	لنا	person=1	gi=8
+theirs	pro.2	لهم	person=3	gi=8
 # Prepositions: the following noun takes the genitive.
 in	p.0	في
 on	p.0	على
