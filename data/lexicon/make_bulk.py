@@ -235,6 +235,7 @@ def main():
     else:
         pos = wordnet_lemmas(args.wordnet)
         verb_exc = wordnet_exceptions(args.wordnet, "verb")
+        inflected = {form for forms in verb_exc.values() for form in forms}
         perfects, imperfects = bulk_verbs.hunspell_verbs(args.hunspell)
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
@@ -300,7 +301,7 @@ def main():
             return True
 
         def past_form(text):
-            """Whether an "-ed" word's translation is the verb's perfect: one of the
+            """Whether a past form's translation is the verb's perfect: one of the
             shapes verb_form takes, or the fourth form's "أفعل" ("affixed": ألصق)."""
             w = text.replace(bulk_verbs.SHADDA, "")
             return verb_form(text) or (len(w) == 4 and w[0] == "أ" and w in perfects)
@@ -336,9 +337,9 @@ def main():
                 senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
             if kind != "noun":
                 # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة),
-                # and an "-ed" adjective not the verb's perfect ("affixed": ألصق).
+                # and an "-ed" or irregular past adjective not the verb's perfect ("affixed": ألصق).
                 senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))
-                          and not (word.endswith("ed") and past_form(t.split(" ")[0]))]
+                          and not ((word.endswith("ed") or word in inflected) and past_form(t.split(" ")[0]))]
             if kind == "adj":
                 # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا).
                 senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651\u0627$", t) else t for t in senses]
