@@ -8,8 +8,12 @@ headwords and closed-class list the bulk leaves alone. Each reading carries
 src= and conf= (3 the plural from FreeDict's own plural row, 2 a rule plural in
 "ات", 1 the singular repeated as its plural). Nouns are written with pl= and
 g=, so that lexc gives them "plural;singular" texts and their unreachable English
-plurals headwords of their own. Without the sources it writes an empty
-[entries] section, so the dictionary still builds from the core."""
+plurals headwords of their own. Verbs (src=eng-ara-verb) come from the rows of
+the base, past and "-s" forms where hunspell-ar confirms the perfect and the
+imperfect and the letters tell the conjugation class (bulk_verbs.py); the
+verbs it cannot establish go to the report with the reason. Without the
+sources it writes an empty [entries] section, so the dictionary still builds
+from the core."""
 
 import argparse
 import gzip
@@ -17,6 +21,8 @@ import os
 import re
 import sys
 import unicodedata
+
+import bulk_verbs
 
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 # Arabic letters, hamza forms, taa marbuta, alef maksura, shadda; the blank between words.
@@ -49,17 +55,37 @@ def wordnet_lemmas(folder):
     return pos
 
 
-def noun_exceptions(folder):
-    """Irregular English plural -> singular, from WordNet's noun.exc, as singular -> plural."""
-    plurals = {}
-    path = os.path.join(folder, "noun.exc")
+def wordnet_exceptions(folder, name):
+    """Base -> the single-word inflected forms that WordNet's NAME.exc gives it."""
+    forms = {}
+    path = os.path.join(folder, name + ".exc")
     if os.path.exists(path):
         with open(path, encoding="latin-1") as f:
             for line in f:
                 parts = line.split()
                 if len(parts) >= 2 and "_" not in parts[0]:
-                    plurals.setdefault(parts[1], parts[0])
-    return plurals
+                    for base in parts[1:]:
+                        forms.setdefault(base, []).append(parts[0])
+    return forms
+
+
+def noun_exceptions(folder):
+    """Singular -> its irregular English plural, from noun.exc."""
+    return {base: forms[0] for base, forms in wordnet_exceptions(folder, "noun").items()}
+
+
+def english_verb_forms(word, exceptions):
+    """The forms= value the verb needs beyond lexc's spelling rules ("" when
+    none), or None when WordNet gives it irregular forms, which the core holds."""
+    given = exceptions.get(word, [])
+    if any(not f.endswith(("ed", "ing", "s")) for f in given):
+        return None
+    third, past, ing = verb_forms(word)
+    past = next((f for f in given if f.endswith("ed")), past)
+    ing = next((f for f in given if f.endswith("ing")), ing)
+    if [third, past, ing] == verb_forms(word):
+        return ""
+    return f"{past},{past},{ing}"
 
 
 def regular_plural(word):
@@ -84,15 +110,18 @@ def plausible_plural(singular, plural):
     return len(letters & set(plural.split(" ")[0])) >= min(2, len(letters))
 
 
-def several_kind(raw, kinds):
+def several_kind(raw, kinds, verb_forms_known):
     """The part of speech a several-POS row's first translation gives: a definite
-    one a noun, else an adjective or an adverb when WordNet has one; verbs are
-    left to the core."""
+    one a noun, else an adjective or an adverb when WordNet has one, unless the
+    translation is a verb form hunspell-ar knows ("smash": حطم); verbs come from
+    bulk_verbs."""
     if not raw:
         return None
     definite = raw[0].startswith("ال")
     if definite and "noun" in kinds:
         return "noun"
+    if "verb" in kinds and verb_forms_known(raw[0].split(" ")[0]):
+        return None
     for kind in ("adj", "adv"):
         if kind in kinds:
             return kind
@@ -192,7 +221,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--freedict", required=True, help="path of freedict-eng-ara without .index/.dict.dz")
     parser.add_argument("--wordnet", required=True, help="WordNet's dict folder")
+    parser.add_argument("--hunspell", default="/usr/share/hunspell", help="hunspell-ar's folder (ar.aff, ar.dic)")
     parser.add_argument("--core", action="append", default=[], help="core source whose headwords are kept out")
+    parser.add_argument("--report", help="file listing the rows left out and why")
     parser.add_argument("-o", "--output", required=True)
     args = parser.parse_args()
 
@@ -203,6 +234,9 @@ def main():
         print("make_bulk.py: word-list sources missing; the bulk part stays empty", file=sys.stderr)
     else:
         pos = wordnet_lemmas(args.wordnet)
+        verb_exc = wordnet_exceptions(args.wordnet, "verb")
+        inflected = {form for forms in verb_exc.values() for form in forms}
+        perfects, imperfects = bulk_verbs.hunspell_verbs(args.hunspell)
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
         exceptions = noun_exceptions(args.wordnet)
@@ -224,28 +258,93 @@ def main():
                     found.append(text)
             return found
 
-        count = 0
+        def verb_line(word):
+            """The verb reading of word, or None with its reason in the report."""
+            forms = english_verb_forms(word, verb_exc)
+            if forms is None:
+                report.append(f"{word}\tverb: irregular English forms")
+                return None
+            third, past, ing = verb_forms(word)
+            if forms:
+                past, _, ing = forms.split(",")
+            if {third, past, ing} & core:
+                report.append(f"{word}\tverb: a form of it is a core headword")
+                return None
+            texts = lambda w: senses_of(w, "verb") if w in rows else []
+            perfect_rows = texts(word) + texts(past)
+            imperfect_rows = texts(third) + texts(word)
+            found = bulk_verbs.establish(perfect_rows, imperfect_rows, perfects, imperfects)
+            if found[0] is None:
+                report.append(f"{word}\tverb: {found[1]}")
+                return None
+            cls, stem, vn, ap = found
+            extra = "".join(f"\t{k}={v}" for k, v in (("vn", vn), ("ap", ap), ("forms", forms)) if v)
+            return f"{word}\tv.1\t{stem}\tconj={cls}{extra}\tsrc=eng-ara-verb\tconf=2"
+
+        def verb_form(text):
+            """Whether the word is, for hunspell-ar, a verb's imperfect or a perfect
+            of a shape adjectives do not share: a perfect of three letters only
+            with its shadda ("حطّم", not "قاس"), of four only in "تفعّل" (not the
+            "أفعل" of colours, the "فاعل" of participles), none in the relative
+            "ـي"."""
+            w = text.replace(bulk_verbs.SHADDA, "")
+            if len(w) < 3 or w.endswith(("ي", "ة", "ا")):
+                return False
+            if w.startswith("ي"):
+                return len(w) >= 4 and w in imperfects
+            if w not in perfects:
+                return False
+            if len(w) == 3:
+                return text[2:3] == bulk_verbs.SHADDA
+            if len(w) == 4:
+                return w[0] == "ت" and bulk_verbs.SHADDA in text
+            return True
+
+        def past_form(text):
+            """Whether a past form's translation is the verb's perfect: one of the
+            shapes verb_form takes, or the fourth form's "أفعل" ("affixed": ألصق)."""
+            w = text.replace(bulk_verbs.SHADDA, "")
+            return verb_form(text) or (len(w) == 4 and w[0] == "أ" and w in perfects)
+
+        report = []
+        count = verbs_made = 0
         confidence = {1: 0, 2: 0, 3: 0}
         for word in sorted(rows):
             if word in core:
                 continue
             kinds = pos.get(word, set())
+            verb = verb_line(word) if "verb" in kinds else None
+            if verb:
+                lines.append(verb)
+                verbs_made += 1
             src = "eng-ara"
             if len(kinds) > 1:
                 # Several parts of speech: the translation tells which one it gives.
-                kind = several_kind(senses_of(word, "adv"), kinds)
+                kind = several_kind(senses_of(word, "adv"), kinds, verb_form)
                 src = "eng-ara-several"
             elif kinds:
                 kind = next(iter(kinds))
             else:
                 kind = None
             if kind is None or kind == "verb":
+                if not verb:
+                    report.append(f"{word}\tno reading established ({', '.join(sorted(kinds)) or 'no part of speech'})")
+                count += 1 if verb else 0
                 continue
             senses = senses_of(word, kind)[:MAX_SENSES]
             if word in verbs or (word.endswith("s") and word[:-1] in verbs):
                 # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
                 senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
+            if kind != "noun":
+                # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة),
+                # and an "-ed" or irregular past adjective not the verb's perfect ("affixed": ألصق).
+                senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))
+                          and not ((word.endswith("ed") or word in inflected) and past_form(t.split(" ")[0]))]
+            if kind == "adj":
+                # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا).
+                senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651\u0627$", t) else t for t in senses]
             if not senses:
+                count += 1 if verb else 0
                 continue
             code = CLASSES[kind]
             if kind != "noun":
@@ -277,7 +376,10 @@ def main():
                 first = False
             count += 1
         print(f"make_bulk.py: nouns by plural confidence {confidence}", file=sys.stderr)
-        print(f"make_bulk.py: {count} headwords", file=sys.stderr)
+        print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading", file=sys.stderr)
+        if args.report:
+            with open(args.report, "w", encoding="utf-8") as out:
+                out.write("\n".join(report) + "\n")
     with open(args.output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -375,3 +375,65 @@ stem	jussive	3md,3fd,2d	~َ1ْ2َآ
 stem	imperative	*	اِ1ْ2َ3+
 stem	imperative	2fs	اِ1ْ2َئِي
 stem	imperative	2d	اِ1ْ2َآ
+
+# ترجم يترجم: translate (four root letters)
+class	31	Q
+stem	perfect	*	1َ2ْ3َ4+
+stem	imperfect	*	~ُ1َ2ْ3ِ4+
+stem	imperative	*	1َ2ْ3ِ4+
+
+# غنى يغني: sing
+class	32	II-defective
+stem	perfect	C	1َ2َّي+
+stem	perfect	3ms	1َ2َّى
+stem	perfect	3fs	1َ2َّتْ
+stem	perfect	3md	1َ2َّيَا
+stem	perfect	3fd	1َ2َّتَا
+stem	perfect	3mp	1َ2َّوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~ُ1َ2ِّي
+stem	indicative	3md,3fd,2d	~ُ1َ2ِّيَانِ
+stem	indicative	3mp,2mp	~ُ1َ2ُّونَ
+stem	indicative	2fs,3fp,2fp	~ُ1َ2ِّينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َ2ِّيَ
+stem	subjunctive	3md,3fd,2d	~ُ1َ2ِّيَا
+stem	subjunctive	3mp,2mp	~ُ1َ2ُّوا
+stem	subjunctive	2fs	~ُ1َ2ِّي
+stem	subjunctive	3fp,2fp	~ُ1َ2ِّينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~ُ1َ2ِّ
+stem	jussive	3md,3fd,2d	~ُ1َ2ِّيَا
+stem	jussive	3mp,2mp	~ُ1َ2ُّوا
+stem	jussive	2fs	~ُ1َ2ِّي
+stem	jussive	3fp,2fp	~ُ1َ2ِّينَ
+stem	imperative	2ms	1َ2ِّ
+stem	imperative	2fs	1َ2ِّي
+stem	imperative	2d	1َ2ِّيَا
+stem	imperative	2mp	1َ2ُّوا
+stem	imperative	2fp	1َ2ِّينَ
+
+# عانى يعاني: suffer
+class	33	III-defective
+stem	perfect	C	1َا3َي+
+stem	perfect	3ms	1َا3َى
+stem	perfect	3fs	1َا3َتْ
+stem	perfect	3md	1َا3َيَا
+stem	perfect	3fd	1َا3َتَا
+stem	perfect	3mp	1َا3َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~ُ1َا3ِي
+stem	indicative	3md,3fd,2d	~ُ1َا3ِيَانِ
+stem	indicative	3mp,2mp	~ُ1َا3ُونَ
+stem	indicative	2fs,3fp,2fp	~ُ1َا3ِينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َا3ِيَ
+stem	subjunctive	3md,3fd,2d	~ُ1َا3ِيَا
+stem	subjunctive	3mp,2mp	~ُ1َا3ُوا
+stem	subjunctive	2fs	~ُ1َا3ِي
+stem	subjunctive	3fp,2fp	~ُ1َا3ِينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~ُ1َا3ِ
+stem	jussive	3md,3fd,2d	~ُ1َا3ِيَا
+stem	jussive	3mp,2mp	~ُ1َا3ُوا
+stem	jussive	2fs	~ُ1َا3ِي
+stem	jussive	3fp,2fp	~ُ1َا3ِينَ
+stem	imperative	2ms	1َا3ِ
+stem	imperative	2fs	1َا3ِي
+stem	imperative	2d	1َا3ِيَا
+stem	imperative	2mp	1َا3ُوا
+stem	imperative	2fp	1َا3ِينَ

@@ -25,24 +25,30 @@ entire	j.1	كامل
 # Pronouns: "free,attached"; a grammar record gives each person, gender and number form.
 I	pro.0	أنا,ني	person=1	gi=0
 you	pro.0	أنت,ك	person=2	gi=4
-he	pro.0	هو,ه	person=3	gi=8
+he	pro.0	هو,ه	person=3	gi=16
 she	pro.0	هي,ها	person=3	gi=13
 it	pro.0	هو,ه	person=3	gi=16	agree=0
 we	pro.0	نحن,نا	person=1	gi=20
 they	pro.0	هم,هم	person=3	gi=24
-her	pro.1	ها	person=3	gi=29
-me	pro.1	ني	person=1
-him	pro.1	ه	person=3
-us	pro.1	نا	person=1
-them	pro.1	هم	person=3
-my	pro.1	ي	person=1
-your	pro.1	ك	person=2
-his	pro.1	ه	person=3
-its	pro.1	ه	person=3	agree=0
-our	pro.1	نا	person=1
-their	pro.1	هم	person=3
-nobody	pro.2	لا أحد	person=3
-nothing	pro.2	لا شيء	person=3	agree=0
+her	pro.2	ها	person=3	gi=29
+me	pro.1	ني	person=1	gi=0
+him	pro.1	ه	person=3	gi=8
+us	pro.1	نا	person=1	gi=20
+them	pro.1	هم	person=3	gi=24
+my	pro.1	ي	person=1	gi=0
+your	pro.1	ك	person=2	gi=4
+his	pro.1	ه	person=3	gi=16
+its	pro.1	ه	person=3	agree=0	gi=16
+our	pro.1	نا	person=1	gi=20
+their	pro.1	هم	person=3	gi=24
+nobody	pro.2	لا أحد	person=3	gi=16
+nothing	pro.2	لا شيء	person=3	agree=0	gi=16
+# Possessives standing alone ("the book is mine"): never attached, so on a subject record.
+mine	pro.2	لي	person=1	gi=16
+yours	pro.2	لك	person=2	gi=16
+hers	pro.2	لها	person=3	gi=16
+ours	pro.2	لنا	person=1	gi=16
+theirs	pro.2	لهم	person=3	gi=16
 # Prepositions: the following noun takes the genitive.
 in	p.0	في
 on	p.0	على
@@ -183,13 +189,18 @@ non	det.0	غير	join=0
 sub	det.0	فرعي	join=0
 anti	det.0	مضاد	join=0
 [grammar]
-# Pronoun forms: type ('0' subject, '3' possessive or object), then each entry:
-# kind ('2' free, '1' attached), gender, number, text. A pronoun's index has the
-# low hex digit 0, 4, 8 or D and the high digit 0 or 1; a pronoun without an index
-# reads index 16 (hex 10), so that record stays a subject's.
+# Pronoun forms: type ('0' subject, '1' object: attached to the verb before it,
+# '3' object or possessive), then each entry: kind ('2' free, '1' attached),
+# gender, number, text. A pronoun's index has the low hex digit 0, 4, 8 or D and
+# the high digit 0 or 1, so eight records can be named; a pronoun without an
+# index reads index 16 (hex 10), so that record stays a subject's. "he" and "it"
+# share it, which leaves index 8 to "him"; "her" (sub-class '2': the word after
+# it decides) has one of type '3'. The other object and the possessive pronouns
+# use the subject record of their person and number, which holds their attached
+# text and is never attached to a verb.
 pronoun	0	0	211أنا	111ني
 pronoun	4	0	211أنت	111ك
-pronoun	8	0	211هو	111ه
+pronoun	8	1	111ه	211ه
 pronoun	13	0	221هي	121ها
 pronoun	16	0	211هو	111ه
 pronoun	20	0	213نحن	113نا

@@ -23,10 +23,12 @@ int PoolBuilder::OffsetAligned(const std::string& text) {
     if (const auto it = aligned_.find(text); it != aligned_.end()) return it->second;
     if (!fits(static_cast<int>(bytes_.size()))) {
         // The gap is filled with one unused string of '0's: an empty string here
-        // would end the pool early.
+        // would end the pool early. It is known like any other text, so that a
+        // dump's pool, which lists it, compiles back to the same bytes.
         std::size_t gap = 256 - bytes_.size() % 256;
         if (gap == 1) gap += 256;
-        Append(std::string(gap - 1, '0'));
+        const std::string filler(gap - 1, '0');
+        offsets_.emplace(filler, Append(filler));
     }
     const int offset = Append(text);
     aligned_.emplace(text, offset);

@@ -227,6 +227,12 @@ TEST(Lexc, PoolOffsetsAndAlignment) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 512), "2223");
     EXPECT_EQ(bytes[bytes.size() - 1], 0);
     EXPECT_EQ(bytes[bytes.size() - 2], 0);
+    // A dump lists the gap's string with the others; compiled again it is the
+    // same string, not a new one at the end.
+    const std::string filler(reinterpret_cast<const char*>(bytes.data()) + 311);
+    ASSERT_EQ(filler, std::string(512 - 311 - 1, '0'));
+    EXPECT_EQ(pool.Offset(filler), 311);
+    EXPECT_EQ(pool.Bytes().size(), bytes.size());
 }
 
 }  // namespace
