@@ -130,7 +130,10 @@ inline constexpr uint32_t WF2_INSERTED = 0x20000;
 // belong to transfer and generation.
 inline constexpr uint32_t WF3_POSSESSIVE = 0x1;
 inline constexpr uint32_t WF3_RETAGGED = 0x20;
+inline constexpr uint32_t WF3_INSERTED_OF = 0x80;       // "of" put in after a "3G" adjective
 inline constexpr uint32_t WF3_VERBATIM = 0x400;
+inline constexpr uint32_t WF3_LONE_ADJECTIVE = 0x1000;   // adjective standing alone after a "68" determiner
+inline constexpr uint32_t WF3_THAT_TEXT = 0x2000;        // "that" written as the conjunction thatText
 
 // ---- flags4 ------------------------------------------------------------------
 inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;

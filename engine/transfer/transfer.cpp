@@ -4,6 +4,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
+#include "transfer/word_rules.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ using C = TransferCondition;
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr TransferPass kPasses[kTransferPassCount] = {
     {"MarkSubjectBeforeIsTo", nullptr, C::TopLevelOnly},
-    {"ApplyWordRules", nullptr, C::Always},
+    {"ApplyWordRules", ApplyWordRules, C::Always},
     {"ResolvePhrasalVerbs", nullptr, C::StandsDown},
     {"ChooseVerbTransitivity", nullptr, C::StandsDown},
     {"FixCommaAndClassEOrder", nullptr, C::Always},
