@@ -130,7 +130,9 @@ inline constexpr uint32_t WF2_INSERTED = 0x20000;
 // belong to transfer and generation.
 inline constexpr uint32_t WF3_POSSESSIVE = 0x1;
 inline constexpr uint32_t WF3_RETAGGED = 0x20;
+inline constexpr uint32_t WF3_FRONTED = 0x40;            // moved before its verb with it ("no", an auxiliary)
 inline constexpr uint32_t WF3_INSERTED_OF = 0x80;       // "of" put in after a "3G" adjective
+inline constexpr uint32_t WF3_SUBJECT_BEFORE_IS = 0x200; // subject noun of a sentence-opening "the" ... "is"
 inline constexpr uint32_t WF3_VERBATIM = 0x400;
 inline constexpr uint32_t WF3_LONE_ADJECTIVE = 0x1000;   // adjective standing alone after a "68" determiner
 inline constexpr uint32_t WF3_THAT_TEXT = 0x2000;        // "that" written as the conjunction thatText

@@ -82,6 +82,10 @@ public:
     // A token of one character, the given one.
     bool OneChar(int r, char ch) const { return Cls(r) == '-' && Text(r) == std::string_view(&ch, 1); }
     bool CommaToken(int r) const { return Cls(r) == '-' && Char(r) == ','; }
+    // The first byte of the word's current (Arabic) text; 0 for none.
+    char CurrentChar(int r) const {
+        return IsWord(r) && c.words[r].currentText ? c.words[r].currentText[0] : '\0';
+    }
     bool BeginsWithPunctuation(int r) const { return IsPunctuationChar(static_cast<unsigned char>(Char(r))); }
 
     // The word before or after the given one tests (PrevWordHasCategory and

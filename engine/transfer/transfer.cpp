@@ -4,6 +4,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
+#include "transfer/local_reordering.h"
 #include "transfer/word_rules.h"
 
 namespace engine {
@@ -14,27 +15,27 @@ using C = TransferCondition;
 
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr TransferPass kPasses[kTransferPassCount] = {
-    {"MarkSubjectBeforeIsTo", nullptr, C::TopLevelOnly},
+    {"MarkSubjectBeforeIsTo", MarkSubjectBeforeIsTo, C::TopLevelOnly},
     {"ApplyWordRules", ApplyWordRules, C::Always},
     {"ResolvePhrasalVerbs", nullptr, C::StandsDown},
     {"ChooseVerbTransitivity", nullptr, C::StandsDown},
-    {"FixCommaAndClassEOrder", nullptr, C::Always},
-    {"FrontNegationNo", nullptr, C::Always},
-    {"DropPronounBeforeThat", nullptr, C::Always},
-    {"MarkInitialNounGroup", nullptr, C::InitialNounGroup},
-    {"OrderAdjectivePairs", nullptr, C::Always},
+    {"FixCommaAndClassEOrder", FixCommaAndClassEOrder, C::Always},
+    {"FrontNegationNo", FrontNegationNo, C::Always},
+    {"DropPronounBeforeThat", DropPronounBeforeThat, C::Always},
+    {"MarkInitialNounGroup", MarkInitialNounGroup, C::InitialNounGroup},
+    {"OrderAdjectivePairs", OrderAdjectivePairs, C::Always},
     {"ChooseVerbSenseByFollower", nullptr, C::Always},
-    {"MoveAdjective38BeforeNoun", nullptr, C::Always},
-    {"ReorderAdjectiveGroups", nullptr, C::Always},
+    {"MoveAdjective38BeforeNoun", MoveAdjective38BeforeNoun, C::Always},
+    {"ReorderAdjectiveGroups", ReorderAdjectiveGroups, C::Always},
     {"ChooseModifierSense", nullptr, C::StandsDown},
     {"ChooseVerbSenseByObject", nullptr, C::StandsDown},
-    {"MoveAdjectiveFBeforePronoun", nullptr, C::Always},
+    {"MoveAdjectiveFBeforePronoun", MoveAdjectiveFBeforePronoun, C::Always},
     {"ChooseClassDSense", nullptr, C::Always},
     {"MarkCoordinationRuns", nullptr, C::Always},
-    {"InsertTheBeforeAdjectiveG", nullptr, C::Always},
-    {"KeepNamePremodifiers", nullptr, C::Always},
-    {"SelectAdverbSecondForm", nullptr, C::Always},
-    {"MarkNamePremodifiers", nullptr, C::Always},
+    {"InsertTheBeforeAdjectiveG", InsertTheBeforeAdjectiveG, C::Always},
+    {"KeepNamePremodifiers", KeepNamePremodifiers, C::Always},
+    {"SelectAdverbSecondForm", SelectAdverbSecondForm, C::Always},
+    {"MarkNamePremodifiers", MarkNamePremodifiers, C::Always},
     {"MoveAdverbAfterVerb", nullptr, C::Always},
     {"SetAdjectiveAgreementTargets", nullptr, C::Always},
     {"DetachNameAndCompoundRuns", nullptr, C::Always},

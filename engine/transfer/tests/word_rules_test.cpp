@@ -10,117 +10,30 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyse.h"
-#include "analysis/pass_table.h"
-#include "analysis/tests/live_chain.h"
-#include "lexicon/lookup.h"
-#include "tokenise/tests/hand_chain.h"
-#include "transfer/chain_words.h"
+#include "transfer/tests/transfer_chains.h"
 #include "transfer/word_rules.h"
 
 using namespace engine;
 using enginetest::CompiledChain;
-using enginetest::WellLinked;
+using enginetest::Find;
+using enginetest::Row;
 
 namespace {
 
 constexpr const char* kDictionary = "wordrules";
 
-std::function<void(EngineContext&)>& AfterRules() {
-    static std::function<void(EngineContext&)> check;
-    return check;
-}
+void WordRules(EngineContext& c) { ApplyWordRules(c); }
+void WordRulesHangingRuns(EngineContext& c) { ApplyWordRulesWith(c, true); }
 
-// The chain's words as the pass sees their English texts, blank-separated.
-std::string ChainWords(EngineContext& c) {
-    xfer::ChainWords w(c);
-    std::string out;
-    for (int r = w.First(), n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Next(r), ++n)
-        out += (out.empty() ? "" : " ") + std::string(w.Text(r));
-    return out;
-}
-
-// Class-'9' words come from the multi-word matchers, which the tokeniser does
-// not run yet: the dictionary entry of such a word is written over its token.
-void ClassNineWordsFromTheDictionary(EngineContext& c) {
-    xfer::ChainWords w(c);
-    for (int r = w.First(), n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
-        EntryTexts e;
-        const std::string_view t = w.Text(r);
-        if (w.Cls(r) == '-' && LookUpWord(c, t.data(), t.size(), &e) && e.code[0] == '9')
-            ChainInsertEntry(c, r, nullptr, e.headword, 0, 0);
-    }
-}
-
-char* WordRulesThenCheck(EngineContext& c, int) {
-    ApplyWordRules(c);
-    EXPECT_TRUE(WellLinked(c));
-    if (AfterRules()) AfterRules()(c);
-    return c.outCursor;
-}
-
-char* AnalyseThenWordRules(EngineContext& c, int mode) {
-    ClassNineWordsFromTheDictionary(c);
-    const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, WordRulesThenCheck};
-    return AnalyseSentenceWith(c, mode, steps);
-}
-
-// Tokenises and analyses the sentence and runs the pass; check sees the chain
-// after it. Returns the chain's words.
-class Live {
-public:
-    Live() { t.c->analyseHook = AnalyseThenWordRules; }
-    ~Live() { AfterRules() = nullptr; }
-    std::string Run(const std::string& sentence, const std::function<void(EngineContext&)>& check = nullptr) {
-        std::string words;
-        int chunks = 0;
-        AfterRules() = [&](EngineContext& c) {
-            ++chunks;
-            words = ChainWords(c);
-            if (check) check(c);
-        };
-        t.Sentence(sentence);
-        AfterRules() = nullptr;
-        EXPECT_EQ(chunks, 1) << sentence;
-        return words;
-    }
-    enginetest::TokeniserFixture t{kDictionary};
+struct Live : enginetest::Live {
+    Live() : enginetest::Live(kDictionary, WordRules) {}
 };
 
-// The record of the chain whose text is `word` (the first from `from` on).
-int Find(EngineContext& c, const char* word, int from = 0) {
-    for (int r = c.words[from ? from : c.sentenceHead].next, n = 0; IsRecordIndex(r) && c.words[r].next != -1 && n < 400;
-         r = c.words[r].next, ++n) {
-        const WordRecord& w = c.words[r];
-        const bool token = w.code && w.code[0] == '-';
-        const std::string text = token ? std::string(w.sourceText, w.formLength) : std::string(w.sourceText);
-        if (text == word) return r;
-    }
-    ADD_FAILURE() << word << " is not in the chain";
-    return 0;
-}
-
-// A chain of looked-up words, each as the tokeniser leaves a dictionary word
-// (not marked as inserted).
-struct Looked {
-    explicit Looked(const std::vector<std::string>& words) : h(kDictionary) { Set(words); }
-    void Set(const std::vector<std::string>& words) {
-        h.Sentence(words);
-        for (int r = 1; r <= int(words.size()); ++r) h.c->words[r].flags2 &= ~WF2_INSERTED;
-    }
+// A chain of looked-up words.
+struct Looked : enginetest::Looked {
+    explicit Looked(const std::vector<std::string>& words) : enginetest::Looked(kDictionary, words) {}
     // hangRuns: as the pass will run once generation puts hung words back.
-    std::string Run(bool hangRuns = false) {
-        ApplyWordRulesWith(*h.c, hangRuns);
-        EXPECT_TRUE(WellLinked(*h.c));
-        return ChainWords(*h.c);
-    }
-    WordRecord& operator[](int r) { return h.c->words[r]; }
-    CompiledChain h;
-};
-
-struct Row {
-    const char* sentence;
-    const char* expected;
+    std::string Run(bool hangRuns = false) { return enginetest::Looked::Run(hangRuns ? WordRulesHangingRuns : WordRules); }
 };
 
 TEST(WordRules, NumbersAndLargeNumberWords) {
