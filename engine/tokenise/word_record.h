@@ -136,6 +136,7 @@ inline constexpr uint32_t WF3_SUBJECT_BEFORE_IS = 0x200; // subject noun of a se
 inline constexpr uint32_t WF3_VERBATIM = 0x400;
 inline constexpr uint32_t WF3_LONE_ADJECTIVE = 0x1000;   // adjective standing alone after a "68" determiner
 inline constexpr uint32_t WF3_THAT_TEXT = 0x2000;        // "that" written as the conjunction thatText
+inline constexpr uint32_t WF3_OBJECT_GROUP = 0x8000;     // member of a verb's object group (transfer)
 
 // ---- flags4 ------------------------------------------------------------------
 inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;

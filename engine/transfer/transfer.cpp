@@ -4,6 +4,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
+#include "transfer/adverb_placement.h"
 #include "transfer/local_reordering.h"
 #include "transfer/word_rules.h"
 
@@ -36,14 +37,14 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"KeepNamePremodifiers", KeepNamePremodifiers, C::Always},
     {"SelectAdverbSecondForm", SelectAdverbSecondForm, C::Always},
     {"MarkNamePremodifiers", MarkNamePremodifiers, C::Always},
-    {"MoveAdverbAfterVerb", nullptr, C::Always},
+    {"MoveAdverbAfterVerb", MoveAdverbAfterVerb, C::Always},
     {"SetAdjectiveAgreementTargets", nullptr, C::Always},
     {"DetachNameAndCompoundRuns", nullptr, C::Always},
     {"ApplyHSenses", nullptr, C::Always},
     {"ChooseStateSense", nullptr, C::Always},
     {"ChoosePrepositionBeforeNumber", nullptr, C::Always},
     {"DetachModifierRuns", nullptr, C::Always},
-    {"AttachAdverbRuns", nullptr, C::Always},
+    {"AttachAdverbRuns", AttachAdverbRuns, C::Always},
     {"AttachPossessivePronouns", nullptr, C::Always},
     {"NoteClauseVerbFeature", nullptr, C::Always},
     {"FrontVerbs", nullptr, C::Always},

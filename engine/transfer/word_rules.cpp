@@ -251,7 +251,7 @@ bool InChain(const ChainWords& w, int r) {
 
 }  // namespace xfer
 
-void ApplyWordRules(EngineContext& context) { ApplyWordRulesWith(context, kWordRulesHangRuns); }
+void ApplyWordRules(EngineContext& context) { ApplyWordRulesWith(context, kTransferHangsRuns); }
 
 void ApplyWordRulesWith(EngineContext& context, bool hangRuns) {
     xfer::ChainWords w(context);
