@@ -5,6 +5,7 @@
 #include "lexicon/senses.h"
 #include "sornvamber.h"
 #include "transfer/adverb_placement.h"
+#include "transfer/clause_order.h"
 #include "transfer/local_reordering.h"
 #include "transfer/word_rules.h"
 
@@ -38,7 +39,7 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"SelectAdverbSecondForm", SelectAdverbSecondForm, C::Always},
     {"MarkNamePremodifiers", MarkNamePremodifiers, C::Always},
     {"MoveAdverbAfterVerb", MoveAdverbAfterVerb, C::Always},
-    {"SetAdjectiveAgreementTargets", nullptr, C::Always},
+    {"SetAdjectiveAgreementTargets", SetAdjectiveAgreementTargets, C::Always},
     {"DetachNameAndCompoundRuns", nullptr, C::Always},
     {"ApplyHSenses", nullptr, C::Always},
     {"ChooseStateSense", nullptr, C::Always},
@@ -46,10 +47,10 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"DetachModifierRuns", nullptr, C::Always},
     {"AttachAdverbRuns", AttachAdverbRuns, C::Always},
     {"AttachPossessivePronouns", nullptr, C::Always},
-    {"NoteClauseVerbFeature", nullptr, C::Always},
-    {"FrontVerbs", nullptr, C::Always},
+    {"NoteClauseVerbFeature", NoteClauseVerbFeature, C::Always},
+    {"FrontVerbs", FrontVerbs, C::Always},
     {"MarkPrepositionalChains", nullptr, C::Always},
-    {"MoveVerbAfterAuxiliary", nullptr, C::Always},
+    {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},
 };
 
 constexpr TransferSteps kSteps = {kPasses, kTransferPassCount, GenerateArabic};
