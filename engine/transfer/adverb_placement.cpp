@@ -4,7 +4,6 @@
 
 #include "lexicon/codes.h"
 #include "transfer/chain_words.h"
-#include "transfer/pending_splicing.h"
 
 namespace engine {
 namespace {
@@ -125,13 +124,10 @@ void SpliceBack(ChainWords& w, int front, int before) {
 
 }  // namespace
 
-void AttachAdverbRuns(EngineContext& c) { AttachAdverbRunsWith(c, kTransferHangsRuns); }
-
-void AttachAdverbRunsWith(EngineContext& c, bool hangRuns) {
+void AttachAdverbRuns(EngineContext& c) {
     ChainWords w(c);
     if (!IsRecordIndex(c.sentenceHead)) return;
     c.words[c.sentenceHead].adverbRun = 0;
-    if (!hangRuns) return;
     int front = 0;
     int r = w.First();
     for (int visits = 0; w.IsWord(r) && visits < kWordRecordCount; ++visits) {

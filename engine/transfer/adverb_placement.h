@@ -16,7 +16,5 @@ void MarkVerbObjectGroup(EngineContext& context, int verb);
 bool StartsObjectGroup(EngineContext& context, int word);
 // Step 29: runs of adverbs hang on the adjective (or adjective-like noun) after them.
 void AttachAdverbRuns(EngineContext& context);
-// The same; hangRuns false leaves every adverb in place.
-void AttachAdverbRunsWith(EngineContext& context, bool hangRuns);
 
 }  // namespace engine

@@ -17,7 +17,6 @@ struct WordStep {
 };
 
 struct WordPass {
-    bool hangRuns = true;   // words may be hung on another word's side link
     bool willDone = false;  // "will" is put in place at most once a pass
 };
 

@@ -5,7 +5,6 @@
 
 #include "lexicon/codes.h"
 #include "text/string_helpers.h"
-#include "transfer/pending_splicing.h"
 #include "transfer/word_rule_step.h"
 
 namespace engine {
@@ -188,7 +187,7 @@ bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass& pass) {
         }
     }
     // The number gate: a number that belongs to the next word hangs on it.
-    if (pass.hangRuns && w.Is(b, 'E') && (w.Flags(b) & WF_HYPHEN_FIRST) && w.W(b).phraseLink == 0 && f && w.Next(b) == f &&
+    if (w.Is(b, 'E') && (w.Flags(b) & WF_HYPHEN_FIRST) && w.W(b).phraseLink == 0 && f && w.Next(b) == f &&
         !w.CodeIs(f, "3X") && !w.Is(f, 'E') && !w.CodeIs(f, "54")) {
         w.Unlink(b, b, false);
         w.W(f).phraseLink = b;
@@ -251,12 +250,9 @@ bool InChain(const ChainWords& w, int r) {
 
 }  // namespace xfer
 
-void ApplyWordRules(EngineContext& context) { ApplyWordRulesWith(context, kTransferHangsRuns); }
-
-void ApplyWordRulesWith(EngineContext& context, bool hangRuns) {
+void ApplyWordRules(EngineContext& context) {
     xfer::ChainWords w(context);
     xfer::WordPass pass;
-    pass.hangRuns = hangRuns;
     int b = w.First();
     // Each visit moves on to a record after the visited word, and insertions
     // stop at the record limit, so the walk ends; the bound only guards

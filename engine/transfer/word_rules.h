@@ -11,9 +11,6 @@ struct EngineContext;
 // Transfer step 2: visits every word once from the first on; a word a rule
 // inserts directly after the visited one is visited next.
 void ApplyWordRules(EngineContext& context);
-// The same; hangRuns false leaves in the chain the words the rules would hang
-// on another word's side link.
-void ApplyWordRulesWith(EngineContext& context, bool hangRuns);
 
 // The sub-rules, each for the visited word b with h the word before it and f
 // the word after it as they stood when b's visit began (0 for none).

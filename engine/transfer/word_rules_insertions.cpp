@@ -233,7 +233,7 @@ void AdverbBetweenAdjectives(ChainWords& w, const WordStep& s, const WordPass& p
     if (!w.Sub5Or6(b) || !w.PlainAdjective(h) || !w.Is(f, '4') || !w.PlainAdjective(w.NextWord(f))) return;
     if (w.Next(h) != b || w.Next(b) != f) return;
     const int a = w.PrevWord(h);
-    if (w.Is(a, '4') && pass.hangRuns) {
+    if (w.Is(a, '4')) {
         ChainSwapAdjacent(w.c, a, h);
         w.Unlink(a, a, true);
         w.W(h).phraseLink = a;
@@ -337,7 +337,7 @@ void NumbersBeforeNames(ChainWords& w, const WordStep& s, const WordPass& pass) 
         else
             w.InsertComma(b);
     }
-    if (pass.hangRuns && f && w.Is(b, 'E') && w.Is(h, '1') && w.Feat(h, 7) == '3' && w.Is(f, '1') && w.Next(h) == b &&
+    if (f && w.Is(b, 'E') && w.Is(h, '1') && w.Feat(h, 7) == '3' && w.Is(f, '1') && w.Next(h) == b &&
         ReplaceKeepingText(w, b, "Ali")) {
         ChainSwapAdjacent(w.c, h, b);
         w.Unlink(h, h, true);

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kDictionary = "reordering";
 
-void AttachHanging(EngineContext& c) { AttachAdverbRunsWith(c, true); }
-
 TEST(AdverbPlacement, AnAdverbBeforeAVerbMovesBehindItsComplements) {
     const struct {
         std::vector<std::string> words;
@@ -40,7 +38,7 @@ TEST(AdverbPlacement, AnAdverbBeforeAVerbMovesBehindItsComplements) {
 
 TEST(AdverbPlacement, AdverbsBeforeAnAdjectiveHangOnItAsOneRun) {
     Looked chain(kDictionary, {"boy", "is", "very", "really", "good"});
-    EXPECT_EQ(chain.Run(AttachHanging), "boy is good");
+    EXPECT_EQ(chain.Run(AttachAdverbRuns), "boy is good");
     EngineContext& c = *chain.h.c;
     const int good = Find(c, "good");
     const int really = c.words[good].adverbRun;
@@ -56,7 +54,7 @@ TEST(AdverbPlacement, AdverbsBeforeAnAdjectiveHangOnItAsOneRun) {
         chain.Set(words);
         std::string expected;
         for (const std::string& word : words) expected += (expected.empty() ? "" : " ") + word;
-        EXPECT_EQ(chain.Run(AttachHanging), expected);
+        EXPECT_EQ(chain.Run(AttachAdverbRuns), expected);
     }
 }
 

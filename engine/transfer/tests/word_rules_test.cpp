@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kDictionary = "wordrules";
 
 void WordRules(EngineContext& c) { ApplyWordRules(c); }
-void WordRulesHangingRuns(EngineContext& c) { ApplyWordRulesWith(c, true); }
 
 struct Live : enginetest::Live {
     Live() : enginetest::Live(kDictionary, WordRules) {}
@@ -32,8 +31,7 @@ struct Live : enginetest::Live {
 // A chain of looked-up words.
 struct Looked : enginetest::Looked {
     explicit Looked(const std::vector<std::string>& words) : enginetest::Looked(kDictionary, words) {}
-    // hangRuns: as the pass will run once generation puts hung words back.
-    std::string Run(bool hangRuns = false) { return enginetest::Looked::Run(hangRuns ? WordRulesHangingRuns : WordRules); }
+    std::string Run() { return enginetest::Looked::Run(WordRules); }
 };
 
 TEST(WordRules, NumbersAndLargeNumberWords) {
@@ -105,11 +103,11 @@ TEST(WordRules, IntensifiersAndTheLanguageWord) {
 TEST(WordRules, ANumberThatBelongsToTheNextWordHangsOnIt) {
     Looked chain({"five", "boys"});
     chain[1].flags |= WF_HYPHEN_FIRST;
-    EXPECT_EQ(chain.Run(true), "boys");
+    EXPECT_EQ(chain.Run(), "boys");
     EXPECT_EQ(chain[2].phraseLink, 1);
     // Without the mark it stays.
     chain.Set({"five", "boys"});
-    EXPECT_EQ(chain.Run(true), "five boys");
+    EXPECT_EQ(chain.Run(), "five boys");
     EXPECT_EQ(chain[2].phraseLink, 0);
 }
 
@@ -248,7 +246,7 @@ TEST(WordRules, RandomSentencesEndWellLinked) {
             const uint32_t bits[] = {WF_NUMBER, WF_CAPITAL, WF_HYPHEN_FIRST, WF_POSSESSIVE};
             if (random() % 4 == 0) chain[r].flags |= bits[random() % 4];
         }
-        chain.Run(n % 2 == 0);
+        chain.Run();
     }
 }
 
