@@ -131,11 +131,19 @@ inline constexpr uint32_t WF2_INSERTED = 0x20000;
 // belong to transfer and generation.
 inline constexpr uint32_t WF3_POSSESSIVE = 0x1;
 inline constexpr uint32_t WF3_RETAGGED = 0x20;
+inline constexpr uint32_t WF3_FRONTED = 0x40;            // moved before its verb with it ("no", an auxiliary)
+inline constexpr uint32_t WF3_INSERTED_OF = 0x80;       // "of" put in after a "3G" adjective
+inline constexpr uint32_t WF3_NOUN_COMMA = 0x100;        // comma between like nouns (transfer; the tokeniser's own use is on words)
+inline constexpr uint32_t WF3_SUBJECT_BEFORE_IS = 0x200; // subject noun of a sentence-opening "the" ... "is"
 inline constexpr uint32_t WF3_VERBATIM = 0x400;
+inline constexpr uint32_t WF3_LONE_ADJECTIVE = 0x1000;   // adjective standing alone after a "68" determiner
+inline constexpr uint32_t WF3_THAT_TEXT = 0x2000;        // "that" written as the conjunction thatText
+inline constexpr uint32_t WF3_OBJECT_GROUP = 0x8000;     // member of a verb's object group (transfer)
 
 // ---- flags4 ------------------------------------------------------------------
 inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;
 inline constexpr uint32_t WF4_DOUBLE_QUOTES = 0x2;
-// 0x4 and 0x8 belong to transfer.
+// 0x4 belongs to transfer.
+inline constexpr uint32_t WF4_FRONTED_VERB = 0x8;  // a verb moved before its subject
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
+#include "transfer/adverb_placement.h"
+#include "transfer/clause_order.h"
+#include "transfer/local_reordering.h"
+#include "transfer/word_rules.h"
 
 namespace engine {
 
@@ -13,40 +17,40 @@ using C = TransferCondition;
 
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr TransferPass kPasses[kTransferPassCount] = {
-    {"MarkSubjectBeforeIsTo", nullptr, C::TopLevelOnly},
-    {"ApplyWordRules", nullptr, C::Always},
+    {"MarkSubjectBeforeIsTo", MarkSubjectBeforeIsTo, C::TopLevelOnly},
+    {"ApplyWordRules", ApplyWordRules, C::Always},
     {"ResolvePhrasalVerbs", nullptr, C::StandsDown},
     {"ChooseVerbTransitivity", nullptr, C::StandsDown},
-    {"FixCommaAndClassEOrder", nullptr, C::Always},
-    {"FrontNegationNo", nullptr, C::Always},
-    {"DropPronounBeforeThat", nullptr, C::Always},
-    {"MarkInitialNounGroup", nullptr, C::InitialNounGroup},
-    {"OrderAdjectivePairs", nullptr, C::Always},
+    {"FixCommaAndClassEOrder", FixCommaAndClassEOrder, C::Always},
+    {"FrontNegationNo", FrontNegationNo, C::Always},
+    {"DropPronounBeforeThat", DropPronounBeforeThat, C::Always},
+    {"MarkInitialNounGroup", MarkInitialNounGroup, C::InitialNounGroup},
+    {"OrderAdjectivePairs", OrderAdjectivePairs, C::Always},
     {"ChooseVerbSenseByFollower", nullptr, C::Always},
-    {"MoveAdjective38BeforeNoun", nullptr, C::Always},
-    {"ReorderAdjectiveGroups", nullptr, C::Always},
+    {"MoveAdjective38BeforeNoun", MoveAdjective38BeforeNoun, C::Always},
+    {"ReorderAdjectiveGroups", ReorderAdjectiveGroups, C::Always},
     {"ChooseModifierSense", nullptr, C::StandsDown},
     {"ChooseVerbSenseByObject", nullptr, C::StandsDown},
-    {"MoveAdjectiveFBeforePronoun", nullptr, C::Always},
+    {"MoveAdjectiveFBeforePronoun", MoveAdjectiveFBeforePronoun, C::Always},
     {"ChooseClassDSense", nullptr, C::Always},
     {"MarkCoordinationRuns", nullptr, C::Always},
-    {"InsertTheBeforeAdjectiveG", nullptr, C::Always},
-    {"KeepNamePremodifiers", nullptr, C::Always},
-    {"SelectAdverbSecondForm", nullptr, C::Always},
-    {"MarkNamePremodifiers", nullptr, C::Always},
-    {"MoveAdverbAfterVerb", nullptr, C::Always},
-    {"SetAdjectiveAgreementTargets", nullptr, C::Always},
+    {"InsertTheBeforeAdjectiveG", InsertTheBeforeAdjectiveG, C::Always},
+    {"KeepNamePremodifiers", KeepNamePremodifiers, C::Always},
+    {"SelectAdverbSecondForm", SelectAdverbSecondForm, C::Always},
+    {"MarkNamePremodifiers", MarkNamePremodifiers, C::Always},
+    {"MoveAdverbAfterVerb", MoveAdverbAfterVerb, C::Always},
+    {"SetAdjectiveAgreementTargets", SetAdjectiveAgreementTargets, C::Always},
     {"DetachNameAndCompoundRuns", nullptr, C::Always},
     {"ApplyHSenses", nullptr, C::Always},
     {"ChooseStateSense", nullptr, C::Always},
     {"ChoosePrepositionBeforeNumber", nullptr, C::Always},
     {"DetachModifierRuns", nullptr, C::Always},
-    {"AttachAdverbRuns", nullptr, C::Always},
+    {"AttachAdverbRuns", AttachAdverbRuns, C::Always},
     {"AttachPossessivePronouns", nullptr, C::Always},
-    {"NoteClauseVerbFeature", nullptr, C::Always},
-    {"FrontVerbs", nullptr, C::Always},
+    {"NoteClauseVerbFeature", NoteClauseVerbFeature, C::Always},
+    {"FrontVerbs", FrontVerbs, C::Always},
     {"MarkPrepositionalChains", nullptr, C::Always},
-    {"MoveVerbAfterAuxiliary", nullptr, C::Always},
+    {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},
 };
 
 constexpr TransferSteps kSteps = {kPasses, kTransferPassCount, GenerateArabic};

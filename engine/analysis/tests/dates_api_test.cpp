@@ -25,7 +25,7 @@ TEST_F(NumberSentences, TheDayComesBeforeTheMonth) {
     } rows[] = {
         {"June 5, 2000.", "5 " + kJune + " 2000. "},
         {"June 5 2000.", "5 " + kJune + " 2000. "},
-        {"June 5 plan.", kJune + " 5 " + kPlan + ". "},
+        {"June 5 plan.", kPlan + " 5 " + kJune + ". "},  // the plan of the day
     };
     for (const auto& row : rows) EXPECT_EQ(Translate(row.english), row.arabic) << row.english;
 }

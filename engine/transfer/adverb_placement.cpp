@@ -1,0 +1,160 @@
+#include "transfer/adverb_placement.h"
+
+#include <cstring>
+
+#include "lexicon/codes.h"
+#include "transfer/chain_words.h"
+
+namespace engine {
+namespace {
+
+using xfer::ChainWords;
+
+bool NoBlank(const ChainWords& w, int r) {
+    const char* t = w.IsWord(r) ? w.c.words[r].currentText : nullptr;
+    return t == nullptr || std::strchr(t, ' ') == nullptr;
+}
+
+// The adverb in record adverb may move past the word after it.
+bool Passable(ChainWords& w, int adverb, int verb) {
+    const int l = w.Next(adverb), before = w.Prev(adverb);
+    if (!w.IsWord(l)) return false;
+    if (w.Is(l, '3') || w.Is(l, '6') || w.Is(l, '7') || w.Is(l, 'E') || w.NounLike(l)) return true;
+    if (w.Sub(verb) == '3' && w.Is(l, '2')) return true;
+    if (w.CodeIs(l, "56") && w.PlainAdjective(w.NextWord(l)) && w.PlainAdjective(before)) return true;
+    return w.Is(before, '1') && w.Is(w.PrevWord(before), '6') && w.CodeIs(l, "54");
+}
+
+}  // namespace
+
+bool StartsObjectGroup(EngineContext& c, int x) {
+    ChainWords w(c);
+    if (w.Is(x, '1'))
+        return w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 6) == '0' && w.Feat(x, 1) == '2' &&
+               !(w.Flags(x) & WF_POSSESSIVE) && NoBlank(w, x);
+    if (w.Is(x, 'E')) return w.Sub(x) != '7';
+    return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
+}
+
+void MarkVerbObjectGroup(EngineContext& c, int v) {
+    ChainWords w(c);
+    if (!w.NextWord(v) || w.PrevIs(v, '9') || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || w.Sub(v) == '8' ||
+        w.PrevIs(v, '2', '3'))
+        return;
+    int g = w.NextWord(v);
+    if (w.Is(g, '6') && w.Feat(g, 0) == '3' && w.NextWord(g)) g = w.NextWord(g);
+    if (!StartsObjectGroup(c, g)) return;
+    bool noun = w.Is(g, '1');
+    int last = g, d = w.Next(g);
+    for (int n = 0; w.IsWord(d) && n < kWordRecordCount; d = w.Next(d), ++n) {
+        const bool member = (w.CodeIs(d, "3F") || (!noun && w.Is(d, '1') && w.Feat(d, 6) == '0')) &&
+                            w.Feat(d, 1) == '2' && NoBlank(w, d);
+        if (!member) break;
+        noun = noun || w.Is(d, '1');
+        last = d;
+    }
+    if (w.IsWord(d) && (w.NounLike(d) || w.CodeIs(d, "54") || (w.Is(d, '3') && !noun))) return;
+    const bool beforeClause = g == w.Next(v) && w.Is(d, '9');
+    const bool loneAdjective = g == last && w.Is(g, '3');
+    for (int r = g, n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+        if (!w.Is(r, 'E')) {
+            if (beforeClause && !loneAdjective)
+                w.W(r).flags |= WF_NOUN_GROUP;
+            else
+                w.W(r).flags3 |= WF3_OBJECT_GROUP;
+        }
+        if (r == last) break;
+    }
+}
+
+void MoveAdverbAfterVerb(EngineContext& c) {
+    ChainWords w(c);
+    int a = w.First();
+    for (int visits = 0; w.IsWord(a) && visits < 2 * kWordRecordCount; ++visits) {
+        int next = w.Next(a);
+        const int b = w.NextWord(a);
+        if (w.Is(a, '4') && b && !w.TextIs(a, "per-cent")) {
+            const int e = w.NextWord(b) ? w.NextWord(b) : b;
+            if (w.Is(e, '3') && w.TextIs(e, c.thatWord)) {
+                w.W(e).flags2 = 1;
+            } else if (w.Is(b, '2')) {
+                // The adverb moves by exchanging record contents, first into the verb's record.
+                int adverb = b, verb = a;
+                SwapWordRecords(c, a, b);
+                for (int n = 0; n < kWordRecordCount; ++n) {
+                    if (Passable(w, adverb, verb)) {
+                        const int l = w.Next(adverb);
+                        SwapWordRecords(c, adverb, l);
+                        adverb = l;
+                    } else if (w.Is(w.Prev(verb), '4')) {
+                        // An adverb before the verb follows it too, and moves on from there.
+                        const int other = w.Prev(verb);
+                        SwapWordRecords(c, other, verb);
+                        adverb = verb;
+                        verb = other;
+                    } else {
+                        break;
+                    }
+                }
+                next = w.Next(adverb);
+            }
+        }
+        if (w.Is(a, '2')) MarkVerbObjectGroup(c, a);
+        a = next;
+    }
+}
+
+namespace {
+
+// Links the adverbs of the run (front: the one that stood last) back before
+// the record, in the order in which they stood.
+void SpliceBack(ChainWords& w, int front, int before) {
+    int order[kWordRecordCount];
+    int n = 0;
+    for (int r = front; IsRecordIndex(r) && r > 0 && n < kWordRecordCount; r = w.c.words[r].next) order[n++] = r;
+    int p = w.Prev(before);
+    for (int i = n - 1; i >= 0; --i) {
+        w.W(p).next = order[i];
+        w.W(order[i]).prev = p;
+        p = order[i];
+    }
+    w.W(p).next = before;
+    w.W(before).prev = p;
+}
+
+}  // namespace
+
+void AttachAdverbRuns(EngineContext& c) {
+    ChainWords w(c);
+    if (!IsRecordIndex(c.sentenceHead)) return;
+    c.words[c.sentenceHead].adverbRun = 0;
+    int front = 0;
+    int r = w.First();
+    for (int visits = 0; w.IsWord(r) && visits < kWordRecordCount; ++visits) {
+        w.W(r).adverbRun = 0;
+        const int next = w.Next(r);
+        if (w.Is(r, '4')) {
+            w.Unlink(r, r, false);
+            w.W(r).next = front ? front : -1;
+            front = r;
+            r = next;
+            continue;
+        }
+        if (front) {
+            const bool adjective = w.Is(r, '3') && w.Sub(r) != 'F';
+            const bool hangs =
+                adjective ? !(w.CodeIs(r, "32") && w.Feat(r, 4) == '1' && !w.Is(w.NextWord(r), '1')) &&
+                                !w.TextIs(front, "per-cent")
+                          : w.Is(r, '1') && WordKindCode(c, r) == '3';
+            if (hangs)
+                w.W(r).adverbRun = front;
+            else
+                SpliceBack(w, front, r);
+            front = 0;
+        }
+        r = next;
+    }
+    if (front && IsRecordIndex(r)) SpliceBack(w, front, r);
+}
+
+}  // namespace engine

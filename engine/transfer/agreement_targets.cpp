@@ -1,0 +1,165 @@
+// Step 23: the word each adjective agrees with, so that generation gives it
+// that word's gender and number.
+#include <cstring>
+
+#include "transfer/chain_words.h"
+#include "transfer/clause_order.h"
+
+namespace engine {
+namespace {
+
+using xfer::ChainWords;
+
+bool BeginsNoCase(const ChainWords& w, int r, const char* prefix) {
+    const std::string_view t = w.Text(r);
+    const std::size_t n = std::strlen(prefix);
+    if (t.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if ((t[i] >= 'A' && t[i] <= 'Z' ? char(t[i] - 'A' + 'a') : t[i]) != prefix[i]) return false;
+    return true;
+}
+
+bool Demonstrative(const ChainWords& w, int r) {
+    char text[64];
+    const std::string_view t = w.Text(r);
+    if (t.empty() || t.size() >= sizeof text) return false;
+    std::memcpy(text, t.data(), t.size());
+    text[t.size()] = '\0';
+    return EndsWithDemonstrative(text) != 0;
+}
+
+bool IsCopula(const ChainWords& w, int r) { return w.Is(r, '9') && (w.Feat(r, 4) == '3' || w.Feat(r, 4) == '1'); }
+
+// Walks back from the class-9 word before a predicate adjective for a clause
+// that starts earlier; 0 for none.
+int PredicateStart(ChainWords& w, int copula) {
+    for (int r = w.Prev(copula), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '1') || w.Is(r, '3') || w.Is(r, '6') || w.Is(r, 'E')) continue;
+        if (w.Is(r, '2') && w.PrevIs(r, 'D')) return w.PrevWord(w.Prev(r));
+        if (w.CodeIs(r, "54")) return r;
+        return 0;
+    }
+    return 0;
+}
+
+// The noun the adjective describes, from the word after it on.
+int ForwardTarget(ChainWords& w, int x, int f) {
+    if (w.Is(w.PrevWord(x), '1') && w.Preposition(f, '4')) return w.PrevWord(x);
+    for (int r = f, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (w.Is(r, '-') && w.Char(r) == ',') return 0;
+        if (w.CodeIs(r, "3F") && Demonstrative(w, r) && !w.TextBegins(r, "that")) return 0;
+        const bool head = w.Is(r, '1') || w.Is(r, 'A') || w.Is(r, 'B') || w.Is(r, 'C') ||
+                          (w.Is(r, '-') && !(w.Flags(r) & WF_NUMBER) && w.CurrentChar(r) != ',');
+        if (!head) continue;
+        if (w.Is(r, '1') && (w.Flags(r) & WF_POSSESSIVE)) return r;
+        int last = r;
+        for (int z = w.NextWord(r), n = 0; w.Is(z, '1') && w.Sub(z) != '2' && !NounKindRule(w.c, z, '1') &&
+                                           n < kWordRecordCount;
+             z = w.NextWord(z), ++n) {
+            if (w.Flags(z) & WF_POSSESSIVE) return z;
+            last = z;
+        }
+        return last;
+    }
+    return 0;
+}
+
+int BackwardTarget(ChainWords& w, int from) {
+    bool afterCopula = false;
+    for (int r = from, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '9')) {
+            if (BeginsNoCase(w, r, "i am")) return 0;
+            afterCopula = true;
+            continue;
+        }
+        if ((w.CodeIs(r, "54") && w.CodeIs(w.Next(r), "68")) || (w.CodeIs(r, "70") && afterCopula) ||
+            (w.Is(r, '8') && w.Feat(r, 3) != '0'))
+            return r;
+        if (!w.NounLike(r)) continue;
+        // Step back over the words that join a noun to the noun before it.
+        int y = r;
+        bool stepped = false;
+        for (int n = 0; n < kWordRecordCount; ++n) {
+            const int p = w.Prev(y);
+            const bool joins = w.Is(p, '5') || (w.Is(p, 'D') && afterCopula) || (w.Is(p, '6') && w.CodeIs(w.Prev(p), "54"));
+            if (!joins || !w.NounLike(w.Prev(p))) break;
+            y = w.Prev(p);
+            stepped = true;
+        }
+        if (stepped && !w.IsWord(w.Prev(y))) return w.c.carriedNounRecord ? w.c.carriedNounRecord : w.First();
+        return r;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool IsSubjectCandidate(EngineContext& c, int x) {
+    ChainWords w(c);
+    if (w.Is(x, '-')) return !(w.Flags(x) & WF_NUMBER);
+    if (w.Is(x, '1') || w.Is(x, '7') || w.Is(x, 'A') || w.Is(x, 'B') || w.Is(x, 'C')) return true;
+    return IsCopula(w, x) && (BeginsNoCase(w, x, "i am") || w.TextBegins(x, "we "));
+}
+
+void PropagateRefIndex(EngineContext& c, int word, int index) {
+    if (!IsRecordIndex(word)) return;
+    int r = c.words[word].alternativesHead;
+    for (int n = 0; r > 0 && IsRecordIndex(r) && n < kWordRecordCount; ++n, r = c.words[r].next)
+        c.words[r].refIndex = index;
+}
+
+void SetAdjectiveAgreementTargets(EngineContext& c) {
+    ChainWords w(c);
+    int s = 0;
+    bool beforeCopula = true;
+    for (int x = w.First(), n = 0; w.IsWord(x) && n < kWordRecordCount; x = w.Next(x), ++n) {
+        if (beforeCopula && IsSubjectCandidate(c, x)) s = x;
+        if (IsCopula(w, x)) beforeCopula = false;
+        if (w.Is(x, '5') || w.Is(x, '6')) s = 0;
+        if (w.Is(x, '3')) {
+            int target = 0, start = 0;
+            bool done = false, forwardOff = false;
+            const int f = w.NextWord(x), f2 = w.NextWord(f);
+            const bool modifies = w.Is(f, '1') || w.Is(f, '3') || (w.Sub5Or6(f) && w.Is(f2, '3') && w.Is(w.NextWord(f2), '1'));
+            if (s && !beforeCopula && !modifies) {
+                const int copula = w.PrevWord(x);
+                if (w.Is(copula, '9')) {
+                    if (!w.CodeIs(copula, "94")) start = PredicateStart(w, copula);
+                    if (!start && !w.CodeIs(copula, "94")) {
+                        target = s;
+                        done = true;
+                    }
+                } else {
+                    target = s;
+                    done = true;
+                }
+            }
+            if (!done) {
+                if (w.CodeIs(f, "94") || w.Preposition(f, '4')) {
+                    target = s;
+                    forwardOff = true;
+                }
+                if (w.Is(f, '2') && w.CodeIs(x, "3F")) forwardOff = true;
+                if (w.Feat(x, 2) == '1' && w.Sub(x) < 'X')
+                    forwardOff = true;
+                else if (!(w.Sub(x) == 'D' && w.PrevIs(x, '2', 0, 5, '2')))
+                    target = 0;
+                const bool searches = w.IsFirst(x) || (w.CodeIs(x, "3F") && Demonstrative(w, x)) ||
+                                      (!w.CodeIs(x, "3F") && !w.PrevIs(x, '2', 0, 13, '3'));
+                if (!forwardOff && searches) {
+                    target = ForwardTarget(w, x, f);
+                    const int hung = w.W(x).phraseLink;
+                    if (target && w.Is(hung, '3')) w.W(hung).refIndex = target;
+                }
+                if (!target && !forwardOff) target = BackwardTarget(w, start ? start : w.Prev(x));
+                if (!target && !forwardOff && c.outerWord && !(w.Flags(x) & WF_MODE_ADJECTIVE)) target = c.outerWord;
+            }
+            w.W(x).refIndex = target;
+            PropagateRefIndex(c, x, target);
+            s = 0;
+        }
+        if (!beforeCopula && (w.Is(x, '2') || w.Is(x, '1'))) s = 0;
+    }
+}
+
+}  // namespace engine

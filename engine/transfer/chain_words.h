@@ -1,0 +1,137 @@
+// Reading and changing the words of the current SentenceChain for the transfer
+// rules. A word is a record of the chain that is neither its head nor its end
+// record; every reader answers what a missing word would (0, false, "") for
+// anything else, so 0 serves as "no word" and a stale link reaches nothing.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "instance/engine_context.h"
+#include "lexicon/senses.h"
+#include "tokenise/chain.h"
+#include "text/string_helpers.h"
+#include "tokenise/predicates.h"
+
+namespace engine::xfer {
+
+class ChainWords {
+public:
+    explicit ChainWords(EngineContext& context) : c(context) {}
+
+    bool IsWord(int r) const {
+        return r > 0 && IsRecordIndex(r) && r != c.sentenceHead && c.words[r].next != -1;
+    }
+    bool IsEnd(int r) const { return !IsRecordIndex(r) || c.words[r].next == -1; }
+    bool IsHead(int r) const { return r == c.sentenceHead; }
+    int Next(int r) const { return IsRecordIndex(r) ? c.words[r].next : -1; }
+    int Prev(int r) const { return IsRecordIndex(r) ? c.words[r].prev : -1; }
+    // The neighbours that are words, else 0.
+    int NextWord(int r) const { return IsWord(r) && IsWord(Next(r)) ? Next(r) : 0; }
+    int PrevWord(int r) const { return IsWord(r) && IsWord(Prev(r)) ? Prev(r) : 0; }
+    int First() const { return IsRecordIndex(c.sentenceHead) ? Next(c.sentenceHead) : -1; }
+    // The first word of the chain (its head's next record).
+    bool IsFirst(int r) const { return IsWord(r) && Prev(r) == c.sentenceHead; }
+
+    WordRecord& W(int r) { return c.words[r]; }
+    const char* Code(int r) const { return IsWord(r) && c.words[r].code ? c.words[r].code : ""; }
+    char Cls(int r) const { return Code(r)[0]; }
+    char Sub(int r) const { return Cls(r) ? Code(r)[1] : '\0'; }
+    bool CodeIs(int r, const char* two) const { return Cls(r) == two[0] && Sub(r) == two[1]; }
+    char Feat(int r, int k) const { return IsWord(r) ? FeatureChar(c.words[r].features, k) : '\0'; }
+    bool Is(int r, char cls, char sub = 0) const { return Cls(r) == cls && cls != 0 && (sub == 0 || Sub(r) == sub); }
+    std::uint32_t Flags(int r) const { return IsWord(r) ? c.words[r].flags : 0; }
+    std::uint32_t Flags2(int r) const { return IsWord(r) ? c.words[r].flags2 : 0; }
+    std::uint32_t Flags3(int r) const { return IsWord(r) ? c.words[r].flags3 : 0; }
+    bool Inserted(int r) const { return (Flags2(r) & WF2_INSERTED) != 0; }
+
+    // An adjective whose sub-class is not 'F' (the demonstratives).
+    bool PlainAdjective(int r) const { return Is(r, '3') && Sub(r) != 'F'; }
+    bool Preposition(int r, char below) const { return Is(r, '5') && Sub(r) < below; }
+    bool Sub5Or6(int r) const { return IsWord(r) && IsPrepositionSub5Or6(c, r) != 0; }
+    bool NounLike(int r) const { return IsWord(r) && IsNounLikeWord(c, r) != 0; }
+    bool UnknownLetters(int r) const { return IsWord(r) && IsUnknownLetterWord(c, r) != 0; }
+    // A pronoun of a sub-class other than '0' (possessive and object forms).
+    bool OwnerPronoun(int r) const { return Is(r, '7') && Sub(r) != '0'; }
+    bool IsName(int r) const { return Is(r, 'A') || Is(r, 'B'); }
+
+    // The word's English text: a headword, or the bytes of a token in the
+    // sentence text (formLength of them, as no terminator ends a token there).
+    std::string_view Text(int r) const {
+        if (!IsWord(r) || c.words[r].sourceText == nullptr) return {};
+        const WordRecord& w = c.words[r];
+        const char cls = Cls(r);
+        const bool headword = (cls != '-' && cls != 'E') || InImage(w.sourceText);
+        const std::size_t cap = headword ? 1000 : w.formLength;
+        return {w.sourceText, strnlen(w.sourceText, cap)};
+    }
+    bool TextIs(int r, std::string_view t) const { return Text(r) == t; }
+    bool TextBegins(int r, std::string_view t) const { return Text(r).substr(0, t.size()) == t; }
+    bool TextIsNoCase(int r, std::string_view t) const {
+        const std::string_view s = Text(r);
+        if (s.size() != t.size()) return false;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (Lower(s[i]) != Lower(t[i])) return false;
+        return true;
+    }
+    char Char(int r, std::size_t i = 0) const {
+        const std::string_view s = Text(r);
+        return i < s.size() ? s[i] : '\0';
+    }
+    // A token of one character, the given one.
+    bool OneChar(int r, char ch) const { return Cls(r) == '-' && Text(r) == std::string_view(&ch, 1); }
+    bool CommaToken(int r) const { return Cls(r) == '-' && Char(r) == ','; }
+    // The first byte of the word's current (Arabic) text; 0 for none.
+    char CurrentChar(int r) const {
+        return IsWord(r) && c.words[r].currentText ? c.words[r].currentText[0] : '\0';
+    }
+    bool BeginsWithPunctuation(int r) const { return IsPunctuationChar(static_cast<unsigned char>(Char(r))); }
+
+    // The word before or after the given one tests (PrevWordHasCategory and
+    // NextWordHasCategory: the end of a chunk may let its next chunk's
+    // preposition stand in).
+    bool PrevIs(int r, char cls, char sub = 0, int k = -1, char v = 0) const {
+        return IsWord(r) && PrevWordHasCategory(c, r, cls, sub, k < 0 ? 0 : kCategoryFeatureBase + k, v) != 0;
+    }
+    bool NextIs(int r, char cls, char sub = 0) const { return IsWord(r) && NextWordHasCategory(c, r, cls, sub) != 0; }
+
+    // Senses: install the first with feature k among the values (or sense n).
+    bool Install(int r, int n) { return IsWord(r) && WordSelectSense(c, n, r, 0, 0, 0, 0, 0, 0, 0, 0) != 0; }
+    bool InstallFeature(int r, int k, char v, char subClass = 0, bool test = false) {
+        return IsWord(r) && WordSelectSense(c, 0, r, kCategoryFeatureBase + k, v, 0, 0, 0, 0, subClass, test) != 0;
+    }
+    bool InstallSubClass(int r, char subClass, bool test = false) {
+        return IsWord(r) && WordSelectSense(c, 0, r, 0, 0, 0, 0, 0, 0, subClass, test) != 0;
+    }
+    bool HasSubClassSense(int r, char subClass) { return InstallSubClass(r, subClass, true); }
+
+    // Chain changes. Insertions answer the new record, 0 when the word is not
+    // in the dictionary or the chain has no room.
+    int Insert(int after, const char* word) { return IsRecordIndex(after) ? ChainInsertWord(c, after, word, 1, 0) : 0; }
+    int InsertComma(int after) { return IsRecordIndex(after) ? ChainInsertWord(c, after, "a", 1, 1) : 0; }
+    bool Replace(int r, const char* word) { return IsWord(r) && ChainInsertWord(c, r, word, 0, 0) != 0; }
+    // Swaps the word with the record after it (when that is a word).
+    void SwapWithNext(int r) {
+        if (IsWord(r) && IsWord(Next(r))) ChainSwapAdjacent(c, r, Next(r));
+    }
+    // Takes the words first..last out of the chain (their own links stay as
+    // they were, last's next becomes -1 when asked).
+    void Unlink(int first, int last, bool endRun) {
+        const int p = Prev(first), n = Next(last);
+        if (IsRecordIndex(p)) c.words[p].next = n;
+        if (IsRecordIndex(n)) c.words[n].prev = p;
+        if (endRun) c.words[last].next = -1;
+    }
+
+    EngineContext& c;
+
+private:
+    static char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
+    bool InImage(const char* p) const {
+        const auto* u = reinterpret_cast<const std::uint8_t*>(p);
+        return c.image != nullptr && u >= c.image && u < c.image + c.imageSize;
+    }
+};
+
+}  // namespace engine::xfer

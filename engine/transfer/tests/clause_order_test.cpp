@@ -1,0 +1,68 @@
+// Clause order and the form-set note, on chains of looked-up words (the
+// tokeniser cuts before a single-reading verb after a noun).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "transfer/clause_order.h"
+#include "transfer/tests/transfer_chains.h"
+
+using namespace engine;
+using enginetest::Find;
+using enginetest::Looked;
+
+namespace {
+
+constexpr const char* kDictionary = "reordering";
+
+TEST(ClauseOrder, AVerbMovesBeforeItsSubjectWithAnArticleBeforeItsObject) {
+    Looked chain(kDictionary, {"the", "boy", "reads", "book"});
+    EXPECT_EQ(chain.Run(FrontVerbs), "reads the boy the book");
+    EXPECT_TRUE(chain.h.c->words[Find(*chain.h.c, "reads")].flags4 & WF4_FRONTED_VERB);
+    chain.Set({"the", "boy", "reads", "good"});
+    EXPECT_EQ(chain.Run(FrontVerbs), "reads the boy a good");
+    // No subject noun before it: it stays.
+    chain.Set({"good", "reads", "book"});
+    EXPECT_EQ(chain.Run(FrontVerbs), "good reads book");
+}
+
+TEST(ClauseOrder, AVerbMovesNextToTheAuxiliaryBeforeIt) {
+    Looked chain(kDictionary, {"must", "boy", "reads"});
+    EXPECT_EQ(chain.Run(MoveVerbAfterAuxiliary), "must reads boy");
+    chain.Set({"is to", "boy", "reads"});  // feature 0 not '1'
+    EXPECT_EQ(chain.Run(MoveVerbAfterAuxiliary), "is to boy reads");
+}
+
+TEST(ClauseOrder, AWordOfFeature7SixNotesTheFormSetOfTheVerbAfterAPreposition) {
+    Looked chain(kDictionary, {"fact", "and", "wrote"});
+    chain.Run(NoteClauseVerbFeature);
+    EXPECT_EQ(chain[1].formKind, '2');
+    chain.Set({"fact", "wrote"});
+    chain.Run(NoteClauseVerbFeature);
+    EXPECT_EQ(chain[1].formKind, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AgreementTargets, AnAdjectiveAgreesWithTheSubjectOrItsNoun) {
+    const struct {
+        std::vector<std::string> words;
+        int adjective;
+        int target;
+    } rows[] = {
+        {{"he", "is", "good"}, 3, 1},              // a predicate after a copula
+        {{"good", "book"}, 1, 2},                  // before its noun
+        {{"good", "book", "house"}, 1, 3},         // before a series of nouns: the last
+        {{"the", "good", "book", "house"}, 2, 4},
+    };
+    for (const auto& r : rows) {
+        Looked chain(kDictionary, r.words);
+        chain.Run(SetAdjectiveAgreementTargets);
+        EXPECT_EQ(chain[r.adjective].refIndex, r.target) << r.words[0] << " " << r.words[1];
+    }
+}
+
+}  // namespace
