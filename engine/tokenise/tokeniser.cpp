@@ -7,11 +7,13 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "lexicon/spelling.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/later_stubs.h"
+#include "tokenise/multiword.h"
 #include "tokenise/predicates.h"
 #include "tokenise/record_fill.h"
 #include "tokenise/token_class.h"
@@ -104,6 +106,12 @@ class Walk {
         profLength_ = 0;
         profEntry_ = nullptr;
     }
+    // The word as W1 cut it, before a retry shortened it.
+    void RestoreWord() {
+        std::memcpy(word_, cutWord_, sizeof word_);
+        wordLength_ = cutLength_;
+        ResetWordMemo();
+    }
     // A retry rewrote the word in place: its length and the lists' answers are stale.
     void WordRewritten() {
         wordLength_ = static_cast<int>(std::strlen(word_));
@@ -150,6 +158,8 @@ class Walk {
     const char* profEntry_ = nullptr;
     char word_[kWordTokenBuffer] = {};
     char stem_[kWordTokenBuffer] = {};
+    char cutWord_[kWordTokenBuffer] = {};
+    int cutLength_ = 0;
     int wordLength_ = 0;
     int comparativeKind_ = 0;
 };
@@ -364,6 +374,8 @@ Walk::Step Walk::Word() {
     comparative_ = false;
     spellingMarks_ = 0;
     singularised_ = false;
+    std::memcpy(cutWord_, word_, sizeof cutWord_);
+    cutLength_ = wordLength_;
     ResetWordMemo();
     return Lookup();
 }
@@ -556,6 +568,17 @@ Walk::Step Walk::Lookup() {
                 WordRewritten();
                 continue;
             }
+        } else if (pluralTries == 1 && singularised_) {
+            // The singular is not known either: the word as written, and for a
+            // "-ves" plural one more try without its final 's'.
+            ++pluralTries;
+            RestoreWord();
+            if (wordLength_ >= 3 && EqualNoCase(word_ + wordLength_ - 3, "ves", 3)) {
+                word_[--wordLength_] = '\0';
+                ResetWordMemo();
+                continue;
+            }
+            return Unknown();
         }
         if (!prefixTried) {
             prefixTried = true;
@@ -565,6 +588,8 @@ Walk::Step Walk::Lookup() {
                 continue;
             }
         }
+        // An unknown word keeps all its letters.
+        if (singularised_) RestoreWord();
         return Unknown();
     }
 }
