@@ -511,7 +511,7 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
     const char f12 = FeatureChar(FeaturesOf(c, code), 12);
     if (ClassOf(code) == '2' && f12 != '0' && f12 != '\0') return 0;
     const char* h = e.headword;
-    const std::size_t n = std::strlen(h);
+    std::size_t n = std::strlen(h);
     if (n == 0) return 0;
 
     // 2. The case rule.
@@ -519,7 +519,7 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
         if (CodeChar(code, 4) != '0' && pendingEntryRef != nullptr) *pendingEntryRef = h;
         return 0;
     }
-    const std::size_t tl = strnlen(t, n + 2);
+    std::size_t tl = strnlen(t, n + 2);
 
     // 3. The optional hyphen.
     const char* hyphen = (entryFlags & 0x2) ? std::strchr(h, '-') : nullptr;
@@ -551,6 +551,10 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
         if (matched >= 0) return matched;
         // Not taken as a gap: tried as the headword it is.
         if (!ReadEntry(c, *entryRef, e)) return 0;
+        code = e.code;
+        h = e.headword;
+        n = std::strlen(h);
+        tl = strnlen(t, n + 2);
     }
 
     // 5. The headword itself.

@@ -143,6 +143,8 @@ class Walk {
     FillState st_;
     const char* gapHead_ = nullptr;
     char* cutAt_ = nullptr;  // a character the walk blanked to end a word
+    char* prefixEnd_ = nullptr;  // the two characters after a split prefix, blanked while it is looked up
+    char prefixChars_[2] = {};
     char* matchEnd_ = nullptr;
     char cutChar_ = 0;
     int possessive_ = 0;
@@ -585,6 +587,13 @@ Walk::Step Walk::Lookup() {
             if (StripWordPrefix(c_, pos_, word_)) {
                 st_.hyphenState = 1;
                 WordRewritten();
+                // The prefix is looked up as a word of its own, ended by blanks.
+                prefixEnd_ = pos_ + wordLength_;
+                for (int i = 0; i < 2; ++i) {
+                    prefixChars_[i] = prefixEnd_[i];
+                    if (prefixChars_[i] == '\0') break;
+                    prefixEnd_[i] = ' ';
+                }
                 continue;
             }
         }
@@ -887,6 +896,11 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
 
 // W3: past the matched text, a possessive ending and the blanks after it.
 void Walk::AfterWord(int matched) {
+    // The text after a split prefix is read again as the pair's second word.
+    if (prefixEnd_ != nullptr) {
+        for (int i = 0; i < 2 && prefixChars_[i] != '\0'; ++i) prefixEnd_[i] = prefixChars_[i];
+        prefixEnd_ = nullptr;
+    }
     // Never past the end of the text, whatever a lookup reported.
     const int length = matched > 0 ? matched : wordLength_;
     pos_ += strnlen(pos_, static_cast<std::size_t>(length < 0 ? 0 : length));

@@ -205,6 +205,15 @@ TEST(MultiWord, PluralsPossessivesAndSpellingsInSentences) {
     }
 }
 
+TEST(MultiWord, AKnownPrefixAndTheWordAfterItBecomeAHyphenPair) {
+    Gaps g;
+    g.Run("prewar plans");
+    ASSERT_EQ(g.Words(), (Words{"pre", "war", "plans"}));
+    EXPECT_EQ(g.Word("pre")->code.substr(0, 2), "30") << "the prefix is found as its own entry";
+    EXPECT_TRUE(g.Word("pre")->record.flags & engine::WF_HYPHEN_FIRST);
+    EXPECT_TRUE(g.Word("war")->record.flags & engine::WF_HYPHEN_SECOND);
+}
+
 TEST(MultiWord, ABritishSpellingIsPatchedInTheText) {
     Gaps g;
     std::vector<char> text{'c', 'o', 'l', 'o', 'u', 'r', ' ', 'b', 'o', 'o', 'k', '\0'};
