@@ -32,6 +32,11 @@ const CaptionKey M22{"MSG", "M22",
 const CaptionKey M23{"MSG", "M23", ""};
 const CaptionKey M24{"MSG", "M24", "The dictionary file is not in the dictionary folder of the settings"};
 const CaptionKey M25{"MSG", "M25", "A setting cannot be used; its default is taken instead:"};
+const CaptionKey M26{"MSG", "M26",
+                     "The text holds characters that this file cannot store. Do you want to save them as \"?\""};
+const CaptionKey M27{"MSG", "M27",
+                     "Some characters of the text were sent to the translation replaced, or the translation was longer "
+                     "than the box holds and was cut to 40,000 characters"};
 
 const CaptionKey MainFile{"D13", "C02", "&File"};
 const CaptionKey MainNew{"D13", "C03", "&New"};
@@ -45,7 +50,12 @@ const CaptionKey MainEnglish{"D13", "C47", "&English"};
 const CaptionKey MainArabic{"D13", "C48", "&Arabic"};
 const CaptionKey MainTranslateMenu{"D13", "C28", "&Translate"};
 const CaptionKey MainTranslate{"D13", "C29", "&Translate"};
+const CaptionKey MainPartial{"D13", "C30", "&Partial Translation"};
+const CaptionKey MainTools{"D13", "C34", "&Tools"};
+const CaptionKey MainParaAlign{"D13", "C52", "Paragraph Alignment"};
 const CaptionKey MainHelp{"D13", "C45", "&Help"};
+
+const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
 const CaptionKey MainAbout{"D13", "C49", "&About"};
 
 const CaptionKey T1{"TIPS", "T1", nullptr};
@@ -74,7 +84,7 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
     static const CaptionKey* const all[] = {
         &M1,  &M2,  &M3,  &M4,  &M5,  &M6,  &M7,  &M8,  &M9,  &M10, &M11, &M12, &M13, &M14, &M15, &M16, &M17, &M18,
         &M19, &M20, &M21, &M22, &M23, &T1,  &T2,  &T3,  &T4,  &T5,  &T6,  &T7,  &T8,  &T9,  &T10, &T11, &T12, &T13,
-        &T14, &T15, &T17, &T18, &T19, &M24, &M25, &MainFile, &MainNew, &MainOpen, &MainClose, &MainSave,
+        &T14, &T15, &T17, &T18, &T19, &M24, &M25, &M26, &M27, &MainFile, &MainNew, &MainOpen, &MainClose, &MainSave, &MainPartial, &MainTools, &MainParaAlign, &ParTransCaption,
         &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
         &MainHelp, &MainAbout,
     };

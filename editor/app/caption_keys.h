@@ -18,9 +18,13 @@ extern const CaptionKey M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, 
     M21, M22, M23;
 // Notices of start-up: a dictionary path that disagrees with the dictionary folder, a setting that cannot be used.
 extern const CaptionKey M24, M25;
+// A save that would write characters as '?'; a translation run that replaced characters or was cut.
+extern const CaptionKey M26, M27;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
-    MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainHelp, MainAbout;
+    MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainParaAlign, MainHelp, MainAbout;
+// The partial-translation window's caption.
+extern const CaptionKey ParTransCaption;
 // Tooltips: the default is the control's current tooltip, so the table has none.
 extern const CaptionKey T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T17, T18, T19;
 }  // namespace Captions

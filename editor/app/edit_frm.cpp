@@ -5,13 +5,15 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QUrl>
 
 #include "app/app_setting.h"
 #include "app/captions.h"
-#include "app/edit_frm_pending.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
+#include "app/para_align.h"
+#include "app/par_trans.h"
 #include "app/text_box.h"
 #include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
@@ -29,6 +31,8 @@ std::size_t Index(int box) { return static_cast<std::size_t>(box & 1); }
 
 }  // namespace
 
+QString DocumentCaption(const QString& path) { return u"Al-Sorn - "_qs + path; }
+
 EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost host, QWidget* parent)
     : QWidget(parent), engine_(engine), host_(std::move(host)) {
     setWindowTitle(caption);
@@ -44,6 +48,9 @@ EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost hos
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPointSize(12);
         b->setFont(font);
+        // The English box reads left to right in either interface; the Arabic
+        // box is set at the end of the load.
+        if (box == 0) b->setLayoutDirection(Qt::LeftToRight);
         support::BoxFont current{font.family(), 12, false, false};
         const support::BoxFont read = settings.ReadBoxFont(box, current);
         setting_.FontName[Index(box)] = read.Name;
@@ -136,8 +143,6 @@ void EditFrm::Set_MDI_Properties(bool enable) {
     if (host_.SetMdiProperties) host_.SetMdiProperties(enable, setting_.TransStatus);
 }
 
-bool EditFrm::SaveFile() { return SaveActiveBox(*this); }
-
 EditSetting& MappedEditSetting() {
     static EditSetting mapped;
     return mapped;
@@ -150,7 +155,30 @@ void EditFrm::Activated() {
     setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void EditFrm::SyncEditor() { paraMap_.Build(boxes_[0]->Text(), boxes_[1]->Text()); }
+void EditFrm::SyncEditor() {
+    paraMap_.Build(boxes_[0]->Text(), boxes_[1]->Text());
+    mapChanges_ = {boxes_[0]->Changes(), boxes_[1]->Changes()};
+}
+
+const ParaMap& EditFrm::CurrentParas() {
+    // Pairs built before an edit would send a caret to another paragraph.
+    if (mapChanges_ != std::array<quint64, 2>{boxes_[0]->Changes(), boxes_[1]->Changes()}) SyncEditor();
+    return paraMap_;
+}
+
+void EditFrm::SyncMe() {
+    SyncParaSelection(*this, setting_.ActiveEdit, QPoint(), true, CurrentParas(), false, false);
+}
+
+void EditFrm::ParTransM() {
+    if (!host_.NewPartialWindow) return;
+    QPointer<ParTrans> window = host_.NewPartialWindow(boxes_[1]->font());
+    if (!window) return;
+    DoTrans(window->Text1(), QString());
+    if (!window) return;
+    window->show();
+    window->raise();
+}
 
 void EditFrm::TrimSelection(int box) {
     TextBox* b = boxes_[Index(box)];
@@ -163,7 +191,7 @@ void EditFrm::TrimSelection(int box) {
 void EditFrm::GotFocus(int box) {
     setting_.ActiveEdit = static_cast<qint16>(box);
     SetKeyboardDirection(boxes_[Index(box)], box == 1);
-    if (!FileName(box).isEmpty()) setWindowTitle(u"Al-Sorn - "_qs + FileName(box));
+    if (!FileName(box).isEmpty()) setWindowTitle(DocumentCaption(FileName(box)));
     if (host_.ClearHelpPanel) host_.ClearHelpPanel();
 }
 
@@ -187,7 +215,7 @@ void EditFrm::RightPress(int box, const QPoint& at, Qt::KeyboardModifiers modifi
     if (modifiers & Qt::ShiftModifier) wParam |= 4;
     if (modifiers & Qt::ControlModifier) wParam |= 8;
     if (wParam == 10) {
-        if (host_.AlignParagraphs) host_.AlignParagraphs(box, at);
+        SyncParaSelection(*this, box, at, true, CurrentParas(), false, true);
         return;
     }
     if (host_.ContextMenu) host_.ContextMenu(box, at);
@@ -198,6 +226,21 @@ bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
         TextBox* b = boxes_[Index(box)];
         if (watched == b && event->type() == QEvent::FocusIn) GotFocus(box);
         if (watched == b && event->type() == QEvent::FocusOut && host_.ClearHelpPanel) host_.ClearHelpPanel();
+        if (watched != b && watched != b->viewport()) continue;
+        // A drag reaches the viewport or, when that takes none, the box itself:
+        // the window takes every drop, files and empty ones too.
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
+            return true;
+        case QEvent::Drop: {
+            Dropped(static_cast<QDropEvent*>(event)->mimeData());
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        default: break;
+        }
         if (watched != b->viewport()) continue;
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
@@ -213,11 +256,6 @@ bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
             RightPress(box, mouse->position().toPoint(), mouse->modifiers());
             return true;
         }
-        case QEvent::Drop: {
-            Dropped(static_cast<QDropEvent*>(event)->mimeData());
-            static_cast<QDropEvent*>(event)->acceptProposedAction();
-            return true;
-        }
         default: break;
         }
     }
@@ -225,7 +263,8 @@ bool EditFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool EditFrm::QueryUnload() {
-    if (setting_.TransStatus == 0) {
+    // A run asked to stop still finishes its paragraph: the window stays until then.
+    if (setting_.TransStatus == 0 || running_) {
         ShowMessage(this, Captions::M4, support::MsgBoxStyle::Critical);
         return false;
     }
@@ -256,6 +295,11 @@ bool EditFrm::QueryUnload() {
 }
 
 void EditFrm::closeEvent(QCloseEvent* event) {
+    // A window already closed is gone for good: it asks nothing and writes nothing again.
+    if (released_) {
+        event->accept();
+        return;
+    }
     if (!QueryUnload()) {
         event->ignore();
         return;

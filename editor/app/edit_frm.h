@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "app/edit_setting.h"
 #include "core/para_map.h"
-#include "sornvamber.h"
 
 class QMimeData;
 
@@ -19,25 +19,8 @@ class vynProgressBar;
 namespace editor {
 
 class EngineAdapter;
+class ParTrans;
 class TextBox;
-
-// One document's settings; booleans hold -1 for true and 0 for false.
-struct EditSetting {
-    std::array<QString, 2> FontName;
-    std::array<qint16, 2> FontSize{};
-    std::array<qint16, 2> FontBold{};
-    std::array<qint16, 2> FontItalic{};
-    TD_HANDLE EngineHandle = 0;
-    qint16 TransStatus = -1;  // 0 while a translation runs
-    std::array<qint16, 2> DataChanged{};
-    qint16 ActiveEdit = 0;
-    std::array<QString, 2> FileName;
-    std::array<qint16, 7> TransOp{};
-    qint16 WindowStyle = 0;  // 0 side by side, else stacked
-    qint16 FirstParaFlag = TD_PARA_FIRST;
-    QString TransTheme = QStringLiteral("0");
-    QString TransThemeText = QStringLiteral("0 None");
-};
 
 // The copy of a document's settings that the alternatives window works on.
 EditSetting& MappedEditSetting();
@@ -47,9 +30,15 @@ struct DocumentHost {
     std::function<void(const QString& path)> OpenFile;         // a dropped file, as a new document
     std::function<void()> ClearHelpPanel;                      // status panel 1
     std::function<void(bool enable, qint16 transStatus)> SetMdiProperties;
-    std::function<void(int box, const QPoint& at)> AlignParagraphs;  // Ctrl + right press
-    std::function<void(int box, const QPoint& at)> ContextMenu;      // any other right press
+    std::function<void(int box, const QPoint& at)> ContextMenu;      // a right press without Ctrl alone
+    std::function<void(const QString& path)> PushRecentFile;         // a box saved under a new name
+    std::function<void(const QString& path)> RenameDocument;         // the English box saved under a new name
+    // The partial-translation window, fresh (an open one closes first), its box in `arabicFont`.
+    std::function<ParTrans*(const QFont& arabicFont)> NewPartialWindow;
 };
+
+// A document window's caption once a box has a file.
+QString DocumentCaption(const QString& path);
 
 class EditFrm : public QWidget {
     Q_OBJECT
@@ -62,11 +51,15 @@ public:
     ctl::vynProgressBar* pbar() const { return pbar_; }
     TD_HANDLE EngineHandle() const { return setting_.EngineHandle; }
     const EditSetting& Setting() const { return setting_; }
+    // The paragraph map as last built.
     const ParaMap& Paras() const { return paraMap_; }
+    // The paragraph map, built again first when either box changed since.
+    const ParaMap& CurrentParas();
     DocumentHost& Host() { return host_; }
 
     void Set_Trans_Theme(const QString& theme, const QString& fullText);
     void SetTransOp(qint16 option, qint16 value);
+    // A running translation stops after its current paragraph.
     void StopTrans() { setting_.TransStatus = -1; }
     qint16 Get_Trans_Status() const { return setting_.TransStatus; }
     void SetWindowStyle(qint16 value) { setting_.WindowStyle = value; }
@@ -80,15 +73,19 @@ public:
     const QString& FileName(int box) const { return setting_.FileName[static_cast<std::size_t>(box & 1)]; }
     void SetFileName(const QString& path, int box = 0) { setting_.FileName[static_cast<std::size_t>(box & 1)] = path; }
     void Set_MDI_Properties(bool enable);
-    // Saves the active box; true when the file was written.
+    // Saves the active box (asking for a name when it has none); true when the file was written.
     bool SaveFile();
     void SyncEditor();
     // Copies the settings record into the one the alternatives window reads.
     void MapEditSetting() const;
-    void MapParas(ParaMap& newParas) const { newParas = paraMap_; }
-    // A translation run into `myBox` (of `myText` when given, else the English text).
+    void MapParas(ParaMap& newParas) { newParas = CurrentParas(); }
+    // A translation run into `myBox` of `myText`, or when that is empty of the
+    // English box's selection, or else of the whole English text; the message
+    // loop runs between paragraphs.
     void DoTrans(TextBox* myBox, const QString& myText = QString());
+    // The translation of the English selection (or text) into the partial-translation window.
     void ParTransM();
+    // Paragraph alignment from the active box.
     void SyncMe();
     // The window became the active document.
     void Activated();
@@ -111,6 +108,9 @@ protected:
 private:
     friend struct EditFrmTestAccess;
     void Release();
+    bool SaveAs();
+    // Writes box `box` to `path`; false, after telling the user, when nothing was written.
+    bool WriteBox(int box, const QString& path);
     void ApplyFont(int box);
     void GotFocus(int box);
     // The closing questions; false when the window must stay.
@@ -124,6 +124,8 @@ private:
     std::array<TextBox*, 2> boxes_{};
     ctl::vynProgressBar* pbar_ = nullptr;
     bool loading_ = true;
+    bool running_ = false;  // DoTrans is between its first and last step
+    std::array<quint64, 2> mapChanges_{};  // the boxes' change counts when the map was built
 };
 
 }  // namespace editor

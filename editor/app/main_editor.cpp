@@ -3,6 +3,7 @@
 #include "support/interface_language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include "app/edit_frm.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
+#include "app/par_trans.h"
 #include "app/text_box.h"
 #include "app/update_client.h"
 #include "core/document_file.h"
@@ -51,7 +53,7 @@ const char kLiveUpdateHint[] =
     "Try to use the Live Update program to obtain the latest version of the program to solve this problem";
 
 // Command identifiers of the menu items with help texts ("SBAR" "G" + identifier).
-enum MenuId { IdNew = 1, IdOpen, IdSave, IdClose, IdExit, IdTranslate, IdStop, IdEnglish, IdArabic, IdAbout };
+enum MenuId { IdNew = 1, IdOpen, IdSave, IdClose, IdExit, IdTranslate, IdStop, IdEnglish, IdArabic, IdAbout, IdPartial, IdParaAlign };
 
 QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(QString::fromUtf8(key ? key->Default : ""));
@@ -80,6 +82,7 @@ MainEditor::~MainEditor() {
     const QList<QPointer<EditFrm>> documents = documents_;
     for (const QPointer<EditFrm>& doc : documents) delete doc.data();
     if (started_ && !unloaded_) Unload();
+    if (hourglass_) QApplication::restoreOverrideCursor();
 }
 
 void MainEditor::BuildMenus() {
@@ -120,6 +123,10 @@ void MainEditor::BuildMenus() {
     stopAction_ = Item(translateMenu_, nullptr, IdStop);
     stopAction_->setText(QStringLiteral("&Stop"));
     stopAction_->setEnabled(false);
+    partialAction_ = Item(translateMenu_, &MainPartial, IdPartial, QKeySequence(Qt::Key_F6));
+
+    toolsMenu_ = menuBar()->addMenu(QString::fromUtf8(MainTools.Default));
+    paraAlignAction_ = Item(toolsMenu_, &MainParaAlign, IdParaAlign, QKeySequence(Qt::Key_F9));
 
     helpMenu_ = menuBar()->addMenu(QString::fromUtf8(MainHelp.Default));
     aboutAction_ = Item(helpMenu_, &MainAbout, IdAbout);
@@ -130,8 +137,30 @@ void MainEditor::BuildMenus() {
         if (QMdiSubWindow* sub = mdi_->activeSubWindow()) sub->close();
     });
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        if (EditFrm* doc = ActiveEditFrm()) doc->SaveFile();
+    });
+    // Translate starts a run on the active document, or stops the one it runs.
+    connect(translateAction_, &QAction::triggered, this, [this] {
+        EditFrm* doc = ActiveEditFrm();
+        if (!doc) return;
+        if (doc->Get_Trans_Status() == 0) doc->StopTrans();
+        else doc->DoTrans(doc->Editor(1));
+    });
+    connect(stopAction_, &QAction::triggered, this, [this] {
+        if (EditFrm* doc = ActiveEditFrm()) doc->StopTrans();
+    });
+    connect(partialAction_, &QAction::triggered, this, [this] {
+        if (EditFrm* doc = ActiveEditFrm()) doc->ParTransM();
+    });
+    connect(paraAlignAction_, &QAction::triggered, this, [this] {
+        if (EditFrm* doc = ActiveEditFrm()) {
+            doc->SyncEditor();
+            doc->SyncMe();
+        }
+    });
 
-    for (QMenu* menu : {fileMenu_, editMenu_, languageMenu_, translateMenu_, helpMenu_})
+    for (QMenu* menu : {fileMenu_, editMenu_, languageMenu_, translateMenu_, toolsMenu_, helpMenu_})
         connect(menu, &QMenu::hovered, this, [this](QAction* a) {
             if (a->menu() || a->data().toInt() <= 0) return;
             ShowMenuHelp(a->data().toInt());
@@ -324,6 +353,7 @@ void MainEditor::DoMyCaps() {
         {closeAction_, &MainClose},     {saveAction_, &MainSave},        {exitAction_, &MainExit},
         {editMenu_, &MainEdit},         {languageMenu_, &MainLanguage},  {languageActions_[0], &MainEnglish},
         {languageActions_[1], &MainArabic}, {translateMenu_, &MainTranslateMenu}, {translateAction_, &MainTranslate},
+        {partialAction_, &MainPartial}, {toolsMenu_, &MainTools},    {paraAlignAction_, &MainParaAlign},
         {helpMenu_, &MainHelp},         {aboutAction_, &MainAbout},
     };
     for (const auto& [control, key] : items) SetControlText(control, GetCaption(*key, ControlText(control)));
@@ -353,6 +383,8 @@ void MainEditor::ShowLanguagePanels(qint16 language) {
 }
 
 QWidget* MainEditor::ActiveDocument() { return ActiveEditFrm(); }
+
+ParTrans* MainEditor::PartialWindow() const { return parTrans_.data(); }
 
 EditFrm* MainEditor::ActiveEditFrm() const {
     QMdiSubWindow* sub = mdi_->activeSubWindow();
@@ -403,11 +435,26 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
     host.SetMdiProperties = [this](bool enable, qint16 transStatus) {
         saveAction_->setEnabled(enable);
         translateAction_->setEnabled(enable && transStatus == -1);
+        partialAction_->setEnabled(enable && transStatus == -1);
         stopAction_->setEnabled(transStatus != -1);
+        // The hourglass shows while a run goes on.
+        if ((transStatus != -1) != hourglass_) {
+            hourglass_ = transStatus != -1;
+            if (hourglass_) QApplication::setOverrideCursor(Qt::WaitCursor);
+            else QApplication::restoreOverrideCursor();
+        }
     };
-    // Paragraph alignment and the context menu are not built yet: their hooks stay empty.
-    host.AlignParagraphs = [](int, const QPoint&) {};
+    host.PushRecentFile = [this](const QString& path) {
+        recent_.Push(path);
+        UpdateRecentItems(false);
+    };
+    // The context menu is not built yet: its hook stays empty.
     host.ContextMenu = [](int, const QPoint&) {};
+    host.NewPartialWindow = [this](const QFont& arabicFont) {
+        if (parTrans_) parTrans_->close();
+        parTrans_ = new ParTrans(this, arabicFont);
+        return parTrans_.data();
+    };
     auto* doc = new EditFrm(engine_, caption, std::move(host));
     if (!txt.isEmpty()) doc->Editor(0)->SetText(txt);
     int slot = -1;
@@ -418,6 +465,9 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         break;
     }
     doc->setProperty("Tag", slot < 0 ? QString() : QString::number(slot + 1));
+    doc->Host().RenameDocument = [this, slot](const QString& path) {
+        if (slot >= 0) docWindowList_[static_cast<std::size_t>(slot)].Caption = path;
+    };
     connect(doc, &EditFrm::Closed, this, [this, slot, doc] {
         documents_.removeIf([doc](const QPointer<EditFrm>& p) { return p.isNull() || p.data() == doc; });
         DocumentClosed(slot);
@@ -521,6 +571,7 @@ void MainEditor::closeEvent(QCloseEvent* event) {
 
 void MainEditor::Unload() {
     unloaded_ = true;
+    if (parTrans_) parTrans_->close();
     const support::SettingsFile settings;
     recent_.Save(settings);
     engine_.ReleaseMain();

@@ -28,6 +28,7 @@ namespace editor {
 
 class EditFrm;
 class EngineAdapter;
+class ParTrans;
 
 class MainEditor : public QMainWindow, public LanguageSwitchTarget {
     Q_OBJECT
@@ -67,6 +68,8 @@ public:
     // Status panels 1 to 5: help, "En", "Ar", CAPS, time.
     QLabel* Panel(int number) const;
     QMenu* FileMenu() const { return fileMenu_; }
+    // The partial-translation window while it is open, else nullptr.
+    ParTrans* PartialWindow() const;
     QAction* LanguageAction(int language) const { return languageActions_[static_cast<std::size_t>(language & 1)]; }
     // Files or text dropped on the window.
     void Dropped(const QMimeData* data);
@@ -102,12 +105,15 @@ private:
     RecentFiles recent_;
     bool unloaded_ = false;
     bool started_ = false;
+    bool hourglass_ = false;  // the wait cursor is set
+    QPointer<ParTrans> parTrans_;  // the partial-translation window while it is open
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
 
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     QMenu* translateMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
@@ -116,6 +122,8 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* translateAction_ = nullptr;
     QAction* stopAction_ = nullptr;
+    QAction* partialAction_ = nullptr;
+    QAction* paraAlignAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     std::array<QAction*, 2> languageActions_{};
     std::array<QAction*, RecentFiles::kCount> recentActions_{};

@@ -10,7 +10,9 @@
 
 namespace editor {
 
-TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++changes_; });
+}
 
 QString TextBox::QtText() const { return document()->toRawText(); }
 

@@ -35,6 +35,8 @@ public:
 
     // The raw Qt text (one unit a line break), for mapping positions.
     QString QtText() const;
+    // Counts every change of the text, so that what was built from it can tell it is stale.
+    quint64 Changes() const { return changes_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +48,7 @@ private:
     int Room() const;
 
     int maxLength_ = kBoxMaxLength;
+    quint64 changes_ = 0;
 };
 
 }  // namespace editor

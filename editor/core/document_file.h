@@ -1,5 +1,6 @@
-// The document files the editor reads: a ".srn" document (the signature, CR LF,
-// the text, one blank) or plain text, in Windows-1256.
+// The document files the editor reads and writes: a ".srn" document (the
+// signature, CR LF, the text, one blank) or plain text and one blank, in
+// Windows-1256.
 #pragma once
 #include <QString>
 #include <string>
@@ -24,5 +25,14 @@ bool OpensAsDocument(const QString& path);
 // the one blank every save adds goes again, so that a text read and saved stays
 // the same. False when the file cannot be read.
 bool ReadDocumentFile(const QString& path, QString& text);
+
+// A box's text as a file's bytes: Windows-1256 with CR LF line breaks, each
+// character Windows-1256 cannot hold written as '?'. Returns how many were.
+int DocumentBytes(const QString& text, std::string& bytes);
+
+// Writes `text` to `path` as a document file (the signature first when the name
+// ends in ".srn") and one blank. The file is replaced whole or not at all: on
+// failure the old file stays as it was and `error` gets the reason.
+bool WriteDocumentFile(const QString& path, const QString& text, QString* error = nullptr);
 
 }  // namespace editor

@@ -62,6 +62,9 @@ inline constexpr int kVerbRecordSize = 4104;
 inline constexpr int kImperativeOffset = 2736;
 inline constexpr int kIndexPersonForms = 75544;    // 250 ints: person-form records (1-249)
 inline constexpr int kPersonFormSlots = 250;
+// A person-form record: six texts per person (first, second, third), each
+// opening with its gender ('1', '2') and number ('1'-'3') keys.
+inline constexpr int kPersonFormTexts = 18;
 inline constexpr int kIndexContractions = 76544;   // int: contraction table; also class '6'/'E' index 0
 inline constexpr int kIndexCaseEndings = 76548;    // int: case-ending table; class '6'/'E' index 1
 inline constexpr int kIndexTableBase = 76552;      // int: table base; class '6'/'E' index 2

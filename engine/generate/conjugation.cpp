@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/data_constants.h"
+#include "generate/letters.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -79,6 +80,24 @@ void WritePattern(const EngineContext& c, const std::uint8_t* record, int offset
             out.Put(d, p, 1);
         }
     }
+}
+
+// A verbal noun whose form ends before its fill text ("... ب *") makes the
+// fill's sound plural or dual oblique: "ون" and "ان" become "ين". Fill texts
+// are generated text in the work areas, so they are changed where they lie.
+void FillTakesObliqueEnding(EngineContext& c, int w) {
+    WordRecord& r = c.words[w];
+    if (!gen::CodeIs(c, w, "16") || r.gapText == nullptr || r.gapText[0] == '\0') return;
+    const std::size_t n = BoundedLength(r.currentText, r.formLength);
+    if (n == 0) return;
+    const unsigned char last = Byte(r.currentText + n - 1);
+    if (last != ' ' && last != ar::kBa && last != '*') return;
+    char* fill = const_cast<char*>(r.gapText);
+    const char* blank = std::strchr(fill, ' ');
+    const std::size_t end = blank ? static_cast<std::size_t>(blank - fill) : std::strlen(fill);
+    if (end < 2 || Byte(fill + end - 1) != ar::kNun) return;
+    const unsigned char before = Byte(fill + end - 2);
+    if (before == ar::kWaw || before == ar::kAlef) fill[end - 2] = static_cast<char>(ar::kYa);
 }
 
 }  // namespace
@@ -161,6 +180,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         }
         PickCommaForm(c, w, g != '2' && e == 1 ? '2' : '1', picked, sizeof picked);
     }
+    FillTakesObliqueEnding(c, w);
     if (cls == '2' && r.subjectRun > 0 && IsRecordIndex(r.subjectRun)) {
         const int h = r.subjectRun;
         c.agreement[kAgreePerson] = '3';

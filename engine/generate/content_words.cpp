@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "generate/agreement.h"
+#include "generate/adjective_forms.h"
+#include "generate/pronoun_forms.h"
 #include "generate/append_text.h"
 #include "generate/conjugation.h"
 #include "generate/later_parts.h"
@@ -109,7 +111,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
         loop.SaveAgreement();
         loop.restorePending = true;
     }
-    if (ClauseBoundaryRestore(c, loop.restorePending, W)) {
+    if (ClauseBoundaryRestore(c, loop.restorePending, loop.boundaryArmed, W)) {
         loop.RestoreAgreement();
         loop.restorePending = false;
     }
@@ -148,7 +150,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
                 SetVerbAgreement(c, '1', '1', 0, 0, 0);
                 loop.pos = WriteVerbAlternatives(c, loop.out, loop.pos, W, nullptr);
             } else if (n.grammarRecord[0] == '1' || n.grammarRecord[0] == '3') {
-                const char* entry = SelectPronounEntry(c, n.grammarRecord, '1', next);
+                const char* entry = SelectPronounEntry(c, n.grammarRecord, '1', next, &loop.out, loop.pos);
                 if (entry != nullptr) {
                     const char* text = entry + 3;
                     if (!loop.Fits(std::strlen(text) + 2 + static_cast<std::size_t>(c.thatLength))) return false;

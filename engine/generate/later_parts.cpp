@@ -8,6 +8,7 @@
 #include "generate/agreement.h"
 #include "generate/append_text.h"
 #include "generate/output_loop.h"
+#include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -20,13 +21,6 @@ namespace {
 // The word's current form: formLength bytes of currentText, fewer when the text ends first.
 std::size_t FormBytes(const WordRecord& w) { return BoundedLength(w.currentText, w.formLength); }
 
-void CopyBounded(char* dest, std::size_t size, const char* text, std::size_t n) {
-    if (size == 0) return;
-    if (n >= size) n = size - 1;
-    if (text && n) std::memmove(dest, text, n);
-    dest[n] = '\0';
-}
-
 }  // namespace
 
 bool WritePronounBranch(OutputLoop& loop) {
@@ -36,7 +30,7 @@ bool WritePronounBranch(OutputLoop& loop) {
     c.genStateA = 0;
     c.agreement[kAgreeKind] = gen::Feat(c, loop.W, 1);
     loop.joinMode = '2';
-    const char person = gen::Feat(c, loop.W, 0);
+    const char person = PronounPerson(c, loop.W);
     if (person >= '1' && person <= '3') c.agreement[kAgreePerson] = person;
     if (w.grammarRecord == nullptr) {
         if (gen::Sub(c, loop.W) != '1') SetVerbAgreement(c, '1', '1', 0, gen::Feat(c, loop.W, 0), 0);
@@ -46,6 +40,10 @@ bool WritePronounBranch(OutputLoop& loop) {
         const std::size_t piece = comma ? static_cast<std::size_t>(comma - w.currentText) : n;
         if (!loop.Fits(piece)) return false;
         AppendWordText(c, loop.out, loop.pos, w.currentText, piece, loop.W);
+        // The verb that follows agrees with the pronoun's form: "we" is plural.
+        const char* entry = SelectPronounEntry(c, w.grammarRecord, '2', loop.W);
+        if (entry != nullptr && gen::Sub(c, loop.W) != '1')
+            SetVerbAgreement(c, entry[1], entry[2], 0, gen::Feat(c, loop.W, 0), 0);
     }
     loop.SaveGapAgreement();
     loop.PutRaw(" ", 1);
@@ -75,19 +73,6 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     return true;
 }
 
-char* PlaceArticle(EngineContext&, const OutText&, char* s, char, int) { return s; }
-
-void BuildAdjectiveForm(EngineContext& c, int word, char* dest, std::size_t size) {
-    const WordRecord& w = c.words[word];
-    const std::size_t n = FormBytes(w);
-    const char* comma = w.currentText ? static_cast<const char*>(std::memchr(w.currentText, ',', n)) : nullptr;
-    CopyBounded(dest, size, w.currentText, comma ? static_cast<std::size_t>(comma - w.currentText) : n);
-}
-
-void PickFormByAgreement(EngineContext&, int, const char* form, char* dest, std::size_t size) {
-    if (form != dest) CopyBounded(dest, size, form, form ? std::strlen(form) : 0);
-}
-
 char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int word) {
     const WordRecord& w = c.words[word];
     const char* text = w.currentText ? w.currentText : w.sourceText;
@@ -98,41 +83,10 @@ char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int 
     return s;
 }
 
-char* WritePreposition(EngineContext& c, const OutText& out, char* s, int word, char*, char) {
-    const WordRecord& w = c.words[word];
-    if (w.flags3 & 0x100) return s;
-    const std::size_t n = FormBytes(w);
-    if (!out.PutChecked(s, w.currentText, n)) return nullptr;
-    return s;
-}
-
 void SubjectAgreement(EngineContext&, int, int) {}
 char* InsertWho(EngineContext&, const OutText&, char* s, int) { return s; }
 int LinkThatClause(EngineContext&, int, int, char*) { return 0; }
-int ClauseBoundaryRestore(EngineContext&, int, int) { return 0; }
 char* WriteVerbAlternatives(EngineContext&, const OutText&, char* s, int, const char*) { return s; }
-
-const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, char kind, int) {
-    const std::int32_t room = ImageRoomFrom(c, record);
-    if (room < 2) return nullptr;
-    const int count = record[1] - '0';
-    if (count < 1 || count > 9) return nullptr;
-    const char* entries[9] = {};
-    std::int32_t at = 2;
-    for (int e = 0; e < count; ++e) {
-        const void* nul = at < room ? std::memchr(record + at, 0, static_cast<std::size_t>(room - at)) : nullptr;
-        if (nul == nullptr) return nullptr;
-        entries[e] = reinterpret_cast<const char*>(record + at);
-        if (std::strlen(entries[e]) < 3) return nullptr;
-        at = static_cast<std::int32_t>(static_cast<const unsigned char*>(nul) - record) + 1;
-    }
-    const char g = c.agreement[kAgreeGender], n = c.agreement[kAgreeNumber];
-    for (int e = 0; e < count; ++e)
-        if (entries[e][0] == kind && entries[e][1] == g && entries[e][2] == n) return entries[e];
-    for (int e = 0; e < count; ++e)
-        if (entries[e][0] == kind && entries[e][1] == g) return entries[e];
-    return entries[0];
-}
 
 char* OpenAlternativeGroup(EngineContext&, const OutText&, char* s, int) { return s; }
 char* WritePlainAlternatives(EngineContext&, const OutText&, char* s, int) { return s; }

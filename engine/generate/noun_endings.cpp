@@ -75,7 +75,12 @@ char Mood(EngineContext& c, int w) {
     const int next = gen::Next(c, w);
     if (gen::IsRealWord(c, next) && IsPrepositionSub5Or6(c, next)) return current;
     const int p = gen::Prev(c, w);
-    if (p == c.sentenceHead || !gen::IsRealWord(c, p)) return Sub(c, w) == '3' ? '2' : '1';
+    if (p == c.sentenceHead || !gen::IsRealWord(c, p)) {
+        // A verb cut into a chunk of its own after the words of its sentence
+        // (its subject among them) takes what follows it as its object.
+        if (c.sentenceHead == 0 && c.sentenceStart == 0 && c.inParagraph) return '2';
+        return Sub(c, w) == '3' ? '2' : '1';
+    }
     const char pc = Cls(c, p);
     if (pc == '-' || pc == '1' || pc == 'A' || pc == 'B')
         return c.words[p].possessiveLink != 0 || w >= p ? '2' : '1';

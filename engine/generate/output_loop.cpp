@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "generate/agreement.h"
+#include "generate/preposition_forms.h"
 #include "generate/append_text.h"
 #include "generate/content_words.h"
 #include "generate/conjugation.h"

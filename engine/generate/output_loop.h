@@ -40,6 +40,7 @@ class OutputLoop {
     int clauseLink = 0;      // the "that" word made a clause conjunction
     char saved[4] = {};      // agreeGender, agreeNumber, agreeKind, agreePerson
     bool restorePending = false;
+    int boundaryArmed = 0;  // the clause-boundary test's second flag
     std::size_t deferredLength = 0;  // a pronoun text waiting to go behind the next word
     std::size_t auxiliaryPiece = 0;  // length of the auxiliary piece just written
     char* wordStart = nullptr;       // end of the text when W began

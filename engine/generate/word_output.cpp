@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "generate/agreement.h"
+#include "generate/adjective_forms.h"
+#include "generate/article_patterns.h"
 #include "generate/append_text.h"
 #include "generate/content_words.h"
 #include "generate/conjugation.h"

@@ -169,7 +169,7 @@ al	n.1	ال	pl=ال	plw=-
 bin	n.1	بن	pl=بن	g=m	plw=-
 ibn	n.1	ابن	pl=ابن	g=m	plw=-
 pm	r.1	مساء
-prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-
+prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-	kind=5
 united states	C.2	الولايات المتحدة
 united nations	C.2	الأمم المتحدة
 united kingdom	C.1	المملكة المتحدة
@@ -183,16 +183,18 @@ non	det.0	غير	join=0
 sub	det.0	فرعي	join=0
 anti	det.0	مضاد	join=0
 [grammar]
-# Pronoun forms: type ('0' subject, '3' possessive or object), the entry count,
-# then each entry: kind ('2' free, '1' attached), gender, number, text.
-small	0	02211أنا	111ني
-small	4	02211أنت	111ك
-small	8	02211هو	111ه
-small	13	02221هي	121ها
-small	16	02211هو	111ه
-small	20	02213نحن	113نا
-small	24	02213هم	113هم
-small	29	32121ها	221ها
+# Pronoun forms: type ('0' subject, '3' possessive or object), then each entry:
+# kind ('2' free, '1' attached), gender, number, text. A pronoun's index has the
+# low hex digit 0, 4, 8 or D and the high digit 0 or 1; a pronoun without an index
+# reads index 16 (hex 10), so that record stays a subject's.
+pronoun	0	0	211أنا	111ني
+pronoun	4	0	211أنت	111ك
+pronoun	8	0	211هو	111ه
+pronoun	13	0	221هي	121ها
+pronoun	16	0	211هو	111ه
+pronoun	20	0	213نحن	113نا
+pronoun	24	0	213هم	113هم
+pronoun	29	3	121ها	221ها
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي

@@ -171,7 +171,7 @@ wish	n.1	أمنية	pl=أمنيات	g=f
 hero	n.1	بطل	pl=أبطال	g=m	hum=yes	plw=heroes
 case	n.1	حالة	pl=حالات	g=f
 use	n.1	استخدام	pl=استخدامات	g=m
-database	n.1	قاعدة بيانات	pl=قواعد بيانات	g=f
+database	n.1	قاعدة بيانات	pl=قواعد بيانات	g=f	kind=F
 foot	n.1	قدم	pl=أقدام	g=f	plw=feet
 tooth	n.1	سن	pl=أسنان	g=f	plw=teeth
 mouse	n.1	فأر	pl=فئران	g=m	plw=mice
@@ -179,10 +179,10 @@ wife	n.1	زوجة	pl=زوجات	g=f	hum=yes	plw=wives
 husband	n.1	زوج	pl=أزواج	g=m	hum=yes
 # Nouns frequent in licence texts.
 document	n.1	وثيقة	pl=وثائق	g=f
-copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m
+copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m	kind=5
 section	n.1	قسم	pl=أقسام	g=m
 form	n.1	شكل	pl=أشكال	g=m
-patent	n.1	براءة اختراع	pl=براءات اختراع	g=f
+patent	n.1	براءة اختراع	pl=براءات اختراع	g=f	kind=F
 object	n.1	كائن	pl=كائنات	g=m
 title	n.1	عنوان	pl=عناوين	g=m
 purpose	n.1	غرض	pl=أغراض	g=m

@@ -3,76 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
-#include "app/app_setting.h"
-#include "app/main_editor.h"
-#include "app/text_box.h"
-#include "core/engine_adapter.h"
-#include "core/locales.h"
-#include "support/exstyle.h"
-#include "support/profiletext.h"
-#include "support/scriptedprompt.h"
-#include "../../support/tests/tempenv.h"
+#include "doc_fixture.h"
 
-namespace editor {
-struct EditFrmTestAccess {
-    static void SetTransStatus(EditFrm& w, qint16 status) { w.setting_.TransStatus = status; }
-};
-}  // namespace editor
-
-using namespace editor;
-using support::MsgBoxResult;
+using namespace doctests;
 
 namespace {
-
-const QString kFixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
-
-struct DocFixture : ::testing::Test {
-    TempEnvFolder config{"VAMBER_CONFIG_DIR"};
-    TempEnvFolder temp{"TMPDIR"};
-    support::ScriptedPromptService prompts;
-    EngineAdapter engine;
-    std::unique_ptr<MainEditor> main;
-
-    void SetUp() override {
-        App() = AppSetting();
-        MsgBoxStyleBase = 0;
-        Locales() = InstalledLocales();
-        support::InstallPrompts(&prompts);
-        engine.LogCalls(true);
-        Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
-        main = std::make_unique<MainEditor>(engine);
-        ASSERT_TRUE(main->Start({}));
-    }
-    void TearDown() override {
-        main.reset();
-        support::InstallPrompts(nullptr);
-    }
-    void Write(const QString& text) {
-        std::string bytes;
-        ASSERT_TRUE(support::ToCp1256(text, bytes));
-        QFile file(config.file(u"sorn2000.ini"_qs));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-    QString Setting(const char* section, const char* key) const {
-        QString value = u"(missing)"_qs;
-        support::GetProfileText(QString::fromLatin1(section), QString::fromLatin1(key), u"(missing)"_qs, value, 1024,
-                                config.file(u"sorn2000.ini"_qs));
-        return value;
-    }
-    EditFrm& Doc() { return *main->ActiveEditFrm(); }
-    int Count(const char* name) const {
-        int n = 0;
-        for (const EngineCall& c : engine.Calls()) n += c.Export == name;
-        return n;
-    }
-};
 
 TEST_F(DocFixture, EachWindowJoinsItsOwnInstanceAndReleasesItOnClose) {
     main->New();
@@ -85,8 +25,12 @@ TEST_F(DocFixture, EachWindowJoinsItsOwnInstanceAndReleasesItOnClose) {
 
 TEST_F(DocFixture, FontsAndOptionsAreReadAtLoadAndTheLastClosedWins) {
     Write(u"[Font]\r\nName0=DejaVu Serif\r\nsz0=abc\r\nbold1=True\r\n[Options]\r\nOption 2=-1\r\n"_qs);
+    EditFrm* first = &Doc();
+    main->New();
+    EditFrm* other = &Doc();
     main->New();
     EditFrm& doc = Doc();
+    ASSERT_NE(other, &doc);
     EXPECT_EQ(doc.Editor(0)->font().family(), u"DejaVu Serif"_qs);
     EXPECT_EQ(doc.Editor(0)->font().pointSize(), 12) << "a size that is no size keeps the box's";
     EXPECT_TRUE(doc.Editor(1)->font().bold());
@@ -100,9 +44,18 @@ TEST_F(DocFixture, FontsAndOptionsAreReadAtLoadAndTheLastClosedWins) {
     EXPECT_EQ(Setting("Font", "sz0"), u"16"_qs);
     EXPECT_EQ(Setting("Font", "bold1"), u"True"_qs);
     EXPECT_EQ(Setting("Options", "Option 1"), u"-1"_qs);
+    ASSERT_TRUE(other->close());
+    EXPECT_EQ(Setting("Font", "sz0"), u"12"_qs) << "the last window closed wins, with the size its box kept";
+    EXPECT_EQ(Setting("Options", "Option 1"), u"0"_qs);
+    EXPECT_TRUE(doc.close()) << "a closed window closes again without a word";
+    EXPECT_EQ(Setting("Options", "Option 1"), u"0"_qs);
+    ASSERT_TRUE(first->close());
+    EXPECT_EQ(main->DocumentCount(), 0);
     main->New();
-    EXPECT_EQ(Doc().Editor(0)->font().pointSize(), 16);
-    EXPECT_EQ(Doc().Setting().TransOp[1], -1);
+    EditFrm& next = *main->Documents().back();
+    EXPECT_EQ(next.Editor(0)->font().pointSize(), 12);
+    EXPECT_EQ(next.Setting().TransOp[1], 0);
+    EXPECT_EQ(next.Setting().TransOp[2], 0) << "the window closed last had read no options";
 }
 
 TEST_F(DocFixture, ClosingAsksToSaveAndKeepsTextItCouldNotSave) {
@@ -126,13 +79,30 @@ TEST_F(DocFixture, ClosingAsksToSaveAndKeepsTextItCouldNotSave) {
     EXPECT_EQ(calls[calls.size() - 2].Style, 35u);
     EXPECT_EQ(calls.back().Text, u"Do you want to save the changes to the Arabic text /d/a.txt"_qs);
 
-    prompts.AnswerMsgBox(MsgBoxResult::Yes);  // the save cannot write yet
-    EXPECT_FALSE(doc.close());
-    EXPECT_EQ(doc.Editor(0)->Text(), u"english"_qs);
-    EXPECT_TRUE(doc.GetDataChanged(0));
+    // Yes to both: the English box saves, the Arabic one's folder is missing.
+    const QString english = temp.file(u"e.srn"_qs);
+    doc.SetFileName(english);
     prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    EXPECT_FALSE(doc.close());
+    EXPECT_TRUE(ReadFile(english).endsWith("english "));
+    EXPECT_FALSE(doc.GetDataChanged(0)) << "a box saved before stays saved";
+    EXPECT_EQ(prompts.Calls().back().Text.right(4), u" -20"_qs);
+    EXPECT_EQ(prompts.Calls().back().Style, 48u);
+    EXPECT_EQ(doc.Editor(1)->Text(), QString::fromUtf8("عربي"));
+    EXPECT_TRUE(doc.GetDataChanged(1));
+
+    // Yes with a cancelled Save As keeps the window too, and so does the main window's closing.
+    doc.SetFileName(QString(), 1);
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    prompts.AnswerCancel();
+    EXPECT_FALSE(doc.close());
+    EXPECT_EQ(prompts.Calls().back().kind, support::PromptCall::Kind::SaveFile);
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    prompts.AnswerCancel();
     EXPECT_FALSE(main->close()) << "the main window keeps everything open";
     EXPECT_EQ(main->DocumentCount(), 1);
+    EXPECT_TRUE(doc.GetDataChanged(1));
 }
 
 TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {
@@ -147,11 +117,28 @@ TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {
     EXPECT_EQ(doc.Editor(0)->SelLength(), 0);
     EXPECT_EQ(doc.Editor(0)->SelStart(), 2);
 
-    doc.Editor(0)->SetText(QString());
+    // A real double-click reaches the trim: the box selects the dots, the trim
+    // leaves the caret after the first.
+    main->show();
+    TextBox* box = doc.Editor(0);
+    box->SetText(u"x ... y"_qs);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(Cursor(*box, 3)).center() + QPoint(2, 0));
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(box->SelStart(), 3);
+
+    // Text dropped on the Arabic box goes to the English box's selection.
+    doc.Editor(0)->SetText(u"[]"_qs);
+    doc.Editor(0)->SetSel(1, 0);
     QMimeData text;
     text.setText(u"dropped"_qs);
-    doc.Dropped(&text);
-    EXPECT_EQ(doc.Editor(0)->Text(), u"dropped"_qs);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    // A drop goes only to the widget that took the drag's entry.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(doc.Editor(1)->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QCoreApplication::sendEvent(doc.Editor(1)->viewport(), &drop);
+    EXPECT_EQ(doc.Editor(0)->Text(), u"[dropped]"_qs);
+    EXPECT_EQ(doc.Editor(1)->Text(), QString());
     QMimeData empty;
     doc.Dropped(&empty);
     EXPECT_EQ(prompts.Calls().back().Style, 48u);
@@ -172,20 +159,33 @@ TEST_F(DocFixture, DoubleClickTrimsAndDropsGoToTheEnglishBox) {
 
 TEST_F(DocFixture, RightPressesAlignWithCtrlAndElseOpenTheMenu) {
     EditFrm& doc = Doc();
-    int aligned = 0, menus = 0;
-    doc.Host().AlignParagraphs = [&](int, const QPoint&) { ++aligned; };
+    int menus = 0;
     doc.Host().ContextMenu = [&](int, const QPoint&) { ++menus; };
-    doc.Editor(0)->SetText(u"one two three"_qs);
-    doc.Editor(0)->SetSel(0, 0);
-    doc.RightPress(0, QPoint(200, 5), Qt::ControlModifier);
-    EXPECT_EQ(aligned, 1);
-    EXPECT_EQ(menus, 0);
-    doc.RightPress(0, QPoint(5, 5), Qt::ControlModifier | Qt::ShiftModifier);
-    doc.RightPress(0, QPoint(5, 5), Qt::NoModifier);
-    EXPECT_EQ(aligned, 1);
+    main->show();
+    TextBox* box = doc.Editor(0);
+    TextBox* arabic = doc.Editor(1);
+    box->SetText(u"one\r\ntwo three"_qs);
+    arabic->SetText(u"x\r\ny"_qs);
+    box->SetSel(0, 0);
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 7)).center(), Qt::NoModifier);
+    EXPECT_EQ(box->SelStart(), 8) << "the caret moves to the pressed point first";
+    EXPECT_EQ(menus, 1);
+    box->SetSel(0, 3);
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 7)).center(), Qt::NoModifier);
+    EXPECT_EQ(box->SelText(), u"one"_qs) << "a selection stays";
     EXPECT_EQ(menus, 2);
-    QTest::mousePress(doc.Editor(0)->viewport(), Qt::RightButton, Qt::ControlModifier, QPoint(5, 5));
-    EXPECT_EQ(aligned, 2);
+
+    // Ctrl alone aligns: the Arabic caret goes to the second paragraph, and no menu opens.
+    doc.RightPress(0, box->cursorRect(Cursor(*box, 7)).center(), Qt::ControlModifier);
+    EXPECT_EQ(arabic->SelStart(), 3);
+    EXPECT_EQ(box->SelStart(), 5);
+    EXPECT_EQ(menus, 2);
+    doc.RightPress(0, QPoint(5, 5), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(menus, 3);
+    arabic->SetSel(0, 0);
+    QTest::mousePress(box->viewport(), Qt::RightButton, Qt::ControlModifier, box->cursorRect(Cursor(*box, 6)).center());
+    EXPECT_EQ(arabic->SelStart(), 3) << "a real Ctrl+right press aligns";
+    EXPECT_EQ(menus, 3);
 }
 
 TEST_F(DocFixture, ParagraphsArrangementAndFocus) {

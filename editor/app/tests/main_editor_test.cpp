@@ -69,14 +69,7 @@ struct MainFixture : ::testing::Test {
             if (c.kind == support::PromptCall::Kind::MsgBox) texts.append(c.Text);
         return texts;
     }
-    QString Write(const QString& name, const QByteArray& bytes) const {
-        const QString path = temp.file(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString Write(const QString& name, const QByteArray& bytes) const { return temp.write(name, bytes); }
     static void Drop(MainEditor& w, QMimeData* mime) { w.Dropped(mime); }
 };
 

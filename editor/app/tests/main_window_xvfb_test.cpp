@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
 #include <map>
+#include <string>
 
 #include "app/app_setting.h"
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
+#include "app/par_trans.h"
 #include "app/text_box.h"
+#include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
@@ -20,8 +25,13 @@ using namespace editor;
 
 namespace {
 
-// The columns of `rect` in `image` that hold a pixel far from the background.
-std::pair<int, int> InkColumns(const QImage& image, const QRect& rect, QRgb background) {
+// The first and last columns of `rect` in `image` that hold a pixel far from
+// the background; -1 when none does.
+struct Columns {
+    int first = -1, last = -1;
+};
+
+Columns InkColumns(const QImage& image, const QRect& rect, QRgb background) {
     int first = -1, last = -1;
     for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
         for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y) {
@@ -39,6 +49,40 @@ QRgb Background(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
     return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The ink of a document's two boxes in a screenshot of `origin`.
+struct BoxInk {
+    QRect englishBox, arabicBox;  // the boxes' text areas, in the screenshot
+    Columns english, arabic;
+};
+
+QRect TextArea(const TextBox* box, const QWidget* origin) {
+    const QWidget* view = box->viewport();
+    return QRect(view->mapTo(origin, QPoint(0, 0)), view->size());
+}
+
+BoxInk ReadBoxes(const QImage& shot, const QWidget* origin, const EditFrm* doc) {
+    BoxInk ink;
+    ink.englishBox = TextArea(doc->Editor(0), origin);
+    ink.arabicBox = TextArea(doc->Editor(1), origin);
+    // The paper is the colour of the Arabic box's empty bottom corner.
+    const QRgb paper = shot.pixel(ink.arabicBox.bottomLeft() + QPoint(2, -2));
+    ink.english = InkColumns(shot, ink.englishBox, paper);
+    ink.arabic = InkColumns(shot, ink.arabicBox, paper);
+    return ink;
+}
+
+// English starts at its box's left margin; Arabic ends at its box's right
+// margin, with more room on its left than on its right.
+void ExpectDirections(const BoxInk& ink, const std::string& where) {
+    constexpr int kMargin = 12;
+    ASSERT_GE(ink.english.first, 0) << where;
+    ASSERT_GE(ink.arabic.first, 0) << where;
+    EXPECT_LT(ink.english.first, ink.englishBox.left() + kMargin) << where << ": English from the left margin";
+    EXPECT_GT(ink.arabic.last, ink.arabicBox.right() - kMargin) << where << ": Arabic to the right margin";
+    EXPECT_GT(ink.arabic.first - ink.arabicBox.left(), ink.arabicBox.right() - ink.arabic.last + 2 * kMargin)
+        << where << ": the Arabic line's free room lies on its left";
 }
 
 void Settle(QWidget& w) {
@@ -95,18 +139,92 @@ TEST(EditorWindow, EnglishAndArabicInterfacesOnAFirstStart) {
             Settle(w);
             const QImage shot = doc->grab().toImage();
             EXPECT_TRUE(shot.save(shots + (style ? u"/document-stacked.png"_qs : u"/document-side.png"_qs)));
-            const QRect english = doc->Editor(0)->geometry(), arabic = doc->Editor(1)->geometry();
-            const QRgb paper = shot.pixel(arabic.center());
-            const QRect arabicText = arabic.adjusted(4, 4, -4, -4);
-            const auto [arFirst, arLast] = InkColumns(shot, arabicText, paper);
-            const auto [enFirst, enLast] = InkColumns(shot, english.adjusted(4, 4, -4, -4), paper);
-            ASSERT_GE(arFirst, 0);
-            ASSERT_GE(enFirst, 0);
-            if (style == 0) EXPECT_GT(arFirst, enLast) << "side by side: the Arabic text lies right of the English";
-            else EXPECT_GE(arabic.top(), english.bottom()) << "stacked: the Arabic box lies below";
-            EXPECT_GT(arLast, arabic.right() - 30) << "the Arabic text ends at its box's right margin";
-            EXPECT_GT(arFirst, arabic.left() + arabic.width() / 2) << "the left half of the Arabic box stays empty";
+            const BoxInk ink = ReadBoxes(shot, doc, doc);
+            if (style == 0) EXPECT_GT(ink.arabic.first, ink.english.last) << "side by side: the Arabic text lies right of the English";
+            else EXPECT_GE(ink.arabicBox.top(), ink.englishBox.bottom()) << "stacked: the Arabic box lies below";
+            ExpectDirections(ink, "one document, style " + std::to_string(style));
+            EXPECT_GT(ink.arabic.first, ink.arabicBox.left() + ink.arabicBox.width() / 2)
+                << "the left half of the Arabic box stays empty";
         }
+        doc->SetWindowStyle(0);
+        doc->ArrangeWindows();
+
+        // Two documents in the main window, in both interfaces: each English
+        // box reads from its left margin, each Arabic box to its right one.
+        w.New();
+        ASSERT_EQ(w.Documents().size(), 2);
+        w.Documents()[1]->Editor(0)->SetText(u"A girl eats."_qs);
+        w.Documents()[1]->Editor(1)->SetText(QString::fromUtf8("بنت تأكل."));
+        w.findChild<QMdiArea*>()->tileSubWindows();
+        for (const int language : {0, 1}) {
+            w.LanguageAction(language)->trigger();
+            Settle(w);
+            const QImage shot = w.grab().toImage();
+            EXPECT_TRUE(shot.save(shots + (language ? u"/two-documents-arabic.png"_qs : u"/two-documents-english.png"_qs)));
+            for (EditFrm* d : w.Documents()) {
+                EXPECT_EQ(d->Editor(0)->layoutDirection(), Qt::LeftToRight);
+                EXPECT_EQ(d->Editor(1)->layoutDirection(), Qt::RightToLeft);
+                ExpectDirections(ReadBoxes(shot, &w, d), "two documents, interface " + std::to_string(language));
+            }
+        }
+    }
+    support::InstallPrompts(nullptr);
+}
+
+TEST(EditorWindow, F5OnAnOpenedDocumentUnderX) {
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs);
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    const QString fixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
+    {
+        QFile settings(config.file(u"sorn2000.ini"_qs));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write((u"[Dictionaries]\r\nFull Path="_qs + fixture + u"\r\nFull Name="_qs + fixture + u"/sorn.dic\r\n"_qs)
+                           .toLocal8Bit());
+    }
+    const QString path = temp.file(u"two.srn"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(DocumentSignature()) + "\r\nThe boy reads the book.\r\nThe boy reads the pen. ");
+    }
+    support::ScriptedPromptService prompts;
+    support::InstallPrompts(&prompts);
+    EngineAdapter engine;
+    {
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({path}));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // Shortcuts go to the active window.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EditFrm* doc = w.Documents().back();
+        doc->parentWidget()->resize(700, 420);
+        QTest::keyClick(&w, Qt::Key_F5);
+        EXPECT_EQ(doc->Editor(1)->Text(), QString::fromUtf8("ولد يقرأ كتاب.\r\nولد يقرأ قلم."));
+        Settle(w);
+        const QImage shot = doc->grab().toImage();
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(qgetenv("SHOT_DIR")) + u"/document-translated.png"_qs));
+        const BoxInk ink = ReadBoxes(shot, doc, doc);
+        ExpectDirections(ink, "translated document");
+        EXPECT_GT(ink.arabic.first, ink.arabicBox.left() + ink.arabicBox.width() / 2)
+            << "the left half of the Arabic box stays empty";
+
+        // F6 on the second line: its Arabic in the partial-translation window, read right to left.
+        doc->Editor(0)->SetSel(25, 22);
+        QTest::keyClick(&w, Qt::Key_F6);
+        ParTrans* partial = w.PartialWindow();
+        ASSERT_NE(partial, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(partial));
+        EXPECT_EQ(partial->Text1()->Text(), QString::fromUtf8("ولد يقرأ قلم."));
+        Settle(*partial);
+        const QImage side = partial->grab().toImage();
+        EXPECT_TRUE(side.save(QString::fromLocal8Bit(qgetenv("SHOT_DIR")) + u"/partial-translation.png"_qs));
+        const QRect area = TextArea(partial->Text1(), partial);
+        const Columns text = InkColumns(side, area, side.pixel(area.bottomLeft() + QPoint(2, -2)));
+        ASSERT_GE(text.first, 0);
+        EXPECT_GT(text.last, area.right() - 12) << "the partial Arabic ends at the window's right margin";
+        EXPECT_GT(text.first, area.left() + area.width() / 2) << "and leaves its left half empty";
     }
     support::InstallPrompts(nullptr);
 }

@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/box_text.h"
+
 using namespace editor;
 
 namespace {
+
+QString ToCrLfText(const QString& text) { return ToCrLf(ToQtBreaks(text)); }
 
 struct DocumentFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -44,6 +48,43 @@ TEST_F(DocumentFixture, TheSignatureAndTheSavedBlankGo) {
     }
     QString text;
     EXPECT_FALSE(ReadDocumentFile(dir.filePath(u"missing.srn"_qs), text));
+}
+
+TEST_F(DocumentFixture, ASavedBoxReadsBackAsItWas) {
+    struct Case {
+        const char* name;
+        QString text;
+        std::string bytes;
+    };
+    const std::string header = DocumentSignature() + "\r\n";
+    const Case cases[] = {
+        {"x.srn", u"abc"_qs, header + "abc "},
+        {"X.SRN", u"abc"_qs, header + "abc "},
+        {"x.txt", u"abc"_qs, "abc "},
+        {"lines.Arb", QString::fromUtf8("ال\nب"), "\xC7\xE1\r\n\xC8 "},
+        {"empty.txt", QString(), " "},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteDocumentFile(path, c.text)) << c.name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().toStdString(), c.bytes) << c.name;
+        QString back;
+        ASSERT_TRUE(ReadDocumentFile(path, back));
+        EXPECT_EQ(back, ToCrLfText(c.text)) << c.name;
+    }
+    QString error;
+    EXPECT_FALSE(WriteDocumentFile(dir.filePath(u"no/such/folder.txt"_qs), u"abc"_qs, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(DocumentBytes, CharactersWindows1256LacksBecomeQuestionMarks) {
+    std::string bytes;
+    EXPECT_EQ(DocumentBytes(QString::fromUtf8("abc"), bytes), 0);
+    EXPECT_EQ(bytes, "abc");
+    EXPECT_EQ(DocumentBytes(QString::fromUtf8("ñ a 😀 ب"), bytes), 2);
+    EXPECT_EQ(bytes, "? a ? \xC8");
 }
 
 }  // namespace

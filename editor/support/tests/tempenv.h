@@ -1,7 +1,9 @@
 // A temporary folder that an environment variable points at for one test.
 #pragma once
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,6 +20,14 @@ public:
     TempEnvFolder& operator=(const TempEnvFolder&) = delete;
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // A file of `bytes` at `name` inside the folder (its folders made); its path.
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString path = file(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+        return path;
+    }
 
 private:
     QTemporaryDir dir_;

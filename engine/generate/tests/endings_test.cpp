@@ -115,6 +115,27 @@ TEST_F(Endings, ConjugationWithoutARecordOrAsImperative) {
     EXPECT_EQ(Conjugate(shortStem), "A\xDF\xCA");
 }
 
+TEST_F(Endings, AVerbalNounBeforeItsFillMakesTheFillOblique) {
+    const std::string teachers = "\xE3\xDA\xE1\xE3\xE6\xE4", players = "\xE1\xC7\xDA\xC8\xC7\xE4";
+    struct Case {
+        std::string form, fill, changed;
+    } cases[] = {
+        {kStem + " ", teachers, "\xE3\xDA\xE1\xE3\xED\xE4"},             // ends with a blank
+        {kStem + " \xC8", players + " x", "\xE1\xC7\xDA\xC8\xED\xE4 x"},  // ends with "ب": the first word
+        {kStem + " *", teachers, "\xE3\xDA\xE1\xE3\xED\xE4"},            // ends with '*'
+        {"\xE3\xD4\xEC", teachers, teachers},                            // any other ending
+    };
+    for (const Case& k : cases) {
+        chain.Clear();
+        const int noun = chain.Word("writing", '1', '6', kNounOne, k.form);
+        char fill[32];
+        std::strcpy(fill, k.fill.c_str());
+        c()->words[noun].gapText = fill;
+        Conjugate(noun);
+        EXPECT_EQ(std::string(fill), k.changed) << k.form;
+    }
+}
+
 TEST_F(Endings, ConjugationSavesAndRestoresTheAgreement) {
     // Before "56" and a verb the agreement is saved with the verb's features 4 and 5.
     Agreement("3210");

@@ -112,6 +112,24 @@ void CheckIndexesHaveRecords(const std::vector<EntrySource>& entries, const Tabl
     }
 }
 
+// A pronoun without gi= still names a record: its count digit and flag byte
+// stand where an index's digits do (index 16 for a single reading). That record
+// must then be a subject pronoun's (type '0'), or the verb before such a pronoun
+// would take another pronoun's suffix.
+void CheckImpliedPronounRecords(const std::vector<LaidEntry>& laid, const TableRecords& records, Diagnostics& d) {
+    for (const LaidEntry& l : laid) {
+        const SenseSource& s = l.entry->senses.front();
+        if (s.wordClass != '7' || s.grammarIndex >= 0 || l.code.size() < 6) continue;
+        const int index = engine::HexByteValue(l.code.c_str() + 4, data::kGrammarTableSlots - 1);
+        const auto record = records.grammar.find({data::kIndexGrammarTable, index});
+        if (index < 0 || record == records.grammar.end() || record->second.empty()) continue;
+        const std::uint8_t type = record->second[0];
+        if (type == '1' || type == '2' || type == '3')
+            d.Error(s.where, "a pronoun without gi= reads the pronoun record " + std::to_string(index) +
+                                 ", which must then be a subject's (type 0)");
+    }
+}
+
 }  // namespace
 
 void LayDictionary(const Source& source, const std::vector<EntrySource>& entries, std::int32_t poolAdjust,
@@ -126,6 +144,7 @@ void LayDictionary(const Source& source, const std::vector<EntrySource>& entries
 
     Bytes area;
     const std::vector<LaidEntry> laid = LaySenseLists(ordered, pool, area, d);
+    CheckImpliedPronounRecords(laid, records, d);
     if (area.size() < static_cast<std::size_t>(kEntryAreaMin)) area.resize(kEntryAreaMin, 0);
     const std::int32_t a = static_cast<std::int32_t>(area.size()) - kEntryAreaMin;
 

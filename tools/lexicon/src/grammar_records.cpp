@@ -98,6 +98,23 @@ bool PronounRecord(const SourceLine& line, const std::vector<std::string>& field
     return true;
 }
 
+// A person-form record: its texts in order, each opening with its keys.
+bool PersonRecord(const SourceLine& line, const std::vector<std::string>& fields, Diagnostics& d) {
+    if (fields.size() != 2 + static_cast<std::size_t>(data::kPersonFormTexts)) {
+        d.Error(line, "a person record holds " + std::to_string(data::kPersonFormTexts) +
+                          " texts, six per person (first, second, third)");
+        return false;
+    }
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        const std::string& t = fields[i];
+        if (t.size() < 2 || (t[0] != '1' && t[0] != '2') || t[1] < '1' || t[1] > '3') {
+            d.Error(line, "each person text opens with its gender (1, 2) and number (1-3) keys");
+            return false;
+        }
+    }
+    return true;
+}
+
 // A conjugation pattern starts at a slot and ends, NUL included, inside it.
 bool VerbPatternFits(long at, const std::string& text) {
     return at % data::kVerbPatternSlot == 0 && text.size() + 1 <= static_cast<std::size_t>(data::kVerbPatternSlot) &&
@@ -128,6 +145,7 @@ void ReadGrammar(const Source& source, TableRecords& out, Diagnostics& d) {
         }
         Bytes record;
         bool good = true;
+        if (fields[0] == "person" && !PersonRecord(line, fields, d)) continue;
         if (inflection) good = InflectionRecord(line, fields, record, d);
         if (pronoun) good = PronounRecord(line, fields, record, d);
         for (std::size_t i = 2; i < fields.size() && !inflection && !pronoun; ++i) {

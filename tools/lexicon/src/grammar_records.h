@@ -11,6 +11,8 @@
 //                   pronoun<TAB>index<TAB>type<TAB>entry...: a pronoun form record of the small table:
 //                   the type, the entry count as a digit, then each entry (kind '1' attached or
 //                   '2' free, gender, number, text); a record holds both kinds.
+//                   A person record holds 18 texts (six per person), each opening with its
+//                   gender and number keys.
 //                   A verb record holds placed patterns only, each inside its 19-byte slot, and is
 //                   padded to kVerbRecordSize bytes.
 //   [contractions]  before<TAB>after<TAB>replacement   (each at most 8 bytes)

@@ -206,12 +206,21 @@ TEST(Lexc, InflectionRecordsAndTranslationsItRefuses) {
         {"[grammar]\nverb\t1\t@19=abcdefghijklmnopqrs\n", "within its 19 bytes"},
         {"[grammar]\nverb\t1\t@4104=a\n", "within its 19 bytes"},
         {"[grammar]\nverb\t1\tabc\n", "placed patterns"},
+        {"[grammar]\nperson\t5\t11a\t21b\n", "18 texts"},
+        {"[grammar]\nperson\t0\t11a\n", "outside"},
+        {"[entries]\nme\tpro.1\tx\n[grammar]\npronoun\t16\t3\t111a\t211b\n", "must then be a subject's"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_TRUE(CompileText("[grammar]\ninflection\t5\t2\t11a\tb\t21c\td\n").ok);
     EXPECT_TRUE(CompileText("[entries]\nread\tv.0\t\xD9\x82\tmit=12\n").ok);
     EXPECT_TRUE(CompileText("[grammar]\npronoun\t16\t0\t211a\t111b\n").ok);
+    EXPECT_TRUE(CompileText("[entries]\nme\tpro.1\tx\n[grammar]\npronoun\t16\t0\t111a\t211b\n").ok);
     EXPECT_TRUE(CompileText("[grammar]\nverb\t1\t@4085=abcdefghijklmnopqr\n").ok);
+    std::string person = "[grammar]\nperson\t5";
+    for (int i = 0; i < 18; ++i) person += "\t13x";
+    EXPECT_TRUE(CompileText(person + "\n").ok);
+    person.replace(person.size() - 3, 1, "4");
+    ExpectRefused(person + "\n", "gender (1, 2) and number (1-3) keys");
 }
 
 }  // namespace

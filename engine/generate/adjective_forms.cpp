@@ -1,0 +1,315 @@
+#include "generate/adjective_forms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include "generate/letters.h"
+#include "generate/output_text.h"
+#include "generate/word_access.h"
+#include "generate/word_output.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "text/string_helpers.h"
+#include "tokenise/predicates.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+constexpr char kNegative[] = "\xDB\xED\xD1 ";  // "غير "
+constexpr char kDualOblique[] = "\xED\xE4";    // "ين"
+constexpr char kDualNominative[] = "\xC7\xE4"; // "ان"
+constexpr char kPluralOblique[] = "\xED\xE4";  // "ين"
+constexpr char kPluralNominative[] = "\xE6\xE4";  // "ون"
+constexpr char kFemininePlural[] = "\xC7\xCA";  // "ات"
+
+unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
+
+bool IsPartEnd(char ch) { return ch == ',' || ch == '%' || ch == '&' || ch == '\0'; }
+
+// Part k (0-3) of an adjective's translation: parts are separated by ',' and
+// end at ',', '%' or '&'; empty when the text has fewer parts.
+std::string_view Part(const char* text, int k) {
+    const char* p = text;
+    for (int i = 0; i < k; ++i) {
+        p = std::strchr(p, ',');
+        if (p == nullptr) return {};
+        ++p;
+    }
+    const char* e = p;
+    while (!IsPartEnd(*e)) ++e;
+    return {p, static_cast<std::size_t>(e - p)};
+}
+
+int PartCount(const char* text) {
+    int n = 1;
+    for (const char* p = text; *p; ++p)
+        if (*p == ',') ++n;
+    return n;
+}
+
+bool HasBlank(std::string_view part) { return part.find(' ') != std::string_view::npos; }
+
+// A work text bounded by the form limit.
+struct Form {
+    char* text;
+    std::size_t size;
+    void Put(std::string_view s) const { OutText::Block(text, size).Put(text, s.data(), s.size()); }
+    void Put(const char* s) const { OutText::Block(text, size).Put(text, s); }
+    std::size_t Length() const { return std::strlen(text); }
+    unsigned char Last() const { return Length() ? Byte(text + Length() - 1) : 0; }
+};
+
+bool StartsWithNoCase(const char* text, const char* prefix, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (text[i] == '\0' || std::tolower(Byte(text + i)) != std::tolower(Byte(prefix + i))) return false;
+    return true;
+}
+
+}  // namespace
+
+void AddNegativePrefix(EngineContext& c, int w, char* text, std::size_t size) {
+    if (size == 0 || !(c.words[w].flags2 & (WF2_PREFIX_UN | WF2_PREFIX_DIS))) return;
+    char old[kWorkBlockSize];
+    CopyText(old, sizeof old, text);
+    text[0] = '\0';
+    const OutText t = OutText::Block(text, size);
+    t.Put(text, kNegative);
+    t.Put(text, old);
+}
+
+int CopulaThatForm(EngineContext& c, int a, char* dest, std::size_t size) {
+    if (Sub(c, a) != 'F' || StartsWithNoCase(gen::Source(c, a), c.thatWord, 4)) return 0;
+    const int b = gen::Prev(c, a);
+    if (!Is(c, b, '9')) return 0;
+    const char* bs = gen::Source(c, b);
+    if (std::strcmp(bs, "is") != 0 && std::strcmp(bs, "are") != 0) return 0;
+    for (int x = gen::Next(c, a), guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount;
+         x = gen::Next(c, x), ++guard) {
+        if (Cls(c, x) == '2') return 0;
+        if (Cls(c, x) == '9' && Sub(c, x) != '4') {
+            const OutText d = OutText::Block(dest, size);
+            dest[0] = '\0';
+            d.Put(dest, c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength)));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(a)) return;
+    size = std::min(size, kAdjectiveFormMax + 1);
+    dest[0] = '\0';
+    WordRecord& w = c.words[a];
+    char gender = c.agreement[kAgreeGender], number = c.agreement[kAgreeNumber], kind = c.agreement[kAgreeKind];
+    if (CopulaThatForm(c, a, dest, size)) return;
+    const char sub = Sub(c, a);
+    // The current text as this call reads it; the word keeps its own.
+    char text[kWorkBlockSize];
+    CopyText(text, sizeof text, "");
+    {
+        const std::size_t n = std::min(BoundedLength(w.currentText, w.formLength), sizeof text - 1);
+        if (n) std::memcpy(text, w.currentText, n);
+        text[n] = '\0';
+    }
+    if (sub == 'D' || (sub == 'F' && std::strchr(text, '\\'))) {
+        int flag = 0;
+        if (std::strchr(text, '\\') && text[0] != '\\') {
+            w.flags3 |= WF3_RETAGGED;
+            flag = 1;
+        }
+        if (w.flags3 & WF3_RETAGGED) {
+            const char* ownText = w.currentText;
+            const std::uint8_t ownLength = w.formLength;
+            char derived[kWorkBlockSize];
+            if (DeriveFromRoot(c, a, derived, sizeof derived, flag)) CopyText(text, sizeof text, derived);
+            w.currentText = ownText;
+            w.formLength = ownLength;
+        }
+    }
+    int h = w.refIndex;
+    if (!gen::IsRealWord(c, h) || h == a) h = 0;
+    const int before = gen::Prev(c, a);
+    bool dual = false;
+    bool withHead = true;
+    if (h && sub == 'F' && Is(c, before, '1')) {
+        gender = Feat(c, h, 2), number = Feat(c, h, 3), kind = Feat(c, h, 4);
+    } else if (h && Cls(c, h) == '8' && Feat(c, h, 3) != '0') {
+        gender = Feat(c, h, 3), number = Feat(c, h, 4), kind = Feat(c, h, 5);
+    } else if (!h) {
+        if (Is(c, before, '5') && Sub(c, before) >= '0' && Sub(c, before) <= '2') {
+            c.agreement[kAgreeGender] = c.agreement[kAgreeNumber] = '1';
+            gender = number = kind = '1';
+            withHead = false;
+        } else {
+            h = c.outerWord;
+            if (!IsRecordIndex(h) || h == 0 || c.words[h].code == nullptr) withHead = false;
+        }
+    }
+    if (withHead && h) {
+        const char hc = Cls(c, h);
+        const char type = Feat(c, a, 2);
+        dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
+               (type == '0' || type == '2' || type == '4' || type == '5');
+        if (hc == '1' && (c.words[h].flags2 & WF2_SECOND_FORM)) {
+            gender = Feat(c, h, 6), number = '1';
+        } else if (hc == '1') {
+            gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 2);
+            number = Feat(c, h, 3);
+            kind = Feat(c, h, 4);
+            if (dual && Feat(c, h, 6) != '0') gender = Feat(c, h, 6);
+        } else if (gen::CodeIs(c, h, "54")) {
+            w.flags3 |= 0x1000;
+            gender = number = kind = '1';
+        } else if (hc >= 'A') {
+            gender = Sub(c, h), number = kind = '1';
+        }
+        if (hc == '7') {
+            const std::uint8_t* g = c.words[h].grammarRecord;
+            if (g && ImageRoomFrom(c, g) > 4) gender = static_cast<char>(g[3]), number = static_cast<char>(g[4]);
+            kind = Feat(c, h, 1);
+        } else if (hc == '1' && Feat(c, h, 4) == '1' && !gen::CodeIs(c, h, "16") && h > a &&
+                   !(w.flags & WF_NOUN_GROUP) && sub != 'F' && !Is(c, gen::Next(c, a), '5')) {
+            const bool governed = Is(c, before, '2') || Is(c, before, '9') || (Is(c, before, '5') && Sub(c, before) > '4');
+            if (!governed) w.flags |= WF_NOUN_GROUP;
+        }
+    }
+    // An override stands in for the head's gender in the form choice.
+    const char agreedBefore = c.agreement[kAgreeGender];
+    bool override = false;
+    if (c.genderOverride != 0) {
+        c.agreement[kAgreeGender] = static_cast<char>(c.genderOverride & 0xFF);
+        gender = agreedBefore;
+        override = true;
+    }
+    const Form f{dest, size};
+    if (sub == 'X') {
+        if (w.gapText != nullptr) {
+            char fill[kWorkBlockSize];
+            CopyText(fill, sizeof fill, w.gapText);
+            const std::size_t n = std::strlen(fill);
+            if (n > 0 && fill[n - 1] == '-') fill[n - 1] = '\0';
+            const char* ownFill = w.gapText;
+            w.gapText = fill;
+            char filled[kWorkBlockSize];
+            FillTemplate(c, a, filled, sizeof filled, text, 1);
+            w.gapText = ownFill;
+            f.Put(filled);
+        } else {
+            const char* p = text;
+            if (Feat(c, a, 2) != '3') {
+                const char* comma = std::strchr(text, ',');
+                p = comma ? comma + 1 : text + std::strlen(text);
+            }
+            for (; *p && *p != ','; ++p) {
+                if (*p == '*') {
+                    if (p[1]) ++p;
+                    continue;
+                }
+                f.Put(std::string_view(p, 1));
+            }
+            const std::size_t n = f.Length();
+            if (n >= 2 && Byte(dest + n - 2) == ar::kAlef && Byte(dest + n - 1) == ar::kFathatan) dest[n - 2] = '\0';
+        }
+        if (override) c.agreement[kAgreeGender] = agreedBefore;
+        AddNegativePrefix(c, a, dest, size);
+        return;
+    }
+    const char type = Feat(c, a, 2);
+    int F = 1;
+    auto rule = [&]() {
+        if (gender == '1') return number == '3' && !dual ? 3 : 1;
+        if (gender == '2') return number == '3' && !dual ? 4 : 1;
+        return 1;
+    };
+    if ((w.flags2 & WF2_COMPARATIVE) && std::strchr(text, '%')) {
+        F = 5;
+    } else if (w.flags3 & 0x1000) {
+        F = 3;
+        c.agreement[kAgreeGender] = '1';
+        c.agreement[kAgreeNumber] = '3';
+    } else if (kind != '1' || number == '1' || dual) {
+        if (gender == '2')
+            F = 2;
+        else if (kind != '1')
+            F = 1;
+        else
+            F = rule();
+    } else {
+        F = rule();
+    }
+    if (type == '5') F = F == 3 ? 1 : F == 4 ? 2 : F;
+    if (w.flags2 & 0x100) F = 1;
+    if (F == 3 || F == 4 || dual) w.flags3 &= ~0x8000u;
+    if (w.flags3 & 0x2000) {
+        f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));
+        c.nounCase = '2';
+        return;
+    }
+    const bool oblique = c.nounCase == '2' || c.nounCase == '3';
+    const char* dualEnding = oblique ? kDualOblique : kDualNominative;
+    const std::string_view first = Part(text, 0), second = Part(text, 1), third = Part(text, 2);
+    if (F == 5 && std::strchr(text, '%')) {
+        const char* p = std::strchr(text, '%') + 1;
+        const char* e = std::strchr(p, '&');
+        f.Put(std::string_view(p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)));
+    } else if (type == '0' || type == '5') {
+        f.Put(first);
+        if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);
+        if (F == 2) {
+            if (dual && !HasBlank(first)) {
+                f.Put("\xCA");
+                f.Put(dualEnding);
+            } else {
+                f.Put("\xC9");
+            }
+        }
+        if (F == 3) f.Put(oblique ? kPluralOblique : kPluralNominative);
+        if (F == 4) f.Put(kFemininePlural);
+    } else if (type == '1') {
+        f.Put(first);
+    } else if (type == '2') {
+        f.Put(F == 2 || F == 4 ? first : second);
+    } else if (F == 1 || F == 5) {
+        f.Put(third);
+        if (F == 1 && dual && !third.empty() && !HasBlank(third)) f.Put(dualEnding);
+    } else if (F == 2) {
+        f.Put(second);
+        if (dual && !second.empty() && !HasBlank(second)) {
+            const std::size_t n = f.Length();
+            if (f.Last() == ar::kAlefMaqsura)
+                dest[n - 1] = static_cast<char>(ar::kYa);
+            else if (f.Last() == ar::kTaMarbuta)
+                dest[n - 1] = static_cast<char>(ar::kTa);
+            else
+                f.Put("\xCA");
+            f.Put(dualEnding);
+        }
+    } else if (F == 3) {
+        // The masculine plural is a part of its own when the text has four;
+        // otherwise the masculine singular takes the sound plural ending.
+        if (PartCount(text) >= 4) {
+            f.Put(Part(text, 3));
+            const std::size_t n = f.Length();
+            if (oblique && n >= 2 && Byte(dest + n - 2) == ar::kWaw && Byte(dest + n - 1) == ar::kNun)
+                dest[n - 2] = static_cast<char>(ar::kYa);
+        } else {
+            f.Put(third);
+            if (!third.empty()) f.Put(oblique ? kPluralOblique : kPluralNominative);
+        }
+    } else {
+        f.Put(first);
+    }
+    AddNegativePrefix(c, a, dest, size);
+}
+
+}  // namespace engine

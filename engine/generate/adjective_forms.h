@@ -1,0 +1,24 @@
+// Adjective forms: the form of an adjective that agrees with its head noun in
+// gender, number, case and definiteness, taken or built from the forms its
+// translation lists by its inflection type, with "غير " for a negated word.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+struct EngineContext;
+
+// Adjective forms are work text of at most this many bytes.
+inline constexpr std::size_t kAdjectiveFormMax = 200;
+
+// dest receives the adjective's form (at most size bytes, and at most
+// kAdjectiveFormMax); may set the agreement bytes and the adjective's flags.
+void BuildAdjectiveForm(EngineContext& context, int word, char* dest, std::size_t size);
+// The copula's "that" form of an adjective of sub-class 'F' after "is"/"are"
+// and before an auxiliary; 1 when it wrote thatText into dest.
+int CopulaThatForm(EngineContext& context, int word, char* dest, std::size_t size);
+// Puts "غير " before the text (size bytes of room) of a negated word.
+void AddNegativePrefix(EngineContext& context, int word, char* text, std::size_t size);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Agreement, cases and pronoun, preposition and adjective forms in whole
+// sentences through TD_Para, on a small compiled dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "instance/engine_context.h"
+#include "instance/instance_lock.h"
+#include "sornvamber.h"
+#include "tests/support/data_folder.h"
+
+namespace {
+
+const std::string kDamma = "\xF5", kFatha = "\xF3", kKasra = "\xF6";
+
+class FormSentences : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TD_Init(&handle), TD_OK);
+        ASSERT_EQ(TD_Open(handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
+    }
+    void TearDown() override { TD_DeInit(handle); }
+    std::string Translate(const std::string& text) {
+        std::vector<char> paragraph(text.begin(), text.end());
+        paragraph.push_back('\0');
+        std::vector<char> buffer(30721, '\0');
+        char* out = buffer.data();
+        uint16_t count = 0;
+        EXPECT_EQ(TD_Para(handle, paragraph.data(), &out, 30720, &count, TD_PARA_FIRST, "0"), TD_OK) << text;
+        return buffer.data();
+    }
+    enginetest::DataFolder folder{"forms"};
+    TD_HANDLE handle = 0;
+};
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST_F(FormSentences, AVerbAgreesWithAPronounSubject) {
+    // "we" is first person plural: نعيش, not أعيش.
+    const std::string we = Translate("We live.");
+    EXPECT_TRUE(EndsWith(we, "\xE4\xDA\xED\xD4. ")) << we;
+}
+
+TEST_F(FormSentences, ThePronounObjectOfAVerbIsAttached) {
+    EXPECT_EQ(Translate("The boy reads it."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3\xE5. ");
+}
+
+TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
+    // The verb is cut into a chunk of its own after its subject: its object is accusative.
+    EXPECT_EQ(Translate("The boy reads a book."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
+    // After "in" (feature 2 '3') the genitive; an adjective without a head after
+    // it keeps the masculine singular and takes the case vowel.
+    EXPECT_EQ(Translate("The boy sits in a big house."),
+              "\xE6\xE1\xCF \xED\xCC\xE1\xD3 \xDD\xED \xDF\xC8\xED\xD1" + kKasra + " \xC8\xED\xCA" + kKasra + ". ");
+}
+
+TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
+    // The owner of "'s" is definite: kind 'B' puts the article on both words, 'F' on the second.
+    EXPECT_EQ(Translate("The school's book."),
+              "\xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9 \xDF\xCA\xC7\xC8" + kKasra + ". ");
+    EXPECT_EQ(Translate("The station's book."),
+              "\xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9 \xDF\xCA\xC7\xC8" + kKasra + ". ");
+}
+
+TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
+    // The second sentence's verb keeps the agreement of "the boy" for a later
+    // verb; the first sentence's (the girl's) was cleared at the full stop.
+    Translate("The girl reads a book. The boy reads a book");
+    engine::InstanceLock lock(handle);
+    ASSERT_NE(lock.get(), nullptr);
+    EXPECT_EQ(std::string(lock->sentenceMarks, 3), "113");
+}
+
+}  // namespace
