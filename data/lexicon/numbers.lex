@@ -71,9 +71,10 @@ eighty	num.1	ثمانون	fs=2100000000000
 ninety	num.1	تسعون	fs=2100000000000
 hundred	num.1	مائة	fs=2100000000000
 thousand	num.1	ألف	fs=2100000000000
-# "million"-type words (template words): the number's Arabic goes at the '*'; singular, plural.
-million	3.X	* مليون,* ملايين	gap
-billion	3.X	* مليار,* مليارات	gap
+# "million"-type words (template words): the number's Arabic goes at the '*' of
+# the translation (singular, plural); the headword is one word, so no gap entry.
+million	3.X	* مليون,* ملايين
+billion	3.X	* مليار,* مليارات
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000

@@ -129,6 +129,22 @@ TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const char* linkPre
 TD_API int TD_One(TD_HANDLE handle, const char* word, char* result, int32_t resultSize, int32_t wantHeadword,
                   const char** entryOut, void* openInstance);
 
+/* Checks one English word: 0 when the main dictionary knows it, directly or as
+ * a British spelling, with the prefix "un" or "dis", or with a comparative,
+ * superlative, -ly or plural ending; with `useOtherSources` nonzero the
+ * specialised dictionary and the user word list count too. TD_NOT_FOUND when
+ * it is unknown, TD_ERR_NO_DICTIONARY, TD_ERR_HANDLE. `word` may be left
+ * rewritten by the spelling rules (its length kept). */
+TD_API int TD_CheckSpell(TD_HANDLE handle, char* word, int32_t useOtherSources);
+/* Writes into *result (`resultSize` bytes) "," followed by each dictionary word
+ * one edit away from `word` (two neighbouring letters exchanged, a letter
+ * dropped, a letter A-Z or '-' inserted, a letter replaced) and a "," after it,
+ * each once and as the dictionary writes it; "," alone when there is none. A
+ * suggestion that does not fit is left out. `word` (shorter than 80 bytes; a
+ * longer one gets none) is not changed. 0; TD_ERR_NO_DICTIONARY or TD_ERR_HANDLE
+ * (result ","); TD_ERR_BUFFER when result is null or resultSize below 2. */
+TD_API int TD_Get_Suggestions(char* word, char** result, TD_HANDLE handle, int32_t resultSize);
+
 /* ---- text helpers -------------------------------------------------------------- */
 /* Copies `text` into *output leaving out the Arabic vowel marks F0 F1 F2 F3 F5
  * F6 FA (the shadda F8 stays). Writes at most strlen(text) bytes and no

@@ -10,6 +10,7 @@
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/later_stubs.h"
+#include "tokenise/multiword.h"
 #include "tokenise/predicates.h"
 #include "tokenise/token_class.h"
 #include "tokenise/word_record.h"

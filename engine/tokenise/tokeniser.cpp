@@ -7,11 +7,13 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "lexicon/spelling.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
 #include "text/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/later_stubs.h"
+#include "tokenise/multiword.h"
 #include "tokenise/predicates.h"
 #include "tokenise/record_fill.h"
 #include "tokenise/token_class.h"
@@ -104,6 +106,12 @@ class Walk {
         profLength_ = 0;
         profEntry_ = nullptr;
     }
+    // The word as W1 cut it, before a retry shortened it.
+    void RestoreWord() {
+        std::memcpy(word_, cutWord_, sizeof word_);
+        wordLength_ = cutLength_;
+        ResetWordMemo();
+    }
     // A retry rewrote the word in place: its length and the lists' answers are stale.
     void WordRewritten() {
         wordLength_ = static_cast<int>(std::strlen(word_));
@@ -135,6 +143,8 @@ class Walk {
     FillState st_;
     const char* gapHead_ = nullptr;
     char* cutAt_ = nullptr;  // a character the walk blanked to end a word
+    char* prefixEnd_ = nullptr;  // the two characters after a split prefix, blanked while it is looked up
+    char prefixChars_[2] = {};
     char* matchEnd_ = nullptr;
     char cutChar_ = 0;
     int possessive_ = 0;
@@ -150,6 +160,8 @@ class Walk {
     const char* profEntry_ = nullptr;
     char word_[kWordTokenBuffer] = {};
     char stem_[kWordTokenBuffer] = {};
+    char cutWord_[kWordTokenBuffer] = {};
+    int cutLength_ = 0;
     int wordLength_ = 0;
     int comparativeKind_ = 0;
 };
@@ -364,6 +376,8 @@ Walk::Step Walk::Word() {
     comparative_ = false;
     spellingMarks_ = 0;
     singularised_ = false;
+    std::memcpy(cutWord_, word_, sizeof cutWord_);
+    cutLength_ = wordLength_;
     ResetWordMemo();
     return Lookup();
 }
@@ -558,15 +572,35 @@ Walk::Step Walk::Lookup() {
                 WordRewritten();
                 continue;
             }
+        } else if (pluralTries == 1 && singularised_) {
+            // The singular is not known either: the word as written, and for a
+            // "-ves" plural one more try without its final 's'.
+            ++pluralTries;
+            RestoreWord();
+            if (wordLength_ >= 3 && EqualNoCase(word_ + wordLength_ - 3, "ves", 3)) {
+                word_[--wordLength_] = '\0';
+                ResetWordMemo();
+                continue;
+            }
+            return Unknown();
         }
         if (!prefixTried) {
             prefixTried = true;
             if (StripWordPrefix(c_, pos_, word_)) {
                 st_.hyphenState = 1;
                 WordRewritten();
+                // The prefix is looked up as a word of its own, ended by blanks.
+                prefixEnd_ = pos_ + wordLength_;
+                for (int i = 0; i < 2; ++i) {
+                    prefixChars_[i] = prefixEnd_[i];
+                    if (prefixChars_[i] == '\0') break;
+                    prefixEnd_[i] = ' ';
+                }
                 continue;
             }
         }
+        // An unknown word keeps all its letters.
+        if (singularised_) RestoreWord();
         return Unknown();
     }
 }
@@ -864,6 +898,11 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
 
 // W3: past the matched text, a possessive ending and the blanks after it.
 void Walk::AfterWord(int matched) {
+    // The text after a split prefix is read again as the pair's second word.
+    if (prefixEnd_ != nullptr) {
+        for (int i = 0; i < 2 && prefixChars_[i] != '\0'; ++i) prefixEnd_[i] = prefixChars_[i];
+        prefixEnd_ = nullptr;
+    }
     // Never past the end of the text, whatever a lookup reported.
     const int length = matched > 0 ? matched : wordLength_;
     pos_ += strnlen(pos_, static_cast<std::size_t>(length < 0 ? 0 : length));

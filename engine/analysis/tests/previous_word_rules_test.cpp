@@ -283,7 +283,7 @@ TEST_P(AfterAdjective, ProposesAReading) {
     LiveChain chain("previous");
     chain.Run(row.sentence, [&](EngineContext& c) {
         if (std::strstr(row.sentence, " is")) AsEntryRun(c, "is");
-        if (std::strstr(row.sentence, "to be")) {
+        if (std::strstr(row.sentence, "to be") && KeptClass(c, "to be") == 0) {
             // "to be" as one dictionary word in place of its two tokens.
             const int to = FindGroup(c, "to").first;
             const int be = c.words[to].next;

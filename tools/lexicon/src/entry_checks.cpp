@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "entry_order.h"
+
 namespace lexc {
 namespace {
 
@@ -30,9 +32,57 @@ std::string Folded(std::string text) {
     return text;
 }
 
+bool EndsWithFolded(const std::string& text, const std::string& end) {
+    return end.size() <= text.size() && Folded(text.substr(text.size() - end.size())) == Folded(end);
+}
+
+// A gap entry ("keep * in mind", code flag 0x01) holds one '*' for the words the
+// sentence puts there, after a blank; no other headword holds a '*'. The
+// matcher walks back from a gap entry to the longer siblings that share its
+// words up to the '*' (and, outside class '9', its words after it): such a
+// sibling must sort before it, or the walk never reaches it.
+void CheckGapEntries(const std::vector<EntrySource>& entries, Diagnostics& d) {
+    std::vector<const EntrySource*> gaps;
+    for (const EntrySource& e : entries) {
+        const SenseSource& s = e.senses.front();
+        const std::size_t star = e.headword.find('*');
+        if (!(s.flags & 0x01)) {
+            if (star != std::string::npos)
+                d.Error(s.where, "'" + e.headword + "' holds a '*' but is no gap entry (attribute gap)");
+            continue;
+        }
+        if (star == std::string::npos || e.headword.find('*', star + 1) != std::string::npos) {
+            d.Error(s.where, "the gap entry '" + e.headword + "' must hold exactly one '*'");
+            continue;
+        }
+        if (star == 0 || e.headword[star - 1] != ' ') {
+            d.Error(s.where, "the '*' of the gap entry '" + e.headword + "' must follow a blank");
+            continue;
+        }
+        gaps.push_back(&e);
+    }
+    for (const EntrySource* e : gaps) {
+        const std::size_t k = e->headword.find('*');
+        const std::string before = Folded(e->headword.substr(0, k + 1));
+        const std::string rest = e->headword.substr(k + 1);
+        const bool phrase = e->senses.front().wordClass == '9';
+        for (const EntrySource* l : gaps) {
+            if (l->headword.size() <= e->headword.size() || l->headword.find('*') != k ||
+                Folded(l->headword.substr(0, k + 1)) != before)
+                continue;
+            if (!phrase && (l->senses.front().wordClass == '9' || !EndsWithFolded(l->headword, rest))) continue;
+            if (CompareHeadwords(l->headword, e->headword) >= 0)
+                d.Error(l->senses.front().where, "the longer gap entry '" + l->headword +
+                                                     "' must sort before '" + e->headword +
+                                                     "', whose match walks back to it");
+        }
+    }
+}
+
 }  // namespace
 
 void CheckEntries(const std::vector<EntrySource>& entries, const Source& source, Diagnostics& d) {
+    CheckGapEntries(entries, d);
     // Keyed as the lookup compares headwords: ASCII letters folded.
     std::map<std::string, Readings> byHeadword;
     for (const EntrySource& e : entries) {

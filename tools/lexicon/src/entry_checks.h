@@ -8,7 +8,11 @@
 //
 // Also: no attribute is left unread, no noun text holds both ',' and ';' (the
 // engine cuts at the ',' first and would lose the plural/singular split), and
-// a headword with a hand-checked reading has no bulk (src=) reading.
+// a headword with a hand-checked reading has no bulk (src=) reading. A gap
+// entry (attribute gap) holds exactly one '*', after a blank, and no other
+// headword holds one; a longer gap entry that a shorter one's match walks back
+// to (the same words up to the '*', and outside class '9' the same last words)
+// sorts before it.
 #pragma once
 
 #include <vector>

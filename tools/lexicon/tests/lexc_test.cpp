@@ -80,8 +80,13 @@ TEST(Lexc, DumpReadsBackWhatWasCompiled) {
              "[info]\nSample dictionary\nقاموس\n",
              "\napple\t1.1\tتفاحة\n",
              "\nthe\t6.8\tال\n+\t1.1\tأداة\n",
+             "\nat * o'clock\t8.H\tفي الساعة *\tgap\n",
          })
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\nin\n" << dump;
+    // The lookup order puts the longer gap sibling first.
+    const std::size_t longer = dump.find("\ntake * fully into account\t2.1\t");
+    EXPECT_NE(longer, std::string::npos);
+    EXPECT_LT(longer, dump.find("\ntake * into account\t2.1\t"));
 }
 
 // Every source compiles, dumps and compiles again to the same files, byte for
@@ -156,11 +161,24 @@ TEST(Lexc, RefusesBadSources) {
         {"[ppref]\nbank\t1\t0\n", "sense (1-99)"},
         {"[tpref]\nba=nk\t1\t2\n", "cannot be a preference key"},
         {"[entries]\nword\tn.1\tx\tfs=21-00\n", "fs= takes"},
+        {"[entries]\nmillion\t3.X\t* x\tgap\n", "exactly one '*'"},
+        {"[entries]\nkeep * in * mind\tv.1\tx\tgap\n", "exactly one '*'"},
+        {"[entries]\n* in mind\tv.1\tx\tgap\n", "must follow a blank"},
+        {"[entries]\nkeep* in mind\tv.1\tx\tgap\n", "must follow a blank"},
+        {"[entries]\nkeep * in mind\tv.1\tx\n", "no gap entry"},
+        // "keep * well in mind" sorts after "keep * in mind" but is the longer sibling its match walks back to.
+        {"[entries]\nkeep * in mind\tv.1\tx\tgap\nkeep * well in mind\tv.1\tx\tgap\n", "must sort before"},
+        {"[entries]\nas * as\taux.1\tx\tgap\nas * so as\taux.1\tx\tgap\n", "must sort before"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_FALSE(CompileText("[info]\n" + std::string(5000, 'a') + "\n").ok);
     EXPECT_TRUE(CompileText("[info]\n" + std::string(4999, 'a') + "\n").ok);
     EXPECT_FALSE(CompileText("[mit]\n1\t" + std::string(150, 'a') + "\n").ok);
+    // Longer gap siblings that sort first, or that the walk back never looks for.
+    EXPECT_TRUE(CompileText("[entries]\ntake * into account\tv.1\tx\tgap\n"
+                            "take * fully into account\tv.1\tx\tgap\n"
+                            "take * over\tv.1\tx\tgap\ntake * over there again\tv.1\tx\tgap\n")
+                    .ok);
     // A feature may name a word class by its letter.
     EXPECT_TRUE(CompileText("[entries]\nyear\t3.Y\tx\tfs=21000A\n").ok);
 }

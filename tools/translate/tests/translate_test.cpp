@@ -74,7 +74,7 @@ TEST(Program, TranslatesAFileOfParagraphs) {
         WriteTemp("paragraphs.txt", "The boy reads a book.\n\nIt cost 3.5 dollars. Yes.\nIs it?\n");
     const ProgramRun run = RunProgram("-d " + kSentences + " " + input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\n كلف 3.5 دولارات. نعم.\nIs؟\n");
+    EXPECT_EQ(run.output, "ولد يقرأ كتاب.\n\n كلف 3.5 دولارات. نعم.\nيكون؟\n");
 
     const ProgramRun standardInput = RunProgram("-d " + kBasic + " --cp1256 < " + input);
     EXPECT_EQ(standardInput.status, 0);

@@ -26,3 +26,15 @@ Can not	cannot
 apple	n.1	تفاحة
 the	det.8	ال
 +	n.1	أداة
+# Gap entries: the gap kinds of class '8' sub-classes and of a verb's feature 6,
+# class-'9' phrase and question entries, and a longer sibling that sorts before
+# the entry whose match walks back to it.
+about * percent	c8.0	حوالي * بالمئة	gap
+at * o'clock	c8.H	في الساعة *	gap
+take * into account	v.1	يأخذ * في الحسبان	gap	fs=2100004000000
+take * fully into account	v.1	يأخذ * تماما في الحسبان	gap	fs=2100004000000
+both * too	aux.1	كلاهما *	gap
+what is *	aux.0	ما هو *	gap
+# Phrasal verbs with the features the acceptance test reads (F[2] to F[5], F[7], F[8], F[11]).
+hand over	v.1	يسلم	fs=210031061001
+look after	v.1	يعتني	fs=210041000000

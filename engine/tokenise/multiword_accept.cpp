@@ -1,0 +1,253 @@
+#include "tokenise/multiword_accept.h"
+
+#include <cstring>
+
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "lexicon/lookup.h"
+#include "tokenise/chain.h"
+#include "tokenise/predicates.h"
+#include "tokenise/word_record.h"
+
+namespace engine {
+namespace {
+
+// The words around a record; every test on the head, the end record or a
+// missing record fails.
+struct Around {
+    EngineContext& c;
+
+    bool IsWord(int r) const { return IsRecordIndex(r) && r != c.sentenceHead && c.words[r].next != -1; }
+    int Prev(int r) const { return IsRecordIndex(r) ? c.words[r].prev : -1; }
+    char Cls(int r) const { return IsWord(r) && c.words[r].code != nullptr ? c.words[r].code[0] : 0; }
+    char Sub(int r) const { return Cls(r) != 0 ? c.words[r].code[1] : 0; }
+    char F(int r, int k) const { return IsWord(r) ? FeatureChar(c.words[r].features, k) : 0; }
+    uint32_t Flags(int r) const { return IsWord(r) ? c.words[r].flags : 0; }
+    bool Reading(int r) const { return (Flags(r) & WF_READING) != 0; }
+    int Count(int r) const { return IsWord(r) ? c.words[r].readingCount : 0; }
+    bool SourceIs(int r, const char* text) const {
+        return IsWord(r) && c.words[r].sourceText != nullptr && std::strcmp(c.words[r].sourceText, text) == 0;
+    }
+    // The start of a noun phrase the entry would cut: "that" or "those" (class '6', sub-class '7', feature 0 '3').
+    bool Demonstrative(int r) const { return Cls(r) == '6' && Sub(r) == '7' && F(r, 0) == '3'; }
+};
+
+char Feat(const char* F, int k) {
+    return FeatureChar(F, k);
+}
+bool Shorter12(const char* F) {
+    return F == nullptr || strnlen(F, 12) < 12;
+}
+char CodeClass(const char* code) {
+    return code != nullptr ? code[0] : 0;
+}
+char CodeSub(const char* code) {
+    return code != nullptr && code[0] != 0 ? code[1] : 0;
+}
+bool StartsWithIAm(const char* h) {
+    const char* want = "i am";
+    for (int i = 0; want[i] != 0; ++i) {
+        char ch = h[i];
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+        if (ch != want[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool EntryFeature11IsOne(const char* F) {
+    return Feat(F, 11) == '1';
+}
+
+bool VerbBeforeEntryTest(EngineContext& context, int verb, const char* F) {
+    const Around w{context};
+    const int V = verb;
+    if (w.F(V, 5) == '2') {
+        const int B = w.Prev(V);
+        if (w.Flags(B) & WF_POSSESSIVE) return false;
+        const char b = w.Cls(B);
+        const bool comma = w.IsWord(B) && context.words[B].sourceText != nullptr &&
+                           context.words[B].sourceText[0] == ',';
+        return b == 'B' || b == 'A' || b == 'C' || IsUnknownLetterWord(context, B) || (comma && Feat(F, 4) == '3') ||
+               b == '9' || (b == '2' && w.Sub(B) == '8') || b == '1' || b == '4';
+    }
+    return w.F(V, 2) != '0' && w.Sub(V) != '3' && Feat(F, 5) == '1' && Feat(F, 2) == '0';
+}
+
+bool VerbEntryBlockedAfterVerb(EngineContext& context, int a, const char* F) {
+    const Around w{context};
+    const int V = w.Prev(a);
+    if (w.Cls(V) != '2') return false;
+    if (w.Sub(V) == '8') return Feat(F, 5) != '2' && Feat(F, 5) != '4' && Feat(F, 7) != '6';
+    if (w.Sub(V) == '3') return false;
+    if (w.Count(V) < 2) {
+        const int B = w.Prev(V);
+        const bool blocked =
+            (Feat(F, 11) == '0' && (w.F(V, 11) == '0' || (w.F(V, 0) == '1' && Feat(F, 3) != '1'))) ||
+            (w.Cls(B) == '7' && w.Sub(B) == '0' && Feat(F, 11) == '0') ||
+            (Feat(F, 3) != '1' && VerbBeforeEntryTest(context, V, F));
+        if (blocked) TraceNote("Case 23");
+        return blocked;
+    }
+    const int B = w.Prev(FirstReadingOf(context, V));
+    if (w.Cls(B) == '7' && w.Sub(B) == '0') {
+        TraceNote("NOT WELL DEBUGGED");
+        return true;
+    }
+    return false;
+}
+
+bool VerbEntryBlockedAfterModifier(EngineContext& context, int a, const char* entryCode, const char* F) {
+    const Around w{context};
+    const int P = w.Prev(a);
+    const int A = FindReadingOfClass(context, P, '3', 0, 0, 1);
+    const char f2 = Feat(F, 2), f3 = Feat(F, 3), f4 = Feat(F, 4), f5 = Feat(F, 5);
+    if (A == 0) {
+        return w.IsWord(P) && w.Cls(P) == '2' && !w.Reading(P) && w.F(P, 5) == '2' && w.F(P, 11) != '0' &&
+               CanPrecedeNoun(context, P, 1);
+    }
+    if (w.Cls(P) == '3' && w.Sub(P) == 'F' && !w.Reading(P)) {
+        if (f3 == '1') return false;
+        if (CodeSub(entryCode) == '3' && f5 == '2') return false;
+        if (!(f5 == '1' && f4 == '3' && f2 == '0')) return true;
+        return !w.SourceIs(P, "this");
+    }
+    if (w.Cls(P) == '3' && w.Count(P) < 2) return w.Sub(P) != 'X' || w.F(P, 3) != '1' || (f5 == '1' && f4 == '3');
+
+    if (FindReadingOfClass(context, P, '1', 0, 0, 1) != 0) {
+        if (f3 == '0' && f5 == '1' && f4 == '4') {
+            if (w.Reading(P) && (w.Flags(P) & WF_HYPHEN_SECOND)) {
+                const char s = w.Sub(P), g = w.Sub(FirstReadingOf(context, P));
+                return s == 'Z' || s == 'Y' || g == 'Z' || g == 'Y';
+            }
+            return w.Sub(A) == 'G';
+        }
+        if (w.Sub(A) == 'G') {
+            TraceNote("ny ");
+            return true;
+        }
+        if (w.Sub(A) == 'F') {
+            const bool blocked = f4 == '3' && w.Reading(A) && w.Cls(P) == '1' && w.F(P, 6) != '0';
+            if (blocked) TraceNote("ny ");
+            return blocked;
+        }
+        if (!(f4 == '3' && w.Count(P) == 2 && w.Cls(P) == '1' && w.F(P, 6) == '0' && w.IsWord(w.Prev(A))))
+            return false;
+        const int R = w.Prev(A);
+        const int RB = w.Prev(R);
+        if (w.Cls(R) == '1' && w.F(R, 6) != '0' && w.Reading(R) && w.Count(R) == 2 && w.Cls(RB) == '3' &&
+            w.Sub(RB) == 'F') {
+            TraceNote("ny ");
+            return true;
+        }
+        if (w.Reading(R) || !(w.Cls(R) == '3' && w.Sub(R) == 'F') || w.SourceIs(R, "this")) return false;
+        TraceNote("ny ");
+        return true;
+    }
+
+    const int B = FirstReadingOf(context, P);
+    const int BB = w.Prev(B);
+    if (w.Cls(BB) == '6') return true;
+    if (BB == context.sentenceHead && w.Cls(P) == '2' && w.F(P, 5) == '2' && w.F(P, 11) != '0') return true;
+    if (f3 == '0' && w.Cls(B) == '4' &&
+        ((w.Count(B) == 2 && w.Cls(P) == '3') || (w.Count(B) == 3 && w.Cls(P) == '2'))) {
+        if (CanPrecedeNoun(context, B, 1)) return true;
+        return w.Cls(BB) == '2' && w.Sub(BB) != '3' && w.Sub(BB) != '8' && !w.Reading(BB);
+    }
+    if (f3 == '0' && w.Cls(B) == '3' && w.Sub(B) == 'D' && w.Cls(BB) == '2' &&
+        (w.F(BB, 5) == '2' || w.F(BB, 5) == '4'))
+        return true;
+    return w.Cls(B) == '3' && w.Sub(B) == 'E' && CanPrecedeNoun(context, B, 1);
+}
+
+bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int codeOffset, int a, const char* F) {
+    const Around w{context};
+    const char* code = entry + codeOffset;
+    if (CodeClass(code) != '2') return false;
+    const int P = w.Prev(a);
+    const char p = w.Cls(P), ps = w.Sub(P);
+    const char f2 = Feat(F, 2), f3 = Feat(F, 3), f4 = Feat(F, 4), f5 = Feat(F, 5);
+
+    if (p == '6' && f3 != '1') return !(w.F(P, 2) == '2' && f5 != '1');
+    if ((p == '5' || (p == '8' && ps == 'F' && f5 != '2')) && ps != '5' && ps != '6' && f3 == '0' &&
+        !(p == '5' && ps == '7'))
+        return true;
+    if (VerbEntryBlockedAfterModifier(context, a, code, F)) return true;
+    if (VerbEntryBlockedAfterVerb(context, a, F)) return true;
+    if (p == '-' && (w.Flags(P) & WF_NUMBER) && !(f5 == '1' && f4 == '4' && f3 == '0')) return true;
+    if (w.Flags(P) & WF_POSSESSIVE) return true;
+    if (p == '7' && (ps == '1' || ps == '2')) return true;
+    if (Shorter12(F) && f5 != '2' && f5 != '4' && p == '2' && w.F(P, 5) == '1' && w.F(P, 3) == '0' && ps != '3' &&
+        w.Count(P) == 0)
+        return true;
+    if (p == '9' && FindReadingOfClass(context, P, '9', 6 + 4, '2', 1) == 0) return true;
+
+    if (w.IsWord(P)) {
+        const int V = FindReadingOfClass(context, P, '2', 0, 0, 1);
+        if (V != 0 && w.Sub(V) != '3') {
+            const int G = FirstReadingOf(context, P);
+            const int B = w.Prev(G);
+            if (Shorter12(F) && w.Cls(B) == '7' && w.Sub(B) == '0') {
+                TraceNote("NOT VERB!!!");
+                return true;
+            }
+            if (w.Cls(B) == '9' && w.Sub(B) == '1') {
+                if (FindReadingOfClass(context, B, '9', 6 + 4, '1', 1) != 0) return false;
+                TraceNote("NOT VERB 1!!!");
+                return true;
+            }
+            if (w.Cls(B) == '5' && w.Sub(B) == '7' && f5 == '1' && f4 == '4' && f2 == '0' && p == '1' &&
+                w.F(P, 6) == '0' && w.Cls(G) == '2') {
+                ChainChooseReading(context, G, G, LastReadingOf(context, G));
+                return true;
+            }
+            return false;
+        }
+    }
+    if (p == 'E' && ps != '7') return f4 == '3' && f5 == '1' && f2 == '0';
+    if (f5 == '1' && f4 == '4' && f2 == '0' && w.IsWord(P) && context.gapMode == 0) {
+        if (!IsNounLikeWord(context, P)) return false;
+        if (w.Reading(P)) {
+            const int B = w.Prev(FirstReadingOf(context, P));
+            return w.Demonstrative(B) || (w.Cls(B) == '7' && w.Sub(B) != '0');
+        }
+        return w.Demonstrative(w.Prev(P));
+    }
+    const int B = w.Prev(P);
+    return strnlen(code, 6) == 6 && (static_cast<unsigned char>(code[5]) & 0x01) && f5 == '2' && p == '4' &&
+           w.Cls(B) == '5' && w.Sub(B) < '5';
+}
+
+int AcceptMultiWordEntry(EngineContext& context, const char* entry, int a, int followRecord) {
+    EntryTexts e;
+    if (entry == nullptr || !ReadEntry(context, entry, e)) return 0;
+    const char* F = nullptr;
+    DecodeFeatureRef(context, e.code, &F);
+    const bool blank = std::strchr(e.headword, ' ') != nullptr;
+    const char cls = CodeClass(e.code);
+
+    if (a == 1) {
+        const bool refuse = context.sentenceHead == 0 && cls == '2' && blank && Feat(F, 5) == '1' &&
+                            Feat(F, 3) == '0' && (Feat(F, 4) == '3' || (Feat(F, 4) == '4' && Feat(F, 8) == '1'));
+        return refuse ? 0 : 1;
+    }
+    const int codeOffset = static_cast<int>(e.code - e.headword);
+    if (blank && VerbEntryBlockedByContext(context, entry, codeOffset, a, F)) {
+        const Around w{context};
+        const int P = w.Prev(a);
+        const bool anyway = (w.Cls(P) == '3' && w.Sub(P) != 'F' && FindReadingOfClass(context, P, 'D', 0, 0, 1) != 0) ||
+                            (EntryFeature11IsOne(F) && cls == '2') || (StartsWithIAm(e.headword) && cls == '9');
+        return anyway ? 1 : 0;
+    }
+    if (cls == '1' && strnlen(e.code, 5) == 5 && e.code[4] == '0' &&
+        FindReadingOfClass(context, followRecord, '9', 6 + 2, '3', 0) != 0) {
+        if (!blank) return 1;
+        const std::size_t first = static_cast<std::size_t>(std::strchr(e.headword, ' ') - e.headword);
+        const bool ing = first > 5 && std::strncmp(e.headword + first - 3, "ing", 3) == 0;
+        return ing ? 0 : 1;
+    }
+    return 1;
+}
+
+}  // namespace engine

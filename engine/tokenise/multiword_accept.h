@@ -1,0 +1,31 @@
+// Whether a multi-word entry (a phrasal verb, a fixed phrase, an idiom) may
+// start at the current word, judged by the words already in the chain before
+// it: a verb entry is refused after words that make a verb reading of its
+// first word unlikely, and a noun entry whose first word ends in "ing" before
+// a class '9' word.
+//
+// a is the record at which the entry would start, P the record before it (it
+// may be the head record); F is the entry's FeatureString (F[11] may be its
+// terminator). A test on the head or on the end record fails.
+#pragma once
+
+namespace engine {
+
+struct EngineContext;
+
+// 1 accepts, 0 refuses. entry is the entry's headword (its translation and code
+// follow); followRecord is where the noun rule looks for a class '9' reading,
+// -1 for nowhere.
+int AcceptMultiWordEntry(EngineContext& context, const char* entry, int a, int followRecord);
+
+// True when the words before a block a verb entry; codeOffset is the entry
+// code's position from the headword's start. One rule keeps a verb reading of
+// the word before as a side effect.
+bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int codeOffset, int a, const char* F);
+bool VerbEntryBlockedAfterModifier(EngineContext& context, int a, const char* entryCode, const char* F);
+bool VerbEntryBlockedAfterVerb(EngineContext& context, int a, const char* F);
+bool VerbBeforeEntryTest(EngineContext& context, int verb, const char* F);
+// F[11] is '1'.
+bool EntryFeature11IsOne(const char* F);
+
+}  // namespace engine
