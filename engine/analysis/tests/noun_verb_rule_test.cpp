@@ -4,6 +4,7 @@
 // called with the clause loop's arguments.
 #include <gtest/gtest.h>
 
+#include <strings.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "analysis/after_preposition.h"
 #include "analysis/analyse.h"
 #include "analysis/following_word_rules.h"
+#include "analysis/later_passes.h"
 #include "analysis/noun_verb_rule.h"
 #include "analysis/pass_table.h"
 #include "analysis/preposition_after_group.h"
@@ -265,6 +267,52 @@ TEST(AnalysisDriver, TheseRulesDecideInTheLoop) {
             AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
             EXPECT_EQ(Handed(), k.handed) << k.sentence;
             c.theme = nullptr;
+        });
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The readings' headwords of the group at the word, in chain order, with the
+// count each holds; "plain" marks a word that is no group.
+std::string Readings(EngineContext& c, const char* word) {
+    RuleWords w(c);
+    for (int r = w.Next(c.sentenceHead), n = 0; n < kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
+        if (strcasecmp(w.Source(r), word) != 0) continue;
+        if (!w.Member(r)) return std::string(w.Source(r)) + "/" + w.Cls(r) + " plain";
+        const GroupReadings g = ReadGroupForward(w, r);
+        std::string out;
+        for (int x = g.first, k = 0; k < g.count; ++k, x = w.Next(x))
+            out += std::string(k ? " " : "") + w.Source(x) + "/" + w.Cls(x) + std::to_string(c.words[x].readingCount);
+        return out;
+    }
+    return "none";
+}
+
+TEST(PreferCapitalisedReadings, TheCapitalisedHeadwordIsKeptAndAnExclamationDropsIt) {
+    struct Case {
+        const char* sentence;
+        const char* word;
+        int mode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // The capitalised headword of a group is kept, its count 1.
+        {"Rose box", "rose", 0, "Rose/A plain"},
+        // An exclamation's first word loses its capitalised readings, one stays.
+        {"Rose box", "rose", kAnalyseExclamation, "rose/1 plain"},
+        // A group without a capitalised headword is left to the clause loop.
+        {"work box", "work", kAnalyseExclamation, "work/12 work/22"},
+    };
+    LiveChain chain("nounverb");
+    for (const Case& k : cases) {
+        chain.Run(k.sentence, [&](EngineContext& c) {
+            c.sentenceStart = 1;
+            PreferCapitalisedReadings(c, k.mode);
+            EXPECT_EQ(Readings(c, k.word), k.expected) << k.sentence << k.mode;
+            EXPECT_TRUE(WellLinked(c));
         });
     }
 }
