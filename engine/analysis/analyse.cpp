@@ -8,7 +8,6 @@
 #include "analysis/clause_predicates.h"
 #include "analysis/later_passes.h"
 #include "analysis/pass_table.h"
-#include "analysis/pending_rules.h"
 #include "analysis/reading_resolution.h"
 #include "lexicon/codes.h"
 #include "text/string_helpers.h"

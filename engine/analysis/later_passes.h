@@ -11,4 +11,9 @@ struct EngineContext;
 // imperative after "please", for one).
 void CopyFlagsToAlternatives(EngineContext& context, int word);
 
+// Before the clause loop: an exclamation drops the capitalised readings of its
+// first word (one reading always stays), and a ReadingGroup keeps the reading
+// whose dictionary headword is capitalised. mode is the driver's.
+void PreferCapitalisedReadings(EngineContext& context, int mode);
+
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include <strings.h>
 
-#include "analysis/pending_rules.h"
+#include "analysis/preposition_after_group.h"
 #include "analysis/reading_scan.h"
 #include "analysis/verb_rule_predicates.h"
 #include "text/string_helpers.h"

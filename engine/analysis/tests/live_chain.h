@@ -117,6 +117,14 @@ inline int AsEntryRun(engine::EngineContext& c, const char* word, int from = 0) 
     return g.first;
 }
 
+// A word as transfer receives it: its text (a token as it stands in the
+// sentence) and its class.
+inline std::string TextAndClass(engine::EngineContext& c, int r) {
+    engine::RuleWords w(c);
+    const bool token = w.Cls(r) == '-';
+    return (token ? std::string(w.Source(r), c.words[r].formLength) : std::string(w.Source(r))) + "/" + w.Cls(r);
+}
+
 // The words of the chain transfer received, each as Describe(context, record) gives it.
 inline std::vector<std::string>& Handed() {
     static std::vector<std::string> words;

@@ -338,13 +338,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, AfterAdjective, ::testing::ValuesIn(kAfterRows));
 
 // ---- through the analysis driver ------------------------------------------------------
 
-// A word as transfer receives it: its text and class.
-std::string TextAndClass(EngineContext& c, int r) {
-    RuleWords w(c);
-    const bool token = w.Cls(r) == '-';
-    return (token ? std::string(w.Source(r), c.words[r].formLength) : std::string(w.Source(r))) + "/" + w.Cls(r);
-}
-
 TEST(AnalysisDriver, TheLoopDecidesByTheWordBefore) {
     struct Case {
         const char* sentence;

@@ -22,15 +22,16 @@ class Paragraphs {
     Paragraphs(const Paragraphs&) = delete;
     Paragraphs& operator=(const Paragraphs&) = delete;
 
-    // The Arabic of the paragraph, each one the first of its run.
-    std::string Translate(const std::string& text) {
+    // The Arabic of the paragraph, each one the first of its run, with the
+    // translation theme given (only its first character counts; may be null).
+    std::string Translate(const std::string& text, const char* theme = "0") {
         std::vector<char> paragraph(text.begin(), text.end());
         paragraph.push_back('\0');
         std::vector<char> buffer(4096, '\0');
         char* out = buffer.data();
         uint16_t count = 0;
         EXPECT_EQ(TD_Para(handle_, paragraph.data(), &out, static_cast<int32_t>(buffer.size()), &count,
-                          TD_PARA_FIRST, "0"),
+                          TD_PARA_FIRST, theme),
                   TD_OK)
             << text;
         return buffer.data();

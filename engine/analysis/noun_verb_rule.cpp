@@ -1,0 +1,128 @@
+#include "analysis/noun_verb_rule.h"
+
+#include "analysis/analyse.h"
+#include "analysis/finder_words.h"
+#include "analysis/reading_choice.h"
+#include "analysis/sentence_start_verb.h"
+
+namespace engine {
+
+namespace {
+
+inline constexpr int kNoDecisionAtStart = 222;
+
+// An auxiliary of class '8' that asks for a verb after it.
+bool VerbAuxiliary(const RuleWords& w, int r) { return IsWord(w, r, '8') && w.Feat(r, 3) != '0' && w.Feat(r, 1) != '6'; }
+
+bool NumberToken(const RuleWords& w, int r) { return IsWord(w, r, '-') && (w.Flags(r) & WF_NUMBER) != 0; }
+
+bool ThemeIsJ(const EngineContext& c) { return c.theme && c.theme[0] == 'J'; }
+
+bool ChunkFollows(const EngineContext& c) { return c.nextChunkCode && c.nextChunkCode[0]; }
+
+}  // namespace
+
+int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L, char PC, int nd, int P, char PS,
+                 int E, int mode) {
+    RuleWords w(c);
+    const int W = w.Prev(F);
+    const int W2 = w.IsHead(W) ? 0 : w.Prev(W);
+    const bool adverbBefore = IsWord(w, W, '4');
+    if (V && VerbAuxiliary(w, W)) return V;
+    if (V && adverbBefore && VerbAuxiliary(w, W2)) return V;
+    if (V && N && !J && w.Feat(V, 5) == '1' && w.Feat(V, 3) != '1' && IsWord(w, W, '8', 'F') &&
+        !w.ModifierPhrase(L, 1))
+        return N;
+    if (N && w.Possessive(N)) return N;
+    if (PC == '-' && !w.IsEnd(A) && static_cast<unsigned char>(w.Source(P)[0]) < 0x41 && IsWord(w, A, '-') &&
+        static_cast<unsigned char>(w.Source(A)[0]) < 0x41)
+        return N ? N : J;
+    bool numberAhead = false;
+    if (V && IsWord(w, W, '8') && (w.Sub(W) == 'C' || w.Sub(W) == 'D') && !w.Possessive(L)) return V;
+    if ((V && PC == 'E') || (PC == '-' && (w.Flags(P) & WF_NUMBER))) numberAhead = true;
+    if (numberAhead && !w.IsEnd(A) && (IsWord(w, A, 'E') || NumberToken(w, A))) {
+        if (N && w.Feat(N, 6) == '0' && w.Feat(N, 7) == '5' && IsWord(w, W, 'E', '7')) return N;
+        return V;
+    }
+    char C = PC, S = PS;
+    if (adverbBefore && !w.IsHead(W2)) {
+        C = w.Cls(W2);
+        S = w.Sub(W2);
+    }
+    if (V && VerbBeforeModifierTest(c, N, V, J, F, L)) return V;
+    if (NounPositionTest(c, F, L, N, V, J, C, S)) return ChooseNounOrOtherReading(c, L, N, J ? J : E, F, V);
+    if (w.Next(c.sentenceHead) != F || !V) return nd;
+    if (w.Feat(V, 5) != '1' || w.Feat(V, 4) != '4') return nd;
+    const bool exclamation = (mode & kAnalyseExclamation) != 0;
+    if (!exclamation) nd = kNoDecisionAtStart;
+    if ((!N && !J) || exclamation ||
+        ((!w.IsEnd(A) || ChunkFollows(c)) && !ClassEAheadTest(c, A, 1) && w.Feat(V, 8) != '1'))
+        return SentenceStartVerbRule(c, A, N, V, J, F, L, C, nd);
+    if (w.NextIs(L, 'E') || w.ModifierPhrase(L, 1)) return (J && w.Sub(J) == 'F') ? J : V;
+    if (!N) return J;
+    if (J && (w.Find(A, '1') || w.Find(A, '3'))) return ChooseNounOrOtherReading(c, L, N, J, F, V);
+    if (w.NextIs(L, '9', '4') || w.ModifierPhrase(L, 1) || w.NextIs(L, '4')) {
+        if (!w.NextIs(L, '4')) return V;
+        const int adverb = w.Member(A) ? LastReadingOf(c, A) : A;
+        const int T = w.Next(adverb);
+        if (w.IsEnd(T)) return V;
+        if (!w.Member(T)) return w.Is(T, '2') ? N : V;
+        const FinderGroup t = SplitGroup(w, T);
+        return (t.V && w.ModifierPhrase(t.last, 1)) ? N : V;
+    }
+    return ThemeIsJ(c) ? V : N;
+}
+
+int NounPositionTest(EngineContext& c, int F, int L, int N, int V, int, char C, char S) {
+    RuleWords w(c);
+    if (C == '7' && S != '0') return 1;
+    if (C == '6' || C == 'E') return 1;
+    if (C == '5' && S != '5' && S != '6') {
+        if (S != '7') return 1;
+        const int A = w.Next(L);
+        return (IsWord(w, A, '9') && SameTextNoCase(w.Source(A), "no")) ? 0 : 1;
+    }
+    const int W = w.Prev(F);
+    if (w.IsHead(W)) return 0;
+    if (w.Possessive(W)) return 1;
+    if (IsWord(w, W, '8') && (w.Sub(W) == '7' || w.Feat(W, 1) == '6')) return 1;
+    const int W2 = w.Prev(W);
+    if (IsWord(w, W, '4') && IsWord(w, W2, '2') && w.Sub(W2) != '3' && (w.Feat(W2, 1) == '6' || (N && V))) return 1;
+    const int A = w.Next(L);
+    if (IsWord(w, W, '1', '6') && IsWord(w, W2, '5') && !w.IsEnd(A) && w.Sub5Or6(A)) return 1;
+    return 0;
+}
+
+int VerbBeforeModifierTest(EngineContext& c, int, int V, int J, int F, int L) {
+    RuleWords w(c);
+    const int A = w.Next(L);
+    const int W = w.Prev(F);
+    const int W2 = w.IsHead(W) ? 0 : w.Prev(W);
+    if (w.ModifierPhrase(L, 1)) {
+        if ((IsWord(w, A, '3') && (w.Sub(A) == 'F' || w.Sub(A) == 'X')) || IsWord(w, A, '7', '0') ||
+            IsWord(w, A, '4'))
+            return 0;
+        if (IsWord(w, W, '3') && w.Sub(W) != '2' && w.Sub(W) != '3' && w.Sub(W) != 'F' && IsWord(w, W2, '6', '8') &&
+            (!J || w.Feat(V, 2) == '0' || (!IsWord(w, A, '3') && !IsWord(w, A, '1'))))
+            return w.IsPreposition(w.Prev(W2), '4') ? 0 : 1;
+        if (IsWord(w, W, '7', '2') && IsWord(w, W2, '2')) return 1;
+    }
+    if (J && w.Sub(J) == 'D' && V && IsWord(w, W, '4') && !w.IsHead(W2)) {
+        if (w.NounLike(W2) && w.NounLike(A)) return 1;
+        const int W3 = w.Prev(W2);
+        if (w.Sub5Or6(W2) && w.NextIs(L, 'E') && IsWord(w, W3, '2') && w.Feat(W3, 3) == '1') return 1;
+    }
+    return 0;
+}
+
+int ClassEAheadTest(EngineContext& c, int R, int flag) {
+    RuleWords w(c);
+    for (int r = R, steps = 0; w.Valid(r) && !w.IsEnd(r) && steps < kWordRecordCount; r = w.Next(r), ++steps) {
+        if (w.Cls(r) == 'E' || (w.Cls(r) == '-' && (w.Flags(r) & WF_NUMBER))) return 1;
+        if (w.Cls(r) == '7') return 0;
+        if (flag == 0 && (w.CodeBegins(r, "94") || w.Cls(r) == '5')) return 0;
+    }
+    return 0;
+}
+
+}  // namespace engine
