@@ -144,7 +144,7 @@ void AgreementWalk(EngineContext& c, int start) {
         if (!IsRealWord(c, x)) return;
         const char k = Cls(c, x);
         if (k == '-' && !SourceIs(c, x, ",")) return SubjectAgreement(c, x);
-        if (IsNounClass(k)) return SubjectAgreement(c, x);
+        if (IsNoun(c, x)) return SubjectAgreement(c, x);
         if (k == '2') {
             if (c.words[x].subjectRun > 0) return SubjectAgreement(c, c.words[x].subjectRun);
             if (x != start) return;

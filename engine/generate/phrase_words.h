@@ -14,9 +14,11 @@ namespace engine::gen {
 
 inline constexpr int kWalkLimit = kWordRecordCount;
 
-// Classes that count as nouns in a noun run.
-inline bool IsNounClass(char cls) { return cls == '1' || cls == 'A' || cls == 'B' || cls == 'C'; }
-inline bool IsNoun(const EngineContext& c, int r) { return IsNounClass(Cls(c, r)); }
+// Classes that count as nouns in a noun run: '1', 'A', 'B', 'C'.
+inline bool IsNoun(const EngineContext& c, int r) {
+    const char k = Cls(c, r);
+    return k == '1' || k == 'A' || k == 'B' || k == 'C';
+}
 inline bool IsAdjective(const EngineContext& c, int r) { return Cls(c, r) == '3'; }
 inline bool IsNumber(const EngineContext& c, int r) { return Cls(c, r) == 'E'; }
 inline std::uint32_t Flags(const EngineContext& c, int r) { return IsRecordIndex(r) ? c.words[r].flags : 0; }
@@ -27,18 +29,6 @@ inline bool SourceIs(const EngineContext& c, int r, const char* text) {
 }
 // The first record of the chain: the head's next.
 inline int First(const EngineContext& c) { return Next(c, c.sentenceHead); }
-
-// The last record of a run hung on a side link (its next is -1); 0 for none
-// or for a run that does not end inside the record count.
-inline int RunLast(const EngineContext& c, int first) {
-    int r = first;
-    for (int steps = 0; steps < kWalkLimit && IsRecordIndex(r) && r != 0; ++steps) {
-        const int n = c.words[r].next;
-        if (!IsRecordIndex(n) || n == 0) return r;
-        r = n;
-    }
-    return 0;
-}
 
 // Takes the records a..b (a chain stretch, b reached from a) out of the chain.
 inline void UnlinkRun(EngineContext& c, int a, int b) {

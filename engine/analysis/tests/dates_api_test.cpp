@@ -48,9 +48,8 @@ TEST_F(NumberSentences, ANumberJoinedToItsCountedWordStandsBeforeIt) {
     EXPECT_EQ(Translate("The 5-year plan."), kPlan + " 5 " + kYears + ". ");
 }
 
-// Needs the adjective forms, which write a "3X" word's fill text at its '*'
-// (checked against them; enabled once they are merged).
-TEST_F(NumberSentences, DISABLED_NumberWordsBeforeMillionAreWrittenAtItsPlaceholder) {
+// The number words leave the chain as "million"'s fill text, which its form writes at the '*'.
+TEST_F(NumberSentences, NumberWordsBeforeMillionAreWrittenAtItsPlaceholder) {
     const std::string kTwenty = "\xDA\xD4\xD1\xED\xE4";  // عشرين
     const std::string kMillion = "\xE3\xE1\xED\xE6\xE4";  // مليون
     EXPECT_EQ(Translate("The twenty million plan."), kPlan + " " + kTwenty + " " + kMillion + ". ");
