@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "generate/agreement.h"
+#include "generate/agreement_marks.h"
 #include "generate/adjective_forms.h"
 #include "generate/pronoun_forms.h"
 #include "generate/append_text.h"
@@ -101,7 +102,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
     WordRecord& w = c.words[W];
     const int next = gen::NextWord(c, W);
     if ((w.flags4 & 0x8) && next > 0) {
-        SubjectAgreement(c, W, next);
+        SubjectAgreement(c, next);
         loop.SaveAgreement();
         c.genStateA = 0;
     }

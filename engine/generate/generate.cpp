@@ -1,10 +1,14 @@
 #include "generate/generate.h"
 
+#include "generate/agreement_marks.h"
+#include "generate/definiteness.h"
+#include "generate/imperative.h"
 #include "generate/noun_phrase_order.h"
 #include "generate/number_groups.h"
 #include "generate/output_loop.h"
 #include "generate/output_text.h"
 #include "generate/side_runs.h"
+#include "generate/theme_senses.h"
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "platform/handles.h"
@@ -17,8 +21,8 @@ void PreferredSensesOfEveryWord(EngineContext& c) { ApplyPreferredSenses(c, 0, 0
 
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr GenerationPass kPasses[kGenerationPassCount] = {
-    {"MarkCopulaAgreement", nullptr, false},
-    {"MarkPossessedNounGroups", nullptr, false},
+    {"MarkCopulaAgreement", MarkCopulaAgreement, false},
+    {"MarkPossessedNounGroups", MarkPossessedNounGroups, false},
     {"FormNumberGroups", FormNumberGroups, false},
     {"SetAsideAdjectives", SetAsideAdjectives, false},
     {"ReverseNounCompounds", ReverseNounCompounds, false},
@@ -26,19 +30,19 @@ constexpr GenerationPass kPasses[kGenerationPassCount] = {
     {"SpliceSideRunsFirst", SpliceSideRunsFirst, false},
     {"PlaceAdjectivesAfterNoun", PlaceAdjectivesAfterNoun, false},
     {"SpliceSideRunsSecond", SpliceSideRunsSecond, false},
-    {"MarkAdjectivePairs", nullptr, false},
+    {"MarkAdjectivePairs", MarkAdjectivePairs, false},
     {"PlaceAboutBeforeAdjective", PlaceAboutBeforeAdjective, false},
-    {"MarkFeminineAndPredicates", nullptr, false},
+    {"MarkFeminineAndPredicates", MarkFeminineAndPredicates, false},
     {"MoveAdjectiveFBeforeNoun", MoveAdjectiveFBeforeNoun, false},
-    {"MarkSentenceImperative", nullptr, false},
-    {"OrderOfPhrases", nullptr, false},
+    {"MarkSentenceImperative", MarkSentenceImperative, false},
+    {"MarkOfPhrases", MarkOfPhrases, false},
     {"OutOfBeforeNumber", OutOfBeforeNumber, false},
-    {"MarkDefiniteness", nullptr, false},
-    {"MarkAdjectivesAfterKind7", nullptr, false},
-    {"MarkSubjectRuns", nullptr, false},
-    {"ChooseThemeSenses", nullptr, false},
+    {"MarkDefiniteness", MarkDefiniteness, false},
+    {"MarkAdjectivesAfterKind7", MarkAdjectivesAfterKind7, false},
+    {"MarkSubjectRuns", MarkSubjectRuns, false},
+    {"ChooseThemeSenses", ChooseThemeSenses, false},
     {"ApplyPreferredSenses", PreferredSensesOfEveryWord, true},
-    {"MarkSentenceInitialAgreement", nullptr, false},
+    {"MarkSentenceInitialAgreement", MarkSentenceInitialAgreement, false},
 };
 
 constexpr GenerationSteps kSteps = {kPasses, kGenerationPassCount};

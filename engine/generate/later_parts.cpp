@@ -83,7 +83,6 @@ char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int 
     return s;
 }
 
-void SubjectAgreement(EngineContext&, int, int) {}
 char* InsertWho(EngineContext&, const OutText&, char* s, int) { return s; }
 int LinkThatClause(EngineContext&, int, int, char*) { return 0; }
 char* WriteVerbAlternatives(EngineContext&, const OutText&, char* s, int, const char*) { return s; }

@@ -6,7 +6,7 @@
 //   stand-in                           least answer
 //   pronoun branch                     its steps 1, 2, 5 and 6; the free form only with a grammar record
 //   auxiliary branch                   the form less a leading 0xAF, '*', and each '!' with its code characters
-//   SubjectAgreement, InsertWho, WriteVerbAlternatives, alternative groups, particles
+//   InsertWho, WriteVerbAlternatives, alternative groups, particles
 //                                      nothing, the position given back
 //   LinkThatClause                     0
 //   WriteUntranslatedToken             the token and a blank
@@ -25,8 +25,6 @@ bool WritePronounBranch(OutputLoop& loop);
 bool WriteAuxiliaryBranch(OutputLoop& loop);
 
 // ---- agreement and clauses
-// Sets the agreement bytes from the word that follows a verb agreeing with it.
-void SubjectAgreement(EngineContext& context, int verb, int subject);
 // Writes "who" before a verb; returns the new segment position.
 char* InsertWho(EngineContext& context, const OutText& out, char* s, int verb);
 // The "that" word made a clause conjunction, or 0.

@@ -185,6 +185,9 @@ struct EngineContext {
     char pendingChar;             // cleared wherever the first byte of pendingText is cleared
     char adjectiveFeatures[8];    // "214000" with the word's feature 0: a "97" word written as an adjective
     char lastVerbSubClass;        // sub-class of the verb conjugated last
+    // Set by the clause cut for the chunks after it: their first verb keeps
+    // the agreement the chunk before it left.
+    std::int32_t chunkContinuesSentence;
 
     // Tests put a stand-in for the analysis of a chunk here; null in real use.
     char* (*analyseHook)(EngineContext& context, int mode);

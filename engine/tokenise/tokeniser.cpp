@@ -794,6 +794,7 @@ bool Walk::ClauseCut(const char* code) {
     if (out == nullptr) return false;
     c_.outCursor = out;
     mode_ = 0;
+    c_.chunkContinuesSentence = 1;
 
     const int first = head_ + 1;
     if (keep) {
@@ -1084,7 +1085,13 @@ char* Walk::Finish() {
 char* TokeniseSentence(EngineContext& context, char* text, int mode, const char* expectedCode, int gapKind,
                        int* remainingChars, int inGap) {
     Walk walk(context, text, mode, expectedCode, gapKind, remainingChars, inGap);
-    return walk.Run();
+    // Only the chunks this walk cuts continue its sentence; a nested walk
+    // (a gap) starts its own, and the outer one's mark comes back after it.
+    const int32_t continuing = context.chunkContinuesSentence;
+    context.chunkContinuesSentence = 0;
+    char* out = walk.Run();
+    context.chunkContinuesSentence = continuing;
+    return out;
 }
 
 }  // namespace engine

@@ -1,0 +1,362 @@
+#include "generate/agreement_marks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "generate/phrase_words.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "lexicon/senses.h"
+#include "text/string_helpers.h"
+#include "tokenise/chain.h"
+#include "tokenise/predicates.h"
+
+namespace engine {
+
+using namespace gen;
+
+namespace {
+
+constexpr std::uint32_t kCopulaMale = 0x2, kCopulaFemale = 0x4;
+constexpr std::uint32_t kCopulaMalePlural = 0x8, kCopulaFemalePlural = 0x10;
+constexpr std::uint32_t kAfterKind7 = 0x1000;
+constexpr std::uint32_t kPredicate = 0x8000;
+constexpr std::uint32_t kWrittenFeminine = 0x20000;
+// flags3 of a "3D"/"3E" adjective whose pair form comes from mit.tbl.
+constexpr std::uint32_t kMitPairForm = 0x20;
+
+bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
+bool Holds(const char* text, char ch) { return FindChar(text, ch) != nullptr; }
+// The previous record when it is a real word, else the head (or -1).
+int Back(const EngineContext& c, int r) { return Prev(c, r); }
+// A noun's gender: the singular's (feature 6) when the form after ';' was chosen.
+char NounGender(const EngineContext& c, int r) {
+    return (Flags2(c, r) & WF2_SECOND_FORM) ? Feat(c, r, 6) : Feat(c, r, 2);
+}
+
+bool CopulaPredicateFollows(const EngineContext& c, int C) {
+    int E = Next(c, C);
+    Walk walk;
+    while (IsRealWord(c, E) && Cls(c, E) == '4' && walk.Step()) E = Next(c, E);
+    if (!IsRealWord(c, E)) return false;
+    if (!std::strchr("136ABC", Cls(c, E))) return false;
+    int H = Next(c, E);
+    if (!IsRealWord(c, H)) {
+        const char kind = WordKindCode(c, E);
+        return kind == '3' || kind == '4' || (Holds(c.words[E].currentText, ' ') && !IsAdjective(c, E));
+    }
+    if (IsNoun(c, H)) return true;
+    if (!IsAdjective(c, H)) return false;
+    while (IsRealWord(c, H) && IsAdjective(c, H) && walk.Step()) H = Next(c, H);
+    return IsRealWord(c, H) && IsNoun(c, H);
+}
+
+// The subject S of a copula gives it the mark of its gender.
+std::uint32_t CopulaMark(const EngineContext& c, int S) {
+    const char k = Cls(c, S);
+    if (k == 'A' || k == 'B' || k == 'C') {
+        if (Sub(c, S) == '2') return kCopulaFemale;
+        if (Sub(c, S) == '1') return kCopulaMale;
+    }
+    const bool male = NounGender(c, S) == '1';
+    if (Holds(c.words[S].currentText, ',') && Feat(c, S, 4) == '1')
+        return male ? kCopulaMalePlural : kCopulaFemalePlural;
+    return male ? kCopulaMale : kCopulaFemale;
+}
+
+// A subject that makes a predicate noun feminine.
+bool FeminineSubject(const EngineContext& c, int r) {
+    if (Cls(c, r) == '1') return Feat(c, r, 2) == '2' && Feat(c, r, 9) != 'G';
+    if (Cls(c, r) == 'B') return true;
+    if (!CodeIs(c, r, "70")) return false;
+    const uint8_t* g = c.words[r].grammarRecord;
+    return g != nullptr && ImageRoomFrom(c, g) >= 4 && g[0] && g[1] && g[2] && g[3] == '2';
+}
+
+// The scan back from the auxiliary B for the subject of the predicate W.
+void FeminineBeforeAuxiliary(EngineContext& c, int W, int B) {
+    bool secondMode = false;
+    Walk walk;
+    for (int X = Back(c, B); IsRealWord(c, X) && walk.Step(); X = Back(c, X)) {
+        if (CodeIs(c, X, "3F") || Cls(c, X) == '4') continue;
+        if (Cls(c, X) == 'A' || IsUnknownLetterWord(c, X)) {
+            secondMode = true;
+            continue;
+        }
+        if (!secondMode && FeminineSubject(c, X)) {
+            if (Cls(c, X) == '1' && IsNoun(c, PrevWord(c, X))) continue;
+            c.words[W].flags3 |= kWrittenFeminine;
+            if (Cls(c, X) == '1' || Cls(c, X) == '7') c.words[W].refIndex = X;
+            return;
+        }
+        if (secondMode && CodeIs(c, X, "12") && Feat(c, X, 2) == '2') c.words[W].flags3 |= kWrittenFeminine;
+        return;
+    }
+}
+
+bool FollowedByB(const EngineContext& c, int W) {
+    return ((Flags(c, W) & WF_NOUN_GROUP) || Feat(c, W, 1) == '1') && Cls(c, NextWord(c, W)) == 'B';
+}
+
+void FeminineNoun(EngineContext& c, int W) {
+    WordRecord& w = c.words[W];
+    if (Back(c, W) == c.sentenceHead || (w.flags & WF_POSSESSIVE)) {
+        if (FollowedByB(c, W) && !(w.sourceText && strcasecmp(w.sourceText, "mr") == 0)) w.flags3 |= kWrittenFeminine;
+        return;
+    }
+    int B = Back(c, W);
+    if (Cls(c, B) == '6' && IsRealWord(c, Back(c, B))) B = Back(c, B);
+    if (Cls(c, B) == '4' && IsRealWord(c, Back(c, B))) B = Back(c, B);
+    if (Cls(c, B) == '9' && !CodeIs(c, B, "94") && B != First(c)) {
+        FeminineBeforeAuxiliary(c, W, B);
+        return;
+    }
+    const int P = Back(c, W);
+    if (CodeIs(c, P, "11") && Feat(c, P, 2) == '2' && Feat(c, P, 4) == '1' &&
+        (Feat(c, W, 6) != '0' || Feat(c, B, 6) == '0')) {
+        w.flags3 |= kWrittenFeminine;
+        w.refIndex = P;
+    } else if (FollowedByB(c, W)) {
+        w.flags3 |= kWrittenFeminine;
+    }
+}
+
+void PredicateAfterAuxiliary(EngineContext& c, int A) {
+    int N = Next(c, A);
+    if (Cls(c, N) == '6' && Feat(c, N, 0) == '3' && IsRealWord(c, Next(c, N))) N = Next(c, N);
+    if (!IsRealWord(c, N) || Cls(c, N) != '1' || Marked(c, N) || Holds(c.words[N].currentText, ' ') ||
+        Feat(c, N, 6) != '0')
+        return;
+    const int after = Next(c, N);
+    if ((IsRealWord(c, after) && IsNounLikeWord(c, after)) || CodeIs(c, after, "54")) return;
+    c.words[N].flags3 |= kPredicate;
+    Walk walk;
+    for (int x = after; IsRealWord(c, x) && IsAdjective(c, x) && !CodeIs(c, x, "3F") && !Marked(c, x) && walk.Step();
+         x = Next(c, x))
+        c.words[x].flags3 |= kPredicate;
+}
+
+// The walk of the sentence-initial agreement from a pronoun, class-'D' word or verb.
+void AgreementWalk(EngineContext& c, int start) {
+    Walk walk;
+    for (int x = start; walk.Step(); x = Next(c, x)) {
+        if (!IsRealWord(c, x)) return;
+        const char k = Cls(c, x);
+        if (k == '-' && !SourceIs(c, x, ",")) return SubjectAgreement(c, x);
+        if (IsNoun(c, x)) return SubjectAgreement(c, x);
+        if (k == '2') {
+            if (c.words[x].subjectRun > 0) return SubjectAgreement(c, c.words[x].subjectRun);
+            if (x != start) return;
+            continue;
+        }
+        if (k == '7' && Sub(c, x) == '1') return;
+    }
+}
+
+}  // namespace
+
+void MarkCopulaAgreement(EngineContext& c) {
+    Walk walk;
+    for (int C = First(c); IsRealWord(c, C) && walk.Step(); C = Next(c, C)) {
+        if (Cls(c, C) != '9' || !(SourceIs(c, C, "is") || SourceIs(c, C, "are"))) continue;
+        const int S = Back(c, C);
+        if (!IsRealWord(c, S) || !IsRealWord(c, Next(c, C))) continue;
+        if (!CopulaPredicateFollows(c, C) || !IsNoun(c, S)) continue;
+        c.words[C].flags3 |= CopulaMark(c, S);
+    }
+}
+
+void MarkPossessedNounGroups(EngineContext& c) {
+    Walk walk;
+    for (int T = First(c); IsRealWord(c, T) && walk.Step(); T = Next(c, T)) {
+        const bool determiner = CodeIs(c, T, "68");
+        if (!determiner && !(Cls(c, T) == '7' && Sub(c, T) != '0')) continue;
+        if (!IsRealWord(c, Next(c, T))) return;
+        const int beforeT = Back(c, T);
+        std::uint32_t mark = WF_NOUN_GROUP;
+        if (determiner) {
+            UnlinkRun(c, T, T);  // T keeps its own links, so the walk goes on after it
+            mark = WF_NOUN_GROUP | WF_REGROUPED;
+        }
+        Walk inner;
+        for (int R = Next(c, T); IsRealWord(c, R) && inner.Step(); R = Next(c, R)) {
+            WordRecord& w = c.words[R];
+            const int before = Back(c, R);
+            if (IsNoun(c, R)) {
+                if (CodeIs(c, before, "3Z") && Feat(c, before, 5) == '1' && WordKindCode(c, before) != '2') break;
+                if (!(IsRealWord(c, before) && IsUnknownLetterWord(c, before) && before != beforeT)) w.flags |= mark;
+                const int after = Next(c, R);
+                if (IsRealWord(c, after) && CodeIs(c, after, "38")) c.words[after].flags |= WF_NOUN_GROUP;
+                const bool keepVerbalNoun =
+                    Cls(c, after) == '6' ||
+                    (IsRealWord(c, after) && (c.words[after].possessiveLink > 0 || IsAdjective(c, after)));
+                Walk run;
+                for (int x = w.detachedRun; x > 0 && IsRecordIndex(x) && run.Step(); x = c.words[x].next)
+                    if (IsNoun(c, x) && !(CodeIs(c, x, "16") && keepVerbalNoun)) c.words[x].flags |= WF_NOUN_GROUP;
+                break;
+            }
+            if (IsAdjective(c, R)) {
+                w.flags |= mark;
+                const int after = Next(c, R);
+                if (((w.flags3 & kAfterKind7) && CodeIs(c, after, "54")) ||
+                    (CodeIs(c, R, "3F") && Feat(c, R, 4) == '1' && IsRealWord(c, after) && IsNoun(c, after)))
+                    w.flags &= ~WF_NOUN_GROUP;
+                if (w.detachedRun > 0) {
+                    Walk run;
+                    for (int x = w.detachedRun; x > 0 && IsRecordIndex(x) && run.Step(); x = c.words[x].next)
+                        if (IsAdjective(c, x)) c.words[x].flags |= WF_NOUN_GROUP;
+                } else if (w.phraseLink > 0 && IsAdjective(c, w.phraseLink)) {
+                    c.words[w.phraseLink].flags |= WF_NOUN_GROUP;
+                }
+                mark = WF_NOUN_GROUP;
+                continue;
+            }
+            if (IsNumber(c, R)) {
+                w.flags |= WF_NOUN_GROUP;
+                continue;
+            }
+            break;
+        }
+    }
+}
+
+void MarkAdjectivePairs(EngineContext& c) {
+    Walk walk;
+    for (int A = First(c); IsRealWord(c, A) && walk.Step(); A = Next(c, A)) {
+        if (!IsAdjective(c, A)) continue;
+        WordRecord& a = c.words[A];
+        const bool amp = Holds(a.currentText, '&');
+        if (!amp && !((Sub(c, A) == 'D' || Sub(c, A) == 'E') && (a.flags3 & kMitPairForm))) continue;
+        const int N = Next(c, A);
+        if (!IsRealWord(c, N) || !IsAdjective(c, N) || Feat(c, N, 4) != '1' ||
+            static_cast<unsigned char>(Sub(c, N)) >= 'X') {
+            if (IsRealWord(c, N)) A = N;  // the search goes on after N
+            continue;
+        }
+        a.grammarRecord = nullptr;
+        bool dropN = false;
+        if (amp) {
+            a.currentText = FindChar(a.currentText, '&') + 1;
+            const std::size_t rest = std::strlen(a.currentText);
+            if (const char* percent = FindChar(a.currentText, '%')) {
+                a.formLength = static_cast<uint8_t>(std::min<std::size_t>(percent - a.currentText, 255));
+                a.flags &= WF_NOUN_GROUP;
+            } else if (Holds(a.currentText, '?')) {
+                a.formLength = static_cast<uint8_t>(std::min<std::size_t>(rest - 1, 255));
+                dropN = true;
+            } else {
+                a.formLength = static_cast<uint8_t>(std::min<std::size_t>(rest, 255));
+                a.flags &= ~WF_NOUN_GROUP;
+            }
+        } else {
+            const char* digit = a.currentText;
+            while (*digit && !IsDigitChar(static_cast<unsigned char>(*digit))) ++digit;
+            // A record number that names no mit.tbl record leaves the text as it was.
+            if (const char* field = MitRecordField(c, 1, digit)) {
+                a.currentText = field;
+                a.formLength = static_cast<uint8_t>(std::min<std::size_t>(std::strlen(field), 255));
+            }
+            a.flags &= ~WF_NOUN_GROUP;
+            a.flags3 |= kPredicate;
+        }
+        a.flags2 |= WF2_AMP_FORM;
+        if (dropN)
+            UnlinkRun(c, N, N);
+        else
+            ChainSwapRuns(c, A, A, N, N);
+        return;
+    }
+}
+
+void MarkFeminineAndPredicates(EngineContext& c) {
+    Walk walk;
+    for (int W = First(c); IsRealWord(c, W) && walk.Step(); W = Next(c, W)) {
+        if (CodeIs(c, W, "11") && Feat(c, W, 2) == '1' && Feat(c, W, 4) == '1') FeminineNoun(c, W);
+        if (Cls(c, W) == '9' && Feat(c, W, 4) == '1' && Feat(c, W, 3) == '2') PredicateAfterAuxiliary(c, W);
+    }
+}
+
+void MarkAdjectivesAfterKind7(EngineContext& c) {
+    Walk walk;
+    for (int P = First(c); IsRealWord(c, P) && walk.Step(); P = Next(c, P)) {
+        if ((Cls(c, P) != '5' && Cls(c, P) != '6') || WordKindCode(c, P) != '7') continue;
+        const int A = Next(c, P);
+        if (!IsRealWord(c, A) || !IsAdjective(c, A) || CodeIs(c, A, "3F")) continue;
+        const int before = Back(c, P);
+        if (Cls(c, P) == '6' && Feat(c, P, 2) == '1' && P != First(c) && Cls(c, before) == '9' &&
+            !CodeIs(c, before, "94")) {
+            WordSelectSense(c, 1, P, 0, 0, 0, 0, 0, 0, 0, 0);
+            ChainInsertWord(c, P, "a", 1, 0);
+        } else {
+            c.words[A].flags3 |= kAfterKind7;
+            c.words[A].flags |= WF_NOUN_GROUP;
+        }
+        P = A;
+    }
+}
+
+void MarkSentenceInitialAgreement(EngineContext& c) {
+    // A chunk cut before its verb continues a sentence whose first chunk
+    // already set the agreement for that verb.
+    if (c.chunkContinuesSentence) return;
+    const int W = First(c);
+    if (!IsRealWord(c, W)) return;
+    const WordRecord& w = c.words[W];
+    const bool imperative = (w.flags & WF_IMPERATIVE) != 0;
+    switch (Cls(c, W)) {
+    case '-': {
+        const int verb = Next(c, W);
+        if (SourceIs(c, W, "\"") && IsRealWord(c, verb) && Cls(c, verb) == '2')
+            AgreementWalk(c, verb);
+        else if (imperative)
+            c.agreement[kAgreeGender] = '1';
+        return;
+    }
+    case '7':
+    case 'D':
+        AgreementWalk(c, W);
+        return;
+    case '2':
+        if (imperative)
+            c.agreement[kAgreeGender] = '1';
+        else if (c.sentenceStart == 0 && !Holds(w.currentText, '*'))
+            AgreementWalk(c, W);
+        return;
+    default:
+        if (imperative) c.agreement[kAgreeGender] = '1';
+    }
+}
+
+void SubjectAgreement(EngineContext& c, int I) {
+    int R = I;
+    if (Cls(c, R) == '7' && IsRealWord(c, Next(c, R))) R = Next(c, R);
+    Walk walk;
+    while ((Cls(c, R) == '6' || CodeIs(c, R, "3F")) && IsRealWord(c, Next(c, R)) && walk.Step()) R = Next(c, R);
+    if (!IsRecordIndex(R)) return;
+    const WordRecord& w = c.words[R];
+    switch (Cls(c, R)) {
+    case '1':
+        c.agreement[kAgreeGender] = (w.flags3 & kWrittenFeminine) ? '2' : NounGender(c, R);
+        c.agreement[kAgreeKind] = Feat(c, R, 4);
+        c.agreement[kAgreeNumber] = '1';
+        return;
+    case 'A':
+        c.agreement[kAgreeGender] = (w.flags2 & WF2_PLURAL_S) ? '2' : '1';
+        c.agreement[kAgreeNumber] = '1';
+        return;
+    case 'B':
+    case '-':
+        c.agreement[kAgreeGender] = '1';
+        c.agreement[kAgreeNumber] = '1';
+        return;
+    case 'C':
+        c.agreement[kAgreeNumber] = '1';
+        c.agreement[kAgreeGender] = Sub(c, R);
+        return;
+    default:
+        return;
+    }
+}
+
+}  // namespace engine
