@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "analysis/adverb_choice.h"
+#include "analysis/auxiliary_entries.h"
 #include "analysis/clause_loop.h"
 #include "analysis/clause_predicates.h"
 #include "analysis/later_passes.h"

@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "analysis/adverb_choice.h"
+#include "analysis/after_adjective.h"
 #include "analysis/clause_loop.h"
 #include "analysis/clause_predicates.h"
 #include "analysis/clause_start.h"
+#include "analysis/general_rules.h"
 #include "analysis/noun_verb_tests.h"
 #include "analysis/pending_rules.h"
+#include "analysis/previous_word_rules.h"
 #include "analysis/reading_choice.h"
 #include "analysis/reading_resolution.h"
 #include "lexicon/senses.h"

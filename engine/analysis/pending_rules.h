@@ -1,8 +1,6 @@
 // Clause rules and tests that the clause loop of AnalyseSentence calls and
 // that are not written yet. Each answers so that it decides nothing: a
-// proposing rule proposes nothing (-1), a test is false, a rule that must keep
-// a reading keeps the group's first reading that is not a verb, and the
-// helpers hand back what they were given. A rule leaves this file for a file
+// proposing rule proposes nothing (-1) and a test is false. A rule leaves this file for a file
 // of its own, with the same declaration, when it is written.
 //
 // Arguments are record indexes, 0 for a reading the group does not have:
@@ -18,32 +16,15 @@ struct EngineContext;
 // Proposals (-1: none; NounVerbRule may also answer 222, which counts as none).
 int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int D, int F, int L, char PC, int nd, int P, char PS,
                  int E, int mode);
-int AfterAdjectiveRule(EngineContext& c, int A, int N, int V, int J, int D, int F, int L, char PC, int nd, int P,
-                       int* extra);
 int BeforePronounRule(EngineContext& c, int A, int N, int V, int J, int D, int F, int L, char PC, int nd, int P);
 int FollowingWordRule(EngineContext& c, int A, int N, int V, int J, int R, int D, int F, int L, char PC, int nd);
 void AfterPrepositionRule(EngineContext& c, int F, int L, int N, int V, int J, int* result, int* scratch, int* extra,
                           int prepFlag);
-int AdjectiveSubclassFRule(EngineContext& c, int extra, int V, int J, int F, int L);
-// Nonzero when it stored a reading to keep in *kept.
-int AdjectiveOrVerbRule(EngineContext& c, int extra, int V, int J, int F, int L, int* kept);
-
-// Rules that keep a reading themselves and return it.
-int AfterClassDRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra);
-int AfterVerbOrModifierRule(EngineContext& c, int N, int V, int J, int R, int F, int L, int A, int extra, char PC);
-int AfterNounForm4Rule(EngineContext& c, int N, int V, int J, int R, int F, int L, int B2);
-int AfterNounForm3Rule(EngineContext& c, int N, int V, int J, int F, int L, int B2);
-int ReviewCoreChoiceRule(EngineContext& c, int V, int N, int J, int L, int F, char PC, int Q);
-int GeneralGroupRule(EngineContext& c, int extra, int N, int J, int V, int R, char PC, char PS, int L, int F, int A);
 
 // Tests (0 or 1).
 // The words before the group favour its rival reading J over the noun N.
 int AdverbialVerbBeforeTest(EngineContext& c, int N, int V, int J, int zero, int F, int L);
 
-// The entry a plain class '9' word is read as; the loop goes on from it.
-int AuxiliaryEntryRule(EngineContext& c, int W);
-// Decides the pending idiom variant; 1 when no deciding verb was found.
-int IdiomVariantRule(EngineContext& c);
 // Prefers readings whose dictionary headword is capitalised.
 void PreferCapitalisedReadings(EngineContext& c, int mode);
 

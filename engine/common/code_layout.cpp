@@ -83,6 +83,16 @@ int HexByteValue(const char* text, int limit) {
 int HexShortValue(const char* text, int limit) {
     return HexDigitsValue(text, 4, limit);
 }
+int32_t HexCode24(const char* text) {
+    return HexDigitsValue(text, 6, 0xFFFFFF);
+}
+
+int32_t EntryTailOffset(const char* code) {
+    if (code == nullptr || !CodeReaches(code, kEntryTailPos + kEntryTailDigits)) return -1;
+    if (!(static_cast<uint8_t>(code[5]) & kCodeFlagEntryTail)) return -1;
+    if (code[kEntryTailPos + kEntryTailDigits] != '\0') return -1;
+    return HexCode24(code + kEntryTailPos);
+}
 
 int32_t FeatureRefValue(const char* code) {
     const auto* c = reinterpret_cast<const uint8_t*>(code);

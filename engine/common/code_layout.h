@@ -62,6 +62,21 @@ int HexByteValue(const char* text, int limit);
 // Four digits, -1 when a digit is invalid or the value exceeds limit.
 int HexShortValue(const char* text, int limit);
 
+// Six digits as a 24-bit value, -1 when a digit is invalid (a null text has none).
+int32_t HexCode24(const char* text);
+
+// A code whose flag byte (position 5) has this bit ends in an entry tail: six
+// hex digits at kGrammarIndexPos, the entry-area offset of a (translation, code)
+// pair that stands for the word in one context (a preposition before a number).
+// Its SenseList reference takes exactly two bytes, as with a grammar index, so
+// the digits never run into the reference's bytes.
+inline constexpr uint8_t kCodeFlagEntryTail = 0x08;
+inline constexpr int kEntryTailPos = kGrammarIndexPos;
+inline constexpr int kEntryTailDigits = 6;
+// The offset an entry tail names; -1 when the code's layout has no tail, the
+// code does not end right after the digits, or a digit is invalid.
+int32_t EntryTailOffset(const char* code);
+
 // The FeatureString reference value of a code: 0 when the code has none.
 int32_t FeatureRefValue(const char* code);
 

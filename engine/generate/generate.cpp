@@ -1,7 +1,10 @@
 #include "generate/generate.h"
 
+#include "generate/noun_phrase_order.h"
+#include "generate/number_groups.h"
 #include "generate/output_loop.h"
 #include "generate/output_text.h"
+#include "generate/side_runs.h"
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "platform/handles.h"
@@ -16,20 +19,20 @@ void PreferredSensesOfEveryWord(EngineContext& c) { ApplyPreferredSenses(c, 0, 0
 constexpr GenerationPass kPasses[kGenerationPassCount] = {
     {"MarkCopulaAgreement", nullptr, false},
     {"MarkPossessedNounGroups", nullptr, false},
-    {"FormNumberGroups", nullptr, false},
-    {"SetAsideAdjectives", nullptr, false},
-    {"ReverseNounCompounds", nullptr, false},
-    {"MoveModifierRuns", nullptr, false},
-    {"SpliceSideRunsFirst", nullptr, false},
-    {"PlaceAdjectivesAfterNoun", nullptr, false},
-    {"SpliceSideRunsSecond", nullptr, false},
+    {"FormNumberGroups", FormNumberGroups, false},
+    {"SetAsideAdjectives", SetAsideAdjectives, false},
+    {"ReverseNounCompounds", ReverseNounCompounds, false},
+    {"MoveModifierRuns", MoveModifierRuns, false},
+    {"SpliceSideRunsFirst", SpliceSideRunsFirst, false},
+    {"PlaceAdjectivesAfterNoun", PlaceAdjectivesAfterNoun, false},
+    {"SpliceSideRunsSecond", SpliceSideRunsSecond, false},
     {"MarkAdjectivePairs", nullptr, false},
-    {"PlaceAboutBeforeAdjective", nullptr, false},
+    {"PlaceAboutBeforeAdjective", PlaceAboutBeforeAdjective, false},
     {"MarkFeminineAndPredicates", nullptr, false},
-    {"MoveAdjectiveFBeforeNoun", nullptr, false},
+    {"MoveAdjectiveFBeforeNoun", MoveAdjectiveFBeforeNoun, false},
     {"MarkSentenceImperative", nullptr, false},
     {"OrderOfPhrases", nullptr, false},
-    {"OutOfBeforeNumber", nullptr, false},
+    {"OutOfBeforeNumber", OutOfBeforeNumber, false},
     {"MarkDefiniteness", nullptr, false},
     {"MarkAdjectivesAfterKind7", nullptr, false},
     {"MarkSubjectRuns", nullptr, false},

@@ -49,6 +49,8 @@ inline constexpr int kAgreeKind = 5;
 // Indexes into EngineContext::clauseMarks.
 inline constexpr int kLastVerbGender = 0;
 inline constexpr int kLastVerbNumber = 1;
+// The clause state after an auxiliary: '6', and '7' once a noun or adjective stands before it.
+inline constexpr int kClauseState = 2;
 
 // The built-in codes and feature strings, each a text of its own.
 struct BuiltInCodes {

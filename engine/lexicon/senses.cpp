@@ -88,20 +88,6 @@ struct SenseList {
     }
 };
 
-// The entry area of the current main fields: from mainEntries up to the
-// bucket index, and never past the loaded image when the area lies in it.
-bool EntryArea(const EngineContext& context, const char** begin, const char** end) {
-    if (context.mainEntries == nullptr || context.mainIndex == nullptr || context.mainIndex <= context.mainEntries)
-        return false;
-    const uint8_t* stop = context.mainIndex;
-    if (context.image != nullptr && context.mainEntries >= context.image &&
-        context.mainEntries < context.image + context.imageSize && stop > context.image + context.imageSize)
-        stop = context.image + context.imageSize;
-    *begin = reinterpret_cast<const char*>(context.mainEntries);
-    *end = reinterpret_cast<const char*>(stop);
-    return *begin < *end;
-}
-
 // One NUL-terminated text at p inside [p, end); the position after it, or nullptr.
 const char* TextEnd(const char* p, const char* end) {
     if (p >= end) return nullptr;
@@ -355,6 +341,19 @@ PreferenceStep ApplyPreference(EngineContext& context, const plat::ProfileSnapsh
 }
 
 }  // namespace
+
+bool EntryArea(const EngineContext& context, const char** begin, const char** end) {
+    if (context.mainEntries == nullptr || context.mainIndex == nullptr || context.mainIndex <= context.mainEntries)
+        return false;
+    const uint8_t* stop = context.mainIndex;
+    if (context.image != nullptr && context.mainEntries >= context.image &&
+        context.mainEntries < context.image + context.imageSize && stop > context.image + context.imageSize)
+        stop = context.image + context.imageSize;
+    *begin = reinterpret_cast<const char*>(context.mainEntries);
+    *end = reinterpret_cast<const char*>(stop);
+    return *begin < *end;
+}
+
 
 int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
     WordRecord* w = Record(context, word);

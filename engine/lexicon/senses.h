@@ -32,6 +32,11 @@ inline constexpr int kPreferenceKeyMax = 147;
 // byte); the caller stores it. 0 for a record outside the array or without text.
 int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly);
 
+// The entry area of the current main fields: from mainEntries up to the
+// bucket index, and never past the loaded image when the area lies in it.
+// False when there is none.
+bool EntryArea(const EngineContext& context, const char** begin, const char** end);
+
 // Chooses a sense of the word (no Arabic test): among the senses whose
 // sub-class is subClass (any when 0), the first whose number is n, or (position
 // nonzero) whose feature position - 6 is one of value1..value5, or (position 0

@@ -513,22 +513,32 @@ int YearAsName(EngineContext& context, int word, int previousWord, int nextWord,
     return 1;
 }
 
+bool InfinitiveToEntry(EngineContext& context, EntryTexts* entry) {
+    EntryTexts first;
+    if (entry == nullptr || !LookUpWord(context, "to", 2, &first)) return false;
+    *entry = first;
+    const char* features = nullptr;
+    DecodeFeatureRef(context, first.code, &features);
+    if (FeatureChar(features, 4) != '1') return true;
+    // This "to" is not the one wanted before a verb: take its next homograph.
+    EntryTexts next;
+    if (ReadEntry(context, first.next, next) &&
+        CompareFolded(first.headword, next.headword, std::strlen(first.headword) + 1) == 0)
+        *entry = next;
+    return true;
+}
+
 int InsertToBefore(EngineContext& context, int word) {
     if (Feature(context, word, 13) != '2') return 0;
     const int r = ChainInsertWord(context, context.words[word].prev, "to", 1, 0);
-    if (r == 0 || Feature(context, r, 4) != '1') return 1;
-    // This "to" is not the one wanted before a verb: take its next homograph.
-    WordRecord& to = context.words[r];
-    EntryTexts found;
-    EntryTexts next;
-    if (!ReadEntry(context, to.sourceText, found) || !ReadEntry(context, found.next, next) ||
-        CompareFolded(found.headword, next.headword, std::strlen(found.headword) + 1) != 0)
-        return 1;
-    to.currentText = next.translation;
-    to.code = next.code;
-    DecodeFeatureRef(context, next.code, &to.features);
-    to.formLength = uint8_t(SelectTranslationForm(context, r, 0));
-    to.grammarRecord = nullptr;
+    EntryTexts to;
+    if (r == 0 || !InfinitiveToEntry(context, &to) || to.code == context.words[r].code) return 1;
+    WordRecord& rec = context.words[r];
+    rec.currentText = to.translation;
+    rec.code = to.code;
+    DecodeFeatureRef(context, to.code, &rec.features);
+    rec.formLength = uint8_t(SelectTranslationForm(context, r, 0));
+    rec.grammarRecord = nullptr;
     return 1;
 }
 

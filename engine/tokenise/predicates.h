@@ -65,6 +65,9 @@ void MarkNounGroup(EngineContext& context, int word);
 // takes the dictionary data of the name "Ali" and keeps its digits; with
 // testOnly only the year is tested.
 int YearAsName(EngineContext& context, int word, int previousWord, int nextWord, int testOnly);
+// The dictionary's "to" before an infinitive: its first entry, or the next
+// "to" entry when the first one's feature 4 is '1'. False when there is none.
+bool InfinitiveToEntry(EngineContext& context, EntryTexts* entry);
 // Inserts the dictionary word "to" before a verb whose feature 13 is '2'.
 // 1 when the verb asks for it (even when there was no room), else 0.
 int InsertToBefore(EngineContext& context, int word);

@@ -438,6 +438,8 @@ Walk::Step Walk::Lookup() {
                                 } else if (!WriteEntryRun(at, t, gapMode, m)) {
                                     return Step::Fail;
                                 }
+                                // A verb after an auxiliary stays in its chunk (the clause cut).
+                                st_.lastClass = '9';
                                 pos_ += m;
                                 if (pos_[0] == '\'' && (pos_[1] == 's' || pos_[1] == 'S')) pos_ += 2;
                                 ResetWordMemo();

@@ -99,6 +99,7 @@ inline constexpr uint32_t WF_NOUN_GROUP = 0x1;
 inline constexpr uint32_t WF_READING = 0x2;
 inline constexpr uint32_t WF_POSSESSIVE = 0x4;
 inline constexpr uint32_t WF_NUMBER = 0x8;
+inline constexpr uint32_t WF_AND_BEFORE = 0x20;  // generation writes "and" before the word
 inline constexpr uint32_t WF_IMPERATIVE = 0x200;
 inline constexpr uint32_t WF_REGROUPED = 0x800;
 inline constexpr uint32_t WF_CAPITAL = 0x1000;

@@ -149,21 +149,21 @@ TEST(AnalysisDriver, EmptyChainAndNoAmbiguity) {
 TEST(AnalysisDriver, PleaseMarksTheWordAndEveryAlternative) {
     Chain chain;
     chain.Add("please", "900", "2100");
-    const int noun = chain.Add("sit", "100", "2100", "n", 2);
-    chain.Add("sit", "200", "2140", "v", 2);
+    chain.Add("sit", "100", "2100", "n", 2);
+    const int verb = chain.Add("sit", "200", "2140", "v", 2);
     // Two alternatives kept aside in records 10 and 11.
-    chain.c->words[noun].alternativesHead = 10;
+    chain.c->words[verb].alternativesHead = 10;
     chain.c->words[10].next = 11;
     chain.c->words[11].next = -1;
     calls.clear();
     const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, SpyTransfer};
     AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps);
-    // The group kept its first non-verb reading, now marked as an imperative.
-    EXPECT_EQ(chain.Words(), (std::vector<int>{1, noun}));
-    EXPECT_TRUE(chain.c->words[noun].flags & WF_IMPERATIVE);
+    // The search for the verb after "please" kept the verb reading, now marked as an imperative.
+    EXPECT_EQ(chain.Words(), (std::vector<int>{1, verb}));
+    EXPECT_TRUE(chain.c->words[verb].flags & WF_IMPERATIVE);
     EXPECT_TRUE(chain.c->words[10].flags & WF_IMPERATIVE);
     EXPECT_TRUE(chain.c->words[11].flags & WF_IMPERATIVE);
-    EXPECT_EQ(calls, std::vector<std::string>{"transfer " + std::to_string(noun)});
+    EXPECT_EQ(calls, std::vector<std::string>{"transfer " + std::to_string(verb)});
 }
 
 TEST(AnalysisDriver, CopyFlagsReachesTheLastAlternative) {

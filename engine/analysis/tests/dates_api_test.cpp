@@ -3,33 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "sornvamber.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/paragraphs.h"
 
 namespace {
 
 class NumberSentences : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(TD_Init(&handle), TD_OK);
-        ASSERT_EQ(TD_Open(handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
-    }
-    void TearDown() override { TD_DeInit(handle); }
-    std::string Translate(const std::string& text) {
-        std::vector<char> paragraph(text.begin(), text.end());
-        paragraph.push_back('\0');
-        std::vector<char> buffer(4096, '\0');
-        char* out = buffer.data();
-        uint16_t count = 0;
-        EXPECT_EQ(TD_Para(handle, paragraph.data(), &out, static_cast<int32_t>(buffer.size()), &count,
-                          TD_PARA_FIRST, "0"),
-                  TD_OK);
-        return buffer.data();
-    }
-    enginetest::DataFolder folder{"numbers"};
-    TD_HANDLE handle = 0;
+    std::string Translate(const std::string& text) { return paragraphs.Translate(text); }
+    enginetest::Paragraphs paragraphs{"numbers"};
 };
 
 const std::string kJune = "\xED\xE6\xE4\xED\xE6";  // يونيو
@@ -51,6 +33,27 @@ TEST_F(NumberSentences, TheDayComesBeforeTheMonth) {
 TEST_F(NumberSentences, ATitleAtTheEndKeepsItsTranslation) {
     // Normalisation blanks the period of "Mr.", so that it never ends a sentence.
     EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + " ");
+}
+
+TEST_F(NumberSentences, NamesFollowTheirTitle) {
+    // The names hang on the title until generation puts them back behind it;
+    // "Rose" is a dictionary noun read as a name after a title.
+    const std::string kWorks = "\xC3\xDA\xE3\xC7\xE1";  // أعمال
+    EXPECT_EQ(Translate("The Mr Smith Jones works."), kWorks + " " + kMr + " Smith Jones. ");
+    EXPECT_EQ(Translate("Mr Rose works."), kWorks + " " + kMr + " Rose. ");
+}
+
+TEST_F(NumberSentences, ANumberJoinedToItsCountedWordStandsBeforeIt) {
+    const std::string kYears = "\xD3\xE4\xE6\xC7\xCA";  // سنوات
+    EXPECT_EQ(Translate("The 5-year plan."), kPlan + " 5 " + kYears + ". ");
+}
+
+// Needs the adjective forms, which write a "3X" word's fill text at its '*'
+// (checked against them; enabled once they are merged).
+TEST_F(NumberSentences, DISABLED_NumberWordsBeforeMillionAreWrittenAtItsPlaceholder) {
+    const std::string kTwenty = "\xDA\xD4\xD1\xED\xE4";  // عشرين
+    const std::string kMillion = "\xE3\xE1\xED\xE6\xE4";  // مليون
+    EXPECT_EQ(Translate("The twenty million plan."), kPlan + " " + kTwenty + " " + kMillion + ". ");
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/rule_words.h"
+#include "lexicon/lookup.h"
 #include "tokenise/chain.h"
+#include "tokenise/record_fill.h"
 #include "tokenise/tests/tokeniser_support.h"
 
 namespace enginetest {
@@ -87,6 +90,45 @@ inline int AsDictionaryWord(engine::EngineContext& c, const char* word) {
     const int r = engine::ChainInsertWord(c, g.first, word, 0, 0);
     EXPECT_NE(r, 0) << word;
     return r;
+}
+
+// Writes the entry run of a class-'9' word the tokeniser left as a '-' token
+// over that token, as the tokeniser writes a taken multi-word entry: from the
+// headword's last entry back to its first. A word already written as
+// dictionary entries is left as it is. The first record of the run, or 0.
+inline int AsEntryRun(engine::EngineContext& c, const char* word, int from = 0) {
+    const engine::GroupReadings g = FindGroup(c, word, from);
+    if (!g.first) return 0;
+    if (c.words[g.first].code && c.words[g.first].code[0] != '-') return g.first;
+    const char* entry = engine::FindEntryForWord(c, word, static_cast<int>(std::strlen(word)));
+    std::vector<const char*> entries;
+    for (engine::EntryTexts e; entry && engine::ReadEntry(c, entry, e) && engine::SameHeadword(e.headword, word);
+         entry = e.next)
+        entries.push_back(entry);
+    EXPECT_FALSE(entries.empty()) << word;
+    int r = g.first;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const bool first = i + 1 == entries.size();
+        r = engine::ChainInsertEntry(c, r, word, entries[i], first ? 0 : 1, 0);
+        EXPECT_NE(r, 0) << word;
+        c.words[r].flags2 = 0;  // the tokeniser's own run, not an inserted word
+    }
+    ++c.ambiguityCount;  // as the tokeniser counts a taken multi-word entry
+    return g.first;
+}
+
+// The words of the chain transfer received, each as Describe(context, record) gives it.
+inline std::vector<std::string>& Handed() {
+    static std::vector<std::string> words;
+    return words;
+}
+template <std::string (*Describe)(engine::EngineContext&, int)>
+char* RecordTransfer(engine::EngineContext& c, int) {
+    engine::RuleWords w(c);
+    Handed().clear();
+    for (int r = w.Next(c.sentenceHead), n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r))
+        Handed().push_back(Describe(c, r));
+    return c.outCursor;
 }
 
 class LiveChain {

@@ -51,11 +51,12 @@ TEST_F(Html, GoldenPages) {
         std::string page;
         std::string expected;
     } cases[] = {
-        // Lines of one paragraph become one text, written when the tag comes.
-        {"<p>\r\nthe boy\r\nbook\r\n</p>\r\n", "<p>\r\n" + kNbsp + kBoy + " " + kBook + "\r\n</p>\r\n"},
+        // Lines of one paragraph become one text, written when the tag comes
+        // (two nouns in a row are a compound, written in the reverse order).
+        {"<p>\r\nthe boy\r\nbook\r\n</p>\r\n", "<p>\r\n" + kNbsp + kBook + " " + kBoy + "\r\n</p>\r\n"},
         // Entities are prepared first; "< " is no tag. "& x &lt;" then reads as one entity.
         {"<p>boy&nbsp;book &amp; x < y</p>",
-         "<p>\r\n" + kNbsp + kBoy + " " + kBook + "& x &lt;\r\n" + kNbsp + "y\r\n</p>\r\n"},
+         "<p>\r\n" + kNbsp + kBook + " " + kBoy + "& x &lt;\r\n" + kNbsp + "y\r\n</p>\r\n"},
         // A word split by bold or font tags is translated whole.
         {"<p>bo<b>y</b> </p>", "<p>\r\n" + kNbsp + kBoy + "\r\n</b>\r\n</p>\r\n"},
         {"<p>bo<font color=\"red\">y</font></p>", "<p>\r\n" + kNbsp + kBoy + "\r\n</font>\r\n</p>\r\n"},

@@ -58,7 +58,9 @@ TEST_F(TranslateAll, LinesAndBreaks) {
         std::string expected;
     } cases[] = {
         {"the boy", kBoy},
-        {"boy\nbook", kBoy + " " + kBook},  // a line feed alone breaks no line
+        // A line feed alone breaks no line: the two nouns are one compound,
+        // which Arabic writes in the reverse order.
+        {"boy\nbook", kBook + " " + kBoy},
         {"boy\r\n\r\nbook", kBoy + "\r\n\r\n" + kBook},
         {"boy\r\n", kBoy + "\r\n"},
         {"boy\r", kBoy + "\r\n"},  // a final carriage return stops at the end
@@ -85,9 +87,10 @@ TEST_F(TranslateAll, VowelMarksAndLists) {
     TempFile list1("lad=boy\r\nthe tome=book\r\n");
     TempFile list2("cake=book\r\nbig cake=boy\r\n");
     EXPECT_EQ(InMemory("lad the tome", 4096, 0, list1.path().c_str(), list2.path().c_str()), TD_OK);
-    EXPECT_EQ(out, kBoy + " " + kBook);
+    // Two nouns in a row come out as a compound, in the reverse order.
+    EXPECT_EQ(out, kBook + " " + kBoy);
     EXPECT_EQ(InMemory("cake big cake", 4096, 0, list1.path().c_str(), list2.path().c_str()), TD_OK);
-    EXPECT_EQ(out, kCake + " " + kBoy);
+    EXPECT_EQ(out, kBoy + " " + kCake);
     // A list that cannot be loaded is skipped.
     EXPECT_EQ(InMemory("lad", 4096, 0, "/nonexistent/list.txt"), TD_OK);
     EXPECT_EQ(out, "lad");

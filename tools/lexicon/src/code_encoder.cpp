@@ -29,10 +29,21 @@ bool HasIndexAtTen(const SenseSource& s) {
            (c == '3' && (s.subClass == 'Y' || s.subClass == 'Z'));
 }
 
+bool HasEntryTail(const SenseSource& s) { return s.tailSense > 0; }
+
 bool EncodeCode(const SenseSource& s, const CodeCounts& counts, std::int32_t feature, std::int32_t senseList,
-                std::string* code, std::string* error) {
+                std::string* code, std::string* error, std::int32_t tail) {
     const bool pronounIndex = s.wordClass == '7' && s.grammarIndex >= 0;
     const bool indexAtTen = HasIndexAtTen(s);
+    const bool entryTail = HasEntryTail(s);
+    if (entryTail && (pronounIndex || indexAtTen)) {
+        *error = "tail= and a grammar index cannot share one code";
+        return false;
+    }
+    if (entryTail && (tail < 0 || tail > 0xFFFFFF)) {
+        *error = "the entry tail's pair lies outside the 24-bit entry area";
+        return false;
+    }
     if (s.grammarIndex >= 0 && !pronounIndex && !indexAtTen) {
         *error = "gi= is only for pronouns, adverbs, classes 'D', '6', 'E' and adjectives 3Y/3Z";
         return false;
@@ -47,7 +58,7 @@ bool EncodeCode(const SenseSource& s, const CodeCounts& counts, std::int32_t fea
         return false;
     }
     char count = static_cast<char>('0' + std::clamp(counts.count, 0, 9));
-    char flags = static_cast<char>('0' + (s.flags & 0x07));
+    char flags = static_cast<char>('0' + (s.flags & 0x07) + (entryTail ? engine::kCodeFlagEntryTail : 0));
     if (pronounIndex) {
         // A pronoun's index digits stand where the count digit and the flag byte are.
         count = HexDigit(s.grammarIndex >> 4);
@@ -64,7 +75,7 @@ bool EncodeCode(const SenseSource& s, const CodeCounts& counts, std::int32_t fea
         }
     }
     std::string refs;
-    if (!engine::EncodeReferences(feature, senseList, indexAtTen, &refs)) {
+    if (!engine::EncodeReferences(feature, senseList, indexAtTen || entryTail, &refs)) {
         *error = "the feature string (pool offset " + std::to_string(feature) + ") or sense list (offset " +
                  std::to_string(senseList) + ") cannot be referenced by this code";
         return false;
@@ -73,6 +84,9 @@ bool EncodeCode(const SenseSource& s, const CodeCounts& counts, std::int32_t fea
     *code += refs;
     if (indexAtTen) {
         for (int shift = 12; shift >= 0; shift -= 4) *code += HexDigit(s.grammarIndex >> shift);
+    }
+    if (entryTail) {
+        for (int shift = 20; shift >= 0; shift -= 4) *code += HexDigit(tail >> shift);
     }
     return true;
 }

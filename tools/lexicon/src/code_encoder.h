@@ -18,6 +18,10 @@ bool HasIndexAtTen(const SenseSource& sense);
 // True when the sense's grammar index lies inside the room of its class's table.
 bool GrammarIndexInRoom(const SenseSource& sense);
 
+// True for a sense whose code ends in an entry tail (tail=): like a grammar
+// index, the tail needs a one-byte FeatureString reference and a two-byte SenseList one.
+bool HasEntryTail(const SenseSource& sense);
+
 struct CodeCounts {
     int homographs = 1;      // code positions 2-3
     int count = 1;           // position 4: all readings of a bucket entry's headword, or a SenseList's senses
@@ -25,8 +29,9 @@ struct CodeCounts {
 };
 
 // The code of the sense, or false with a message. feature is the FeatureString's
-// pool offset, senseList the entry-area offset of the SenseList or -1.
+// pool offset, senseList the entry-area offset of the SenseList or -1, tail the
+// entry-area offset that an entry tail names (ignored without one).
 bool EncodeCode(const SenseSource& sense, const CodeCounts& counts, std::int32_t feature,
-                std::int32_t senseList, std::string* code, std::string* error);
+                std::int32_t senseList, std::string* code, std::string* error, std::int32_t tail = 0);
 
 }  // namespace lexc

@@ -26,8 +26,26 @@ const std::string& FeaturesOf(const SenseSource& s) {
     return s.features.empty() ? kDefault : s.features;
 }
 
+// A code with four characters at position 10 needs a two-byte SenseList reference.
+bool NeedsTwoByteList(const SenseSource& s) { return HasIndexAtTen(s) || HasEntryTail(s); }
+
 int FeatureOffset(const SenseSource& s, PoolBuilder& pool) {
-    return HasIndexAtTen(s) ? pool.OffsetAligned(FeaturesOf(s)) : pool.Offset(FeaturesOf(s));
+    return NeedsTwoByteList(s) ? pool.OffsetAligned(FeaturesOf(s)) : pool.Offset(FeaturesOf(s));
+}
+
+// The entry-area offset of the pair of sense k (from 0) of a list at `list`:
+// the pairs before it are their translations and codes, each with its NUL.
+// A code's length does not depend on the tail's value, so a stand-in tail measures it.
+std::int32_t PairOffset(const EntrySource& e, int k, std::int32_t list, PoolBuilder& pool) {
+    std::int32_t at = list;
+    const int senses = static_cast<int>(e.senses.size());
+    for (int j = 0; j < k; ++j) {
+        const SenseSource& s = e.senses[static_cast<std::size_t>(j)];
+        std::string code, error;
+        EncodeCode(s, {1, j == 0 ? senses : 1, false}, FeatureOffset(s, pool), list, &code, &error, 0);
+        at += static_cast<std::int32_t>(s.translation.size() + 1 + code.size() + 1);
+    }
+    return at;
 }
 
 void Append(Bytes& out, const std::string& text) {
@@ -54,8 +72,10 @@ std::vector<LaidEntry> LaySenseLists(const std::vector<OrderedEntry>& ordered, P
         const SenseSource& own = e.senses.front();
         const int senses = static_cast<int>(e.senses.size());
         if (senses > 9) d.Error(e.senses[9].where, "a reading has at most 9 senses");
-        const bool aligned = std::any_of(e.senses.begin(), e.senses.end(), HasIndexAtTen);
+        const bool aligned = std::any_of(e.senses.begin(), e.senses.end(), NeedsTwoByteList);
+        if (own.tailSense > senses) d.Error(own.where, "tail= names a sense the reading does not have");
         std::int32_t list = -1;
+        std::int32_t tail = 0;
         if (senses > 1 || aligned) {
             std::size_t at = area.size();
             if (aligned) {
@@ -70,11 +90,12 @@ std::vector<LaidEntry> LaySenseLists(const std::vector<OrderedEntry>& ordered, P
             }
             list = static_cast<std::int32_t>(at);
             area.resize(at, 0);
+            if (own.tailSense > 0 && own.tailSense <= senses) tail = PairOffset(e, own.tailSense - 1, list, pool);
             for (int k = 0; k < senses; ++k) {
                 const SenseSource& s = e.senses[static_cast<std::size_t>(k)];
                 std::string code, error;
                 const CodeCounts counts{1, k == 0 ? senses : 1, false};
-                if (!EncodeCode(s, counts, FeatureOffset(s, pool), list, &code, &error))
+                if (!EncodeCode(s, counts, FeatureOffset(s, pool), list, &code, &error, tail))
                     d.Error(s.where, error);
                 Append(area, s.translation);
                 Append(area, code);
@@ -85,7 +106,7 @@ std::vector<LaidEntry> LaySenseLists(const std::vector<OrderedEntry>& ordered, P
         // The count digit tells every reading how many its headword has: the
         // tokeniser reads it from the last one and walks back over the others.
         const CodeCounts counts{o.homographsFromHere, o.readings, true};
-        if (!EncodeCode(own, counts, FeatureOffset(own, pool), list, &entry.code, &error))
+        if (!EncodeCode(own, counts, FeatureOffset(own, pool), list, &entry.code, &error, tail))
             d.Error(own.where, error);
         laid.push_back(std::move(entry));
     }

@@ -53,6 +53,20 @@ int PronounIndex(const View& v, const char* code) {
                : -1;
 }
 
+// The sense (from 1) of the code's own SenseList whose pair lies at tail; 0 for none.
+int TailSense(const View& v, const char* code, std::int32_t tail) {
+    const std::int32_t list = engine::DecodeSenseListRef(code);
+    if (list < 0) return 0;
+    std::size_t p = static_cast<std::size_t>(data::kEntryAreaOffset) + static_cast<std::size_t>(list);
+    for (int k = 1; k <= 9; ++k) {
+        if (p == static_cast<std::size_t>(data::kEntryAreaOffset) + static_cast<std::size_t>(tail)) return k;
+        std::size_t q = 0;
+        if (TextAt(v.image, p, &q) == nullptr || TextAt(v.image, q, &q) == nullptr) return 0;
+        p = q;
+    }
+    return 0;
+}
+
 // One sense in the source syntax: class.sub, translation, attributes.
 void PrintSense(const View& v, const std::string& head, const char* translation, const char* code,
                 std::ostream& out) {
@@ -68,6 +82,11 @@ void PrintSense(const View& v, const std::string& head, const char* translation,
     if (flags & 0x02) out << "\thyph";
     if (flags & 0x04) out << "\tflag4";
     if (pronoun >= 0) out << "\tgi=" << pronoun;
+    const std::int32_t tail = pronoun >= 0 ? -1 : engine::EntryTailOffset(code);
+    if (tail >= 0) {
+        out << "\ttail=" << TailSense(v, code, tail) << '\n';
+        return;
+    }
     if (length >= static_cast<std::size_t>(engine::kGrammarIndexPos + 4) &&
         engine::ReferenceLayoutOf(static_cast<std::uint8_t>(code[6])).featureWidth != 2) {
         const int index = engine::HexShortValue(code + engine::kGrammarIndexPos, 0xFFFF);

@@ -53,6 +53,8 @@ bool ReadAttribute(const std::string& attribute, SenseSource& sense, Diagnostics
     } else if (attribute.rfind("mit=", 0) == 0 && WholeNumber(attribute.substr(4), 1, 9999, value)) {
         std::string digits = std::to_string(value);
         sense.translation += std::string(4 - digits.size(), '0') + digits;
+    } else if (attribute.rfind("tail=", 0) == 0 && WholeNumber(attribute.substr(5), 1, 9, value)) {
+        sense.tailSense = static_cast<int>(value);
     } else if (attribute.rfind("src=", 0) == 0 && attribute.size() > 4) {
         sense.provenance = attribute.substr(4);
     } else if (attribute.rfind("conf=", 0) == 0 && attribute.size() > 5) {
@@ -99,6 +101,10 @@ std::vector<EntrySource> ReadEntries(const Source& source, Diagnostics& d) {
             }
         }
         if (fields[0] == "+") {
+            if (sense.tailSense != 0) {
+                d.Error(line, "tail= belongs on a reading's own line");
+                continue;
+            }
             if (entries.empty())
                 d.Error(line, "a further sense needs a reading above it");
             else

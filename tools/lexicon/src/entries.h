@@ -9,6 +9,8 @@
 //   gap  hyph  flag4      bits 0x01, 0x02, 0x04 of the code's flag byte
 //   gi=<n>                grammar-table index (pronouns, adverbs, 'D', "3Y"/"3Z", '6', 'E')
 //   mit=<n>               mit.tbl record: its number ends the translation in four digits
+//   tail=<n>              (a reading's own line) the code ends in the entry-area offset of
+//                         sense n (from 1) of its SenseList, six hex digits ("out of" before a number)
 //   src=<name> conf=<c>   provenance of a bulk reading (not written to the image)
 //   name=value            a named feature of the [features] section, or an
 //                         attribute of the noun and verb expansion (expand.h)
@@ -30,6 +32,7 @@ struct SenseSource {
     std::string features;     // empty: the default features
     int flags = 0;            // bits of the code's flag byte
     int grammarIndex = -1;    // -1 none
+    int tailSense = 0;        // tail=: the sense (from 1) whose pair the code's entry tail names; 0 none
     std::string provenance;   // src=: empty for a hand-checked reading
     // name=value attributes left for the [features] section and the expansion, in source order.
     std::vector<std::pair<std::string, std::string>> named;

@@ -206,6 +206,32 @@ TEST(Dictionary, CodesNameTheirFeatureStringsSenseListsAndGrammarRecords) {
     EXPECT_GE(laid.IntAt(lexc::kFirstEntryAt), engine::kGrammarTablesEnd);
 }
 
+TEST(Dictionary, AnEntryTailNamesASenseOfItsOwnList) {
+    const Laid laid = Lay("[entries]\nout of\tp.1\tkharij\ttail=2\n+\tp.1\tmin\tfs=2100000\n");
+    ASSERT_TRUE(laid.diagnostics.Ok()) << FirstError(laid.diagnostics);
+    const char* code = Laid::CodeOf(laid.Find("out of"));
+    ASSERT_EQ(std::strlen(code), 16u);
+    EXPECT_TRUE(static_cast<unsigned char>(code[5]) & engine::kCodeFlagEntryTail);
+    const std::int32_t list = engine::DecodeSenseListRef(code);
+    ASSERT_GE(list, 0);
+    const std::int32_t tail = engine::EntryTailOffset(code);
+    EXPECT_STREQ(laid.List(tail), "min");
+    const char* pairCode = laid.List(tail) + 4;
+    EXPECT_STREQ(laid.Pool(engine::FeatureRefValue(pairCode)), "2100000");
+    // The copy of the reading's own sense in the list carries the same tail.
+    const char* own = laid.List(list);
+    EXPECT_EQ(engine::EntryTailOffset(own + std::strlen(own) + 1), tail);
+    std::ostringstream out;
+    lexc::DumpEntries(laid.image, static_cast<std::int64_t>(laid.index), laid.pool, out);
+    EXPECT_NE(out.str().find("out of\t5.1\tkharij\ttail=2\n+\t5.1\tmin\tfs=2100000\n"), std::string::npos)
+        << out.str();
+    // A tail on a further sense's line, or naming a sense the reading lacks, is refused.
+    EXPECT_NE(FirstError(Lay("[entries]\nout\tp.1\tx\n+\tp.1\ty\ttail=1\n").diagnostics).find("own line"),
+              std::string::npos);
+    EXPECT_NE(FirstError(Lay("[entries]\nout\tp.1\tx\ttail=2\n").diagnostics).find("does not have"),
+              std::string::npos);
+}
+
 TEST(Dictionary, DumpReadsBackAsTheSource) {
     const Laid laid = Lay(kSource);
     ASSERT_TRUE(laid.diagnostics.Ok()) << FirstError(laid.diagnostics);
@@ -291,7 +317,7 @@ std::string Normalised(const std::string& line) {
         if (f[i].rfind("mit=", 0) == 0) out += std::string(8 - f[i].size(), '0') + f[i].substr(4);
         if (f[i].rfind("fs=", 0) == 0 && f[i] != "fs=2100000000000") fs = "\t" + f[i];
         if (f[i] == "gap" || f[i] == "hyph" || f[i] == "flag4") flags += "\t" + f[i];
-        if (f[i].rfind("gi=", 0) == 0) gi = "\t" + f[i];
+        if (f[i].rfind("gi=", 0) == 0 || f[i].rfind("tail=", 0) == 0) gi = "\t" + f[i];
     }
     return out + fs + flags + gi;
 }

@@ -1,0 +1,238 @@
+#include "analysis/complement_search.h"
+
+#include "analysis/adverb_choice.h"
+#include "analysis/finder_words.h"
+#include "lexicon/senses.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+bool StartsWithPunctuation(const RuleWords& w, int r) {
+    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
+}
+
+bool StartsWithDigit(const RuleWords& w, int r) { return IsDigitChar(static_cast<unsigned char>(w.Source(r)[0])); }
+
+// An adjective outside any group, of a sub-class other than 'F'.
+bool PlainAdjectiveNotF(const RuleWords& w, int r) {
+    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
+}
+
+// Rule 4: a group with adjective and noun readings.
+int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
+    EngineContext& c = w.c;
+    const int C2 = ResolveComplementAhead(c, g.F, 1, C);
+    // The search may have settled a group after this one: read the words after it anew.
+    g.F = w.Next(g.last);
+    const int after = w.Next(g.F);
+    if (C2 != 0) {
+        if (w.Sub5Or6(g.F)) {
+            if (IsWord(w, after, '3') && w.Find(w.Next(after), '1')) {
+                KeepReading(w, g, g.J);
+            } else if (!AdjectiveReadingRule(c, g.N, g.V, g.J, g.first, g.last)) {
+                KeepReading(w, g, g.N);
+            }
+        } else if (w.Is(g.F, '5', '4') || (IsWord(w, g.F, 'D') && IsWord(w, g.P, '6')) || w.Possessive(g.N)) {
+            KeepReading(w, g, g.N);
+        } else if (C2 != g.F && w.Is(g.F, '-') && StartsWithPunctuation(w, g.F)) {
+            KeepReading(w, g, w.IsComma(g.F) && HasReading(w, after, '3') ? g.J : g.N);
+        } else if (!w.IsEnd(g.F) && !w.Member(g.F) && (w.Is(g.F, 'D') || w.Is(g.F, '2'))) {
+            KeepReading(w, g, g.N);
+        } else if (IsWord(w, g.P, '6') &&
+                   ((w.Is(g.F, '3') && w.Sub(g.F) == 'F') || w.Is(g.F, '4'))) {
+            KeepReading(w, g, g.N);
+        } else if (w.Is(g.F, '8') || w.Is(g.F, '7')) {
+            KeepReading(w, g, g.N);
+        } else if (AdjectiveReadingRule(c, g.N, g.V, g.J, g.first, g.last)) {
+            // The verb stands in the group's place over the reading the rule kept.
+            KeepReading(w, g, g.V);
+        } else {
+            KeepReading(w, g, g.J);
+        }
+        return C2;
+    }
+
+    const int beforeP = w.Prev(g.P);
+    // 1: after an auxiliary other than "no".
+    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && !w.IsEnd(g.F) && !w.Is(g.F, '2') && !w.Is(g.F, '5') &&
+        !w.Is(g.F, '9')) {
+        KeepReading(w, g, g.J);
+        return g.J;
+    }
+    // 2: after an adjective of feature 4 '1', at the end or before a preposition.
+    if ((w.IsEnd(g.F) || (w.Is(g.F, '5') && w.Sub(g.F) != '4')) && IsWord(w, g.P, '3') && w.Feat(g.P, 4) == '1' &&
+        static_cast<unsigned char>(w.Sub(g.P)) < 'X') {
+        KeepReading(w, g, g.J);
+        return g.J;
+    }
+    // 3: an adjective, a comma, the group, "or" and an adjective.
+    if (!w.IsHead(g.P) && w.IsComma(g.P) && (IsWord(w, beforeP, '3') || w.Find(beforeP, '3', -1, 0, 1)) &&
+        w.Is(g.F, '5', '6') && PlainAdjectiveNotF(w, after)) {
+        KeepReading(w, g, g.J);
+        return g.J;
+    }
+    // 4: after "and"/"or" after an adjective, before a preposition.
+    if (w.Sub5Or6(g.P) && !w.IsHead(g.P) && w.PrevIs(g.P, '3') && w.Is(g.F, '5')) {
+        KeepReading(w, g, g.J);
+        return g.J;
+    }
+    // 5 (its failure skips rule 6)
+    bool skipSix = false;
+    if (g.R && w.Sub5Or6(g.F)) {
+        if (IsWord(w, after, '3') && w.Sub(after) != 'F') {
+            KeepReading(w, g, g.J);
+            return g.J;
+        }
+        skipSix = true;
+    }
+    // 6: inside a gap, after a pronoun, before a modifier phrase: the verb.
+    if (!skipSix && c.gapMode != 0 && g.V && w.ModifierPhrase(g.last, 1) && IsWord(w, g.P, '7', '0')) {
+        KeepReading(w, g, g.V);
+        return 0;
+    }
+    // 7 and 8: the adjective test, or a base-form verb after a class-'8' word.
+    if (AdjectiveReadingRule(c, g.N, g.V, g.J, g.first, g.last)) return g.N;
+    if (w.Feat(g.V, 4) == '4' && w.Feat(g.V, 2) == '0' && w.Feat(g.V, 5) == '1' && IsWord(w, g.P, '8', 'C')) {
+        KeepReading(w, g, g.V);
+        return g.N;
+    }
+    // 9: the adjective reading of an unresolved adverb group before the group.
+    if (IsWord(w, g.P, '3') && w.Member(g.P) && w.Cls(FirstReadingOf(c, g.P)) == '4' && w.Sub5Or6(g.F) &&
+        IsWord(w, after, '3') && !w.Member(after)) {
+        KeepReading(w, g, g.J);
+        return g.N;
+    }
+    // 10: the noun.
+    KeepReading(w, g, g.N);
+    return g.N;
+}
+
+// Rule 5: an adjective and no noun reading; the kept record, or 0 (with
+// *done) when the search ends with 0.
+int AdjectiveGroup(RuleWords& w, const FinderGroup& g, bool* done) {
+    EngineContext& c = w.c;
+    if (g.R && !w.IsEnd(g.F)) return KeepReading(w, g, ChooseAdverbOrOtherReading(c, g.R, g.J, g.first, g.last));
+    if (AdjectiveReadingRule(c, 0, g.V, g.J, g.first, g.last)) return w.Prev(g.F) > 0 ? w.Prev(g.F) : g.first;
+    const bool modifierAfter = w.ModifierPhrase(g.last, 1);
+    if (g.V && w.Sub(g.J) == 'E' &&
+        ((w.Sub5Or6(g.P) && modifierAfter) || w.IsPreposition(g.F, '4') ||
+         (w.Is(g.P, '-') && StartsWithPunctuation(w, g.P) && modifierAfter)))
+        return KeepReading(w, g, g.V);
+    const int kept = KeepReading(w, g, g.J);
+    if (g.K && w.Valid(kept)) {
+        // The class 'D' reading waits on the adjective for the clause loop.
+        c.words[kept].replacementRecord = g.K;
+        *done = true;
+    }
+    return kept;
+}
+
+// Rule 6: a noun and no adjective reading; the kept reading.
+int NounGroup(RuleWords& w, const FinderGroup& g, int C) {
+    EngineContext& c = w.c;
+    if (g.V && w.ModifierPhrase(g.last, 1) && !CanPrecedeNoun(c, g.first, 1) && !w.Find(g.P, '1', -1, 0, 1) &&
+        (w.Feat(g.N, 7) == '0' || !IsWord(w, g.P, 'E'))) {
+        const bool verb = !w.SourceIs(C, "no") &&
+                          (w.Feat(g.N, 6) == '0' || !IsWord(w, g.P, 'E') || w.Sub(g.P) == '7');
+        return KeepReading(w, g, verb ? g.V : g.N);
+    }
+    if (g.V && w.Feat(g.V, 2) != '0' && IsWord(w, g.P, '6', '7') && w.Feat(g.P, 2) == '1') {
+        const int beforeP = w.Prev(g.P);
+        if (w.IsHead(beforeP)) return KeepReading(w, g, g.N);
+        if (IsWord(w, beforeP, '9') && w.Sub(beforeP) != '4') {
+            WordSelectSense(c, 1, g.P, 0, 0, 0, 0, 0, 0, 0, 0);
+            KeepReading(w, g, g.V);
+            return g.V;
+        }
+    }
+    return KeepReading(w, g, g.N);
+}
+
+}  // namespace
+
+int ResolveComplementAhead(EngineContext& c, int A, int stop, int C) {
+    RuleWords w(c);
+    if (w.IsEnd(A) || (w.Is(A, '5') && (w.Sub(A) < '4' || w.Sub(A) == '7'))) return 0;
+    int X = A;
+    for (int steps = 0; steps < kWordRecordCount && w.Valid(X) && !w.IsEnd(X); ++steps) {
+        if (!w.Member(X)) {
+            const char cls = w.Cls(X);
+            if (w.NounLike(X) || cls == 'E' || StartsWithDigit(w, X)) return X;
+            if (cls == '2' || cls == '9') return 0;
+            if (stop && cls == '6') return 0;
+            if ((cls == '5' && w.Sub(X) == '4') || cls == 'D' || (cls == '8' && w.Sub(X) == 'F')) return X;
+            X = w.Next(X);
+            continue;
+        }
+        const FinderGroup g = SplitGroup(w, X);
+        if (!g.first) return 0;
+        if (g.J && g.N) return AdjectiveNounGroup(w, g, C);
+        if (g.J) {
+            bool done = false;
+            const int kept = AdjectiveGroup(w, g, &done);
+            if (done) return 0;
+            X = w.Valid(kept) ? w.Next(kept) : g.F;
+            continue;
+        }
+        if (g.N) return NounGroup(w, g, C);
+        X = g.F;
+    }
+    return 0;
+}
+
+int AdjectiveReadingRule(EngineContext& c, int N, int V, int J, int first, int last) {
+    RuleWords w(c);
+    FinderGroup g;
+    g.first = first;
+    g.last = last;
+    g.N = N;
+    g.V = V;
+    g.J = J;
+    g.F = w.Next(last);
+    g.P = w.Prev(first);
+    const int P = g.P, F = g.F;
+    const bool adverbBefore = IsWord(w, P, '4');
+    if (V && J && (w.Sub(J) == 'D' || w.Feat(V, 3) == '1') && (adverbBefore || w.ModifierPhrase(last, 1))) {
+        bool toStep3 = false;
+        if (IsWord(w, P, '1') && w.Member(P)) {
+            const int pFirst = FirstReadingOf(c, P);
+            if (w.Sub(J) == 'D' && w.Cls(pFirst) == '3' && w.Sub(pFirst) != 'D' && w.Sub(pFirst) != 'E' &&
+                (w.IsEnd(F) || (!w.Is(F, '7') && !w.Is(F, '6')))) {
+                KeepReading(w, g, J);
+                return 1;
+            }
+            toStep3 = true;
+        }
+        if (!toStep3) {
+            if (IsWord(w, P, '3') && w.Feat(V, 2) != '0' && (w.Is(F, '6') || w.Is(F, '7'))) {
+                KeepReading(w, g, V);
+                return 1;
+            }
+            if ((adverbBefore && CanPrecedeNoun(c, P, 1)) || IsWord(w, P, '3') || w.Sub(J) == 'F') {
+                KeepReading(w, g, J);
+                return 1;
+            }
+        }
+        const bool nounAhead = w.Is(F, '6') || w.IsPreposition(F, '5') || w.Is(F, '9') ||
+                               (w.Is(F, '3') && w.Sub(F) == 'F');
+        KeepReading(w, g, N && CanPrecedeNoun(c, first, 1) && nounAhead ? N : V);
+        return 1;
+    }
+    if (w.IsHead(P)) return 0;
+    const int Q = adverbBefore ? w.Prev(P) : P;
+    if (w.IsHead(Q) || !w.Sub5Or6(Q)) return 0;
+    const int B = w.Prev(Q);
+    if (IsWord(w, B, '3')) {
+        if (w.Sub(B) == 'F') return 0;
+        const char f = w.Cls(F);
+        if (!w.IsEnd(F) && f != '4' && f != '5' && f != '8' && f != '9') return 0;
+    } else if (!(IsWord(w, B, '1', '1') && w.Member(B) && w.PrevIs(FirstReadingOf(c, B), '9'))) {
+        return 0;
+    }
+    KeepReading(w, g, J);
+    return 1;
+}
+
+}  // namespace engine
