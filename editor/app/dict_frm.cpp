@@ -165,11 +165,10 @@ void Dict_Frm::DoMyCaps() {
                          {ssCommand1_, &DictOk, true}});
     auto* frame = static_cast<QGroupBox*>(frame1_);
     frame->setTitle(GetCaption(DictFrame, frame->title(), frame, true));
-    const bool arabic = App().Language != 0;
-    const Qt::Alignment side = arabic ? Qt::AlignRight : Qt::AlignLeft;
-    frame->setAlignment(side);
-    label2_->setAlignment(side | Qt::AlignVCenter);
-    if (arabic) {
+    // The leading side: the right in the Arabic interface, whose layout is mirrored.
+    frame->setAlignment(Qt::AlignLeft);
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (App().Language != 0) {
         support::vynff::Shared().SetAlign(list1_, 1);
         support::vynff::Shared().ListScrollAlign(list1_, 0);
     }
