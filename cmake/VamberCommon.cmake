@@ -86,8 +86,14 @@ endfunction()
 # by name at run time; it is built first and found through the run path, never linked.
 function(vamber_loads_library target library)
   add_dependencies(${target} ${library})
+  # A program may load several: each one's folder joins the run path.
+  get_target_property(_rpath ${target} BUILD_RPATH)
+  if(NOT _rpath)
+    set(_rpath)
+  endif()
+  list(APPEND _rpath "$<TARGET_FILE_DIR:${library}>")
   set_target_properties(${target} PROPERTIES
-    BUILD_RPATH "$<TARGET_FILE_DIR:${library}>"
+    BUILD_RPATH "${_rpath}"
     INSTALL_RPATH "$ORIGIN/../lib")
   # An old-style run path: the sanitizer runtime intercepts dlopen, and a
   # RUNPATH counts only for the object that calls dlopen, an RPATH for the program too.

@@ -52,8 +52,19 @@ const CaptionKey MainTranslateMenu{"D13", "C28", "&Translate"};
 const CaptionKey MainTranslate{"D13", "C29", "&Translate"};
 const CaptionKey MainPartial{"D13", "C30", "&Partial Translation"};
 const CaptionKey MainTools{"D13", "C34", "&Tools"};
+const CaptionKey MainDictionary{"D13", "C36", "&Dictionary"};
 const CaptionKey MainParaAlign{"D13", "C52", "Paragraph Alignment"};
 const CaptionKey MainHelp{"D13", "C45", "&Help"};
+
+const CaptionKey DictCaption{"D02", "C01", "Dictionary"};
+const CaptionKey DictFrame{"D02", "C02", "Lookup English/Arabic word"};
+const CaptionKey DictArabic{"D02", "C03", "&Arabic"};
+const CaptionKey DictEnglish{"D02", "C04", "&English"};
+const CaptionKey DictSearch{"D02", "C05", "Search"};
+const CaptionKey DictOk{"D02", "C06", "OK"};
+const CaptionKey DictTitle{"D02", "C09", "Dictionaries"};
+const CaptionKey DictFind{"D02", "C10", "Find"};
+const CaptionKey DictEntries{"D02", "C11", "Entires"};
 
 const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
 const CaptionKey MainAbout{"D13", "C49", "&About"};
@@ -84,7 +95,8 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
     static const CaptionKey* const all[] = {
         &M1,  &M2,  &M3,  &M4,  &M5,  &M6,  &M7,  &M8,  &M9,  &M10, &M11, &M12, &M13, &M14, &M15, &M16, &M17, &M18,
         &M19, &M20, &M21, &M22, &M23, &T1,  &T2,  &T3,  &T4,  &T5,  &T6,  &T7,  &T8,  &T9,  &T10, &T11, &T12, &T13,
-        &T14, &T15, &T17, &T18, &T19, &M24, &M25, &M26, &M27, &MainFile, &MainNew, &MainOpen, &MainClose, &MainSave, &MainPartial, &MainTools, &MainParaAlign, &ParTransCaption,
+        &T14, &T15, &T17, &T18, &T19, &M24, &M25, &M26, &M27, &MainFile, &MainNew, &MainOpen, &MainClose, &MainSave, &MainPartial, &MainTools, &MainDictionary, &MainParaAlign, &ParTransCaption,
+        &DictCaption, &DictFrame, &DictArabic, &DictEnglish, &DictSearch, &DictOk, &DictTitle, &DictFind, &DictEntries,
         &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
         &MainHelp, &MainAbout,
     };

@@ -22,7 +22,12 @@ extern const CaptionKey M24, M25;
 extern const CaptionKey M26, M27;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
-    MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainParaAlign, MainHelp, MainAbout;
+    MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainDictionary, MainParaAlign,
+    MainHelp, MainAbout;
+// The dictionary window: its caption, frame, option buttons, buttons, the
+// dictionaries' title and the word after the entry count.
+extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSearch, DictOk, DictTitle, DictFind,
+    DictEntries;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
 // Tooltips: the default is the control's current tooltip, so the table has none.

@@ -23,12 +23,14 @@
 
 #include "app/app_setting.h"
 #include "app/captions.h"
+#include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/par_trans.h"
 #include "app/text_box.h"
 #include "app/update_client.h"
+#include "app/word_lists.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "core/locales.h"
@@ -53,7 +55,7 @@ const char kLiveUpdateHint[] =
     "Try to use the Live Update program to obtain the latest version of the program to solve this problem";
 
 // Command identifiers of the menu items with help texts ("SBAR" "G" + identifier).
-enum MenuId { IdNew = 1, IdOpen, IdSave, IdClose, IdExit, IdTranslate, IdStop, IdEnglish, IdArabic, IdAbout, IdPartial, IdParaAlign };
+enum MenuId { IdNew = 1, IdOpen, IdSave, IdClose, IdExit, IdTranslate, IdStop, IdEnglish, IdArabic, IdAbout, IdPartial, IdParaAlign, IdDictionary };
 
 QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(QString::fromUtf8(key ? key->Default : ""));
@@ -64,7 +66,8 @@ QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& sh
 
 }  // namespace
 
-MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent) : QMainWindow(parent), engine_(engine) {
+MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
+    : QMainWindow(parent), engine_(engine), wordLists_(std::make_unique<WordListLibrary>()) {
     mdi_ = new QMdiArea(this);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
@@ -126,6 +129,8 @@ void MainEditor::BuildMenus() {
     partialAction_ = Item(translateMenu_, &MainPartial, IdPartial, QKeySequence(Qt::Key_F6));
 
     toolsMenu_ = menuBar()->addMenu(QString::fromUtf8(MainTools.Default));
+    dictionaryAction_ = Item(toolsMenu_, &MainDictionary, IdDictionary, QKeySequence(Qt::CTRL | Qt::Key_D));
+    toolsMenu_->addSeparator();
     paraAlignAction_ = Item(toolsMenu_, &MainParaAlign, IdParaAlign, QKeySequence(Qt::Key_F9));
 
     helpMenu_ = menuBar()->addMenu(QString::fromUtf8(MainHelp.Default));
@@ -153,6 +158,7 @@ void MainEditor::BuildMenus() {
     connect(partialAction_, &QAction::triggered, this, [this] {
         if (EditFrm* doc = ActiveEditFrm()) doc->ParTransM();
     });
+    connect(dictionaryAction_, &QAction::triggered, this, &MainEditor::Dictionary);
     connect(paraAlignAction_, &QAction::triggered, this, [this] {
         if (EditFrm* doc = ActiveEditFrm()) {
             doc->SyncEditor();
@@ -171,6 +177,11 @@ void MainEditor::BuildMenus() {
         const std::string key = "H" + std::to_string(position);
         Panel(1)->setText(GetCaption(CaptionKey{"SBAR", key.c_str(), ""}, QString(), Panel(1), true));
     });
+}
+
+void MainEditor::Dictionary() {
+    Dict_Frm window(*wordLists_, this);
+    window.exec();
 }
 
 void MainEditor::BuildStatusBar() {
@@ -353,7 +364,8 @@ void MainEditor::DoMyCaps() {
         {closeAction_, &MainClose},     {saveAction_, &MainSave},        {exitAction_, &MainExit},
         {editMenu_, &MainEdit},         {languageMenu_, &MainLanguage},  {languageActions_[0], &MainEnglish},
         {languageActions_[1], &MainArabic}, {translateMenu_, &MainTranslateMenu}, {translateAction_, &MainTranslate},
-        {partialAction_, &MainPartial}, {toolsMenu_, &MainTools},    {paraAlignAction_, &MainParaAlign},
+        {partialAction_, &MainPartial}, {toolsMenu_, &MainTools},    {dictionaryAction_, &MainDictionary},
+        {paraAlignAction_, &MainParaAlign},
         {helpMenu_, &MainHelp},         {aboutAction_, &MainAbout},
     };
     for (const auto& [control, key] : items) SetControlText(control, GetCaption(*key, ControlText(control)));

@@ -29,6 +29,7 @@ namespace editor {
 class EditFrm;
 class EngineAdapter;
 class ParTrans;
+class WordListLibrary;
 
 class MainEditor : public QMainWindow, public LanguageSwitchTarget {
     Q_OBJECT
@@ -71,6 +72,8 @@ public:
     // The partial-translation window while it is open, else nullptr.
     ParTrans* PartialWindow() const;
     QAction* LanguageAction(int language) const { return languageActions_[static_cast<std::size_t>(language & 1)]; }
+    // The dictionary window, modal.
+    void Dictionary();
     // Files or text dropped on the window.
     void Dropped(const QMimeData* data);
     // The help text of a menu item, by its command identifier (panel 1).
@@ -108,6 +111,7 @@ private:
     bool hourglass_ = false;  // the wait cursor is set
     QPointer<ParTrans> parTrans_;  // the partial-translation window while it is open
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
+    std::unique_ptr<WordListLibrary> wordLists_;  // loaded at the dictionary window's first call
 
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
@@ -123,6 +127,7 @@ private:
     QAction* translateAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* partialAction_ = nullptr;
+    QAction* dictionaryAction_ = nullptr;
     QAction* paraAlignAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     std::array<QAction*, 2> languageActions_{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -11,9 +12,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "app/app_setting.h"
+#include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/text_box.h"
 #include "core/document_file.h"
@@ -115,9 +122,39 @@ TEST_F(MainFixture, AFirstStartMakesTheUsersDictionaryFolder) {
     EXPECT_EQ(Setting("Dictionaries", "Full Path"), folder);
     EXPECT_EQ(Setting("Dictionaries", "Full Name"), folder + u"/vynData.img"_qs);
     EXPECT_TRUE(QFileInfo(folder + u"/vynData.img"_qs).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder + u"/01.wsd"_qs).isSymLink()) << "the dictionary window lists the word lists there";
     ASSERT_EQ(w.Documents().size(), 1);
     EXPECT_EQ(w.Documents()[0]->windowTitle(), u"Untitled1"_qs);
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MainFixture, CtrlDOpensTheDictionaryWindowOnTheBundledWordLists) {
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    bool modal = false;
+    QStringList names;
+    QStringList animals;
+    QTimer::singleShot(0, &w, [&] {
+        auto* window = qobject_cast<Dict_Frm*>(QApplication::activeModalWidget());
+        if (!window) return;
+        modal = window->isModal();
+        for (int i = 0; i < window->list1()->topLevelItemCount(); ++i) names.append(window->list1()->topLevelItem(i)->text(0));
+        window->list1()->setCurrentItem(window->list1()->topLevelItem(1));
+        QTest::mouseClick(window->letBut('A'), Qt::LeftButton);
+        for (int i = 0; i < window->LookUpTree()->topLevelItemCount(); ++i)
+            animals.append(window->LookUpTree()->topLevelItem(i)->text(0));
+        QTest::mouseClick(window->SSCommand1(), Qt::LeftButton);
+    });
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(names, (QStringList{u"Bi-lingual Dictionary"_qs, u"Animals"_qs, u"Plants"_qs, u"Food and drink"_qs,
+                                  u"The human body"_qs, u"Places"_qs, u"People and occupations"_qs, u"Substances"_qs,
+                                  u"Time"_qs, u"Feelings"_qs}));
+    ASSERT_FALSE(animals.isEmpty());
+    EXPECT_EQ(animals.first(), u"aardvark"_qs);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainFixture, ASettingThatCannotBeUsedIsShownOnceAndStartUpGoesOn) {

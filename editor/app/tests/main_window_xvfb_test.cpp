@@ -8,14 +8,18 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <map>
 #include <string>
 
 #include "app/app_setting.h"
+#include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
 #include "app/par_trans.h"
 #include "app/text_box.h"
+#include "app/word_lists.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "support/scriptedprompt.h"
@@ -225,6 +229,65 @@ TEST(EditorWindow, F5OnAnOpenedDocumentUnderX) {
         ASSERT_GE(text.first, 0);
         EXPECT_GT(text.last, area.right() - 12) << "the partial Arabic ends at the window's right margin";
         EXPECT_GT(text.first, area.left() + area.width() / 2) << "and leaves its left half empty";
+    }
+    support::InstallPrompts(nullptr);
+}
+
+// The columns of `rect` holding a yellow pixel: a headword of the dictionary window's results.
+Columns YellowColumns(const QImage& image, const QRect& rect) {
+    Columns c;
+    for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
+        for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.red() < 180 || p.green() < 180 || p.blue() > 100) continue;
+            if (c.first < 0) c.first = x;
+            c.last = x;
+            break;
+        }
+    return c;
+}
+
+TEST(EditorWindow, TheDictionaryWindowOnTheBundledListsInBothInterfaces) {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    support::ScriptedPromptService prompts;
+    support::InstallPrompts(&prompts);
+    EngineAdapter engine;
+    {
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({}));
+        WordListLibrary lists;
+        for (const int language : {0, 1}) {
+            w.LanguageAction(language)->trigger();
+            Dict_Frm dict(lists, &w);
+            dict.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dict));
+            ASSERT_EQ(dict.list1()->topLevelItemCount(), 10);
+            dict.list1()->setCurrentItem(dict.list1()->topLevelItem(1));
+            QTest::mouseClick(dict.letBut('Z'), Qt::LeftButton);
+            ASSERT_GT(dict.LookUpTree()->topLevelItemCount(), 0);
+            Settle(dict);
+            const QImage shot = dict.grab().toImage();
+            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(qgetenv("SHOT_DIR")) +
+                                  (language ? u"/dictionary-arabic.png"_qs : u"/dictionary-english.png"_qs)));
+            const QWidget* view = dict.LookUpTree()->viewport();
+            const QRect row = dict.LookUpTree()->visualItemRect(dict.LookUpTree()->topLevelItem(0))
+                                  .translated(view->mapTo(&dict, QPoint(0, 0)));
+            const Columns headword = YellowColumns(shot, row);
+            ASSERT_GE(headword.first, 0) << language << ": the headword is yellow";
+            const QRect list = QRect(dict.list1()->viewport()->mapTo(&dict, QPoint(0, 0)), dict.list1()->viewport()->size());
+            if (language == 0) {
+                EXPECT_LT(headword.first, row.left() + 30) << "the English headword starts at the left";
+                EXPECT_GT(list.left(), row.right()) << "the dictionaries stand right of the results";
+            } else {
+                EXPECT_GT(headword.last, row.right() - 30) << "the headword ends at the right";
+                EXPECT_LT(list.right(), row.left()) << "the dictionaries stand left of the results";
+                const QRect node = dict.list1()->visualItemRect(dict.list1()->topLevelItem(2))
+                                       .translated(dict.list1()->viewport()->mapTo(&dict, QPoint(0, 0)));
+                const Columns name = InkColumns(shot, node, shot.pixel(list.bottomLeft() + QPoint(2, -2)));
+                ASSERT_GE(name.first, 0);
+                EXPECT_GT(name.first - node.left(), node.right() - name.last) << "the Arabic name is right-aligned";
+            }
+        }
     }
     support::InstallPrompts(nullptr);
 }
