@@ -47,16 +47,6 @@ int MatchMultiWordEntry(EngineContext&, char*, const char**, int, const char*, i
     return 0;
 }
 
-// No user word list is loaded until user dictionaries are built.
-int UserListLookup(EngineContext&, const char*, char*, int* possessive, const char** entry) {
-    if (possessive) *possessive = 0;
-    if (entry) *entry = nullptr;
-    return 0;
-}
-
-// Nothing to exchange until specialised dictionaries load.
-void SwapDictionaries(EngineContext&) {}
-
 // No comparative endings are recognised until the spelling retries are built.
 int StripComparativeSuffix(EngineContext&, const char*, char* stem, int* kind, int* ly, int) {
     if (stem) stem[0] = '\0';

@@ -1,6 +1,5 @@
 // Lookups the tokeniser asks for that the engine does not do yet: multi-word
-// entries and idioms, the user word list and specialised dictionary, and the
-// spelling and morphology retries. Each answers the least that lets the
+// entries and idioms, and the spelling and morphology retries. Each answers the least that lets the
 // tokeniser go on, and each is replaced whole by the real one.
 #pragma once
 
@@ -22,13 +21,6 @@ int MatchEntryText(EngineContext& context, char* text, const char** entry, int e
 // *recordsWritten is set to 1 when the match filled record itself.
 int MatchMultiWordEntry(EngineContext& context, char* text, const char** entry, int record, const char* code,
                         int* recordsWritten, int* gapMode);
-
-// Length of the user word list's headword that matches the text, or 0.
-int UserListLookup(EngineContext& context, const char* text, char* buffer, int* possessive,
-                   const char** entry);
-
-// Exchanges the main and the specialised dictionary; twice restores them.
-void SwapDictionaries(EngineContext& context);
 
 // Comparative and superlative endings: 1 with the stem, else 0.
 int StripComparativeSuffix(EngineContext& context, const char* word, char* stem, int* kind, int* ly,

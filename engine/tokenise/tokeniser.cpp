@@ -7,6 +7,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "lexicon/user_dictionaries.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
 #include "text/string_helpers.h"
