@@ -51,18 +51,19 @@ TEST_F(FormSentences, ThePronounObjectOfAVerbIsAttached) {
 TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     // The verb is cut into a chunk of its own after its subject: its object is accusative.
     EXPECT_EQ(Translate("The boy reads a book."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
-    // After "in" (feature 2 '3') the genitive; an adjective without a head after
-    // it keeps the masculine singular and takes the case vowel.
+    // After "in" (feature 2 '3') the genitive; the adjective follows its noun,
+    // keeps the masculine singular and takes the case vowel.
     EXPECT_EQ(Translate("The boy sits in a big house."),
-              "\xE6\xE1\xCF \xED\xCC\xE1\xD3 \xDD\xED \xDF\xC8\xED\xD1" + kKasra + " \xC8\xED\xCA" + kKasra + ". ");
+              "\xE6\xE1\xCF \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
 }
 
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
-    // The owner of "'s" is definite: kind 'B' puts the article on both words, 'F' on the second.
+    // The owner of "'s" is definite and follows what it owns: kind 'B' puts the
+    // article on both of its words, 'F' on the second.
     EXPECT_EQ(Translate("The school's book."),
-              "\xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9 \xDF\xCA\xC7\xC8" + kKasra + ". ");
+              "\xDF\xCA\xC7\xC8 \xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9" + kKasra + ". ");
     EXPECT_EQ(Translate("The station's book."),
-              "\xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9 \xDF\xCA\xC7\xC8" + kKasra + ". ");
+              "\xDF\xCA\xC7\xC8 \xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9" + kKasra + ". ");
 }
 
 TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
