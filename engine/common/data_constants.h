@@ -15,6 +15,10 @@ inline constexpr std::uint16_t kTableKey = 37;
 // equals a byte those texts may hold (printable text, CR, LF, TAB, 0x1A, 0x80),
 // so a scrambled text never holds a 0 byte before its end.
 inline constexpr std::uint8_t kCyclicAddends[3] = {0x11, 0x13, 0x17};
+// Cyclic amounts of the Arabic-English meaning lists ("arbeng01.dic",
+// "arbeng02.dic"), each chunk from its first byte. The lists hold printable
+// text, blanks and Windows-1256 letters only, so no plain byte equals one.
+inline constexpr std::uint8_t kMeaningListAmounts[3] = {0x05, 0x0B, 0x0E};
 
 // ---- data files ------------------------------------------------------------------
 inline constexpr char kGeneralTbl[] = "general.tbl";

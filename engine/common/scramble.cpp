@@ -15,21 +15,27 @@ void RollingXorDescramble(std::uint8_t* buffer, std::size_t length, std::uint16_
     }
 }
 
-void CyclicAddDescramble(char* text) {
-    const std::size_t length = std::strlen(text);
-    if (length < 2) return;
-    for (std::size_t i = 0; i < length; ++i)
-        text[i] = static_cast<char>(static_cast<std::uint8_t>(text[i]) + data::kCyclicAddends[i % 3]);
-}
-
-bool CyclicAddScramble(char* text, std::size_t length) {
-    if (length < 2) return true;
+bool CyclicShift(char* text, std::size_t length, const std::uint8_t (&amounts)[3], bool add) {
     for (std::size_t i = 0; i < length; ++i) {
-        const auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(text[i]) - data::kCyclicAddends[i % 3]);
-        if (b == 0) return false;
+        const std::uint8_t a = amounts[i % 3];
+        const auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(text[i]) + (add ? a : -a));
+        if (!add && b == 0) return false;
         text[i] = static_cast<char>(b);
     }
     return true;
+}
+
+void CyclicAddDescramble(char* text) {
+    const std::size_t length = std::strlen(text);
+    if (length >= 2) CyclicShift(text, length, data::kCyclicAddends, true);
+}
+
+bool CyclicAddScramble(char* text, std::size_t length) {
+    return length < 2 || CyclicShift(text, length, data::kCyclicAddends, false);
+}
+
+void CyclicShiftScramble(char* text, int direction) {
+    CyclicShift(text, std::strlen(text), data::kMeaningListAmounts, direction == 0);
 }
 
 }  // namespace engine

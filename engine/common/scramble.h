@@ -18,4 +18,13 @@ void CyclicAddDescramble(char* text);
 // left half-done, when a byte would become 0 and so cut the scrambled text short.
 bool CyclicAddScramble(char* text, std::size_t length);
 
+// Adds (or, without add, subtracts) amounts[i % 3] to byte i of the `length`
+// bytes. Subtracting stops with false, the text left half-done, when a byte
+// would become 0 and so cut the scrambled text short.
+bool CyclicShift(char* text, std::size_t length, const std::uint8_t (&amounts)[3], bool add);
+
+// The transform of the Arabic-English meaning lists over a NUL-terminated
+// text: direction 0 (reading) adds the list amounts, 1 subtracts them.
+void CyclicShiftScramble(char* text, int direction);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "generate/alternative_groups.h"
 #include "generate/agreement.h"
 #include "generate/agreement_marks.h"
 #include "generate/adjective_forms.h"
@@ -18,8 +19,10 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
+#include "lexicon/user_dictionaries.h"
 #include "text/string_helpers.h"
-#include "tokenise/later_stubs.h"
+#include "lexicon/spelling.h"
+#include "tokenise/multiword.h"
 
 namespace engine {
 

@@ -85,11 +85,7 @@ char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int 
 
 char* InsertWho(EngineContext&, const OutText&, char* s, int) { return s; }
 int LinkThatClause(EngineContext&, int, int, char*) { return 0; }
-char* WriteVerbAlternatives(EngineContext&, const OutText&, char* s, int, const char*) { return s; }
 
-char* OpenAlternativeGroup(EngineContext&, const OutText&, char* s, int) { return s; }
-char* WritePlainAlternatives(EngineContext&, const OutText&, char* s, int) { return s; }
-char* WriteInflectedAlternatives(EngineContext&, const OutText&, char* s, int) { return s; }
 char* WriteEmphaticParticle(EngineContext&, const OutText&, char* s, int) { return s; }
 char* ShareLinkedSuffix(EngineContext&, const OutText&, char* s, int) { return s; }
 

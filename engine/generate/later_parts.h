@@ -6,7 +6,7 @@
 //   stand-in                           least answer
 //   pronoun branch                     its steps 1, 2, 5 and 6; the free form only with a grammar record
 //   auxiliary branch                   the form less a leading 0xAF, '*', and each '!' with its code characters
-//   InsertWho, WriteVerbAlternatives, alternative groups, particles
+//   InsertWho, particles
 //                                      nothing, the position given back
 //   LinkThatClause                     0
 //   WriteUntranslatedToken             the token and a blank
@@ -33,10 +33,6 @@ int LinkThatClause(EngineContext& context, int verb, int lastWord, char* joinMod
 // ---- writers of other Parts: each returns the new segment position, null
 // when the output bound stopped it.
 char* WriteUntranslatedToken(EngineContext& context, const OutText& out, char* s, int word);
-char* OpenAlternativeGroup(EngineContext& context, const OutText& out, char* s, int word);
-char* WritePlainAlternatives(EngineContext& context, const OutText& out, char* s, int word);
-char* WriteInflectedAlternatives(EngineContext& context, const OutText& out, char* s, int word);
-char* WriteVerbAlternatives(EngineContext& context, const OutText& out, char* s, int word, const char* pronounForm);
 char* WriteEmphaticParticle(EngineContext& context, const OutText& out, char* s, int word);
 char* ShareLinkedSuffix(EngineContext& context, const OutText& out, char* s, int word);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "generate/alternative_groups.h"
 #include "generate/agreement.h"
 #include "generate/preposition_forms.h"
 #include "generate/append_text.h"
@@ -105,16 +106,23 @@ bool OutputLoop::WriteWord(int word) {
     wordStart = out.End(pos);
     Frame();
     bool toSpacing = false, toClosing = false, saving = false;
-    // A word the bound stopped gets its own text back as well.
-    if (!Branch(toSpacing, toClosing, saving)) return RestoreText(), false;
+    // A word the bound stopped gets its own text back as well, and leaves no open group.
+    if (!Branch(toSpacing, toClosing, saving)) return Stopped();
     if (!toClosing) {
         if (saving) SaveGapAgreement();
-        if (!toSpacing && !CommonTail()) return RestoreText(), false;
+        if (!toSpacing && !CommonTail()) return Stopped();
         Spacing();
     }
     Closing();
+    SettleAlternativeGroup(c, out, W);
     firstWritten_ = true;
     return true;
+}
+
+bool OutputLoop::Stopped() {
+    RestoreText();
+    DropOpenAlternativeGroup(c, out);
+    return false;
 }
 
 void OutputLoop::Frame() {

@@ -71,6 +71,7 @@ class OutputLoop {
     void Spacing();
     void Closing();
     void RestoreText();
+    bool Stopped();  // false, after a word the output bound stopped
 
     int restoreWord_ = 0;
     const char* restoreText_ = nullptr;

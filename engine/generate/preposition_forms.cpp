@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "generate/alternative_groups.h"
 #include "generate/append_text.h"
 #include "generate/later_parts.h"
 #include "generate/output_text.h"

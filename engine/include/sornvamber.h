@@ -46,6 +46,12 @@ typedef uint32_t TD_HANDLE; /* 0 is never a valid handle */
 #define TD_PARA_NOP 8              /* the whole value: do nothing */
 #define TD_PARA_INFO 1000          /* the whole value: the information text of the loaded data */
 
+/* ---- alternative groups ----------------------------------------------------------
+ * With TD_PARA_ALTERNATIVES a word that has other senses is written as a group:
+ * TD_ALT_MARKER, its Arabic text, ",", each sense's text followed by ",", its
+ * class character and English word, TD_ALT_MARKER. */
+#define TD_ALT_MARKER 0x1B
+
 /* ---- instances --------------------------------------------------------------- */
 /* Creates an instance and stores its handle. 0 or TD_ERR_MEMORY. */
 TD_API int TD_Init(TD_HANDLE* handle);
@@ -208,6 +214,47 @@ typedef struct TD_DeviceContext {
 /* Draws the text at (x, y) right-to-left, clipped and opaque within `clip`,
  * then leaves the surface right-aligned with position update. Always 0. */
 TD_API int TD_Print(const TD_DeviceContext* dc, int32_t x, int32_t y, const TD_Rect* clip, const char* text);
+
+/* The Arabic meanings of the English word for one class: its reading of class
+ * `classChar` ('1'-'5' or '7'; '0' for any class above '5' other than '7') as
+ * a one-word sentence with its senses as an alternative group, followed by
+ * two NULs, in `result` (at most `resultSize` bytes). searchFurther nonzero
+ * also searches the specialised dictionary, the user list and the English
+ * morphology. TD_NOT_FOUND after a search that reached the listing (whether
+ * or not a reading was listed) or found nothing; 0 when a rewritten form of
+ * the word is not in the dictionary; TD_ERR_MEMORY; TD_ERR_NO_DICTIONARY;
+ * TD_ERR_HANDLE. */
+TD_API int TD_Get_Arabic_Repeat_Words(TD_HANDLE handle, const char* word, int32_t searchFurther, char* result,
+                                      char classChar, int32_t resultSize);
+
+/* ---- user and specialised dictionaries ---------------------------------------------
+ * A user word list and a specialised dictionary are searched beside the main
+ * dictionary by TD_Para. */
+/* Loads the user word list file at `path` (replacing one loaded before);
+ * `value` is kept and not read. 0; TD_ERR_PATH (empty, too long or cannot be
+ * opened); TD_ERR_MEMORY (also when its feature strings do not fit the loaded
+ * tables); TD_ERR_HANDLE (also for a file of fewer than 15 bytes). After a
+ * failure no user list is loaded. */
+TD_API int TD_Open_User(TD_HANDLE handle, const char* path, int32_t value);
+/* Loads the specialised dictionary file at `path`. 0 (also when the same path,
+ * in any letter case, or the main dictionary's path is given again: nothing is
+ * read); TD_ERR_PATH (empty, too long, cannot be opened, or its offsets do not
+ * lie inside it); TD_ERR_MEMORY; TD_ERR_HANDLE. A load that fails after another
+ * specialised dictionary was released leaves none loaded. */
+TD_API int TD_Open_Prof(TD_HANDLE handle, const char* path);
+/* Releases the user word list (`which` 1) or the specialised dictionary (2);
+ * other values do nothing. 0 or TD_ERR_HANDLE. */
+TD_API int TD_UnLoad_Dic(TD_HANDLE handle, int32_t which);
+
+/* ---- word meanings ----------------------------------------------------------------- */
+/* The English meanings of the Arabic word from the meaning lists "arbeng01.dic"
+ * and "arbeng02.dic" (words beginning with meem) in `folder`, written into
+ * `result` (at most `resultSize` bytes with the NUL; left as it was when
+ * nothing is found). The word (at most 49 bytes) is searched without vowel
+ * marks and alef forms folded, then without blanks around it and without its
+ * article; it gets back the form last searched. 1 found by the first search,
+ * else 2. */
+TD_API int TD_Get_English_Repeat_Words(char* word, char* result, const char* folder, int32_t resultSize);
 
 /* (high & 0xFFFF) * 65536 + (low & 0xFFFF). */
 TD_API int32_t TD_MAKE_PARAM(int32_t low, int32_t high);

@@ -109,6 +109,10 @@ struct EngineContext {
     plat::Handle mainImageBlock;
     plat::Handle userBlock;
     plat::Handle profBlock;
+    std::int32_t userListSize;    // bytes of the block from userList on
+    std::int32_t userValue;       // the value TD_Open_User was given; nothing reads it
+    std::uint8_t* profImage;      // the specialised dictionary part (its file from byte 0x4000)
+    std::int32_t profImageSize;   // bytes of it loaded; every read of it stays below
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 

@@ -8,6 +8,7 @@
 #include "common/lookup_order.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
+#include "lexicon/user_dictionaries.h"
 #include "sornvamber.h"
 #include "text/string_helpers.h"
 
@@ -104,6 +105,14 @@ bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst) {
 }
 
 bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts& texts) {
+    // A word of the user list or of the specialised dictionary (while the
+    // main one is in place) reads its entry inside that source's block.
+    if (InUserList(context, entry, nullptr))
+        return ReadEntryIn({context.userList, context.userListSize, nullptr}, entry, texts);
+    const auto* at = reinterpret_cast<const std::uint8_t*>(entry);
+    if (context.profLoaded && context.profImage != nullptr && at >= context.profImage &&
+        at < context.profImage + context.profImageSize)
+        return ReadEntryIn({context.profImage, context.profImageSize, nullptr}, entry, texts);
     return ReadEntryIn(ViewOf(context), entry, texts);
 }
 

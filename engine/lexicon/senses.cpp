@@ -7,6 +7,7 @@
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/user_dictionaries.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "tokenise/chain.h"
@@ -52,12 +53,7 @@ class DictionaryExchange {
     }
 
   private:
-    void Exchange() {
-        std::swap(context_.mainIndex, context_.profIndex);
-        std::swap(context_.mainEntries, context_.profEntries);
-        std::swap(context_.mainTableBase, context_.profTableBase);
-        std::swap(context_.mainImageBlock, context_.profBlock);
-    }
+    void Exchange() { SwapDictionaries(context_); }
     EngineContext& context_;
     bool active_;
 };
