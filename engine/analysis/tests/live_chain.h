@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <strings.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,7 +35,11 @@ inline engine::GroupReadings FindGroup(engine::EngineContext& c, const char* wor
     int r = w.Next(from ? from : c.sentenceHead);
     for (int n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
         const engine::WordRecord& rec = c.words[r];
+        // A dictionary entry's text is its headword, which may differ in case
+        // from the word as the sentence has it ("No" finds the entry "no").
+        const bool entry = rec.code && rec.code[0] != '-';
         const bool same = rec.sourceText && (std::strcmp(rec.sourceText, word) == 0 ||
+                                             (entry && strcasecmp(rec.sourceText, word) == 0) ||
                                              (rec.code && rec.code[0] == '-' && rec.formLength == std::strlen(word) &&
                                               std::strncmp(rec.sourceText, word, rec.formLength) == 0));
         if (same) return engine::ReadGroupForward(w, r);
