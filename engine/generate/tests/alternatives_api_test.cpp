@@ -177,7 +177,6 @@ TEST_F(ArabicMeanings, WithoutASearchFurtherOnlyTheExactEntry) {
 }
 
 TEST_F(ArabicMeanings, AWordFoundAsAPluralListsItsSingular) {
-    GTEST_SKIP() << "waits for the plural endings of the English morphology";
     std::string text;
     EXPECT_EQ(Meanings("books", '1', &text, 1), TD_NOT_FOUND);
     EXPECT_EQ(text, kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + "," + kEsc);
