@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
-#include "sornvamber.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/paragraphs.h"
 
 namespace {
 
@@ -16,22 +14,8 @@ const std::string kDamma = "\xF5", kFatha = "\xF3", kKasra = "\xF6";
 
 class FormSentences : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(TD_Init(&handle), TD_OK);
-        ASSERT_EQ(TD_Open(handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
-    }
-    void TearDown() override { TD_DeInit(handle); }
-    std::string Translate(const std::string& text) {
-        std::vector<char> paragraph(text.begin(), text.end());
-        paragraph.push_back('\0');
-        std::vector<char> buffer(30721, '\0');
-        char* out = buffer.data();
-        uint16_t count = 0;
-        EXPECT_EQ(TD_Para(handle, paragraph.data(), &out, 30720, &count, TD_PARA_FIRST, "0"), TD_OK) << text;
-        return buffer.data();
-    }
-    enginetest::DataFolder folder{"forms"};
-    TD_HANDLE handle = 0;
+    std::string Translate(const std::string& text) { return paragraphs.Translate(text); }
+    enginetest::Paragraphs paragraphs{"forms"};
 };
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -72,7 +56,7 @@ TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
     // The second sentence's verb keeps the agreement of "the boy" for a later
     // verb; the first sentence's (the girl's) was cleared at the full stop.
     Translate("The girl reads a book. The boy reads a book");
-    engine::InstanceLock lock(handle);
+    engine::InstanceLock lock(paragraphs.handle());
     ASSERT_NE(lock.get(), nullptr);
     EXPECT_EQ(std::string(lock->sentenceMarks, 3), "113");
 }

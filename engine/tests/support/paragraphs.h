@@ -37,6 +37,8 @@ class Paragraphs {
         return buffer.data();
     }
 
+    TD_HANDLE handle() const { return handle_; }
+
   private:
     DataFolder folder_;
     TD_HANDLE handle_ = 0;

@@ -3,33 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "sornvamber.h"
-#include "tests/support/data_folder.h"
+#include "tests/support/paragraphs.h"
 
 namespace {
 
 class WordRuleSentences : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(TD_Init(&handle), TD_OK);
-        ASSERT_EQ(TD_Open(handle, folder.dictionaryPath().c_str(), "", 0), TD_OK);
-    }
-    void TearDown() override { TD_DeInit(handle); }
-    std::string Translate(const std::string& text) {
-        std::vector<char> paragraph(text.begin(), text.end());
-        paragraph.push_back('\0');
-        std::vector<char> buffer(4096, '\0');
-        char* out = buffer.data();
-        uint16_t count = 0;
-        EXPECT_EQ(TD_Para(handle, paragraph.data(), &out, static_cast<int32_t>(buffer.size()), &count,
-                          TD_PARA_FIRST, "0"),
-                  TD_OK);
-        return buffer.data();
-    }
-    enginetest::DataFolder folder{"wordrules"};
-    TD_HANDLE handle = 0;
+    std::string Translate(const std::string& text) { return paragraphs.Translate(text); }
+    enginetest::Paragraphs paragraphs{"wordrules"};
 };
 
 const std::string kAbout = "\xCD\xE6\xC7\xE1\xED";     // حوالي
