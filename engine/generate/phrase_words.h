@@ -9,6 +9,7 @@
 
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
+#include "tokenise/chain.h"
 
 namespace engine::gen {
 
@@ -31,27 +32,11 @@ inline bool SourceIs(const EngineContext& c, int r, const char* text) {
 inline int First(const EngineContext& c) { return Next(c, c.sentenceHead); }
 
 // Takes the records a..b (a chain stretch, b reached from a) out of the chain.
-inline void UnlinkRun(EngineContext& c, int a, int b) {
-    const int p = c.words[a].prev, n = c.words[b].next;
-    if (IsRecordIndex(p)) c.words[p].next = n;
-    if (IsRecordIndex(n)) c.words[n].prev = p;
-}
+inline void UnlinkRun(EngineContext& c, int a, int b) { ChainUnlinkRun(c, a, b); }
 // Links the records a..b between p and p's next.
-inline void LinkRunAfter(EngineContext& c, int a, int b, int p) {
-    const int n = c.words[p].next;
-    c.words[p].next = a;
-    c.words[a].prev = p;
-    c.words[b].next = n;
-    if (IsRecordIndex(n)) c.words[n].prev = b;
-}
+inline void LinkRunAfter(EngineContext& c, int a, int b, int p) { ChainLinkRunAfter(c, a, b, p); }
 // Links the records a..b between q's previous word and q.
-inline void LinkRunBefore(EngineContext& c, int a, int b, int q) {
-    const int p = c.words[q].prev;
-    c.words[q].prev = b;
-    c.words[b].next = q;
-    c.words[a].prev = p;
-    if (IsRecordIndex(p)) c.words[p].next = a;
-}
+inline void LinkRunBefore(EngineContext& c, int a, int b, int q) { ChainLinkRunBefore(c, a, b, q); }
 // Moves the chain stretch a..b in front of q (q outside the stretch).
 inline void MoveRunBefore(EngineContext& c, int a, int b, int q) {
     if (!IsRecordIndex(a) || !IsRecordIndex(b) || !IsRecordIndex(q) || q == a) return;

@@ -96,6 +96,34 @@ void ChainDetachRun(EngineContext& context, int a, int b) {
     if (Valid(n)) words[n].prev = a;
 }
 
+void ChainUnlinkRun(EngineContext& context, int a, int b) {
+    if (!Valid(a) || !Valid(b)) return;
+    WordRecord* words = context.words;
+    const int p = words[a].prev, n = words[b].next;
+    if (Valid(p)) words[p].next = n;
+    if (Valid(n)) words[n].prev = p;
+}
+
+void ChainLinkRunAfter(EngineContext& context, int a, int b, int p) {
+    if (!Valid(a) || !Valid(b) || !Valid(p)) return;
+    WordRecord* words = context.words;
+    const int n = words[p].next;
+    words[p].next = a;
+    words[a].prev = p;
+    words[b].next = n;
+    if (Valid(n)) words[n].prev = b;
+}
+
+void ChainLinkRunBefore(EngineContext& context, int a, int b, int q) {
+    if (!Valid(a) || !Valid(b) || !Valid(q)) return;
+    WordRecord* words = context.words;
+    const int p = words[q].prev;
+    words[q].prev = b;
+    words[b].next = q;
+    words[a].prev = p;
+    if (Valid(p)) words[p].next = a;
+}
+
 void ChainSwapAdjacent(EngineContext& context, int a, int b) {
     if (!Valid(a) || !Valid(b) || a == b) return;
     WordRecord* words = context.words;

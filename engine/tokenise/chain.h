@@ -26,6 +26,16 @@ int ChainChooseReading(EngineContext& context, int keep, int first, int last);
 // on a's detachedRun; a possessive ending of b passes to a. Nothing when a == b.
 void ChainDetachRun(EngineContext& context, int a, int b);
 
+// Takes the stretch a..b (b reached from a) out of the chain: its neighbours
+// are linked to each other; a's and b's own links stay as they were.
+void ChainUnlinkRun(EngineContext& context, int a, int b);
+
+// Links the stretch a..b between p and p's next.
+void ChainLinkRunAfter(EngineContext& context, int a, int b, int p);
+
+// Links the stretch a..b between q's previous record and q.
+void ChainLinkRunBefore(EngineContext& context, int a, int b, int q);
+
 // p, a, b, n becomes p, b, a, n; b must be a's next.
 void ChainSwapAdjacent(EngineContext& context, int a, int b);
 

@@ -118,10 +118,8 @@ public:
     // Takes the words first..last out of the chain (their own links stay as
     // they were, last's next becomes -1 when asked).
     void Unlink(int first, int last, bool endRun) {
-        const int p = Prev(first), n = Next(last);
-        if (IsRecordIndex(p)) c.words[p].next = n;
-        if (IsRecordIndex(n)) c.words[n].prev = p;
-        if (endRun) c.words[last].next = -1;
+        ChainUnlinkRun(c, first, last);
+        if (endRun && IsRecordIndex(last)) c.words[last].next = -1;
     }
 
     EngineContext& c;

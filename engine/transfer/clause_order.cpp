@@ -20,11 +20,7 @@ void MoveRecordAfter(EngineContext& c, int a, int r) {
     ChainWords w(c);
     if (!w.IsWord(a) || !IsRecordIndex(r) || a == r || w.IsEnd(r) || w.Next(r) == a) return;
     w.Unlink(a, a, false);
-    const int n = w.Next(r);
-    w.W(a).prev = r;
-    w.W(a).next = n;
-    w.W(r).next = a;
-    if (IsRecordIndex(n)) w.W(n).prev = a;
+    ChainLinkRunAfter(c, a, a, r);
 }
 
 void NoteClauseVerbFeature(EngineContext& c) {
