@@ -122,6 +122,24 @@ TEST(EngineAdapter, JoinedInstancesTranslateAlikeAndAllAreReleased) {
     EXPECT_EQ(e.engine.MainHandle(), 0u);
 }
 
+TEST(EngineAdapter, SpellingTakesWordsUnderEightyBytesOnly) {
+    OpenEngine e;
+    const TD_HANDLE h = e.engine.MainHandle();
+    EXPECT_EQ(e.engine.CheckSpell(h, u"book"_qs, 0), TD_OK);
+    EXPECT_EQ(e.engine.CheckSpell(h, u"boook"_qs, 0), TD_NOT_FOUND);
+    const editor::EngineList suggestions = e.engine.GetSuggestions(h, u"boook"_qs);
+    EXPECT_EQ(suggestions.Result, TD_OK);
+    EXPECT_EQ(suggestions.Text, u",book,"_qs);
+    EXPECT_EQ(e.engine.Calls().back().Export, "TD_Get_Suggestions");
+    e.engine.ClearCalls();
+    const QString word80 = QString(80, u'b');
+    EXPECT_EQ(e.engine.CheckSpell(h, word80, 0), editor::kOutOfBounds);
+    EXPECT_EQ(e.engine.GetSuggestions(h, word80).Result, editor::kOutOfBounds);
+    EXPECT_EQ(e.engine.GetSuggestions(h, word80).Text, QString());
+    EXPECT_TRUE(e.engine.Calls().empty());
+    EXPECT_EQ(e.engine.CheckSpell(h, QString(79, u'b'), 0), TD_NOT_FOUND);
+}
+
 TEST(EngineAdapter, AnInstanceLeftJoinedIsReleasedWithTheAdapter) {
     auto e = std::make_unique<OpenEngine>();
     TD_HANDLE joined = 0;
