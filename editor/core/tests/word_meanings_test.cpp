@@ -5,17 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <string>
 
-#include "common/data_constants.h"
-#include "common/scramble.h"
 #include "core/alt_groups.h"
 #include "core/engine_text.h"
 #include "core/testing/engine_double.h"
+#include "core/testing/meaning_lists.h"
 #include "engine_fixture.h"
 
 using namespace editor;
@@ -95,15 +92,6 @@ TEST(WordMeanings, TreeNodes) {
     EXPECT_EQ(MeaningTree({{u'2', u"c,"_qs}}, 1)[0].Text, A("فعل")) << "the name of the Arabic interface";
 }
 
-// The meanings list files as the list builder writes them: " word [entries]"
-// records, scrambled with the lists' amounts.
-void WriteList(const QString& folder, const char* name, std::string records) {
-    ASSERT_TRUE(engine::CyclicShift(records.data(), records.size(), engine::data::kMeaningListAmounts, false));
-    QFile f(QDir(folder).filePath(QLatin1String(name)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(records.data(), static_cast<qint64>(records.size()));
-}
-
 class Meanings : public ::testing::Test {
 protected:
     editortest::OpenEngine e{"meanings"};
@@ -178,8 +166,9 @@ TEST_F(Meanings, EnglishMeaningsFromTheLists) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string book = "\xDF\xCA\xC7\xC8";  // كتاب
-    WriteList(folder.path(), "arbeng01.dic", " " + book + " [2write,1book,1volume] \xD1\xCC\xE1 [1man]");
-    WriteList(folder.path(), "arbeng02.dic", " \xE3\xDF\xCA\xC8 [1office]");
+    ASSERT_TRUE(editortest::WriteMeaningList(folder.path(), "arbeng01.dic",
+                                             " " + book + " [2write,1book,1volume] \xD1\xCC\xE1 [1man]"));
+    ASSERT_TRUE(editortest::WriteMeaningList(folder.path(), "arbeng02.dic", " \xE3\xDF\xCA\xC8 [1office]"));
     struct Case {
         QString word;
         QString groups;
