@@ -231,29 +231,31 @@ int EngineAdapter::CheckSpell(TD_HANDLE handle, const QString& word, std::int32_
     const std::string sent = ToEngineText(word);
     if (sent.size() >= static_cast<std::size_t>(kSpellWordLimit)) return kOutOfBounds;
     if (!Load()) return kEngineNotLoaded;
-    // The engine may rewrite the word while it checks it: it works on a copy.
-    std::vector<char> buffer(sent.begin(), sent.end());
-    buffer.push_back('\0');
+    // The engine may rewrite the word in place; the caller's word stays as typed.
+    char buffer[kSpellWordLimit] = {};
+    std::memcpy(buffer, sent.data(), sent.size());
     Log("TD_CheckSpell", handle, useOtherSources, sent);
     std::lock_guard guard(EngineLock());
-    return exports_->CheckSpell(handle, buffer.data(), useOtherSources);
+    return exports_->CheckSpell(handle, buffer, useOtherSources);
 }
 
-EngineList EngineAdapter::GetSuggestions(TD_HANDLE handle, const QString& word) {
+int EngineAdapter::GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle) {
+    suggestions.clear();
     const std::string sent = ToEngineText(word);
-    if (sent.size() >= static_cast<std::size_t>(kSpellWordLimit)) return Refused();
-    if (!Load()) return EngineList{kEngineNotLoaded, true, {}};
-    std::vector<char> text(sent.begin(), sent.end());
-    text.push_back('\0');
-    std::vector<char> output(kSuggestionsSize, '\0');
+    if (sent.size() >= static_cast<std::size_t>(kSpellWordLimit)) return kOutOfBounds;
+    if (!Load()) return kEngineNotLoaded;
+    char buffer[kSpellWordLimit] = {};
+    std::memcpy(buffer, sent.data(), sent.size());
+    std::vector<char> output(static_cast<std::size_t>(kSuggestionsSize), '\0');
     char* out = output.data();
     Log("TD_Get_Suggestions", handle, 0, sent);
     int result;
     {
         std::lock_guard guard(EngineLock());
-        result = exports_->GetSuggestions(text.data(), &out, handle, kSuggestionsSize);
+        result = exports_->GetSuggestions(buffer, &out, handle, kSuggestionsSize);
     }
-    return ListOf(result, output);
+    suggestions = FromEngineText(output.data(), output.size());
+    return result;
 }
 
 EngineList EngineAdapter::GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass,

@@ -62,9 +62,10 @@ int EngineDouble::CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t
     return TD_OK;
 }
 
-EngineList EngineDouble::GetSuggestions(TD_HANDLE handle, const QString& word) {
+int EngineDouble::GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle) {
     Log("TD_Get_Suggestions", handle, 0, ToEngineText(word));
-    return EngineList{TD_OK, true, QStringLiteral(",")};
+    suggestions = QStringLiteral(",");
+    return TD_OK;
 }
 
 EngineList EngineDouble::GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass, QChar) {

@@ -24,7 +24,7 @@ public:
     int CheckForComma(QString& word) override;
     // Every word is known, none has suggestions or meanings.
     int CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t useOtherSources) override;
-    EngineList GetSuggestions(TD_HANDLE handle, const QString& word) override;
+    int GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle) override;
     EngineList GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass,
                                     QChar classChar) override;
     EngineList GetEnglishRepeatWords(QString& word, const QString& folder) override;

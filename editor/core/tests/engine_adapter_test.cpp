@@ -86,6 +86,34 @@ TEST(EngineAdapter, CheckForCommaTakesWordsUnderEightyBytesOnly) {
     EXPECT_EQ(word, QStringLiteral("can"));
 }
 
+TEST(EngineAdapter, SpellingCallsTakeWordsUnderEightyBytesOnly) {
+    OpenEngine e;
+    const TD_HANDLE h = e.engine.MainHandle();
+    EXPECT_EQ(e.engine.CheckSpell(h, QStringLiteral("book"), 0), TD_OK);
+    EXPECT_EQ(e.engine.CheckSpell(h, QStringLiteral("bokk"), 0), TD_NOT_FOUND);
+    QString suggestions;
+    EXPECT_EQ(e.engine.GetSuggestions(QStringLiteral("bok"), suggestions, h), TD_OK);
+    EXPECT_TRUE(suggestions.contains(QStringLiteral(",book,"))) << suggestions.toStdString();
+    EXPECT_TRUE(suggestions.startsWith(u','));
+    for (const int length : {79, 80, 200}) {
+        e.engine.ClearCalls();
+        const QString word(length, u'x');
+        const int check = e.engine.CheckSpell(h, word, 0);
+        suggestions = QStringLiteral("old");
+        const int suggest = e.engine.GetSuggestions(word, suggestions, h);
+        if (length < editor::kSpellWordLimit) {
+            EXPECT_EQ(check, TD_NOT_FOUND);
+            EXPECT_EQ(suggest, TD_OK);
+            EXPECT_EQ(e.engine.Calls().size(), 2u);
+        } else {
+            EXPECT_EQ(check, editor::kOutOfBounds) << length;
+            EXPECT_EQ(suggest, editor::kOutOfBounds) << length;
+            EXPECT_TRUE(e.engine.Calls().empty()) << length;
+            EXPECT_TRUE(suggestions.isEmpty());
+        }
+    }
+}
+
 TEST(EngineAdapter, ADictionaryPathLongerThanTheEngineKeepsNeverReachesIt) {
     OpenEngine e;
     e.engine.ClearCalls();
@@ -120,24 +148,6 @@ TEST(EngineAdapter, JoinedInstancesTranslateAlikeAndAllAreReleased) {
         if (call.Export.starts_with("TD_DeInit")) order.push_back(call.Export);
     EXPECT_EQ(order, (std::vector<std::string>{"TD_DeInitUser", "TD_DeInitUser", "TD_DeInit"}));
     EXPECT_EQ(e.engine.MainHandle(), 0u);
-}
-
-TEST(EngineAdapter, SpellingTakesWordsUnderEightyBytesOnly) {
-    OpenEngine e;
-    const TD_HANDLE h = e.engine.MainHandle();
-    EXPECT_EQ(e.engine.CheckSpell(h, u"book"_qs, 0), TD_OK);
-    EXPECT_EQ(e.engine.CheckSpell(h, u"boook"_qs, 0), TD_NOT_FOUND);
-    const editor::EngineList suggestions = e.engine.GetSuggestions(h, u"boook"_qs);
-    EXPECT_EQ(suggestions.Result, TD_OK);
-    EXPECT_EQ(suggestions.Text, u",book,"_qs);
-    EXPECT_EQ(e.engine.Calls().back().Export, "TD_Get_Suggestions");
-    e.engine.ClearCalls();
-    const QString word80 = QString(80, u'b');
-    EXPECT_EQ(e.engine.CheckSpell(h, word80, 0), editor::kOutOfBounds);
-    EXPECT_EQ(e.engine.GetSuggestions(h, word80).Result, editor::kOutOfBounds);
-    EXPECT_EQ(e.engine.GetSuggestions(h, word80).Text, QString());
-    EXPECT_TRUE(e.engine.Calls().empty());
-    EXPECT_EQ(e.engine.CheckSpell(h, QString(79, u'b'), 0), TD_NOT_FOUND);
 }
 
 TEST(EngineAdapter, AnInstanceLeftJoinedIsReleasedWithTheAdapter) {
