@@ -1,18 +1,15 @@
 // Word meanings: the clean-up, the English-meanings walk and the two list
 // forms on texts written here, and both lookups on the real engine with the
-// meanings test dictionary and meaning lists written here.
+// meanings test dictionary and its meaning lists.
 #include "core/word_meanings.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <string>
 
 #include "core/alt_groups.h"
 #include "core/engine_text.h"
 #include "core/testing/engine_double.h"
-#include "core/testing/meaning_lists.h"
 #include "engine_fixture.h"
 
 using namespace editor;
@@ -162,28 +159,24 @@ TEST_F(Meanings, OnlyTheCleanedWordOfTwentyLettersAtMostReachesTheEngine) {
     }
 }
 
+// The lists the list builder wrote from meanings.meanings.tsv into the test dictionary's folder.
 TEST_F(Meanings, EnglishMeaningsFromTheLists) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string book = "\xDF\xCA\xC7\xC8";  // كتاب
-    ASSERT_TRUE(editortest::WriteMeaningList(folder.path(), "arbeng01.dic",
-                                             " " + book + " [2write,1book,1volume] \xD1\xCC\xE1 [1man]"));
-    ASSERT_TRUE(editortest::WriteMeaningList(folder.path(), "arbeng02.dic", " \xE3\xDF\xCA\xC8 [1office]"));
+    const QString folder = QStringLiteral(EDITOR_FIXTURES_DIR "/meanings");
     struct Case {
         QString word;
         QString groups;
     };
     const Case cases[] = {
-        {FromEngineText(book), u"2:write, 1:book,volume,"_qs},
+        {A("كتاب"), u"1:book,volume, 2:write,"_qs},
         // With a vowel mark and the article: found once both are gone.
-        {A("الكَتاب"), u"2:write, 1:book,volume,"_qs},
-        {FromEngineText(std::string("\xE3\xDF\xCA\xC8")), u"1:office,"_qs},
+        {A("الكَتاب"), u"1:book,volume, 2:write,"_qs},
+        // Words beginning with meem are in the second list.
+        {A("مكتب"), u"1:office,"_qs},
         {A("كتا") + u'b', u""_qs},
     };
     for (const Case& c : cases) {
         QString word = c.word;
-        EXPECT_EQ(Groups(GetWordMeanings(e.engine, Handle(), folder.path(), word, 1)), c.groups)
-            << c.word.toStdString();
+        EXPECT_EQ(Groups(GetWordMeanings(e.engine, Handle(), folder, word, 1)), c.groups) << c.word.toStdString();
     }
 }
 
