@@ -49,6 +49,12 @@ our	pro.1	نا	person=1	gi=20
 their	pro.1	هم	person=3	gi=24
 nobody	pro.2	لا أحد	person=3	gi=16
 nothing	pro.2	لا شيء	person=3	agree=0	gi=16
+anything	pro.2	أي شيء	person=3	agree=0	gi=16
+anyone	pro.2	أي شخص	person=3	gi=16
+everyone	pro.2	الجميع	person=3	gi=16
+others	pro.2	الآخرون	person=3	gi=24
+itself	pro.2	نفسه	person=3	agree=0	gi=16
+themselves	pro.2	أنفسهم	person=3	gi=24
 # Possessives standing alone ("the book is mine"): never attached, so on a subject record.
 mine	pro.2	لي	person=1	gi=16
 yours	pro.2	لك	person=2	gi=16
@@ -69,6 +75,7 @@ under	p.0	تحت
 after	p.0	بعد
 before	p.0	قبل
 between	p.0	بين
+among	p.0	بين
 into	p.0	إلى
 through	p.0	عبر
 without	p.0	بدون
