@@ -211,6 +211,9 @@ def clean(translation, wordClass):
     # phrase of a verb or a multi-word entry's; the engine's endings would follow the preposition.
     if wordClass in ("noun", "adj") and len(words) > 1 and words[-1] in TRAILING_PREPOSITIONS:
         return None
+    # "بشكل ..." ("in a ... way") translates an adverb, never a noun or adjective.
+    if wordClass in ("noun", "adj") and words[0] == "بشكل":
+        return None
     # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
     # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
