@@ -17,6 +17,7 @@
 #include "app/edit_frm.h"
 #include "app/messages.h"
 #include "app/printer_surface.h"
+#include "app/process_printer.h"
 #include "app/sorn_print.h"
 #include "app/text_box.h"
 #include "controls/vyn_progress_bar.h"
@@ -77,7 +78,7 @@ int PrintFrm::Show(EditFrm* doc, QWidget* parent, PrintSurface* surface) {
 SornPrintClass& PrintFrm::PrintClass() {
     if (!print_) {
         if (!surface_) {
-            ownSurface_ = std::make_unique<PrinterSurface>(Printer());
+            ownSurface_ = std::make_unique<PrinterSurface>(ProcessPrinter());
             surface_ = ownSurface_.get();
         }
         print_ = std::make_unique<SornPrintClass>(*surface_);

@@ -8,11 +8,6 @@
 
 namespace editor {
 
-QPrinter& Printer() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
-
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
     InstallFontSubstitutes();
     SetFont({QStringLiteral("Times New Roman"), 12, false, false, 0});

@@ -1,6 +1,5 @@
-// The printer the editor prints on: one QPrinter for the whole program (the
-// default printer, or the one the print setup chose), and the print surface
-// over it.
+// The print surface over a QPrinter: the program's printer (the default
+// printer, or the one Print Setup chose) or a test's.
 #pragma once
 #include <QFont>
 #include <QPainter>
@@ -10,9 +9,6 @@
 class QPrinter;
 
 namespace editor {
-
-// The program's printer; the print setup dialog works on this one too.
-QPrinter& Printer();
 
 class PrinterSurface : public PrintSurface {
 public:

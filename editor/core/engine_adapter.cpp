@@ -33,6 +33,8 @@ struct EngineAdapter::Exports {
     decltype(&::TD_Para) Para = nullptr;
     decltype(&::TD_Convert) Convert = nullptr;
     decltype(&::TD_CheckForComma) CheckForComma = nullptr;
+    decltype(&::TD_CheckSpell) CheckSpell = nullptr;
+    decltype(&::TD_Get_Suggestions) GetSuggestions = nullptr;
 };
 
 EngineAdapter::EngineAdapter(std::string libraryName) : libraryName_(std::move(libraryName)) {}
@@ -90,6 +92,8 @@ bool EngineAdapter::Load() {
     find(exports->Para, "TD_Para");
     find(exports->Convert, "TD_Convert");
     find(exports->CheckForComma, "TD_CheckForComma");
+    find(exports->CheckSpell, "TD_CheckSpell");
+    find(exports->GetSuggestions, "TD_Get_Suggestions");
     if (!ok) return false;
     exports_ = exports.release();
     loadError_.clear();
@@ -197,6 +201,37 @@ int EngineAdapter::CheckForComma(QString& word) {
         result = exports_->CheckForComma(&p);
     }
     if (sent != std::string_view(buffer, strnlen(buffer, sizeof buffer))) word = FromEngineText(buffer, sizeof buffer);
+    return result;
+}
+
+int EngineAdapter::CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t useOtherSources) {
+    const std::string sent = ToEngineText(word);
+    if (sent.size() >= static_cast<std::size_t>(kSpellWordLimit)) return kOutOfBounds;
+    if (!Load()) return kEngineNotLoaded;
+    // The engine may rewrite the word in place; the caller's word stays as typed.
+    char buffer[kSpellWordLimit] = {};
+    std::memcpy(buffer, sent.data(), sent.size());
+    Log("TD_CheckSpell", handle, useOtherSources, sent);
+    std::lock_guard guard(EngineLock());
+    return exports_->CheckSpell(handle, buffer, useOtherSources);
+}
+
+int EngineAdapter::GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle) {
+    suggestions.clear();
+    const std::string sent = ToEngineText(word);
+    if (sent.size() >= static_cast<std::size_t>(kSpellWordLimit)) return kOutOfBounds;
+    if (!Load()) return kEngineNotLoaded;
+    char buffer[kSpellWordLimit] = {};
+    std::memcpy(buffer, sent.data(), sent.size());
+    std::vector<char> output(static_cast<std::size_t>(kSuggestionsSize), '\0');
+    char* out = output.data();
+    Log("TD_Get_Suggestions", handle, 0, sent);
+    int result;
+    {
+        std::lock_guard guard(EngineLock());
+        result = exports_->GetSuggestions(buffer, &out, handle, kSuggestionsSize);
+    }
+    suggestions = FromEngineText(output.data(), output.size());
     return result;
 }
 

@@ -21,6 +21,10 @@ inline constexpr int kOutOfBounds = -1001;      // an argument outside the expor
 
 // Words reaching TD_CheckForComma are shorter than this, in engine bytes.
 inline constexpr int kCommaWordLimit = 80;
+// Words reaching TD_CheckSpell and TD_Get_Suggestions are shorter than this, in engine bytes.
+inline constexpr int kSpellWordLimit = 80;
+// The result buffer passed to TD_Get_Suggestions, and its size.
+inline constexpr std::int32_t kSuggestionsSize = 10000;
 // The result buffer the translation calls pass to TD_Para.
 inline constexpr std::int32_t kParaOutputSize = 30720;
 
@@ -69,6 +73,12 @@ public:
     // Rewrites `word` to its base (TD_CheckForComma). A word of kCommaWordLimit
     // bytes or more stays as it is and gives kOutOfBounds.
     virtual int CheckForComma(QString& word);
+    // TD_CheckSpell: 0 for a known word, TD_NOT_FOUND for an unknown one. A word
+    // of kSpellWordLimit bytes or more gives kOutOfBounds without reaching the engine.
+    virtual int CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t useOtherSources);
+    // TD_Get_Suggestions into a buffer of kSuggestionsSize bytes; `suggestions`
+    // gets ",word1,word2," cut at its first NUL. Bounds as CheckSpell.
+    virtual int GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle);
 
     // ---- the process-wide instance and the windows' joined ones ----------------
     // TD_Init of the process-wide instance.

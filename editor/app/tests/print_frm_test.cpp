@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QAction>
 #include <QToolButton>
 
 #include "app/captions.h"
 #include "app/printer_surface.h"
+#include "app/process_printer.h"
 #include "app/sorn_print.h"
 #include "controls/vyn_progress_bar.h"
 #include "doc_fixture.h"
@@ -185,6 +188,22 @@ TEST_F(PrintFrmFixture, PrintsTheActiveBoxOrBothColumnsAndStopDiscards) {
     EXPECT_TRUE(Doc().pbar()->isHidden());
 }
 
+TEST_F(PrintFrmFixture, TheFileMenuShowsTheDialogModalInItsMode) {
+    const std::pair<const char*, qint16> items[] = {{"mnuPageSetup", 1}, {"mnuPrint", 0}, {"mnuPrintCol", 2}};
+    for (auto [name, mode] : items) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* frm = qobject_cast<PrintFrm*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(frm) << name;
+            title = frm->windowTitle();
+            frm->CancelClick();
+        });
+        main->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        EXPECT_EQ(App().PrintMode, mode);
+        EXPECT_EQ(title, mode == 1 ? u"Page Setup"_qs : u"Printing....."_qs) << name;
+    }
+}
+
 // The program's printer, pointed at a PDF file; it notes the page label while it prints.
 struct LabelledPrinter : PrinterSurface {
     explicit LabelledPrinter(QPrinter& printer) : PrinterSurface(printer) {}
@@ -205,8 +224,8 @@ QString Output(const QString& program, const QStringList& arguments) {
 
 TEST_F(PrintFrmFixture, ATwoPageDocumentPrintsToPdf) {
     const QString pdf = temp.file(u"out.pdf"_qs);
-    Printer().setOutputFileName(pdf);
-    LabelledPrinter printer(Printer());
+    ProcessPrinter().setOutputFileName(pdf);
+    LabelledPrinter printer(ProcessPrinter());
     // Enough one-line paragraphs for more than one page and well under two.
     printer.SetFont({Doc().Editor(0)->font().family(), Doc().Editor(0)->font().pointSizeF(), false, false, 0});
     printer.NewLine();
@@ -222,7 +241,7 @@ TEST_F(PrintFrmFixture, ATwoPageDocumentPrintsToPdf) {
     printer.Label = frm.ll;
     frm.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frm.isVisible(); }, 60000));
-    Printer().setOutputFileName(QString());
+    ProcessPrinter().setOutputFileName(QString());
     EXPECT_TRUE(prompts.Calls().empty());
 
     EXPECT_TRUE(Output(u"pdfinfo"_qs, {pdf}).contains(QRegularExpression(u"Pages:\\s+2\\n"_qs)));
