@@ -80,6 +80,14 @@ const CaptionKey MnuAlts{"D07", "C25", "Alternatives"};
 const CaptionKey MnuSpellSug{"D07", "C28", "Spelling Suggestions"};
 const CaptionKey MnuRead{"D07", "C30", "&Read Text"};
 const CaptionKey MnuImport{"D07", "C37", "Import Arabic Text"};
+const CaptionKey PrintOk{"D14", "C01", "OK"};
+const CaptionKey PrintCancel{"D14", "C02", "Cancel"};
+const CaptionKey PrintLeft{"D14", "C03", "Left Margine"};
+const CaptionKey PrintRight{"D14", "C04", "Right Margine"};
+const CaptionKey PrintTop{"D14", "C05", "Top Margine"};
+const CaptionKey PrintBottom{"D14", "C07", "Bottom Margine"};
+const CaptionKey PageSetupCaption{"D14", "C08", "Page Setup"};
+const CaptionKey PrintCaption{"D14", "C09", "Printing....."};
 const CaptionKey MainAbout{"D13", "C49", "&About"};
 const CaptionKey MainSaveAs{"D13", "C08", "Save &As"};
 const CaptionKey MainPrint{"D13", "C10", "&Print"};
@@ -134,6 +142,7 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &DictCaption, &DictFrame, &DictArabic, &DictEnglish, &DictSearch, &DictOk, &DictTitle, &DictFind, &DictEntries,
         &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
         &MainHelp, &MainAbout,
+        &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,
         &MainWindow, &MainTileHorizontally, &MainTileVertically, &MainCascade, &MainArrangeIcons, &MainContent,
