@@ -68,6 +68,18 @@ const CaptionKey DictEntries{"D02", "C11", "Entires"};
 
 const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
 
+const CaptionKey MnuCaption{"D07", "C01", "Form3"};
+const CaptionKey MnuMenu{"D07", "C02", "Main Form Editor mnu"};
+const CaptionKey MnuCut{"D07", "C03", "C&ut"};
+const CaptionKey MnuCopy{"D07", "C04", "&Copy"};
+const CaptionKey MnuPaste{"D07", "C05", "&Paste"};
+const CaptionKey MnuSelAll{"D07", "C07", "Select &All"};
+const CaptionKey MnuPartial{"D07", "C09", "Partial Translation"};
+const CaptionKey MnuMeaning{"D07", "C10", "Meaning"};
+const CaptionKey MnuAlts{"D07", "C25", "Alternatives"};
+const CaptionKey MnuSpellSug{"D07", "C28", "Spelling Suggestions"};
+const CaptionKey MnuRead{"D07", "C30", "&Read Text"};
+const CaptionKey MnuImport{"D07", "C37", "Import Arabic Text"};
 const CaptionKey PrintOk{"D14", "C01", "OK"};
 const CaptionKey PrintCancel{"D14", "C02", "Cancel"};
 const CaptionKey PrintLeft{"D14", "C03", "Left Margine"};
@@ -134,6 +146,8 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,
         &MainWindow, &MainTileHorizontally, &MainTileVertically, &MainCascade, &MainArrangeIcons, &MainContent,
+        &MnuCaption, &MnuMenu, &MnuCut, &MnuCopy, &MnuPaste, &MnuSelAll, &MnuPartial, &MnuMeaning, &MnuAlts,
+        &MnuSpellSug, &MnuRead, &MnuImport,
     };
     return all;
 }

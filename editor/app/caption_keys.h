@@ -32,6 +32,9 @@ extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSea
     DictEntries;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
+// The context menu of the document boxes: its form and menu (never seen), then its items.
+extern const CaptionKey MnuCaption, MnuMenu, MnuCut, MnuCopy, MnuPaste, MnuSelAll, MnuPartial, MnuMeaning, MnuAlts,
+    MnuSpellSug, MnuRead, MnuImport;
 // The print dialog: its buttons, margin labels and its captions in page setup and while printing.
 extern const CaptionKey PrintOk, PrintCancel, PrintLeft, PrintRight, PrintTop, PrintBottom, PageSetupCaption,
     PrintCaption;

@@ -27,6 +27,7 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/dict_frm.h"
+#include "app/mnu_frm.h"
 #include "app/edit_frm.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
@@ -384,8 +385,6 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         recent_.Push(path);
         UpdateRecentItems(false);
     };
-    // The context menu is not built yet: its hook stays empty.
-    host.ContextMenu = [](int, const QPoint&) {};
     host.NewPartialWindow = [this](const QFont& arabicFont) {
         if (parTrans_) parTrans_->close();
         parTrans_ = new ParTrans(this, arabicFont);
@@ -401,6 +400,7 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         break;
     }
     doc->setProperty("Tag", slot < 0 ? QString() : QString::number(slot + 1));
+    doc->Host().ContextMenu = [this, doc](int box, const QPoint& at) { ShowContextMenu(*this, engine_, *doc, box, at); };
     doc->Host().RenameDocument = [this, slot](const QString& path) {
         if (slot >= 0) docWindowList_[static_cast<std::size_t>(slot)].Caption = path;
     };

@@ -49,10 +49,15 @@ struct DocFixture : ::testing::Test {
         Locales() = InstalledLocales();
         support::InstallPrompts(&prompts);
         engine.LogCalls(true);
-        Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
+        const QString folder = DictionaryFolder();
+        Write(u"[Dictionaries]\r\nFull Path="_qs + folder + u"\r\nFull Name="_qs + folder + u"/sorn.dic\r\n"_qs +
+              StartSettings());
         main = std::make_unique<MainEditor>(engine);
         ASSERT_TRUE(main->Start({}));
     }
+    // The compiled test dictionary the window starts with, and further settings lines.
+    virtual QString DictionaryFolder() const { return kFixture; }
+    virtual QString StartSettings() const { return QString(); }
     void TearDown() override {
         main.reset();
         support::InstallPrompts(nullptr);
