@@ -22,22 +22,19 @@ import re
 import sys
 import unicodedata
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from dictd import dict_b64  # noqa: E402
+
 import bulk_verbs
 
-B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 # Arabic letters, hamza forms, taa marbuta, alef maksura, shadda; the blank between words.
 ARABIC = re.compile("^[\u0621-\u063A\u0641-\u064A\u0651 ]+$")
 HEADWORD = re.compile("^[a-z]{2,}$")
 CLASSES = {"noun": "n.1", "adj": "j.1", "adv": "r.1"}
 MAX_SENSES = 3
+WASL = re.compile("^إ(?!ل)(?=(.ت.ا.|ن..ا.|ست..ا.)$)")
+TRAILING_PREPOSITIONS = {"على", "في", "من", "إلى", "عن", "مع"}
 MAX_BYTES = 40
-
-
-def dict_b64(text):
-    value = 0
-    for ch in text:
-        value = value * 64 + B64.index(ch)
-    return value
 
 
 def wordnet_lemmas(folder):
@@ -161,10 +158,9 @@ def verb_forms(base):
     return [third, past, ing]
 
 
-def core_headwords(paths):
-    """Headwords of the core's readings, of the forms lexc expands them to, and
-    of its closed-class list, lower case."""
-    words = set()
+def source_lines(paths, sections):
+    """(section, line) of the lines of the .lex sources in the sections named,
+    without comments, blank lines and the "+" lines of further senses."""
     for path in core_files(paths):
         section = ""
         with open(path, encoding="utf-8") as f:
@@ -172,18 +168,24 @@ def core_headwords(paths):
                 line = line.rstrip("\n")
                 if line.startswith("["):
                     section = line
-                    continue
-                if section not in ("[entries]", "[closed]") or not line or line.startswith(("#", "+")):
-                    continue
-                fields = line.split("\t")
-                word = fields[0].lower()
-                words.add(word)
-                attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
-                if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
-                    words.update(verb_forms(word))
-                    words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
-                if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
-                    words.add(attrs.get("plw", regular_plural(word)).lower())
+                elif section in sections and line and not line.startswith(("#", "+")):
+                    yield section, line
+
+
+def core_headwords(paths):
+    """Headwords of the core's readings, of the forms lexc expands them to, and
+    of its closed-class list, lower case."""
+    words = set()
+    for _, line in source_lines(paths, ("[entries]", "[closed]")):
+        fields = line.split("\t")
+        word = fields[0].lower()
+        words.add(word)
+        attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
+        if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
+            words.update(verb_forms(word))
+            words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
+        if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
+            words.add(attrs.get("plw", regular_plural(word)).lower())
     return words
 
 
@@ -205,6 +207,17 @@ def clean(translation, wordClass):
     if not text or not ARABIC.match(text) or len(text.split(" ")) > 3:
         return None
     words = text.split(" ")
+    # A noun or adjective that ends in a preposition ("clouding": تغطية على) is a
+    # phrase of a verb or a multi-word entry's; the engine's endings would follow the preposition.
+    if wordClass in ("noun", "adj") and len(words) > 1 and words[-1] in TRAILING_PREPOSITIONS:
+        return None
+    # "بشكل ..." ("in a ... way") translates an adverb, never a noun or adjective.
+    if wordClass in ("noun", "adj") and words[0] == "بشكل":
+        return None
+    # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
+    # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
+    # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
+    words = [WASL.sub("ا", w) for w in words]
     # Nouns and adjectives are stored without the article, as the engine adds it.
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]

@@ -23,13 +23,18 @@ extern const CaptionKey M26, M27;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
     MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainDictionary, MainParaAlign,
-    MainHelp, MainAbout;
+    MainHelp, MainAbout, MainSaveAs, MainPrint, MainPrintCol, MainPrintSetup, MainPageSetup, MainCut, MainCopy,
+    MainPaste, MainSelAll, MainFind, MainFindNext, MainBatch, MainAltWords, MainSpelling, MainReadText, MainSetting,
+    MainWindow, MainTileHorizontally, MainTileVertically, MainCascade, MainArrangeIcons, MainContent;
 // The dictionary window: its caption, frame, option buttons, buttons, the
 // dictionaries' title and the word after the entry count.
 extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSearch, DictOk, DictTitle, DictFind,
     DictEntries;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
+// The print dialog: its buttons, margin labels and its captions in page setup and while printing.
+extern const CaptionKey PrintOk, PrintCancel, PrintLeft, PrintRight, PrintTop, PrintBottom, PageSetupCaption,
+    PrintCaption;
 // Tooltips: the default is the control's current tooltip, so the table has none.
 extern const CaptionKey T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T17, T18, T19;
 }  // namespace Captions

@@ -13,12 +13,6 @@
 namespace editor {
 namespace {
 
-QString FromCodes(std::initializer_list<int> codes) {
-    std::string bytes;
-    for (const int c : codes) bytes += static_cast<char>(c);
-    return FromEngineText(bytes);
-}
-
 QString ArabicWordLetters() {
     std::string bytes;
     for (int c = 0xC1; c <= 0xD6; ++c) bytes += static_cast<char>(c);
@@ -34,8 +28,8 @@ bool IsBlank(QChar c) { return c == u' '; }
 }  // namespace
 
 const ArabicLetters& InitArabicLetters() {
-    static const ArabicLetters letters{ArabicWordLetters(), FromCodes({0xF8}), FromCodes({0xF3, 0xF5, 0xF6, 0xC9}),
-                                       FromCodes({0xF0, 0xF1, 0xF2}), FromCodes({0xFA})};
+    static const ArabicLetters letters{ArabicWordLetters(), FromEngineCodes({0xF8}), FromEngineCodes({0xF3, 0xF5, 0xF6, 0xC9}),
+                                       FromEngineCodes({0xF0, 0xF1, 0xF2}), FromEngineCodes({0xFA})};
     return letters;
 }
 
@@ -51,6 +45,13 @@ bool IsVowelMark(QStringView text) {
     int replaced = 0;
     const std::string byte = ToEngineText(text.first(1), &replaced);
     return replaced == 0 && byte.size() == 1 && plat::IsVowelMark1256(static_cast<unsigned char>(byte[0]));
+}
+
+QString TrimBlanks(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.sliced(begin, end - begin).toString();
 }
 
 QString GetWordAt(QStringView t, qint32& start, qint32& length, EngineAdapter& engine) {

@@ -86,6 +86,34 @@ TEST(EngineAdapter, CheckForCommaTakesWordsUnderEightyBytesOnly) {
     EXPECT_EQ(word, QStringLiteral("can"));
 }
 
+TEST(EngineAdapter, SpellingCallsTakeWordsUnderEightyBytesOnly) {
+    OpenEngine e;
+    const TD_HANDLE h = e.engine.MainHandle();
+    EXPECT_EQ(e.engine.CheckSpell(h, QStringLiteral("book"), 0), TD_OK);
+    EXPECT_EQ(e.engine.CheckSpell(h, QStringLiteral("bokk"), 0), TD_NOT_FOUND);
+    QString suggestions;
+    EXPECT_EQ(e.engine.GetSuggestions(QStringLiteral("bok"), suggestions, h), TD_OK);
+    EXPECT_TRUE(suggestions.contains(QStringLiteral(",book,"))) << suggestions.toStdString();
+    EXPECT_TRUE(suggestions.startsWith(u','));
+    for (const int length : {79, 80, 200}) {
+        e.engine.ClearCalls();
+        const QString word(length, u'x');
+        const int check = e.engine.CheckSpell(h, word, 0);
+        suggestions = QStringLiteral("old");
+        const int suggest = e.engine.GetSuggestions(word, suggestions, h);
+        if (length < editor::kSpellWordLimit) {
+            EXPECT_EQ(check, TD_NOT_FOUND);
+            EXPECT_EQ(suggest, TD_OK);
+            EXPECT_EQ(e.engine.Calls().size(), 2u);
+        } else {
+            EXPECT_EQ(check, editor::kOutOfBounds) << length;
+            EXPECT_EQ(suggest, editor::kOutOfBounds) << length;
+            EXPECT_TRUE(e.engine.Calls().empty()) << length;
+            EXPECT_TRUE(suggestions.isEmpty());
+        }
+    }
+}
+
 TEST(EngineAdapter, ADictionaryPathLongerThanTheEngineKeepsNeverReachesIt) {
     OpenEngine e;
     e.engine.ClearCalls();
