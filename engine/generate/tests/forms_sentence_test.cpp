@@ -11,6 +11,7 @@
 namespace {
 
 const std::string kDamma = "\xF5", kFatha = "\xF3", kKasra = "\xF6";
+const std::string kTheBoy = "\xC7\xE1\xE6\xE1\xCF";  // الولد: "the" (a "68" determiner) before a noun of kind '2'
 
 class FormSentences : public ::testing::Test {
   protected:
@@ -29,16 +30,16 @@ TEST_F(FormSentences, AVerbAgreesWithAPronounSubject) {
 }
 
 TEST_F(FormSentences, ThePronounObjectOfAVerbIsAttached) {
-    EXPECT_EQ(Translate("The boy reads it."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3\xE5. ");
+    EXPECT_EQ(Translate("The boy reads it."), kTheBoy + " \xED\xDE\xD1\xC3\xE5. ");
 }
 
 TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     // The verb is cut into a chunk of its own after its subject: its object is accusative.
-    EXPECT_EQ(Translate("The boy reads a book."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
+    EXPECT_EQ(Translate("The boy reads a book."), kTheBoy + " \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
     // After "in" (feature 2 '3') the genitive; the adjective follows its noun,
     // keeps the masculine singular and takes the case vowel.
     EXPECT_EQ(Translate("The boy sits in a big house."),
-              "\xE6\xE1\xCF \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
+              kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
 }
 
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
