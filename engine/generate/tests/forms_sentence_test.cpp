@@ -62,4 +62,13 @@ TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
     EXPECT_EQ(std::string(lock->sentenceMarks, 3), "113");
 }
 
+TEST_F(FormSentences, ThatAfterASayingVerbIsTheConjunction) {
+    const std::string conjunction = "\xC8\xC3\xE4\xF8 ";  // بأنّ
+    // Before a pronoun subject, and before a noun, which then is accusative.
+    const std::string pronoun = Translate("The boy said that she reads.");
+    EXPECT_NE(pronoun.find(conjunction + "\xCA\xDE\xD1\xC3"), std::string::npos) << pronoun;
+    const std::string noun = Translate("The boy said that the girl reads a book.");
+    EXPECT_NE(noun.find(conjunction + "\xC8\xE4\xCA" + kFatha + " "), std::string::npos) << noun;
+}
+
 }  // namespace
