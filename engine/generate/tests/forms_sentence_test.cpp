@@ -2,10 +2,13 @@
 // sentences through TD_Para, on a small compiled dictionary.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
+#include "sornvamber.h"
 #include "tests/support/paragraphs.h"
 
 namespace {
@@ -69,6 +72,23 @@ TEST_F(FormSentences, ThatAfterASayingVerbIsTheConjunction) {
     EXPECT_NE(pronoun.find(conjunction + "\xCA\xDE\xD1\xC3"), std::string::npos) << pronoun;
     const std::string noun = Translate("The boy said that the girl reads a book.");
     EXPECT_NE(noun.find(conjunction + "\xC8\xE4\xCA" + kFatha + " "), std::string::npos) << noun;
+}
+
+TEST_F(FormSentences, AcronymsAndNamesUnderTheirOptions) {
+    auto translate = [&](const char* text, int32_t options) {
+        std::vector<char> paragraph(text, text + std::strlen(text) + 1);
+        std::vector<char> buffer(1024, '\0');
+        char* out = buffer.data();
+        uint16_t count = 0;
+        EXPECT_EQ(TD_Para(paragraphs.handle(), paragraph.data(), &out, 1000, &count, TD_PARA_FIRST | options, "0"), TD_OK);
+        return std::string(buffer.data());
+    };
+    // Each letter of an acronym by its name, each name followed by a blank.
+    EXPECT_EQ(translate("UN.", TD_PARA_ABBREVIATIONS), "\xED\xE6 \xE4\xE6\xE4. ");
+    EXPECT_EQ(translate("UN.", 0), "UN. ");
+    // A name letter by letter, the upper-case value less its last two characters.
+    EXPECT_EQ(translate("Mar.", TD_PARA_PROPER_NOUNS), "\xE3\xC7\xD1. ");
+    EXPECT_EQ(translate("Mar.", 0), "Mar. ");
 }
 
 }  // namespace
