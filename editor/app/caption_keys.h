@@ -32,6 +32,11 @@ extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSea
     DictEntries;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
+// Batch translation: an output file that cannot be written; two inputs with one output name.
+extern const CaptionKey M28, M29;
+// The batch dialog: its caption, buttons, labels and check box.
+extern const CaptionKey BatchCaption, BatchTranslate, BatchCancel, BatchDelete, BatchClearAll, BatchDirectories,
+    BatchFiles, BatchToTranslate, BatchEnglishText;
 // The print dialog: its buttons, margin labels and its captions in page setup and while printing.
 extern const CaptionKey PrintOk, PrintCancel, PrintLeft, PrintRight, PrintTop, PrintBottom, PageSetupCaption,
     PrintCaption;
