@@ -150,8 +150,6 @@ void MainEditor::BuildMenus() {
     helpMenu_->addSeparator();
     aboutAction_ = Item(helpMenu_, "mnuAbout", MainAbout, IdAbout);
 
-    // Shortcuts reach their items while the menus stay closed.
-    for (QAction* a : findChildren<QAction*>()) a->setShortcutContext(Qt::WindowShortcut);
     commands_.Dictionary = [this] { Dictionary(); };
     commands_.Batch = [this] { DirectTrans::Open(engine_, this); };
     // The print dialog, in the mode its menu item has set.
