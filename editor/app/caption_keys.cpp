@@ -80,6 +80,19 @@ const CaptionKey MnuAlts{"D07", "C25", "Alternatives"};
 const CaptionKey MnuSpellSug{"D07", "C28", "Spelling Suggestions"};
 const CaptionKey MnuRead{"D07", "C30", "&Read Text"};
 const CaptionKey MnuImport{"D07", "C37", "Import Arabic Text"};
+const CaptionKey M28{"MSG", "M28", "The translation cannot be written into this output file:"};
+const CaptionKey M29{"MSG", "M29", "These two files would be translated into the same output file:"};
+
+const CaptionKey BatchCaption{"D03", "C01", "Direct Translation"};
+const CaptionKey BatchTranslate{"D03", "C02", "&Translate"};
+const CaptionKey BatchCancel{"D03", "C05", "&Cancel"};
+const CaptionKey BatchDelete{"D03", "C06", "&Delete"};
+const CaptionKey BatchClearAll{"D03", "C07", "Clear &All"};
+const CaptionKey BatchDirectories{"D03", "C08", "Directories"};
+const CaptionKey BatchFiles{"D03", "C09", "Files"};
+const CaptionKey BatchToTranslate{"D03", "C10", "File(s) to translate:"};
+const CaptionKey BatchEnglishText{"D03", "C11", "Include English Text"};
+
 const CaptionKey PrintOk{"D14", "C01", "OK"};
 const CaptionKey PrintCancel{"D14", "C02", "Cancel"};
 const CaptionKey PrintLeft{"D14", "C03", "Left Margine"};
@@ -142,6 +155,8 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &DictCaption, &DictFrame, &DictArabic, &DictEnglish, &DictSearch, &DictOk, &DictTitle, &DictFind, &DictEntries,
         &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
         &MainHelp, &MainAbout,
+        &M28, &M29, &BatchCaption, &BatchTranslate, &BatchCancel, &BatchDelete, &BatchClearAll, &BatchDirectories,
+        &BatchFiles, &BatchToTranslate, &BatchEnglishText,
         &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,

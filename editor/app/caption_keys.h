@@ -35,6 +35,11 @@ extern const CaptionKey ParTransCaption;
 // The context menu of the document boxes: its form and menu (never seen), then its items.
 extern const CaptionKey MnuCaption, MnuMenu, MnuCut, MnuCopy, MnuPaste, MnuSelAll, MnuPartial, MnuMeaning, MnuAlts,
     MnuSpellSug, MnuRead, MnuImport;
+// Batch translation: an output file that cannot be written; two inputs with one output name.
+extern const CaptionKey M28, M29;
+// The batch dialog: its caption, buttons, labels and check box.
+extern const CaptionKey BatchCaption, BatchTranslate, BatchCancel, BatchDelete, BatchClearAll, BatchDirectories,
+    BatchFiles, BatchToTranslate, BatchEnglishText;
 // The print dialog: its buttons, margin labels and its captions in page setup and while printing.
 extern const CaptionKey PrintOk, PrintCancel, PrintLeft, PrintRight, PrintTop, PrintBottom, PageSetupCaption,
     PrintCaption;

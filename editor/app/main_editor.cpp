@@ -28,6 +28,7 @@
 #include "app/captions.h"
 #include "app/dict_frm.h"
 #include "app/mnu_frm.h"
+#include "app/direct_trans.h"
 #include "app/edit_frm.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
@@ -508,6 +509,8 @@ void MainEditor::closeEvent(QCloseEvent* event) {
 void MainEditor::Unload() {
     unloaded_ = true;
     if (parTrans_) parTrans_->close();
+    // The batch dialog's instance is released before the process-wide one.
+    for (DirectTrans* batch : findChildren<DirectTrans*>(QString(), Qt::FindDirectChildrenOnly)) batch->close();
     const support::SettingsFile settings;
     recent_.Save(settings);
     engine_.ReleaseMain();
