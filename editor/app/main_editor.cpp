@@ -28,6 +28,7 @@
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/par_trans.h"
+#include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/update_client.h"
 #include "app/word_lists.h"
@@ -130,6 +131,8 @@ void MainEditor::BuildMenus() {
 
     toolsMenu_ = menuBar()->addMenu(QString::fromUtf8(MainTools.Default));
     dictionaryAction_ = Item(toolsMenu_, &MainDictionary, IdDictionary, QKeySequence(Qt::CTRL | Qt::Key_D));
+    spellingAction_ = Item(toolsMenu_, nullptr, 0, QKeySequence(Qt::Key_F7));
+    spellingAction_->setText(QStringLiteral("&Spelling..."));
     toolsMenu_->addSeparator();
     paraAlignAction_ = Item(toolsMenu_, &MainParaAlign, IdParaAlign, QKeySequence(Qt::Key_F9));
 
@@ -159,6 +162,7 @@ void MainEditor::BuildMenus() {
         if (EditFrm* doc = ActiveEditFrm()) doc->ParTransM();
     });
     connect(dictionaryAction_, &QAction::triggered, this, &MainEditor::Dictionary);
+    connect(spellingAction_, &QAction::triggered, this, &MainEditor::Spelling);
     connect(paraAlignAction_, &QAction::triggered, this, [this] {
         if (EditFrm* doc = ActiveEditFrm()) {
             doc->SyncEditor();
@@ -183,6 +187,18 @@ void MainEditor::Dictionary() {
     Dict_Frm window(*wordLists_, this);
     window.exec();
 }
+
+void MainEditor::Spelling() {
+    if (!ActiveEditFrm()) return;
+    if (!spellFrm_) {
+        spellFrm_ = new SpellFrm(engine_, [this] { return ActiveEditFrm(); }, this);
+        spellFrm_->show();
+    }
+    spellFrm_->raise();
+    spellFrm_->activateWindow();
+}
+
+SpellFrm* MainEditor::SpellWindow() const { return spellFrm_.data(); }
 
 void MainEditor::BuildStatusBar() {
     for (std::size_t i = 0; i < panels_.size(); ++i) {
@@ -584,6 +600,7 @@ void MainEditor::closeEvent(QCloseEvent* event) {
 void MainEditor::Unload() {
     unloaded_ = true;
     if (parTrans_) parTrans_->close();
+    if (spellFrm_) spellFrm_->close();
     const support::SettingsFile settings;
     recent_.Save(settings);
     engine_.ReleaseMain();

@@ -29,6 +29,7 @@ namespace editor {
 class EditFrm;
 class EngineAdapter;
 class ParTrans;
+class SpellFrm;
 class WordListLibrary;
 
 class MainEditor : public QMainWindow, public LanguageSwitchTarget {
@@ -74,6 +75,10 @@ public:
     QAction* LanguageAction(int language) const { return languageActions_[static_cast<std::size_t>(language & 1)]; }
     // The dictionary window, modal.
     void Dictionary();
+    // The spelling window on the active document, modeless; an open one is only activated.
+    void Spelling();
+    // The spelling window while it is open, else nullptr.
+    SpellFrm* SpellWindow() const;
     // Files or text dropped on the window.
     void Dropped(const QMimeData* data);
     // The help text of a menu item, by its command identifier (panel 1).
@@ -110,6 +115,7 @@ private:
     bool started_ = false;
     bool hourglass_ = false;  // the wait cursor is set
     QPointer<ParTrans> parTrans_;  // the partial-translation window while it is open
+    QPointer<SpellFrm> spellFrm_;  // the spelling window while it is open
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
     std::unique_ptr<WordListLibrary> wordLists_;  // loaded at the dictionary window's first call
 
@@ -128,6 +134,7 @@ private:
     QAction* stopAction_ = nullptr;
     QAction* partialAction_ = nullptr;
     QAction* dictionaryAction_ = nullptr;
+    QAction* spellingAction_ = nullptr;
     QAction* paraAlignAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     std::array<QAction*, 2> languageActions_{};

@@ -40,6 +40,7 @@ struct DocFixture : ::testing::Test {
     support::ScriptedPromptService prompts;
     EngineAdapter engine;
     std::unique_ptr<MainEditor> main;
+    QString dictionaryFolder = kFixture;  // [Dictionaries] "Full Path"
 
     void SetUp() override {
         App() = AppSetting();
@@ -47,7 +48,8 @@ struct DocFixture : ::testing::Test {
         Locales() = InstalledLocales();
         support::InstallPrompts(&prompts);
         engine.LogCalls(true);
-        Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
+        Write(u"[Dictionaries]\r\nFull Path="_qs + dictionaryFolder + u"\r\nFull Name="_qs + dictionaryFolder +
+              u"/sorn.dic\r\n"_qs);
         main = std::make_unique<MainEditor>(engine);
         ASSERT_TRUE(main->Start({}));
     }
