@@ -53,6 +53,13 @@ bool IsVowelMark(QStringView text) {
     return replaced == 0 && byte.size() == 1 && plat::IsVowelMark1256(static_cast<unsigned char>(byte[0]));
 }
 
+QString TrimBlanks(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
 QString GetWordAt(QStringView t, qint32& start, qint32& length, EngineAdapter& engine) {
     const qint64 n = t.size();
     const qint64 r = static_cast<qint64>(start) + length;

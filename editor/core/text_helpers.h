@@ -27,6 +27,8 @@ bool IsWordChar(QStringView text);
 bool IsWordChar(QChar c);
 // The empty text, or a vowel mark (F0-F3, F5, F6, FA); not shadda or teh marbuta.
 bool IsVowelMark(QStringView text);
+// `text` without the blanks (spaces only) at its start and end.
+QString TrimBlanks(QStringView text);
 
 // The next word of `text` (CR LF-counted) after the span (start, length);
 // start -1 with length 0 begins at the text's start. Sets start and length to
