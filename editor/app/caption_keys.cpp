@@ -80,6 +80,9 @@ const CaptionKey SpellSuggestions{"D11", "C10", "Suggestio&ns:"};
 const CaptionKey SpellChangeTo{"D11", "C11", "Change &To:"};
 const CaptionKey SpellNotFound{"D11", "C12", "Not in Dictionar&y"};
 
+const CaptionKey AltCaption{"D01", "C01", "Alternative Words Manager"};
+const CaptionKey AltApply{"D01", "C02", "Apply"};
+
 const CaptionKey AddFileCaption{"D09", "C01", "Select File Name"};
 const CaptionKey AddFileLabel{"D09", "C02", "New File Name"};
 const CaptionKey AddFileCancel{"D09", "C03", "Cancel"};
@@ -120,7 +123,7 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainHelp, &MainAbout,
         &M28, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
         &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
-        &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk,
+        &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
     };
     return all;
 }

@@ -33,6 +33,8 @@ extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSea
 // The spelling window: caption, buttons and labels.
 extern const CaptionKey SpellCaption, SpellNew, SpellCancel, SpellAdd, SpellChangeAll, SpellChange, SpellIgnore,
     SpellIgnoreAll, SpellAddTo, SpellSuggestions, SpellChangeTo, SpellNotFound;
+// The alternatives window: its caption and Apply.
+extern const CaptionKey AltCaption, AltApply;
 // The new word-list dialog.
 extern const CaptionKey AddFileCaption, AddFileLabel, AddFileCancel, AddFileOk;
 // The partial-translation window's caption.

@@ -21,6 +21,7 @@
 
 #include "controls/vyn_trans_ctrl.h"
 
+#include "app/alt_frm.h"
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/dict_frm.h"
@@ -133,6 +134,8 @@ void MainEditor::BuildMenus() {
     dictionaryAction_ = Item(toolsMenu_, &MainDictionary, IdDictionary, QKeySequence(Qt::CTRL | Qt::Key_D));
     spellingAction_ = Item(toolsMenu_, nullptr, 0, QKeySequence(Qt::Key_F7));
     spellingAction_->setText(QStringLiteral("&Spelling..."));
+    altWordsAction_ = Item(toolsMenu_, nullptr, 0, QKeySequence(Qt::Key_F8));
+    altWordsAction_->setText(QStringLiteral("Alternative words Manager"));
     toolsMenu_->addSeparator();
     paraAlignAction_ = Item(toolsMenu_, &MainParaAlign, IdParaAlign, QKeySequence(Qt::Key_F9));
 
@@ -163,6 +166,7 @@ void MainEditor::BuildMenus() {
     });
     connect(dictionaryAction_, &QAction::triggered, this, &MainEditor::Dictionary);
     connect(spellingAction_, &QAction::triggered, this, &MainEditor::Spelling);
+    connect(altWordsAction_, &QAction::triggered, this, &MainEditor::AltWords);
     connect(paraAlignAction_, &QAction::triggered, this, [this] {
         if (EditFrm* doc = ActiveEditFrm()) {
             doc->SyncEditor();
@@ -185,6 +189,13 @@ void MainEditor::BuildMenus() {
 
 void MainEditor::Dictionary() {
     Dict_Frm window(*wordLists_, this);
+    window.exec();
+}
+
+void MainEditor::AltWords() {
+    EditFrm* doc = ActiveEditFrm();
+    if (!doc) return;
+    AltFrm window(engine_, *doc, this);
     window.exec();
 }
 
@@ -326,7 +337,13 @@ bool MainEditor::Start(const QStringList& arguments) {
 
 void MainEditor::WriteLiveUpdateList() {
     const QString program = RunningProgramPath();
-    if (!programLock_) programLock_ = std::make_unique<support::ProgramLock>(program);
+    if (!programLock_) {
+        // Choices left in the preference file by an editor that ended without
+        // closing its alternatives window would be applied to every later
+        // translation; with no other editor running nobody can still need them.
+        if (!support::IsProgramRunning(program)) DeletePrefFile();
+        programLock_ = std::make_unique<support::ProgramLock>(program);
+    }
     editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile()));
 }
 
@@ -464,6 +481,7 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         saveAction_->setEnabled(enable);
         translateAction_->setEnabled(enable && transStatus == -1);
         partialAction_->setEnabled(enable && transStatus == -1);
+        altWordsAction_->setEnabled(enable && transStatus == -1);
         stopAction_->setEnabled(transStatus != -1);
         // The hourglass shows while a run goes on.
         if ((transStatus != -1) != hourglass_) {

@@ -75,6 +75,8 @@ public:
     QAction* LanguageAction(int language) const { return languageActions_[static_cast<std::size_t>(language & 1)]; }
     // The dictionary window, modal.
     void Dictionary();
+    // The alternatives window over the active document, modal.
+    void AltWords();
     // The spelling window on the active document, modeless; an open one is only activated.
     void Spelling();
     // The spelling window while it is open, else nullptr.
@@ -135,6 +137,7 @@ private:
     QAction* partialAction_ = nullptr;
     QAction* dictionaryAction_ = nullptr;
     QAction* spellingAction_ = nullptr;
+    QAction* altWordsAction_ = nullptr;
     QAction* paraAlignAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     std::array<QAction*, 2> languageActions_{};

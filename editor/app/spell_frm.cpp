@@ -17,6 +17,7 @@
 #include "app/edit_frm.h"
 #include "app/messages.h"
 #include "app/text_box.h"
+#include "core/alt_groups.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
@@ -304,12 +305,8 @@ void SpellFrm::AddSug(const QString& suggestions) {
     }
     changeCmd_[0]->setEnabled(true);
     changeCmd_[1]->setEnabled(true);
-    qsizetype from = 0;
-    for (qsizetype comma = rest.indexOf(u','); comma >= 0; comma = rest.indexOf(u',', from)) {
-        const QString item = rest.sliced(from, comma - from).trimmed();
+    for (const QString& item : AltItems(rest))
         if (!item.isEmpty()) list1_->addItem(item);
-        from = comma + 1;
-    }
     if (list1_->count() == 0) return;
     text2_->setText(list1_->item(0)->text());
     text2_->setFocus();

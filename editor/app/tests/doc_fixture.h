@@ -34,6 +34,14 @@ using support::MsgBoxResult;
 
 const QString kFixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
 
+// Copies the compiled test dictionary `name` into `folder`, for tests that
+// write files beside the dictionary; returns the folder's path.
+inline QString CopyDictionary(const char* name, const TempEnvFolder& folder) {
+    const QString from = QStringLiteral(EDITOR_FIXTURES_DIR "/") + QLatin1String(name);
+    for (const QString& file : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + file, folder.file(file));
+    return folder.path();
+}
+
 struct DocFixture : ::testing::Test {
     TempEnvFolder config{"VAMBER_CONFIG_DIR"};
     TempEnvFolder temp{"TMPDIR"};

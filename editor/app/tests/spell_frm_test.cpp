@@ -26,9 +26,7 @@ struct SpellFixture : DocFixture {
 
     void SetUp() override {
         // The user lists live beside the dictionary: each test gets a copy of its own.
-        for (const QString& name : QDir(kFixture).entryList(QDir::Files))
-            QFile::copy(kFixture + u'/' + name, dictionary.file(name));
-        dictionaryFolder = dictionary.path();
+        dictionaryFolder = CopyDictionary("editor", dictionary);
         PrepareFolder();
         DocFixture::SetUp();
         IgnoreAllBuffer() = u","_qs;
