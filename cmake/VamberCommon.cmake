@@ -65,17 +65,31 @@ endfunction()
 
 # vamber_lexicon_fixtures(<target> <folder> <source.lex>...)
 # Test dictionaries: lexc compiles each <name>.lex into <folder>/<name>/ before
-# the tests that depend on <target> build.
+# the tests that depend on <target> build. A <name>.meanings.tsv beside the
+# source (Arabic word, TAB, English meaning[, TAB, class character]) gives the
+# folder its Arabic-English meaning lists too (tools/meanings/make_meanings.py).
 function(vamber_lexicon_fixtures target folder)
   set(_stamps)
   foreach(_source ${ARGN})
     get_filename_component(_name ${_source} NAME_WE)
+    get_filename_component(_dir ${_source} DIRECTORY)
     set(_stamp ${folder}/${_name}.stamp)
+    set(_meanings)
+    set(_meaning_source ${_dir}/${_name}.meanings.tsv)
+    if(EXISTS ${_meaning_source})
+      find_package(Python3 REQUIRED COMPONENTS Interpreter)
+      set(_builder ${PROJECT_SOURCE_DIR}/tools/meanings/make_meanings.py)
+      set(_meanings COMMAND ${Python3_EXECUTABLE} ${_builder} --source ${_meaning_source} -o ${folder}/${_name})
+      set(_meaning_source ${_meaning_source} ${_builder})
+    else()
+      set(_meaning_source)
+    endif()
     add_custom_command(OUTPUT ${_stamp}
       COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}/${_name}
       COMMAND $<TARGET_FILE:lexc> -o ${folder}/${_name} ${_source}
+      ${_meanings}
       COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
-      DEPENDS lexc ${_source}
+      DEPENDS lexc ${_source} ${_meaning_source}
       COMMENT "Compiling test dictionary ${_name}")
     list(APPEND _stamps ${_stamp})
   endforeach()

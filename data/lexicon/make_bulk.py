@@ -22,22 +22,17 @@ import re
 import sys
 import unicodedata
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from dictd import dict_b64  # noqa: E402
+
 import bulk_verbs
 
-B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 # Arabic letters, hamza forms, taa marbuta, alef maksura, shadda; the blank between words.
 ARABIC = re.compile("^[\u0621-\u063A\u0641-\u064A\u0651 ]+$")
 HEADWORD = re.compile("^[a-z]{2,}$")
 CLASSES = {"noun": "n.1", "adj": "j.1", "adv": "r.1"}
 MAX_SENSES = 3
 MAX_BYTES = 40
-
-
-def dict_b64(text):
-    value = 0
-    for ch in text:
-        value = value * 64 + B64.index(ch)
-    return value
 
 
 def wordnet_lemmas(folder):
@@ -161,10 +156,9 @@ def verb_forms(base):
     return [third, past, ing]
 
 
-def core_headwords(paths):
-    """Headwords of the core's readings, of the forms lexc expands them to, and
-    of its closed-class list, lower case."""
-    words = set()
+def source_lines(paths, sections):
+    """(section, line) of the lines of the .lex sources in the sections named,
+    without comments, blank lines and the "+" lines of further senses."""
     for path in core_files(paths):
         section = ""
         with open(path, encoding="utf-8") as f:
@@ -172,18 +166,24 @@ def core_headwords(paths):
                 line = line.rstrip("\n")
                 if line.startswith("["):
                     section = line
-                    continue
-                if section not in ("[entries]", "[closed]") or not line or line.startswith(("#", "+")):
-                    continue
-                fields = line.split("\t")
-                word = fields[0].lower()
-                words.add(word)
-                attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
-                if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
-                    words.update(verb_forms(word))
-                    words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
-                if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
-                    words.add(attrs.get("plw", regular_plural(word)).lower())
+                elif section in sections and line and not line.startswith(("#", "+")):
+                    yield section, line
+
+
+def core_headwords(paths):
+    """Headwords of the core's readings, of the forms lexc expands them to, and
+    of its closed-class list, lower case."""
+    words = set()
+    for _, line in source_lines(paths, ("[entries]", "[closed]")):
+        fields = line.split("\t")
+        word = fields[0].lower()
+        words.add(word)
+        attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
+        if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
+            words.update(verb_forms(word))
+            words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
+        if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
+            words.add(attrs.get("plw", regular_plural(word)).lower())
     return words
 
 

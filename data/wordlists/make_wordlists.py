@@ -21,17 +21,12 @@ import subprocess
 import sys
 import unicodedata
 
-B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import dictd  # noqa: E402
+
 PARTS = ("noun", "verb", "adj", "adv")
 MAX_ENTRY = 255
 SENSE_NUMBER = re.compile(r"^\s*\d+\s*[.)]\s*")
-
-
-def dict_b64(text):
-    value = 0
-    for ch in text:
-        value = value * 64 + B64.index(ch)
-    return value
 
 
 def read_lists(path):
@@ -47,21 +42,14 @@ def read_lists(path):
 
 def read_freedict(base):
     """headword -> its Arabic translations, in the dictionary's order."""
-    data = gzip.open(base + ".dict.dz").read()
     translations = collections.OrderedDict()
-    with open(base + ".index", encoding="utf-8") as f:
-        for line in f:
-            parts = line.rstrip("\n").split("\t")
-            if len(parts) != 3 or parts[0].startswith("00database"):
-                continue
-            start, length = dict_b64(parts[1]), dict_b64(parts[2])
-            body = data[start:start + length].decode("utf-8").split("\n")[1:]
-            found = translations.setdefault(parts[0], [])
-            for sense in body:
-                text = unicodedata.normalize("NFKC", sense)
-                text = re.sub(r"\s+", " ", SENSE_NUMBER.sub("", text)).strip()
-                if text and text not in found:
-                    found.append(text)
+    for word, body in dictd.entries(base):
+        found = translations.setdefault(word, [])
+        for sense in body:
+            text = unicodedata.normalize("NFKC", sense)
+            text = re.sub(r"\s+", " ", SENSE_NUMBER.sub("", text)).strip()
+            if text and text not in found:
+                found.append(text)
     return translations
 
 

@@ -90,6 +90,28 @@ const CaptionKey AddFileOk{"D09", "C04", "Ok"};
 
 const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
 const CaptionKey MainAbout{"D13", "C49", "&About"};
+const CaptionKey MainSaveAs{"D13", "C08", "Save &As"};
+const CaptionKey MainPrint{"D13", "C10", "&Print"};
+const CaptionKey MainPrintCol{"D13", "C51", "Print Columns"};
+const CaptionKey MainPrintSetup{"D13", "C11", "Print Set&up"};
+const CaptionKey MainPageSetup{"D13", "C50", "Pa&ge Setup"};
+const CaptionKey MainCut{"D13", "C20", "Cu&t"};
+const CaptionKey MainCopy{"D13", "C21", "&Copy"};
+const CaptionKey MainPaste{"D13", "C22", "&Paste"};
+const CaptionKey MainSelAll{"D13", "C24", "Select &All"};
+const CaptionKey MainFind{"D13", "C26", "&Find"};
+const CaptionKey MainFindNext{"D13", "C27", "Find &Next"};
+const CaptionKey MainBatch{"D13", "C31", "&Batch Translation"};
+const CaptionKey MainAltWords{"D13", "C33", "Alternative words Manager"};
+const CaptionKey MainSpelling{"D13", "C35", "&Spelling..."};
+const CaptionKey MainReadText{"D13", "C37", "&Read Text"};
+const CaptionKey MainSetting{"D13", "C39", "&Setting..."};
+const CaptionKey MainWindow{"D13", "C40", "&Window"};
+const CaptionKey MainTileHorizontally{"D13", "C41", "Tile &Horizontally"};
+const CaptionKey MainTileVertically{"D13", "C42", "Tile &Vertically"};
+const CaptionKey MainCascade{"D13", "C43", "&Cascade"};
+const CaptionKey MainArrangeIcons{"D13", "C44", "&Arrange Icons"};
+const CaptionKey MainContent{"D13", "C53", "&Content"};
 
 const CaptionKey T1{"TIPS", "T1", nullptr};
 const CaptionKey T2{"TIPS", "T2", nullptr};
@@ -124,6 +146,9 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &M28, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
         &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
         &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
+        &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
+        &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,
+        &MainWindow, &MainTileHorizontally, &MainTileVertically, &MainCascade, &MainArrangeIcons, &MainContent,
     };
     return all;
 }

@@ -25,7 +25,9 @@ extern const CaptionKey M28;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
     MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainDictionary, MainParaAlign,
-    MainHelp, MainAbout;
+    MainHelp, MainAbout, MainSaveAs, MainPrint, MainPrintCol, MainPrintSetup, MainPageSetup, MainCut, MainCopy,
+    MainPaste, MainSelAll, MainFind, MainFindNext, MainBatch, MainAltWords, MainSpelling, MainReadText, MainSetting,
+    MainWindow, MainTileHorizontally, MainTileVertically, MainCascade, MainArrangeIcons, MainContent;
 // The dictionary window: its caption, frame, option buttons, buttons, the
 // dictionaries' title and the word after the entry count.
 extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSearch, DictOk, DictTitle, DictFind,

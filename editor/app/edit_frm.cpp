@@ -152,6 +152,7 @@ void EditFrm::MapEditSetting() const { MappedEditSetting() = setting_; }
 
 void EditFrm::Activated() {
     Set_MDI_Properties(setting_.TransStatus != 0);
+    if (host_.ShowSettings) host_.ShowSettings(setting_, setting_.ActiveEdit, setting_.WindowStyle != 0, true);
     setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
@@ -191,6 +192,7 @@ void EditFrm::TrimSelection(int box) {
 void EditFrm::GotFocus(int box) {
     setting_.ActiveEdit = static_cast<qint16>(box);
     SetKeyboardDirection(boxes_[Index(box)], box == 1);
+    if (host_.ShowSettings) host_.ShowSettings(setting_, box, setting_.WindowStyle != 0, false);
     if (!FileName(box).isEmpty()) setWindowTitle(DocumentCaption(FileName(box)));
     if (host_.ClearHelpPanel) host_.ClearHelpPanel();
 }

@@ -35,6 +35,9 @@ struct DocumentHost {
     std::function<void(const QString& path)> RenameDocument;         // the English box saved under a new name
     // The partial-translation window, fresh (an open one closes first), its box in `arabicFont`.
     std::function<ParTrans*(const QFont& arabicFont)> NewPartialWindow;
+    // The document's settings into the main window's ribbons and font boxes: all
+    // of them on activation, the fonts of box `box` when it takes the focus.
+    std::function<void(const EditSetting& setting, int box, bool stacked, bool activation)> ShowSettings;
 };
 
 // A document window's caption once a box has a file.
@@ -75,6 +78,8 @@ public:
     void Set_MDI_Properties(bool enable);
     // Saves the active box (asking for a name when it has none); true when the file was written.
     bool SaveFile();
+    // Saves the active box under the name the user gives; false when cancelled or not written.
+    bool SaveAs();
     void SyncEditor();
     // Copies the settings record into the one the alternatives window reads.
     void MapEditSetting() const;
@@ -108,7 +113,6 @@ protected:
 private:
     friend struct EditFrmTestAccess;
     void Release();
-    bool SaveAs();
     // Writes box `box` to `path`; false, after telling the user, when nothing was written.
     bool WriteBox(int box, const QString& path);
     void ApplyFont(int box);

@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
+#include <QComboBox>
 #include <QUrl>
 #include <filesystem>
 #include <string>
@@ -56,16 +58,6 @@ const char kOpenFilter[] = "Al-Sorn Files (*.Srn)|*.Srn|Text Files (*.txt)|*.txt
 const char kLiveUpdateHint[] =
     "Try to use the Live Update program to obtain the latest version of the program to solve this problem";
 
-// Command identifiers of the menu items with help texts ("SBAR" "G" + identifier).
-enum MenuId { IdNew = 1, IdOpen, IdSave, IdClose, IdExit, IdTranslate, IdStop, IdEnglish, IdArabic, IdAbout, IdPartial, IdParaAlign, IdDictionary };
-
-QAction* Item(QMenu* menu, const CaptionKey* key, int id, const QKeySequence& shortcut = {}) {
-    QAction* a = menu->addAction(QString::fromUtf8(key ? key->Default : ""));
-    a->setData(id);
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-    return a;
-}
-
 }  // namespace
 
 MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
@@ -78,6 +70,7 @@ MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
     setAcceptDrops(true);
     resize(900, 600);
     BuildMenus();
+    BuildToolbar();
     BuildStatusBar();
     vynTransCtrl1_ = new ctl::vynTransCtrl(this);
 }
@@ -88,103 +81,6 @@ MainEditor::~MainEditor() {
     for (const QPointer<EditFrm>& doc : documents) delete doc.data();
     if (started_ && !unloaded_) Unload();
     if (hourglass_) QApplication::restoreOverrideCursor();
-}
-
-void MainEditor::BuildMenus() {
-    using namespace Captions;
-    fileMenu_ = menuBar()->addMenu(QString::fromUtf8(MainFile.Default));
-    newAction_ = Item(fileMenu_, &MainNew, IdNew, QKeySequence(Qt::CTRL | Qt::Key_N));
-    openAction_ = Item(fileMenu_, &MainOpen, IdOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
-    closeAction_ = Item(fileMenu_, &MainClose, IdClose);
-    fileMenu_->addSeparator();
-    saveAction_ = Item(fileMenu_, &MainSave, IdSave);
-    fileMenu_->addSeparator();
-    for (std::size_t i = 0; i < recentActions_.size(); ++i) {
-        recentActions_[i] = fileMenu_->addAction(QString());
-        recentActions_[i]->setVisible(false);
-        connect(recentActions_[i], &QAction::triggered, this, [this, i] {
-            const QString path = recent_.Paths().value(static_cast<int>(i));
-            // A listed file that is gone opens nothing, without a message, and stays listed.
-            if (!path.isEmpty() && QFileInfo::exists(path)) OpenFile(path, false);
-        });
-    }
-    recentSeparator_ = fileMenu_->addSeparator();
-    recentSeparator_->setVisible(false);
-    exitAction_ = Item(fileMenu_, &MainExit, IdExit);
-    connect(fileMenu_, &QMenu::aboutToShow, this, [this] { UpdateRecentItems(true); });
-
-    editMenu_ = menuBar()->addMenu(QString::fromUtf8(MainEdit.Default));
-    languageMenu_ = editMenu_->addMenu(QString::fromUtf8(MainLanguage.Default));
-    languageActions_[0] = Item(languageMenu_, &MainEnglish, IdEnglish);
-    languageActions_[1] = Item(languageMenu_, &MainArabic, IdArabic);
-    for (int language = 0; language < 2; ++language) {
-        languageActions_[static_cast<std::size_t>(language)]->setCheckable(true);
-        connect(languageActions_[static_cast<std::size_t>(language)], &QAction::triggered, this,
-                [this, language] { SwitchInterfaceLanguage(static_cast<qint16>(language), *this); TickLanguage(App().Language); });
-    }
-
-    translateMenu_ = menuBar()->addMenu(QString::fromUtf8(MainTranslateMenu.Default));
-    translateAction_ = Item(translateMenu_, &MainTranslate, IdTranslate, QKeySequence(Qt::Key_F5));
-    stopAction_ = Item(translateMenu_, nullptr, IdStop);
-    stopAction_->setText(QStringLiteral("&Stop"));
-    stopAction_->setEnabled(false);
-    partialAction_ = Item(translateMenu_, &MainPartial, IdPartial, QKeySequence(Qt::Key_F6));
-
-    toolsMenu_ = menuBar()->addMenu(QString::fromUtf8(MainTools.Default));
-    dictionaryAction_ = Item(toolsMenu_, &MainDictionary, IdDictionary, QKeySequence(Qt::CTRL | Qt::Key_D));
-    spellingAction_ = Item(toolsMenu_, nullptr, 0, QKeySequence(Qt::Key_F7));
-    spellingAction_->setText(QStringLiteral("&Spelling..."));
-    altWordsAction_ = Item(toolsMenu_, nullptr, 0, QKeySequence(Qt::Key_F8));
-    altWordsAction_->setText(QStringLiteral("Alternative words Manager"));
-    toolsMenu_->addSeparator();
-    paraAlignAction_ = Item(toolsMenu_, &MainParaAlign, IdParaAlign, QKeySequence(Qt::Key_F9));
-
-    helpMenu_ = menuBar()->addMenu(QString::fromUtf8(MainHelp.Default));
-    aboutAction_ = Item(helpMenu_, &MainAbout, IdAbout);
-
-    connect(newAction_, &QAction::triggered, this, &MainEditor::New);
-    connect(openAction_, &QAction::triggered, this, &MainEditor::Open);
-    connect(closeAction_, &QAction::triggered, this, [this] {
-        if (QMdiSubWindow* sub = mdi_->activeSubWindow()) sub->close();
-    });
-    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
-    connect(saveAction_, &QAction::triggered, this, [this] {
-        if (EditFrm* doc = ActiveEditFrm()) doc->SaveFile();
-    });
-    // Translate starts a run on the active document, or stops the one it runs.
-    connect(translateAction_, &QAction::triggered, this, [this] {
-        EditFrm* doc = ActiveEditFrm();
-        if (!doc) return;
-        if (doc->Get_Trans_Status() == 0) doc->StopTrans();
-        else doc->DoTrans(doc->Editor(1));
-    });
-    connect(stopAction_, &QAction::triggered, this, [this] {
-        if (EditFrm* doc = ActiveEditFrm()) doc->StopTrans();
-    });
-    connect(partialAction_, &QAction::triggered, this, [this] {
-        if (EditFrm* doc = ActiveEditFrm()) doc->ParTransM();
-    });
-    connect(dictionaryAction_, &QAction::triggered, this, &MainEditor::Dictionary);
-    connect(spellingAction_, &QAction::triggered, this, &MainEditor::Spelling);
-    connect(altWordsAction_, &QAction::triggered, this, &MainEditor::AltWords);
-    connect(paraAlignAction_, &QAction::triggered, this, [this] {
-        if (EditFrm* doc = ActiveEditFrm()) {
-            doc->SyncEditor();
-            doc->SyncMe();
-        }
-    });
-
-    for (QMenu* menu : {fileMenu_, editMenu_, languageMenu_, translateMenu_, toolsMenu_, helpMenu_})
-        connect(menu, &QMenu::hovered, this, [this](QAction* a) {
-            if (a->menu() || a->data().toInt() <= 0) return;
-            ShowMenuHelp(a->data().toInt());
-        });
-    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
-        const int position = static_cast<int>(menuBar()->actions().indexOf(a));
-        if (position < 0 || position > 5) return;
-        const std::string key = "H" + std::to_string(position);
-        Panel(1)->setText(GetCaption(CaptionKey{"SBAR", key.c_str(), ""}, QString(), Panel(1), true));
-    });
 }
 
 void MainEditor::Dictionary() {
@@ -222,6 +118,7 @@ void MainEditor::BuildStatusBar() {
     panels_[2]->setText(QStringLiteral("Ar"));
     panels_[1]->installEventFilter(this);
     panels_[2]->installEventFilter(this);
+    statusBar()->installEventFilter(this);
     // The caps-lock and time panels follow the keyboard light and the clock.
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &MainEditor::UpdateStatusPanels);
@@ -247,6 +144,8 @@ bool MainEditor::eventFilter(QObject* watched, QEvent* event) {
         SwitchInterfaceLanguage(watched == panels_[2] ? 1 : 0, *this);
         return true;
     }
+    // A click on the status bar outside its panels clears the help text.
+    if (event->type() == QEvent::MouseButtonPress && watched == statusBar()) Panel(1)->clear();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -323,6 +222,8 @@ bool MainEditor::Start(const QStringList& arguments) {
     Load_Init_Info();
     InitArabicLetters();
     InstallFontSubstitutes();
+    FillFontBoxes();
+    fontCombosReady_ = true;
     app.BatchRunning = 0;
     recent_.Load(settings);
     UpdateRecentItems(false);
@@ -393,15 +294,35 @@ void MainEditor::DoMyCaps() {
     }
     setWindowTitle(app.Title);
     const std::pair<QObject*, const CaptionKey*> items[] = {
-        {fileMenu_, &MainFile},         {newAction_, &MainNew},          {openAction_, &MainOpen},
-        {closeAction_, &MainClose},     {saveAction_, &MainSave},        {exitAction_, &MainExit},
-        {editMenu_, &MainEdit},         {languageMenu_, &MainLanguage},  {languageActions_[0], &MainEnglish},
-        {languageActions_[1], &MainArabic}, {translateMenu_, &MainTranslateMenu}, {translateAction_, &MainTranslate},
-        {partialAction_, &MainPartial}, {toolsMenu_, &MainTools},    {dictionaryAction_, &MainDictionary},
-        {paraAlignAction_, &MainParaAlign},
-        {helpMenu_, &MainHelp},         {aboutAction_, &MainAbout},
+        {fileMenu_, &MainFile},           {newAction_, &MainNew},
+        {openAction_, &MainOpen},         {closeAction_, &MainClose},
+        {saveActions_[0], &MainSave},     {saveActions_[1], &MainSaveAs},
+        {printAction_, &MainPrint},       {printColAction_, &MainPrintCol},
+        {printSetupAction_, &MainPrintSetup}, {pageSetupAction_, &MainPageSetup},
+        {exitAction_, &MainExit},         {editMenu_, &MainEdit},
+        {ccpActions_[0], &MainCut},       {ccpActions_[1], &MainCopy},
+        {ccpActions_[2], &MainPaste},     {selAllAction_, &MainSelAll},
+        {findActions_[0], &MainFind},     {findActions_[1], &MainFindNext},
+        {languageMenu_, &MainLanguage},   {languageActions_[0], &MainEnglish},
+        {languageActions_[1], &MainArabic}, {translateMenu_, &MainTranslateMenu},
+        {transActions_[0], &MainTranslate}, {transActions_[1], &MainPartial},
+        {transActions_[2], &MainBatch},   {altWordsAction_, &MainAltWords},
+        {toolsMenu_, &MainTools},         {spellingAction_, &MainSpelling},
+        {dictionaryAction_, &MainDictionary}, {readTextAction_, &MainReadText},
+        {paraAlignAction_, &MainParaAlign}, {settingAction_, &MainSetting},
+        {windowMenu_, &MainWindow},       {winOpActions_[0], &MainTileHorizontally},
+        {winOpActions_[1], &MainTileVertically}, {winOpActions_[2], &MainCascade},
+        {winOpActions_[3], &MainArrangeIcons}, {helpMenu_, &MainHelp},
+        {contentAction_, &MainContent},   {aboutAction_, &MainAbout},
     };
     for (const auto& [control, key] : items) SetControlText(control, GetCaption(*key, ControlText(control)));
+    const std::pair<QWidget*, const CaptionKey*> tips[] = {
+        {barBtn_[0], &T1},  {barBtn_[1], &T2},  {barBtn_[2], &T3},  {barBtn_[4], &T8},    {barBtn_[5], &T9},
+        {barBtn_[6], &T13}, {transOp_[0], &T5}, {transOp_[1], &T4}, {transOp_[2], &T6},   {cmdOptions_, &T10},
+        {fontCombo_, &T11}, {fontSzCombo_, &T12},
+        {barBtn_[3], barBtn_[3]->property("Face").toString() == u"Stop"_qs ? &T14 : &T7},
+    };
+    for (const auto& [control, key] : tips) control->setToolTip(GetCaption(*key, control->toolTip()));
     Panel(1)->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     if (!arabic) return;
     // The File menu numbers its recent items again when it opens.
@@ -477,18 +398,9 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
     DocumentHost host;
     host.OpenFile = [this](const QString& path) { OpenFile(path, false); };
     host.ClearHelpPanel = [this] { Panel(1)->clear(); };
-    host.SetMdiProperties = [this](bool enable, qint16 transStatus) {
-        saveAction_->setEnabled(enable);
-        translateAction_->setEnabled(enable && transStatus == -1);
-        partialAction_->setEnabled(enable && transStatus == -1);
-        altWordsAction_->setEnabled(enable && transStatus == -1);
-        stopAction_->setEnabled(transStatus != -1);
-        // The hourglass shows while a run goes on.
-        if ((transStatus != -1) != hourglass_) {
-            hourglass_ = transStatus != -1;
-            if (hourglass_) QApplication::setOverrideCursor(Qt::WaitCursor);
-            else QApplication::restoreOverrideCursor();
-        }
+    host.SetMdiProperties = [this](bool enable, qint16 transStatus) { SetMdiProperties(enable, transStatus); };
+    host.ShowSettings = [this](const EditSetting& setting, int box, bool stacked, bool activation) {
+        ShowDocumentSettings(setting, box, stacked, activation);
     };
     host.PushRecentFile = [this](const QString& path) {
         recent_.Push(path);

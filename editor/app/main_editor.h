@@ -8,13 +8,16 @@
 #include <memory>
 
 #include "app/language.h"
+#include "app/main_commands.h"
 #include "core/recent_files.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QMimeData;
+class QToolButton;
 
 namespace support {
 class ProgramLock;
@@ -28,6 +31,7 @@ namespace editor {
 
 class EditFrm;
 class EngineAdapter;
+struct EditSetting;
 class ParTrans;
 class SpellFrm;
 class WordListLibrary;
@@ -86,6 +90,36 @@ public:
     // The help text of a menu item, by its command identifier (panel 1).
     void ShowMenuHelp(int identifier);
 
+    // The commands other windows carry out; each window sets its own hook.
+    MainCommandHooks& Commands() { return commands_; }
+    // A menu item or menu by its name ("mnuSave1", "mnuFind0", "mnuWindow" ...), else nullptr.
+    QAction* MenuItem(const QString& name) const;
+    // The menu bar's menus by position: 0 File, 1 Edit, 2 Translate, 3 Tools, 4 Window, 5 Help.
+    QMenu* Menu(int position) const;
+    QMdiArea* MdiArea() const { return mdi_; }
+    // Toolbar buttons 0 to 6, the option ribbons 1 to 3, bold 0 and italic 1,
+    // the screen-mode ribbon and the font boxes.
+    QToolButton* BarBtn(int index) const;
+    QToolButton* TransOp(int index) const;
+    QToolButton* B_I_Btn(int index) const;
+    QToolButton* CmdOptions() const { return cmdOptions_; }
+    QComboBox* Fontcombo() const { return fontCombo_; }
+    QComboBox* FontSzCombo() const { return fontSzCombo_; }
+    bool FontCombosReady() const { return fontCombosReady_; }
+    // Enables the commands around a translation run of the active document.
+    void SetMdiProperties(bool enable, qint16 transStatus);
+    // A document's settings shown in the ribbons and the font boxes, without
+    // sending them back: on its activation (`activation`) or when box `box` takes the focus.
+    void ShowDocumentSettings(const EditSetting& setting, int box, bool stacked, bool activation);
+    // The Window menu's arrangements of the document windows.
+    void TileHorizontally();
+    void TileVertically();
+    void ArrangeIcons();
+    // Help > Content: the help page of the interface language.
+    void ShowHelpContent();
+    // File > Print Setup: the printer dialog on the program's printer.
+    void PrintSetup();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -99,7 +133,17 @@ private:
     };
 
     void BuildMenus();
+    void ConnectMenus();
+    void BuildToolbar();
+    void FillFontBoxes();
     void BuildStatusBar();
+    void UpdateFileMenu();
+    void UpdateEditMenu();
+    void UpdateTranslateMenu();
+    void UpdateToolsMenu();
+    void TranslateOrStop();
+    // The ribbons' clicks reach the active document only while no document writes into them.
+    bool RibbonsGuarded() const;
     bool MakeUserDictionary();
     void Unload();
     void DocumentClosed(int slot);
@@ -120,26 +164,44 @@ private:
     QPointer<SpellFrm> spellFrm_;  // the spelling window while it is open
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
     std::unique_ptr<WordListLibrary> wordLists_;  // loaded at the dictionary window's first call
+    MainCommandHooks commands_;
 
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     QMenu* translateMenu_ = nullptr;
     QMenu* toolsMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
-    QAction* saveAction_ = nullptr;
     QAction* closeAction_ = nullptr;
+    std::array<QAction*, 2> saveActions_{};  // Save, Save As
+    QAction* printAction_ = nullptr;
+    QAction* printColAction_ = nullptr;
+    QAction* printSetupAction_ = nullptr;
+    QAction* pageSetupAction_ = nullptr;
     QAction* exitAction_ = nullptr;
-    QAction* translateAction_ = nullptr;
-    QAction* stopAction_ = nullptr;
-    QAction* partialAction_ = nullptr;
-    QAction* dictionaryAction_ = nullptr;
-    QAction* spellingAction_ = nullptr;
+    std::array<QAction*, 3> ccpActions_{};   // Cut, Copy, Paste
+    QAction* selAllAction_ = nullptr;
+    std::array<QAction*, 2> findActions_{};  // Find, Find Next
+    std::array<QAction*, 3> transActions_{};  // Translate, Partial, Batch
     QAction* altWordsAction_ = nullptr;
+    QAction* spellingAction_ = nullptr;
+    QAction* dictionaryAction_ = nullptr;
+    QAction* readTextAction_ = nullptr;
     QAction* paraAlignAction_ = nullptr;
+    QAction* settingAction_ = nullptr;
+    std::array<QAction*, 4> winOpActions_{};
+    QAction* contentAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    std::array<QToolButton*, 7> barBtn_{};
+    std::array<QToolButton*, 3> transOp_{};  // TransOp(1) to (3)
+    std::array<QToolButton*, 2> bIBtn_{};
+    QToolButton* cmdOptions_ = nullptr;
+    QComboBox* fontCombo_ = nullptr;
+    QComboBox* fontSzCombo_ = nullptr;
+    bool fontCombosReady_ = false;
     std::array<QAction*, 2> languageActions_{};
     std::array<QAction*, RecentFiles::kCount> recentActions_{};
     QAction* recentSeparator_ = nullptr;

@@ -19,6 +19,11 @@ inline constexpr std::uint8_t kCyclicAddends[3] = {0x11, 0x13, 0x17};
 // "arbeng02.dic"), each chunk from its first byte. The lists hold printable
 // text, blanks and Windows-1256 letters only, so no plain byte equals one.
 inline constexpr std::uint8_t kMeaningListAmounts[3] = {0x05, 0x0B, 0x0E};
+// The lists are written (tools/meanings) and read in chunks of this many bytes;
+// no record crosses a chunk.
+inline constexpr int kMeaningChunk = 65534;
+inline constexpr char kMeaningListFile[] = "arbeng01.dic";
+inline constexpr char kMeemListFile[] = "arbeng02.dic";  // words that begin with meem (0xE3)
 
 // ---- data files ------------------------------------------------------------------
 inline constexpr char kGeneralTbl[] = "general.tbl";

@@ -70,8 +70,10 @@ bool ReadEnglishMeanings(char* word, char* result, std::size_t size, const char*
         // After the key's closing blank comes the opening character, then the meanings up to ']'.
         const char* begin = hit + key.size();
         if (*begin != '\0') ++begin;
+        // A record cut by the chunk's end is damaged: its meanings would come back cut short.
         const char* end = std::strchr(begin, ']');
-        const std::size_t length = end ? static_cast<std::size_t>(end - begin) : std::strlen(begin);
+        if (end == nullptr) continue;
+        const std::size_t length = static_cast<std::size_t>(end - begin);
         const std::size_t copied = length < size - 1 ? length : size - 1;
         std::memcpy(result, begin, copied);
         result[copied] = '\0';

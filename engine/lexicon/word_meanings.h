@@ -10,13 +10,15 @@
 
 #include <cstddef>
 
+#include "common/data_constants.h"
+
 namespace engine {
 
-inline constexpr std::size_t kMeaningChunk = 65534;
+inline constexpr std::size_t kMeaningChunk = data::kMeaningChunk;
 // The longest Arabic word the lists are searched for.
 inline constexpr std::size_t kMeaningWordMax = 49;
-inline constexpr char kMeaningListFile[] = "arbeng01.dic";
-inline constexpr char kMeemListFile[] = "arbeng02.dic";  // words that begin with meem
+using data::kMeaningListFile;
+using data::kMeemListFile;
 inline constexpr unsigned char kMeem = 0xE3;
 
 // True when any byte of the text is below 127 (a Latin letter, digit, blank...).

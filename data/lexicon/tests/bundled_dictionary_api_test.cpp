@@ -1,4 +1,5 @@
-// The bundled dictionary loads and translates a plain sentence.
+// The bundled dictionary loads and translates a plain sentence; its meaning
+// lists give the English meanings of Arabic words.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,6 +36,18 @@ TEST(BundledDictionary, LoadsAndTranslates) {
     ASSERT_EQ(TD_Para(h, paragraph, &out, sizeof info, &count, TD_PARA_INFO, nullptr), TD_OK);
     EXPECT_NE(std::strstr(info, "WordNet"), nullptr);
     EXPECT_EQ(TD_DeInit(h), TD_OK);
+}
+
+TEST(BundledDictionary, MeaningListsListBook) {
+    // With and without the article, the first search finds "book" among the meanings.
+    for (const std::string& arabic : {std::string("\xC7\xE1\xDF\xCA\xC7\xC8"), std::string("\xDF\xCA\xC7\xC8")}) {
+        char word[64] = {};
+        std::memcpy(word, arabic.data(), arabic.size());
+        char result[10240] = {};
+        EXPECT_EQ(TD_Get_English_Repeat_Words(word, result, VAMBER_DICTIONARY_DIR, sizeof result), 1) << arabic;
+        const std::string meanings = "," + std::string(result) + ",";
+        EXPECT_NE(meanings.find(",1book,"), std::string::npos) << meanings;
+    }
 }
 
 }  // namespace

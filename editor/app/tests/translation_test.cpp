@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 
 #include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
@@ -140,13 +141,15 @@ TEST_F(DocFixture, ARunFillsTheArabicBoxLineByLineWithTheCommandsOffMeanwhile) {
     doc.Editor(0)->SetText(u"   \r\n"_qs + kSentence + u"\r\n\r\n"_qs + kSentence);
     doc.Editor(1)->SetText(u"old"_qs);
     QAction* translate = Action(*main, QKeySequence(Qt::Key_F5));
-    QAction* stop = Action(*main, {}, u"&Stop"_qs);
-    ASSERT_TRUE(translate && stop);
+    QToolButton* button = main->BarBtn(3);
+    ASSERT_TRUE(translate);
     bool during = false;
     QMetaObject::invokeMethod(
         &doc,
         [&] {
-            during = doc.Get_Trans_Status() == 0 && !translate->isEnabled() && stop->isEnabled() &&
+            during = doc.Get_Trans_Status() == 0 && !translate->isEnabled() &&
+                     button->isEnabled() && button->property("Face").toString() == u"Stop"_qs &&
+                     button->toolTip() == u"Stop"_qs &&
                      QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             EXPECT_FALSE(doc.close()) << "a translating window stays";
         },
@@ -159,7 +162,8 @@ TEST_F(DocFixture, ARunFillsTheArabicBoxLineByLineWithTheCommandsOffMeanwhile) {
     EXPECT_EQ(doc.Get_Trans_Status(), -1);
     EXPECT_EQ(doc.pbar()->Value(), 0);
     EXPECT_TRUE(translate->isEnabled());
-    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_EQ(button->property("Face").toString(), u"Trans"_qs);
+    EXPECT_EQ(button->toolTip(), u"Translate"_qs);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(doc.Paras().Cell(5, 0), 5) << "the map pairs the new paragraphs";
     EXPECT_EQ(Messages(prompts, Captions::M27), 0);

@@ -153,9 +153,7 @@ TEST_F(UserDictionaries, AFeatureStringTheTablesCannotHoldLoadsNothing) {
 
 TEST_F(UserDictionaries, AVerbGainsItsRecordCode) {
     EngineContext& c = Context();
-    // The verb-pattern table: "قر" takes record code "07".
-    const char table[] = "\xDE\xD1\0" "07\0*";
-    std::memcpy(c.image + data::kVerbPatternOffset, table, sizeof table);
+    // The fixture's verb-pattern table: "قر" takes record code "07".
     ASSERT_EQ(LoadUser(UserFile({{"aaa", "\xDE\xD1\xC3", "2000102x"}, {"bbb", "\xDF\xCA\xC8", "2000102x"}})),
               TD_OK);
     const char* entry = nullptr;

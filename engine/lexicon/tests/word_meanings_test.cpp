@@ -101,6 +101,13 @@ TEST_F(WordMeanings, ARecordAcrossAChunkBoundaryIsNotFound) {
     word = kBook;
     EXPECT_EQ(Meanings(word, result), 1);
     EXPECT_EQ(result, "1book");
+    // The key inside the chunk, its meanings past the end: not found rather than cut short.
+    const std::string cut = first + std::string(kMeaningChunk - first.size() - 8, ' ') + " \xD1\xCC\xE1 [1man]";
+    folder_.Write(kMeaningListFile, ListFile(cut));
+    word = "\xD1\xCC\xE1";
+    result.clear();
+    EXPECT_EQ(Meanings(word, result), 2);
+    EXPECT_EQ(result, "");
 }
 
 TEST_F(WordMeanings, TheResultStaysInsideItsSize) {

@@ -215,8 +215,16 @@ void DumpImage(const std::string& folder, const Bytes& pool, std::int32_t poolAd
         if (error.empty()) error = "the image is shorter than its fixed areas";
         return;
     }
+    std::size_t at = data::kVerbPatternOffset;
+    bool patterns = false;
+    while (at < static_cast<std::size_t>(data::kStringTableOffset) && image[at] != '*' && image[at] != 0) {
+        if (!patterns) out << "[verb-patterns]\n";
+        patterns = true;
+        out << TextAt(image, at, &at) << "\t";
+        out << TextAt(image, at, &at) << "\n";
+    }
     out << "[strings]\n";
-    std::size_t at = data::kStringTableOffset;
+    at = data::kStringTableOffset;
     while (at < static_cast<std::size_t>(data::kEntryAreaAOffset) && image[at] != 0) out << TextAt(image, at, &at) << "\n";
     const std::int64_t index = data::kBucketIndexBase + static_cast<std::int64_t>(IntAt(image, data::kEntryAreaAOffset));
     if (index < data::kBucketIndexBase || index + data::kIndexFixedEnd > static_cast<std::int64_t>(image.size())) {

@@ -1,6 +1,7 @@
 // The dictionary image: its fixed areas, the bucket index and grammar tables,
 // and the information-text record at its end; scrambled as a whole and then cut
 // into the five image files.
+#include <cctype>
 #include <string>
 
 #include "common/data_constants.h"
@@ -29,11 +30,37 @@ std::string InfoText(const Source& source, Diagnostics& d) {
     return text;
 }
 
+// The user-verb pattern table: pairs of an Arabic verb beginning and the two
+// digits of the mit.tbl record a user verb with that beginning takes, each
+// NUL-terminated, first match in table order, ended by a pair whose first
+// character is '*'.
+void LayVerbPatterns(const Source& source, Bytes& image, Diagnostics& d) {
+    std::size_t at = data::kVerbPatternOffset;
+    const std::size_t end = data::kStringTableOffset - 2;  // room for the closing "*"
+    for (const SourceLine& line : source.Lines("verb-patterns")) {
+        const std::vector<std::string> fields = SplitFields(line.text);
+        if (fields.size() != 2 || fields[0].empty() || fields[0][0] == '*' || fields[1].size() != 2 ||
+            !std::isdigit(static_cast<unsigned char>(fields[1][0])) ||
+            !std::isdigit(static_cast<unsigned char>(fields[1][1]))) {
+            d.Error(line, "a verb pattern is an Arabic beginning<TAB>two digits");
+            continue;
+        }
+        if (at + fields[0].size() + 4 > end) {
+            d.Error(line, "the verb-pattern table is full");
+            break;
+        }
+        for (const std::string& field : fields) {
+            std::copy(field.begin(), field.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+            at += field.size() + 1;
+        }
+    }
+    image[at] = '*';
+}
+
 Bytes LayImage(const Source& source, const std::vector<EntrySource>& entries, std::int32_t poolAdjust,
                PoolBuilder& pool, std::size_t& index, Diagnostics& d) {
     Bytes image(data::kEntryAreaOffset, 0);
-    // The user-verb pattern table, ended by a pair whose first character is '*'.
-    image[data::kVerbPatternOffset] = '*';
+    LayVerbPatterns(source, image, d);
 
     std::size_t at = data::kStringTableOffset;
     for (const SourceLine& line : source.Lines("strings")) {

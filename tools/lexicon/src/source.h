@@ -5,6 +5,8 @@
 //   [settings]      name<TAB>value (poolAdjust)
 //   [pool]          one feature string a line
 //   [strings]       the image's numbered strings, one a line
+//   [verb-patterns] Arabic verb beginning<TAB>two digits: the mit.tbl record of
+//                   a user verb whose translation begins so
 //   [general.dat]   key<TAB>value
 //   [mit]           record-number<TAB>field<TAB>field... (up to four fields)
 //   [wit] [bit] [hit]  search<TAB>replacement

@@ -76,7 +76,7 @@ TEST(Lexc, DumpReadsBackWhatWasCompiled) {
              "\n2\t01\tكتابة\tمكتوب\n",
              "[wit]\nفي ال\tبال\n",
              "[bit]\nCan not\tcannot\nzoo\tzoos\n",  // sorted without regard to case
-             "[strings]\nالأحد\n",
+             "[verb-patterns]\nيكت\t02\nي\t01\n[strings]\nالأحد\n",
              "[info]\nSample dictionary\nقاموس\n",
              "\napple\t1.1\tتفاحة\n",
              "\nthe\t6.8\tال\n+\t1.1\tأداة\n",
@@ -150,6 +150,9 @@ TEST(Lexc, RefusesBadSources) {
         {"[wit]\nword\tother\n", "one word"},
         {"[hit]\nnovalue\n", "key<TAB>value"},
         {"[mit]\n0\ta\n", "record number"},
+        {"[verb-patterns]\nقر\t7\n", "two digits"},
+        {"[verb-patterns]\nقر\n", "two digits"},
+        {"[verb-patterns]\n*\t07\n", "two digits"},
         {"[mit]\n1\ta\tb\tc\td\te\n", "one to four fields"},
         {"[mit]\n1\ta\n1\tb\n", "appears twice"},
         {"[general.dat]\n3d\tx\n", "does not begin with a letter"},
@@ -174,6 +177,9 @@ TEST(Lexc, RefusesBadSources) {
     EXPECT_FALSE(CompileText("[info]\n" + std::string(5000, 'a') + "\n").ok);
     EXPECT_TRUE(CompileText("[info]\n" + std::string(4999, 'a') + "\n").ok);
     EXPECT_FALSE(CompileText("[mit]\n1\t" + std::string(150, 'a') + "\n").ok);
+    std::string patterns = "[verb-patterns]\n";
+    for (int i = 0; i < 3002; ++i) patterns += std::string(6, 'a') + "\t01\n";  // 30,020 bytes from offset 1: past the string table
+    ExpectRefused(patterns, "the verb-pattern table is full");
     // Longer gap siblings that sort first, or that the walk back never looks for.
     EXPECT_TRUE(CompileText("[entries]\ntake * into account\tv.1\tx\tgap\n"
                             "take * fully into account\tv.1\tx\tgap\n"

@@ -9,6 +9,9 @@ poolAdjust	3
 2223001000000
 [strings]
 الأحد
+[verb-patterns]
+يكت	02
+ي	01
 [general.dat]
 went	go
 give up	give
