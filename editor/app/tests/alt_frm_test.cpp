@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/update_client.h"
@@ -249,6 +251,21 @@ TEST_F(AltFixture, TheWindowOpensAgainWhereItWasClosed) {
     }
     auto w = Open();
     EXPECT_EQ(QRect(w->pos(), w->size()), closedAt);
+}
+
+TEST_F(AltFixture, F8OpensTheWindowModallyOverTheDocument) {
+    Translated(u"The book."_qs);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<AltFrm*>(QApplication::activeModalWidget());
+        opened = w && w->NodeCount() > 0;
+        if (w) w->cmd(2)->click();
+    });
+    QTest::keyClick(main.get(), Qt::Key_F8);
+    EXPECT_TRUE(opened);
+    EXPECT_NE(AltGeometry().Height, 0) << "the closed window's place is kept";
 }
 
 TEST_F(AltFixture, TheArabicInterfaceMirrorsTheLayout) {

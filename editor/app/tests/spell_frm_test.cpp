@@ -42,7 +42,9 @@ struct SpellFixture : DocFixture {
         Doc().Editor(0)->SetText(text);
         Doc().Editor(0)->SetSel(selStart, selLength);
         const int completed = Completed();
-        main->Spelling();
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        QTest::keyClick(main.get(), Qt::Key_F7);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Spell() || !Spell()->Text1()->text().isEmpty() || Completed() > completed; }));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Spell() || Spell()->isActiveWindow(); }));
     }
@@ -218,14 +220,19 @@ TEST_F(SpellFixture, LongWordsArePassedOverAndAWordNoListCanHoldIsNotAdded) {
     Spell()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Spell() == nullptr; }));
 
-    Open(u"a=b pne"_qs, 0, 3);
-    ASSERT_EQ(Reported(), u"a=b"_qs);
-    const QByteArray before = ReadFile(ListFile("Sorn.Nux"));
-    prompts.AnswerMsgBox(MsgBoxResult::Ok);
-    Spell()->AddCmd()->click();
-    EXPECT_EQ(prompts.Calls().back().Text, u"This word cannot be added to a word list"_qs);
-    EXPECT_EQ(ReadFile(ListFile("Sorn.Nux")), before);
-    EXPECT_EQ(Reported(), u"a=b"_qs) << "the word stays for the user to ignore or change";
+    // A word that cannot be a key of the list, or that the list's code page cannot hold.
+    for (const QString& word : {u"a=b"_qs, u";ab"_qs, u"b\u0449k"_qs}) {
+        Open(word + u" pne"_qs, 0, static_cast<int>(word.size()));
+        ASSERT_EQ(Reported(), word);
+        const QByteArray before = ReadFile(ListFile("Sorn.Nux"));
+        prompts.AnswerMsgBox(MsgBoxResult::Ok);
+        Spell()->AddCmd()->click();
+        EXPECT_EQ(prompts.Calls().back().Text, u"This word cannot be added to a word list"_qs);
+        EXPECT_EQ(ReadFile(ListFile("Sorn.Nux")), before);
+        EXPECT_EQ(Reported(), word) << "the word stays for the user to ignore or change";
+        Spell()->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Spell() == nullptr; }));
+    }
 
     // The change-all list is kept in memory, never as a file.
     for (const QString& folder : {dictionary.path(), QString::fromLocal8Bit(qgetenv("VAMBER_PROGRAM_DIR")),
