@@ -20,6 +20,7 @@
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
 #include "app/messages.h"
+#include "app/print_frm.h"
 #include "app/process_printer.h"
 #include "app/text_box.h"
 #include "app/window_arrange.h"
@@ -148,11 +149,11 @@ void MainEditor::BuildMenus() {
     helpMenu_->addSeparator();
     aboutAction_ = Item(helpMenu_, "mnuAbout", MainAbout, IdAbout);
 
-    // Shortcuts reach their items while the menus stay closed.
-    for (QAction* a : findChildren<QAction*>()) a->setShortcutContext(Qt::WindowShortcut);
     commands_.Dictionary = [this] { Dictionary(); };
     commands_.Spelling = [this] { Spelling(); };
     commands_.Alternatives = [this] { AltWords(); };
+    // The print dialog, in the mode its menu item has set.
+    commands_.Print = commands_.PrintColumns = commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
     ConnectMenus();
 }
 

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -145,7 +146,11 @@ bool MainEditor::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // A click on the status bar outside its panels clears the help text.
-    if (event->type() == QEvent::MouseButtonPress && watched == statusBar()) Panel(1)->clear();
+    if (event->type() == QEvent::MouseButtonPress && watched == statusBar()) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QWidget* hit = statusBar()->childAt(at);
+        if (std::find(panels_.begin(), panels_.end(), hit) == panels_.end()) Panel(1)->clear();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

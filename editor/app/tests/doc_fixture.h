@@ -24,6 +24,8 @@
 namespace editor {
 struct EditFrmTestAccess {
     static void SetTransStatus(EditFrm& w, qint16 status) { w.setting_.TransStatus = status; }
+    static void SetActiveEdit(EditFrm& w, qint16 box) { w.setting_.ActiveEdit = box; }
+    static EditSetting& Setting(EditFrm& w) { return w.setting_; }
 };
 }  // namespace editor
 
