@@ -89,7 +89,7 @@ void AddFileFrm::DoMyCaps() {
     setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
     label1_->setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
     if (!arabic) return;
-    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(text1_), static_cast<QWidget*>(list1_)})
         w->move(width() - w->width() - kMargin, w->y());
     for (QWidget* w : {cmdOk_, cmdCancel_}) w->move(kMargin, w->y());

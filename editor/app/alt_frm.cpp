@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextOption>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -76,7 +77,12 @@ AltFrm::AltFrm(EngineAdapter& engine, EditFrm& doc, QWidget* parent)
     tree_->setHeaderHidden(true);
     text1_ = new TextBox(this);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Right to left by design, whichever the interface language.
     text1_->setLayoutDirection(Qt::RightToLeft);
+    QTextOption option = text1_->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    text1_->document()->setDefaultTextOption(option);
     QPalette palette = text1_->palette();
     palette.setColor(QPalette::Text, Qt::blue);
     palette.setColor(QPalette::Base, Qt::white);

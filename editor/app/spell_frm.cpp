@@ -32,7 +32,7 @@ constexpr int kWidth = 515, kHeight = 222;
 constexpr int kMargin = 8;   // 120 twips
 constexpr int kGap = 4;      // 60 twips
 constexpr int kOffset = 7;   // 100 twips from the document's lower right corner
-constexpr int kLabelWidth = 100, kBoxWidth = 200, kWordWidth = 395, kButtonWidth = 90;
+constexpr int kLabelWidth = 120, kBoxWidth = 200, kWordWidth = 375, kButtonWidth = 80;
 constexpr int kProfileBuffer = 1024;
 const char kListPattern[] = "*.Nux";
 const char kDefaultList[] = "Sorn";
@@ -71,6 +71,9 @@ SpellFrm::SpellFrm(EngineAdapter& engine, std::function<EditFrm*()> activeDocume
     list1_->setGeometry(0, 64, kBoxWidth, 104);
     combo1_ = new QComboBox(this);
     combo1_->setGeometry(0, 176, kBoxWidth, 24);
+    // The labels' mnemonics move the focus to their boxes.
+    const std::array<QWidget*, 4> buddies{text1_, text2_, list1_, combo1_};
+    for (std::size_t i = 0; i < label1_.size(); ++i) label1_[i]->setBuddy(buddies[i]);
     auto button = [this](const CaptionKey& key, int top) {
         auto* b = new QPushButton(QString::fromUtf8(key.Default), this);
         b->setGeometry(0, top, kButtonWidth, 26);
@@ -179,7 +182,7 @@ void SpellFrm::DoMyCaps() {
     const int w = kWidth;
     for (QLabel* label : label1_) {
         label->setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
-        label->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        label->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
         label->move(arabic ? w - label->width() - kMargin : kMargin, label->y());
     }
     auto left = [](QWidget* c, int x) { c->move(x, c->y()); };
