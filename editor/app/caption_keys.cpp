@@ -37,6 +37,7 @@ const CaptionKey M26{"MSG", "M26",
 const CaptionKey M27{"MSG", "M27",
                      "Some characters of the text were sent to the translation replaced, or the translation was longer "
                      "than the box holds and was cut to 40,000 characters"};
+const CaptionKey M30{"MSG", "M30", "This word cannot be added to a word list"};
 
 const CaptionKey MainFile{"D13", "C02", "&File"};
 const CaptionKey MainNew{"D13", "C03", "&New"};
@@ -65,6 +66,27 @@ const CaptionKey DictOk{"D02", "C06", "OK"};
 const CaptionKey DictTitle{"D02", "C09", "Dictionaries"};
 const CaptionKey DictFind{"D02", "C10", "Find"};
 const CaptionKey DictEntries{"D02", "C11", "Entires"};
+
+const CaptionKey SpellCaption{"D11", "C01", "Spelling"};
+const CaptionKey SpellNew{"D11", "C02", "New..."};
+const CaptionKey SpellCancel{"D11", "C03", "&Cancel"};
+const CaptionKey SpellAdd{"D11", "C04", "A&dd"};
+const CaptionKey SpellChangeAll{"D11", "C05", "Change &All"};
+const CaptionKey SpellChange{"D11", "C06", "Chan&ge"};
+const CaptionKey SpellIgnore{"D11", "C07", "&Ignore"};
+const CaptionKey SpellIgnoreAll{"D11", "C08", "Igno&re All"};
+const CaptionKey SpellAddTo{"D11", "C09", "Add Words to:"};
+const CaptionKey SpellSuggestions{"D11", "C10", "Suggestio&ns:"};
+const CaptionKey SpellChangeTo{"D11", "C11", "Change &To:"};
+const CaptionKey SpellNotFound{"D11", "C12", "Not in Dictionar&y"};
+
+const CaptionKey AltCaption{"D01", "C01", "Alternative Words Manager"};
+const CaptionKey AltApply{"D01", "C02", "Apply"};
+
+const CaptionKey AddFileCaption{"D09", "C01", "Select File Name"};
+const CaptionKey AddFileLabel{"D09", "C02", "New File Name"};
+const CaptionKey AddFileCancel{"D09", "C03", "Cancel"};
+const CaptionKey AddFileOk{"D09", "C04", "Ok"};
 
 const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
 
@@ -157,6 +179,9 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainHelp, &MainAbout,
         &M28, &M29, &BatchCaption, &BatchTranslate, &BatchCancel, &BatchDelete, &BatchClearAll, &BatchDirectories,
         &BatchFiles, &BatchToTranslate, &BatchEnglishText,
+        &M28, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
+        &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
+        &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
         &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,

@@ -152,6 +152,8 @@ void MainEditor::BuildMenus() {
 
     commands_.Dictionary = [this] { Dictionary(); };
     commands_.Batch = [this] { DirectTrans::Open(engine_, this); };
+    commands_.Spelling = [this] { Spelling(); };
+    commands_.Alternatives = [this] { AltWords(); };
     // The print dialog, in the mode its menu item has set.
     commands_.Print = commands_.PrintColumns = commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
     ConnectMenus();
