@@ -19,6 +19,12 @@
 
 namespace {
 
+QString OneBreak(QString text) {
+    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 void ReadGroups(const QString& result, std::uint8_t at) {
     QString word;
     editor::ParseAltGroups(result, true, word);
@@ -48,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string bytes;
             if (editor::DocumentBytes(text, bytes) != 0) break;
             if (!editor::WriteDocumentFile(name, text)) break;
+            // Saving writes every line break as CR LF, so texts compare with their breaks made one.
             QString again;
-            fuzz::Check(editor::ReadDocumentFile(name, again) && again == text, "a document does not read back");
+            fuzz::Check(editor::ReadDocumentFile(name, again) && OneBreak(again) == OneBreak(text),
+                        "a document does not read back");
             break;
         }
         case 1: {
