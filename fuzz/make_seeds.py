@@ -4,6 +4,7 @@ sources, in the input layout each target cuts (see the comment at the top of
 fuzz/targets/<target>.cpp). Run by the build; the seeds are never stored."""
 import argparse
 import os
+import shutil
 import struct
 import subprocess
 import tempfile
@@ -18,6 +19,21 @@ def write(out, target, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
+
+
+def plain_body(scrambled):
+    """A list's body as the reader sees it once the scramble is undone, without its 18-byte trailer."""
+    b = bytearray(scrambled)
+    t = len(b)
+    h = t // 2
+    if t % 2 == 1:
+        b[t - 1] ^= 0x5C
+    for m in range(h):
+        b[h + m] ^= b[h - 1 - m]
+    for k in range(h):
+        b[k] ^= b[k + h]
+    assert bytes(b[-18:]) == b"VynLookUp-WSD-1.0!", "not a word list"
+    return bytes(b[:-18])
 
 
 def golden_sentences(source):
@@ -39,6 +55,7 @@ def main():
     p.add_argument("--wsdbuild", required=True)
     a = p.parse_args()
     out = a.out
+    shutil.rmtree(out, ignore_errors=True)
     sentences = golden_sentences(a.source) or ["The boy reads a book."]
 
     # paragraph: flags word, capacity word, theme byte, paragraph, NUL.
@@ -88,7 +105,9 @@ def main():
             f.write("apple=تفاحة\napples=تفاح\nbook=كتاب\nbooks=كتب\n".encode("utf-8"))
         target = os.path.join(folder, "list.wsd")
         subprocess.run([a.wsdbuild, source, target, "English", "عربي"], check=True)
-        write(out, "word_lists", "small", b"\1book\0" + open(target, "rb").read())
+        whole = open(target, "rb").read()
+        write(out, "word_lists", "whole", b"\1\1book\0" + whole)
+        write(out, "word_lists", "plain", b"\0\1book\0" + plain_body(whole[40:]))
 
     # profile_files: a file, NUL, then operations (op byte, section, key, value, each NUL-ended).
     ini = b"[Options]\r\nShow Alt=1\r\n; a comment\r\n[Dictionaries]\r\nFull Path=/tmp/x\r\n[options]\r\nShow Alt=2\r\n"
