@@ -49,6 +49,12 @@ int DecodeReply(const std::string& text, const char* targetPath) {
 }  // namespace
 
 int CheckUpdate(const char* request, const char* tempPath, const char* targetPath, UpdateProgressCallback progress) {
+    return CheckReply([request](PieceCutter& cutter) { return request && DownloadReply(request, cutter); }, tempPath,
+                      targetPath, progress);
+}
+
+int CheckReply(const ReplySource& download, const char* tempPath, const char* targetPath,
+               UpdateProgressCallback progress) {
     // A target left by an earlier call must never read as received now.
     if (targetPath && *targetPath && !RemoveFile(plat::ToNativePath(targetPath))) return VYN_UPDATE_FAILED;
     if (!tempPath || !*tempPath) return VYN_UPDATE_NOT_READ;
@@ -59,7 +65,7 @@ int CheckUpdate(const char* request, const char* tempPath, const char* targetPat
 
     ReplyStore store(out.get(), progress);
     PieceCutter cutter([&store](std::string_view piece) { return store.OnPiece(piece); });
-    bool whole = request && DownloadReply(request, cutter);
+    bool whole = download(cutter);
     bool closed = std::fclose(out.release()) == 0;
     if (store.Cancelled()) return VYN_UPDATE_FAILED;
     if (store.WriteFailed() || !closed) return VYN_UPDATE_NOT_READ;

@@ -1,0 +1,34 @@
+// Drives the shared update file as the editor and the update program read it:
+// the input is the file, written into a private configuration folder; every
+// section and key in it is read through the update file's reader, which must
+// refuse, not cut, a value longer than its buffer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <QString>
+
+#include "fuzz_support.h"
+#include "platform/cp1256.h"
+#include "platform/profile.h"
+#include "support/live_update_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The configuration folder is found once per process, so it stays for the whole run.
+    static fuzz::TempFolder folder;
+    static const bool configured = setenv("VAMBER_CONFIG_DIR", folder.path().c_str(), 1) == 0;
+    fuzz::Check(configured, "cannot set the configuration folder");
+    const std::string file = folder.file(support::kLiveUpdateFile);
+    fuzz::WriteWholeFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    for (const std::string& section : plat::ProfileSections(file))
+        for (const std::string& key : plat::ProfileKeys(file, section)) {
+            bool tooLong = false;
+            const QString value = support::ReadLiveUpdateValue(QString::fromStdString(plat::Cp1256ToUtf8(section)),
+                                                               QString::fromStdString(plat::Cp1256ToUtf8(key)), &tooLong);
+            fuzz::Check(value.size() <= support::kLiveUpdateValueMax, "a value longer than the reader's buffer");
+            if (tooLong) fuzz::Check(value.isEmpty(), "a too-long value was cut and used");
+            support::IsCanonicalFile(value);
+        }
+    return 0;
+}
