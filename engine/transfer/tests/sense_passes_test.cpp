@@ -96,6 +96,22 @@ TEST(SensePasses, AVerbTakesTheSenseItsObjectPronounAsks) {
                                      });
 }
 
+TEST(SensePasses, AGapEntryVerbTakesItsSenseFromThePreviousSentencesLeadWord) {
+    const struct {
+        const char* lead;  // the lead word of the gap
+        const char* arabic;
+    } rows[] = {{"boys", "هزم *"}, {"the", "ضرب *"}};
+    for (const auto& r : rows) {
+        Looked chain(kDictionary, {"beats * up", r.lead});
+        EngineContext& c = *chain.h.c;
+        ASSERT_EQ(chain[1].code[5] & 1, 1);
+        // The lead word's code, wherever the gap took it from.
+        chain[1].gapCode = chain[2].code;
+        chain.Run(ChooseVerbSenseByObject);
+        EXPECT_EQ(Arabic(c, "beats * up"), r.arabic) << r.lead;
+    }
+}
+
 TEST(SensePasses, ClassDWordsAfterAVerbTakeTheirSubClassTwoSense) {
     RunRows(ChooseClassDSense, {{{"see", "what"}, "what", "ما"}, {{"boy", "what"}, "what", "ماذا"}});
     // A word the passes inserted keeps its sense.

@@ -12,13 +12,15 @@
 namespace {
 
 TEST(TransferPasses, RandomSentencesThroughEveryPassEndWellLinked) {
-    for (const char* dictionary : {"wordrules", "reordering"}) {
+    for (const char* dictionary : {"wordrules", "reordering", "senses", "phrasal"}) {
         const std::vector<std::string> words = {
             "the", "a", "three", "boy", "girl", "book", "house", "he", "him", "his", "is", "is to", "said",
             "reads", "good", "this", "in", "and", "that", "Ali", "no", "soon", "alone", "main", "so", "entire",
-            "swim", "have", "whose", "bin", "Korea", "following", "after", "tons", "or", "was"};
+            "swim", "have", "whose", "bin", "Korea", "following", "after", "tons", "or", "was",
+            "see", "what", "began", "hits", "kind", "great", "grand", "France", "state", "capital", "for", "took",
+            "taken", "place", "care", "give", "up", "of", "history", "every", "Omar", "Hasan", "five", "I am", "are"};
         std::mt19937 random(32);
-        enginetest::Looked chain(dictionary, {"boy"});
+        enginetest::Looked chain(dictionary, {"the"});
         const uint32_t bits[] = {engine::WF_NUMBER, engine::WF_CAPITAL, engine::WF_HYPHEN_FIRST, engine::WF_POSSESSIVE};
         for (int n = 0; n < 120; ++n) {
             const int length = 1 + int(random() % (n % 10 == 0 ? 300 : 12));
