@@ -1,9 +1,11 @@
 #include "analysis/pass_table.h"
 
+#include "analysis/after_pronoun.h"
 #include "analysis/counted_words.h"
 #include "analysis/dates.h"
 #include "analysis/early_passes.h"
 #include "analysis/later_passes.h"
+#include "analysis/multi_sense_may.h"
 #include "analysis/numbers.h"
 #include "analysis/titles.h"
 
@@ -25,13 +27,13 @@ constexpr AnalysisPass kPasses[kAnalysisPassCount] = {
     {"RetagPossessiveAsNoun", RetagPossessiveAsNoun},
     {"ApplyVerbRules", nullptr},
     {"LargeNumberPhrases", LargeNumberPhrases},
-    {"MultiSenseMayRule", nullptr},
+    {"MultiSenseMayRule", MultiSenseMayRule},
     {"VerbPrepositionChainRule", VerbPrepositionChainRule},
     {"MarkNamesAndTitles", MarkNamesAndTitles},
     {"NumberPhraseReadings", NumberPhraseReadings},
     {"TheEntryArticle", TheEntryArticle},
     {"PmAsPrimeMinister", PmAsPrimeMinister},
-    {"ReadingAfterPronoun", nullptr},
+    {"ReadingAfterPronoun", ReadingAfterPronoun},
 };
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <strings.h>
 #include <vector>
 
+#include "analysis/after_pronoun.h"
 #include "analysis/early_passes.h"
 #include "analysis/later_passes.h"
+#include "analysis/multi_sense_may.h"
 #include "analysis/tests/pass_fixture.h"
 
 using namespace engine;
@@ -116,6 +119,67 @@ TEST(VerbPrepositionChain, AGroupAfterAPlainVerbAndAndKeepsItsVerb) {
     EXPECT_EQ(words[0].record.nameLink, 5);
     // Without a plain verb before "and" the group stays for the clause loop.
     EXPECT_EQ(PassChain::Texts(chain.Run("boy and work")), (Texts{"boy", "and", "work", "work"}));
+}
+
+TEST(ReadingAfterPronoun, AGroupAfterAPersonalPronounKeepsItsVerbUnlessItsFormDisagrees) {
+    const struct {
+        const char* sentence;
+        Texts texts;
+        char kept;  // the class of "works"/"work" left, '?' for the whole group
+    } rows[] = {
+        {"he works", {"he", "works"}, '2'},
+        {"he also works", {"he", "also", "works"}, '2'},
+        // A base form after "he" (singular, third person) is left to the clause loop.
+        {"he work", {"he", "work", "work"}, '?'},
+        {"boy works", {"boy", "works", "works"}, '?'},
+    };
+    PassChain chain({ReadingAfterPronoun}, "early");
+    for (const auto& row : rows) {
+        const auto words = chain.Run(row.sentence);
+        EXPECT_EQ(PassChain::Texts(words), row.texts) << row.sentence;
+        const PassWord& last = words.back();
+        EXPECT_EQ(row.kept == '?' ? '?' : last.record.code[0], row.kept) << row.sentence;
+        EXPECT_EQ((last.record.flags & WF_READING) != 0, row.kept == '?') << row.sentence;
+    }
+}
+
+TEST(ReadingAfterPronoun, AVerbOfSubClass8GivesWayToThePastFormAfterIt) {
+    PassChain chain({ReadingAfterPronoun}, "early");
+    const auto gone = chain.Run("has gone");
+    ASSERT_EQ(PassChain::Texts(gone), (Texts{"gone"}));
+    EXPECT_EQ(gone[0].record.formKind, '2');
+    EXPECT_TRUE(gone[0].record.flags2 & WF2_SUB8_MARK);
+    EXPECT_EQ(gone[0].record.prev, chain.c->sentenceHead);
+    // Before "just" it keeps its place.
+    EXPECT_EQ(PassChain::Texts(chain.Run("has just")), (Texts{"has", "just"}));
+}
+
+TEST(MultiSenseMayRule, TheWordAfterChoosesBetweenTheAuxiliaryAndTheNounOrVerb) {
+    const struct {
+        const char* sentence;
+        const char* word;
+        const char* arabic;  // the one record of the word left, as UTF-8
+    } rows[] = {
+        // "May" the month before a noun, the auxiliary before a base-form verb.
+        {"May boy", "May", "مايو"},
+        {"May walk", "may", "قد"},
+        // A verb/auxiliary word: the auxiliary before a verb and at the end of
+        // the sentence, the verb before anything else.
+        {"boy can walk", "can", "يستطيع"},
+        {"boy can", "can", "يستطيع"},
+        {"boy can boy", "can", "علب"},
+    };
+    PassChain chain({MultiSenseMayRule}, "early");
+    for (const auto& row : rows) {
+        const auto words = chain.Run(row.sentence);
+        int found = 0;
+        for (const PassWord& w : words) {
+            if (strcasecmp(w.text.c_str(), row.word) != 0) continue;
+            ++found;
+            EXPECT_EQ(w.arabic, Cp1256(row.arabic)) << row.sentence;
+        }
+        EXPECT_EQ(found, 1) << row.sentence;
+    }
 }
 
 }  // namespace
