@@ -179,7 +179,7 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainHelp, &MainAbout,
         &M28, &M29, &BatchCaption, &BatchTranslate, &BatchCancel, &BatchDelete, &BatchClearAll, &BatchDirectories,
         &BatchFiles, &BatchToTranslate, &BatchEnglishText,
-        &M28, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
+        &M30, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
         &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
         &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
         &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
