@@ -213,6 +213,11 @@ TEST_F(DictFrmFixture, SearchShowsTheMeaningsByClassWhicheverDictionaryIsChosen)
     w.lookupTxt()->setText(u"zzyzx"_qs);
     QTest::mouseClick(w.SearchCmd(), Qt::LeftButton);
     EXPECT_EQ(w.LookUpTree()->topLevelItemCount(), 0);
+
+    // Enter in FindTxt finds, and Search does not follow and replace what it found.
+    w.FindTxt()->setText(u"dr"_qs);
+    QTest::keyClick(w.FindTxt(), Qt::Key_Return);
+    EXPECT_EQ(Names(w.LookUpTree()), QStringList{u"drink"_qs});
 }
 
 TEST_F(DictFrmFixture, WithoutTheLibraryOnlyTheBilingualDictionaryIsListed) {
