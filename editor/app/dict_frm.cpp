@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "app/keyboard.h"
 #include "app/word_lists.h"
 #include "core/engine_text.h"
+#include "core/word_meanings.h"
 #include "support/vynff.h"
 
 namespace editor {
@@ -40,7 +42,8 @@ void AddEntry(const char16_t* headword, int32_t headwordLength, const char16_t* 
 
 QString Dict_Frm::ArabicBilingualName() { return QString::fromUtf8("القاموس الثنائي اللغة"); }
 
-Dict_Frm::Dict_Frm(WordListLibrary& lists, QWidget* parent) : QDialog(parent), lists_(lists) {
+Dict_Frm::Dict_Frm(EngineAdapter& engine, WordListLibrary& lists, QWidget* parent)
+    : QDialog(parent), engine_(engine), lists_(lists) {
     using namespace Captions;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -52,9 +55,6 @@ Dict_Frm::Dict_Frm(WordListLibrary& lists, QWidget* parent) : QDialog(parent), l
     lookupTxt_ = new QLineEdit(frame);
     lookupTxt_->setMaxLength(20);
     searchCmd_ = new QPushButton(QString::fromUtf8(DictSearch.Default), frame);
-    // The meanings of the bilingual dictionary are not looked up yet: Search
-    // stays disabled rather than pretend to find nothing.
-    searchCmd_->setEnabled(false);
     langOpt_[0] = new QRadioButton(QString::fromUtf8(DictEnglish.Default), frame);
     langOpt_[1] = new QRadioButton(QString::fromUtf8(DictArabic.Default), frame);
     langOpt_[0]->setChecked(true);
@@ -124,6 +124,9 @@ Dict_Frm::Dict_Frm(WordListLibrary& lists, QWidget* parent) : QDialog(parent), l
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(frame, 1);
     outer->addLayout(bottom);
+    // Enter in lookupTxt or FindTxt searches or finds there; no button may
+    // take it as well, or the dialog's default button would close the window.
+    for (QPushButton* button : {searchCmd_, findCmd_, ssCommand1_}) button->setAutoDefault(false);
 
     picture1_->hide();
     findTxt_->hide();
@@ -139,6 +142,8 @@ Dict_Frm::Dict_Frm(WordListLibrary& lists, QWidget* parent) : QDialog(parent), l
             SetKeyboardDirection(lookupTxt_, i == 1);
             lookupTxt_->setFocus();
         });
+    connect(searchCmd_, &QPushButton::clicked, this, &Dict_Frm::Search);
+    connect(lookupTxt_, &QLineEdit::returnPressed, this, &Dict_Frm::Search);
     connect(findCmd_, &QPushButton::clicked, this, &Dict_Frm::Find);
     connect(findTxt_, &QLineEdit::returnPressed, this, &Dict_Frm::Find);
     findTxt_->installEventFilter(this);
@@ -242,6 +247,34 @@ void Dict_Frm::Find() {
     if (text.size() < 2) return;
     const std::string bytes = ToEngineText(text);
     ShowEntries([&] { lists_.FindWord(chosen_, bytes, AddEntry, this); });
+}
+
+void Dict_Frm::Search() {
+    lookUpTree_->clear();
+    label3_->clear();  // the count belongs to a word list's entries, not to these meanings
+    QString word = lookupTxt_->text();
+    const int box = langOpt_[0]->isChecked() ? 0 : 1;
+    const AppSetting& app = App();
+    const std::vector<MeaningNode> tree =
+        MeaningTree(GetWordMeanings(engine_, app.EngineHandle, app.DictPath, word, box), app.Language);
+    QHash<QString, QTreeWidgetItem*> classes;
+    for (const MeaningNode& n : tree) {
+        QTreeWidgetItem* parent = n.IsClass() ? nullptr : classes.value(n.Parent);
+        if (!n.IsClass() && parent == nullptr) continue;
+        auto* node = parent ? new QTreeWidgetItem(parent, QStringList{n.Text})
+                            : new QTreeWidgetItem(lookUpTree_, QStringList{n.Text});
+        node->setData(0, kKeyRole, n.Key);
+        if (!n.IsClass()) continue;
+        node->setData(0, kTagRole, n.Tag);
+        QFont bold = node->font(0);
+        bold.setBold(true);
+        node->setFont(0, bold);
+        node->setForeground(0, QColor(n.TextColor.Red, n.TextColor.Green, n.TextColor.Blue));
+        node->setBackground(0, QColor(n.Background.Red, n.Background.Green, n.Background.Blue));
+        classes.insert(n.Key, node);
+    }
+    // Expanded once their meanings are in: a node without children does not stay open.
+    for (QTreeWidgetItem* node : std::as_const(classes)) node->setExpanded(true);
 }
 
 void Dict_Frm::AddLookupEntry(const QString& headword, const QString& entry) {

@@ -1,6 +1,6 @@
 // The dictionary window: the engine's bilingual dictionary and the word lists
 // ("*.wsd") of the dictionary folder, a word list's entries by letter or by
-// the start of a word.
+// the start of a word, and the meanings of a typed word by part of speech.
 #pragma once
 #include <QDialog>
 #include <QStringList>
@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 
 namespace editor {
 
+class EngineAdapter;
 class WordListLibrary;
 
 class Dict_Frm : public QDialog {
@@ -25,8 +26,8 @@ public:
     static QString ArabicBilingualName();
 
     // Built anew at each opening: the dictionaries of `AppSetting::DictPath`
-    // listed, none chosen.
-    explicit Dict_Frm(WordListLibrary& lists, QWidget* parent = nullptr);
+    // listed, none chosen. Search asks `engine` on `AppSetting::EngineHandle`.
+    Dict_Frm(EngineAdapter& engine, WordListLibrary& lists, QWidget* parent = nullptr);
 
     void DoMyCaps();
     // A word list's entry as a node of the results, its text as the node's child.
@@ -56,10 +57,14 @@ private:
     void DictionaryClicked(QTreeWidgetItem* node);
     void LetterPressed(int code);
     void Find();
+    // The meanings of lookupTxt's word in the bilingual dictionary, whichever
+    // dictionary is chosen.
+    void Search();
     // Steps 2 to 4 of a letter or a find: the results of `lookUp` and their count.
     template <typename LookUp>
     void ShowEntries(LookUp lookUp);
 
+    EngineAdapter& engine_;
     WordListLibrary& lists_;
     QWidget* frame1_ = nullptr;
     QTreeWidget* list1_ = nullptr;

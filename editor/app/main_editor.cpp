@@ -87,7 +87,7 @@ MainEditor::~MainEditor() {
 }
 
 void MainEditor::Dictionary() {
-    Dict_Frm window(*wordLists_, this);
+    Dict_Frm window(engine_, *wordLists_, this);
     window.exec();
 }
 

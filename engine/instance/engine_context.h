@@ -32,6 +32,8 @@
 
 namespace engine {
 
+class PreferenceFiles;
+
 inline constexpr int kPathSize = TD_MAX_PATH + 1;  // path fields, with the terminator
 inline constexpr int kAbbrevCount = 100;
 inline constexpr int kAbbrevTextSize = 150;
@@ -192,6 +194,8 @@ struct EngineContext {
     // Set by the clause cut for the chunks after it: their first verb keeps
     // the agreement the chunk before it left.
     std::int32_t chunkContinuesSentence;
+    // The preference files as one TD_Para call found them; null outside a call.
+    const PreferenceFiles* preferences;
 
     // Tests put a stand-in for the analysis of a chunk here; null in real use.
     char* (*analyseHook)(EngineContext& context, int mode);

@@ -1,6 +1,7 @@
 #include "lexicon/senses.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -553,17 +554,32 @@ void RetagAlternativeVerbSenses(EngineContext& context, int word, char classChar
     });
 }
 
-void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
+PreferenceFiles::PreferenceFiles(EngineContext& context) : context_(context) {
+    if (context.preferences == nullptr) {
+        context.preferences = this;
+        installed_ = true;
+    }
     std::string folder;
     if (!DictionaryFolder(context, &folder)) return;
-    const std::string tpref = plat::FindInFolder(folder, "tpref.tlb");
-    std::string path = tpref;
-    if (!plat::FileExists(tpref)) {
+    std::string path = plat::FindInFolder(folder, "tpref.tlb");
+    tpref_ = plat::FileExists(path);
+    if (!tpref_) {
         if (!(context.options & TD_PARA_PPREF)) return;
         path = plat::FindInFolder(folder, "ppref.tlb");
     }
-    // Read once for the whole sentence, not once for each word.
-    const plat::ProfileSnapshot file(path);
+    file_.emplace(path);
+}
+
+PreferenceFiles::~PreferenceFiles() {
+    if (installed_) context_.preferences = nullptr;
+}
+
+void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
+    std::optional<PreferenceFiles> own;
+    const PreferenceFiles* files = context.preferences;
+    if (files == nullptr) files = &own.emplace(context);
+    if (files->File() == nullptr) return;
+    const plat::ProfileSnapshot& file = *files->File();
     if (classChar != 0) {
         if (Record(context, word) != nullptr) ApplyPreference(context, file, classChar, word);
         return;
@@ -579,6 +595,7 @@ void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
 }
 
 bool HasPreferenceFile(const EngineContext& context) {
+    if (context.preferences != nullptr) return context.preferences->HasTpref();
     std::string folder;
     return DictionaryFolder(context, &folder) && plat::FileExists(plat::FindInFolder(folder, "tpref.tlb"));
 }

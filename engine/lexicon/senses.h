@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "platform/profile.h"
 #include "sornvamber.h"
 
 namespace engine {
@@ -85,5 +87,29 @@ void ApplyPreferredSenses(EngineContext& context, char classChar, int word);
 
 // True when "tpref.tlb" exists in the dictionary folder.
 bool HasPreferenceFile(const EngineContext& context);
+
+// The preference files looked up once for one TD_Para call, which asks about
+// them many times in each sentence. The alternatives window writes
+// "tpref.tlb" between two calls, so nothing outlives the call. While it lives
+// the context points at it (when no other one is open there), and
+// HasPreferenceFile and ApplyPreferredSenses read it instead of the folder;
+// without one they look into the folder themselves.
+class PreferenceFiles {
+  public:
+    explicit PreferenceFiles(EngineContext& context);
+    ~PreferenceFiles();
+    PreferenceFiles(const PreferenceFiles&) = delete;
+    PreferenceFiles& operator=(const PreferenceFiles&) = delete;
+
+    bool HasTpref() const { return tpref_; }
+    // The file the preferred senses come from; null when none applies.
+    const plat::ProfileSnapshot* File() const { return file_ ? &*file_ : nullptr; }
+
+  private:
+    EngineContext& context_;
+    bool installed_ = false;
+    bool tpref_ = false;
+    std::optional<plat::ProfileSnapshot> file_;
+};
 
 }  // namespace engine

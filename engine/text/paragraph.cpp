@@ -7,6 +7,7 @@
 #include "instance/data_files.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
+#include "lexicon/senses.h"
 #include "platform/handles.h"
 #include "text/normalise.h"
 #include "text/sentence_output.h"
@@ -282,6 +283,7 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     c.workBuffer = sentenceBuffer.get() + kLeadBytes;
     c.options = flags;
     c.tokeniserDepth = 0;
+    const PreferenceFiles preferences(c);
 
     NormaliseParagraph(c, paragraph, work);
     // The abbreviations defined in the text may lengthen it again.

@@ -1,4 +1,5 @@
-// The dictionary window on word lists the library's own writer makes, offscreen.
+// The dictionary window on word lists the library's own writer makes, and its
+// Search on the real engine with the meanings test dictionary, offscreen.
 #include "app/dict_frm.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@
 
 #include "app/app_setting.h"
 #include "app/word_lists.h"
+#include "core/engine_adapter.h"
 #include "platform/cp1256.h"
 #include "wsd_format.h"
+#include "../../core/tests/engine_fixture.h"
 
 using namespace editor;
 
@@ -38,6 +41,7 @@ std::string Cp1256(const char* utf8) {
 struct DictFrmFixture : ::testing::Test {
     QTemporaryDir dir;
     WordListLibrary library;
+    EngineAdapter engine;  // Search is not used where it stays closed
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -47,6 +51,7 @@ struct DictFrmFixture : ::testing::Test {
     void TearDown() override {
         App().DictPath.clear();
         App().Language = 0;
+        App().EngineHandle = 0;
     }
     void Write(const QString& file, const std::string& name, const std::vector<wsd::Entry>& entries) {
         std::string error;
@@ -73,7 +78,7 @@ TEST_F(DictFrmFixture, TenNodesNamedInTheInterfaceLanguageEachWithItsOwnPath) {
     WriteNine();
     for (int language : {0, 1}) {
         App().Language = static_cast<qint16>(language);
-        Dict_Frm w(library);
+        Dict_Frm w(engine, library);
         QStringList expected{language ? Dict_Frm::ArabicBilingualName() : u"Bi-lingual Dictionary"_qs};
         for (const auto& name : kNames) expected.append(QString::fromUtf8(name[language]));
         EXPECT_EQ(Names(w.list1()), expected) << language;
@@ -92,7 +97,7 @@ TEST_F(DictFrmFixture, AFileWithoutTheNameMarkOrUnreadableIsLeftOutWithItsPath) 
     Write(u"02.wsd"_qs, "No mark at all", {{"bee", "2"}});
     QFile(QDir(dir.path()).filePath(u"03.wsd"_qs)).open(QIODevice::WriteOnly);  // empty: no name
     Write(u"04.wsd"_qs, "Plants__P", {{"cedar", "3"}});
-    Dict_Frm w(library);
+    Dict_Frm w(engine, library);
     EXPECT_EQ(Names(w.list1()), (QStringList{u"Bi-lingual Dictionary"_qs, u"Animals"_qs, u"Plants"_qs}));
     Choose(w, 2);
     EXPECT_EQ(w.ChosenDictionary(), QDir(dir.path()).filePath(u"04.wsd"_qs));
@@ -103,7 +108,7 @@ TEST_F(DictFrmFixture, AFileWithoutTheNameMarkOrUnreadableIsLeftOutWithItsPath) 
 TEST_F(DictFrmFixture, ALetterListsItsEntriesAndTheirCount) {
     Write(u"01.wsd"_qs, "Animals__A",
           {{"ant", Cp1256("نملة")}, {"Antelope", "2"}, {"bee", "3"}, {"dart", "4"}, {"Modern Art", "5"}});
-    Dict_Frm w(library);
+    Dict_Frm w(engine, library);
     w.show();
     EXPECT_FALSE(w.Picture1()->isVisibleTo(&w));
     Choose(w, 1);
@@ -140,7 +145,7 @@ TEST_F(DictFrmFixture, ALetterListsItsEntriesAndTheirCount) {
 TEST_F(DictFrmFixture, FindNeedsTwoCharactersAndMatchesTheStartOfAWordInEitherCase) {
     Write(u"01.wsd"_qs, "Animals__A",
           {{"aardvark", "1"}, {"Arctic fox", "2"}, {"bear", "3"}, {"polar bear", "4"}, {"star", "5"}});
-    Dict_Frm w(library);
+    Dict_Frm w(engine, library);
     Choose(w, 1);
     QTest::mouseClick(w.letBut('B'), Qt::LeftButton);
     ASSERT_EQ(Names(w.LookUpTree()), QStringList{u"bear"_qs});
@@ -157,10 +162,68 @@ TEST_F(DictFrmFixture, FindNeedsTwoCharactersAndMatchesTheStartOfAWordInEitherCa
     EXPECT_EQ(w.Label3()->text(), u"2 Entires"_qs);
 }
 
+TEST_F(DictFrmFixture, SearchShowsTheMeaningsByClassWhicheverDictionaryIsChosen) {
+    editortest::OpenEngine e{"meanings"};
+    ASSERT_EQ(e.openResult, TD_OK);
+    App().EngineHandle = e.engine.MainHandle();
+    Write(u"01.wsd"_qs, "Food__F", {{"date", "y"}, {"drink", "x"}});
+    Dict_Frm w(e.engine, library);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.SearchCmd()->isEnabled());
+
+    struct Case {
+        const char* what;
+        int dictionary;  // the node chosen before the search
+        bool byEnter;
+    };
+    for (const Case& c : {Case{"the bilingual dictionary, Search", 0, false},
+                          Case{"a word list with its entries shown, Enter", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        Choose(w, c.dictionary);
+        if (c.dictionary > 0) {
+            QTest::mouseClick(w.letBut('D'), Qt::LeftButton);
+            ASSERT_EQ(Names(w.LookUpTree()), (QStringList{u"date"_qs, u"drink"_qs}));
+        }
+        w.lookupTxt()->setText(u"drink"_qs);
+        if (c.byEnter)
+            QTest::keyClick(w.lookupTxt(), Qt::Key_Return);
+        else
+            QTest::mouseClick(w.SearchCmd(), Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible()) << "no button takes the key as well and closes the window";
+        ASSERT_EQ(Names(w.LookUpTree()), (QStringList{u"Noun"_qs, u"Verb"_qs}));
+        QTreeWidgetItem* noun = w.LookUpTree()->topLevelItem(0);
+        QTreeWidgetItem* verb = w.LookUpTree()->topLevelItem(1);
+        ASSERT_EQ(noun->childCount(), 1);
+        ASSERT_EQ(verb->childCount(), 1);
+        EXPECT_EQ(noun->child(0)->text(0), QString::fromUtf8("مشروب"));
+        EXPECT_EQ(verb->child(0)->text(0), QString::fromUtf8("يشرب"));
+        EXPECT_TRUE(noun->isExpanded() && verb->isExpanded());
+        EXPECT_TRUE(noun->font(0).bold());
+        EXPECT_FALSE(noun->child(0)->font(0).bold());
+        EXPECT_EQ(noun->foreground(0).color(), QColor(255, 255, 0));
+        EXPECT_EQ(noun->background(0).color(), QColor(0, 0, 255));
+        EXPECT_EQ(verb->foreground(0).color(), QColor(255, 0, 0));
+        EXPECT_EQ(verb->background(0).color(), QColor(255, 255, 0));
+        EXPECT_TRUE(w.Label3()->text().isEmpty()) << "no stale count of a word list's entries";
+        EXPECT_EQ(w.ChosenDictionary(), w.List2()[c.dictionary]) << "the chosen dictionary stays chosen";
+    }
+
+    // A word the dictionary does not hold leaves the tree empty.
+    w.lookupTxt()->setText(u"zzyzx"_qs);
+    QTest::mouseClick(w.SearchCmd(), Qt::LeftButton);
+    EXPECT_EQ(w.LookUpTree()->topLevelItemCount(), 0);
+
+    // Enter in FindTxt finds, and Search does not follow and replace what it found.
+    w.FindTxt()->setText(u"dr"_qs);
+    QTest::keyClick(w.FindTxt(), Qt::Key_Return);
+    EXPECT_EQ(Names(w.LookUpTree()), QStringList{u"drink"_qs});
+}
+
 TEST_F(DictFrmFixture, WithoutTheLibraryOnlyTheBilingualDictionaryIsListed) {
     WriteNine();
     WordListLibrary missing("libvynLookUp-not-here.so");
-    Dict_Frm w(missing);
+    Dict_Frm w(engine, missing);
     EXPECT_EQ(Names(w.list1()), QStringList{u"Bi-lingual Dictionary"_qs});
     EXPECT_EQ(w.List2(), QStringList{u"General"_qs});
 }
@@ -169,7 +232,7 @@ TEST_F(DictFrmFixture, TheDictionariesStandRightOfTheResultsInEnglishAndLeftInAr
     Write(u"01.wsd"_qs, "Animals__A", {{"ant", "1"}});
     for (int language : {0, 1}) {
         App().Language = static_cast<qint16>(language);
-        Dict_Frm w(library);
+        Dict_Frm w(engine, library);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_EQ(w.size(), QSize(582, 479));

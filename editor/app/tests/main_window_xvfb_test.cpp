@@ -265,7 +265,7 @@ TEST(EditorWindow, TheDictionaryWindowOnTheBundledListsInBothInterfaces) {
         WordListLibrary lists;
         for (const int language : {0, 1}) {
             w.LanguageAction(language)->trigger();
-            Dict_Frm dict(lists, &w);
+            Dict_Frm dict(engine, lists, &w);
             dict.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dict));
             ASSERT_EQ(dict.list1()->topLevelItemCount(), 10);
