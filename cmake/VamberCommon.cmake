@@ -1,5 +1,13 @@
 # Shared helpers for every module.
 
+# A shared library leaves no symbol undefined, except in the fuzz build, where
+# clang takes the sanitizer runtime from the program that loads the library.
+if(VAMBER_FUZZ)
+  set(VAMBER_NO_UNDEFINED)
+else()
+  set(VAMBER_NO_UNDEFINED -Wl,--no-undefined)
+endif()
+
 # vamber_add_gtest(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...] [TIMEOUT seconds])
 # One GoogleTest program, its tests discovered by CTest. Every test gets its own
 # configuration folder so that no test touches the user's settings. TIMEOUT
