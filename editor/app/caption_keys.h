@@ -32,6 +32,15 @@ extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSea
     DictEntries;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
+// The find window.
+extern const CaptionKey FindCaption, FindWholeWord, FindReplaceAll, FindReplace, FindCancel, FindFindNext,
+    FindReplaceWith, FindFindLabel;
+// The options dialog; its check boxes take their texts from the captions file only.
+extern const CaptionKey SettingCaption, SettingBrowse, SettingSpelling, SettingAlt, SettingMeaning, SettingPathLabel,
+    SettingWarning, SettingVoices, SettingSpeed, SettingSpeechTab, SettingGeneralTab, SettingCancel, SettingOk,
+    SettingLanguageTab, SettingSaveLanguage, SettingFixLanguage;
+// The about box's caption and OK button.
+extern const CaptionKey AboutCaption, AboutOk;
 // Tooltips: the default is the control's current tooltip, so the table has none.
 extern const CaptionKey T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T17, T18, T19;
 }  // namespace Captions

@@ -28,6 +28,8 @@
 #include "app/captions.h"
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
+#include "app/find_frm.h"
+#include "app/speech.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/par_trans.h"
@@ -71,6 +73,9 @@ MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
+    speech_ = new Speech(this);
+    speech_->SetSpeakButton(BarBtn(6));
+    ConnectOwnWindows();
     vynTransCtrl1_ = new ctl::vynTransCtrl(this);
 }
 
@@ -211,13 +216,20 @@ bool MainEditor::Start(const QStringList& arguments) {
     app.BatchRunning = 0;
     recent_.Load(settings);
     UpdateRecentItems(false);
-    app.SoundPresent = 0;
+    app.SoundPresent = soundPresent_ ? -1 : 0;
     app.SpeechReady = 0;
+    app.Speaking = 0;
+    if (app.SoundPresent != 0) speech_->InitSpeech();
     DoMyCaps();
     // The first argument after Qt's own is the document to open.
     if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenFile(arguments.first(), false);
     else New();
     return true;
+}
+
+void MainEditor::SetSpeech(std::unique_ptr<SpeechBackend> backend, bool soundPresent) {
+    speech_->SetBackend(std::move(backend));
+    soundPresent_ = soundPresent;
 }
 
 void MainEditor::WriteLiveUpdateList() {
@@ -508,6 +520,7 @@ void MainEditor::closeEvent(QCloseEvent* event) {
 void MainEditor::Unload() {
     unloaded_ = true;
     if (parTrans_) parTrans_->close();
+    if (findFrm_) findFrm_->close();
     const support::SettingsFile settings;
     recent_.Save(settings);
     engine_.ReleaseMain();

@@ -51,8 +51,11 @@ struct DocFixture : ::testing::Test {
         engine.LogCalls(true);
         Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
         main = std::make_unique<MainEditor>(engine);
+        BeforeStart();
         ASSERT_TRUE(main->Start({}));
     }
+    // What a fixture sets on the main window before its start-up.
+    virtual void BeforeStart() {}
     void TearDown() override {
         main.reset();
         support::InstallPrompts(nullptr);
