@@ -32,6 +32,8 @@ ARABIC = re.compile("^[\u0621-\u063A\u0641-\u064A\u0651 ]+$")
 HEADWORD = re.compile("^[a-z]{2,}$")
 CLASSES = {"noun": "n.1", "adj": "j.1", "adv": "r.1"}
 MAX_SENSES = 3
+WASL = re.compile("^إ(?!ل)(?=(.ت.ا.|ن..ا.|ست..ا.)$)")
+TRAILING_PREPOSITIONS = {"على", "في", "من", "إلى", "عن", "مع"}
 MAX_BYTES = 40
 
 
@@ -205,6 +207,17 @@ def clean(translation, wordClass):
     if not text or not ARABIC.match(text) or len(text.split(" ")) > 3:
         return None
     words = text.split(" ")
+    # A noun or adjective that ends in a preposition ("clouding": تغطية على) is a
+    # phrase of a verb or a multi-word entry's; the engine's endings would follow the preposition.
+    if wordClass in ("noun", "adj") and len(words) > 1 and words[-1] in TRAILING_PREPOSITIONS:
+        return None
+    # "بشكل ..." ("in a ... way") translates an adverb, never a noun or adjective.
+    if wordClass in ("noun", "adj") and words[0] == "بشكل":
+        return None
+    # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
+    # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
+    # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
+    words = [WASL.sub("ا", w) for w in words]
     # Nouns and adjectives are stored without the article, as the engine adds it.
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]

@@ -67,6 +67,15 @@ const CaptionKey DictFind{"D02", "C10", "Find"};
 const CaptionKey DictEntries{"D02", "C11", "Entires"};
 
 const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
+
+const CaptionKey PrintOk{"D14", "C01", "OK"};
+const CaptionKey PrintCancel{"D14", "C02", "Cancel"};
+const CaptionKey PrintLeft{"D14", "C03", "Left Margine"};
+const CaptionKey PrintRight{"D14", "C04", "Right Margine"};
+const CaptionKey PrintTop{"D14", "C05", "Top Margine"};
+const CaptionKey PrintBottom{"D14", "C07", "Bottom Margine"};
+const CaptionKey PageSetupCaption{"D14", "C08", "Page Setup"};
+const CaptionKey PrintCaption{"D14", "C09", "Printing....."};
 const CaptionKey MainAbout{"D13", "C49", "&About"};
 const CaptionKey MainSaveAs{"D13", "C08", "Save &As"};
 const CaptionKey MainPrint{"D13", "C10", "&Print"};
@@ -150,6 +159,7 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &DictCaption, &DictFrame, &DictArabic, &DictEnglish, &DictSearch, &DictOk, &DictTitle, &DictFind, &DictEntries,
         &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
         &MainHelp, &MainAbout,
+        &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,
         &MainWindow, &MainTileHorizontally, &MainTileVertically, &MainCascade, &MainArrangeIcons, &MainContent,

@@ -41,6 +41,9 @@ extern const CaptionKey SettingCaption, SettingBrowse, SettingSpelling, SettingA
     SettingLanguageTab, SettingSaveLanguage, SettingFixLanguage;
 // The about box's caption and OK button.
 extern const CaptionKey AboutCaption, AboutOk;
+// The print dialog: its buttons, margin labels and its captions in page setup and while printing.
+extern const CaptionKey PrintOk, PrintCancel, PrintLeft, PrintRight, PrintTop, PrintBottom, PageSetupCaption,
+    PrintCaption;
 // Tooltips: the default is the control's current tooltip, so the table has none.
 extern const CaptionKey T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T17, T18, T19;
 }  // namespace Captions

@@ -35,6 +35,12 @@ void InstallFontSubstitutes() {
                                        {QStringLiteral("Amiri"), QStringLiteral("KacstBook"), QStringLiteral("DejaVu Sans")});
         if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
             QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
+        // The column faces of printing.
+        if (QFont::substitutes(QStringLiteral("Times New Roman")).isEmpty())
+            QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("DejaVu Serif")});
+        if (QFont::substitutes(QStringLiteral("Traditional Arabic")).isEmpty())
+            QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"),
+                                       {QStringLiteral("Amiri"), QStringLiteral("KacstBook"), QStringLiteral("DejaVu Sans")});
         return true;
     }();
     (void)installed;

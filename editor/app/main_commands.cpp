@@ -20,6 +20,7 @@
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
 #include "app/messages.h"
+#include "app/print_frm.h"
 #include "app/process_printer.h"
 #include "app/text_box.h"
 #include "app/window_arrange.h"
@@ -149,6 +150,8 @@ void MainEditor::BuildMenus() {
     aboutAction_ = Item(helpMenu_, "mnuAbout", MainAbout, IdAbout);
 
     commands_.Dictionary = [this] { Dictionary(); };
+    // The print dialog, in the mode its menu item has set.
+    commands_.Print = commands_.PrintColumns = commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
     ConnectMenus();
 }
 

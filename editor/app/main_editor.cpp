@@ -29,6 +29,7 @@
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/find_frm.h"
+#include "app/logo_frm.h"
 #include "app/speech.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
@@ -177,6 +178,10 @@ bool MainEditor::Start(const QStringList& arguments) {
     }
     app.DictPath = settings.ReadDictPath();
     WriteLiveUpdateList();
+    // Step 4: the splash window shows while start-up goes on; it goes when start-up ends.
+    auto logo = std::make_unique<LogoFrm>(splashTicks_);
+    logo->show();
+    for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
     // Step 6: the process-wide instance; the engine library loads here.
     const int init = engine_.InitMain();
     if (init == kEngineNotLoaded) {
@@ -220,6 +225,9 @@ bool MainEditor::Start(const QStringList& arguments) {
     app.SpeechReady = 0;
     app.Speaking = 0;
     if (app.SoundPresent != 0) speech_->InitSpeech();
+    // Step 18: start-up goes on once the splash window shows its last text.
+    while (logo->Status() != LogoFrm::LastStatus()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    logo.reset();
     DoMyCaps();
     // The first argument after Qt's own is the document to open.
     if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenFile(arguments.first(), false);

@@ -50,6 +50,8 @@ public:
     // The speech service and whether the system has a sound device; before
     // Start. Without a call the editor has no speech.
     void SetSpeech(std::unique_ptr<SpeechBackend> backend, bool soundPresent);
+    // The splash window's tick in ms before Start; 0 makes its sequence immediate.
+    void SetSplashTicks(int milliseconds) { splashTicks_ = milliseconds; }
     // Start-up, in order; false when the program must end (the user was told why).
     bool Start(const QStringList& arguments);
 
@@ -180,6 +182,7 @@ private:
     MainCommandHooks commands_;
     Speech* speech_ = nullptr;
     bool soundPresent_ = false;
+    int splashTicks_ = 20;
     QPointer<FindFrm> findFrm_;
 
     QMenu* fileMenu_ = nullptr;

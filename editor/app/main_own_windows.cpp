@@ -1,7 +1,8 @@
 // The main window's links to the windows of its own commands: speech, find
-// and replace, and the options dialog.
+// and replace, the options dialog and the about box.
 #include <QComboBox>
 
+#include "app/about_frm.h"
 #include "app/edit_frm.h"
 #include "app/find_frm.h"
 #include "app/main_editor.h"
@@ -16,6 +17,10 @@ void MainEditor::ConnectOwnWindows() {
     commands_.Find = [this] { ShowFind(); };
     commands_.FindNext = [this] { FindNext(); };
     commands_.Setting = [this] { Setting(); };
+    commands_.About = [this] {
+        frmAbout box(this);
+        box.exec();
+    };
 }
 
 void MainEditor::SpeakText(const QString& text) { speech_->SpeakText(text); }

@@ -35,6 +35,8 @@ struct EngineAdapter::Exports {
     decltype(&::TD_CheckForComma) CheckForComma = nullptr;
     decltype(&::TD_CheckSpell) CheckSpell = nullptr;
     decltype(&::TD_Get_Suggestions) GetSuggestions = nullptr;
+    decltype(&::TD_Get_Arabic_Repeat_Words) GetArabicRepeatWords = nullptr;
+    decltype(&::TD_Get_English_Repeat_Words) GetEnglishRepeatWords = nullptr;
 };
 
 EngineAdapter::EngineAdapter(std::string libraryName) : libraryName_(std::move(libraryName)) {}
@@ -94,6 +96,8 @@ bool EngineAdapter::Load() {
     find(exports->CheckForComma, "TD_CheckForComma");
     find(exports->CheckSpell, "TD_CheckSpell");
     find(exports->GetSuggestions, "TD_Get_Suggestions");
+    find(exports->GetArabicRepeatWords, "TD_Get_Arabic_Repeat_Words");
+    find(exports->GetEnglishRepeatWords, "TD_Get_English_Repeat_Words");
     if (!ok) return false;
     exports_ = exports.release();
     loadError_.clear();
@@ -204,6 +208,25 @@ int EngineAdapter::CheckForComma(QString& word) {
     return result;
 }
 
+namespace {
+
+// The buffer an export wrote, cut at its first NUL.
+EngineList ListOf(int result, const std::vector<char>& buffer) {
+    EngineList list;
+    list.Result = result;
+    list.Terminated = std::find(buffer.begin(), buffer.end(), '\0') != buffer.end();
+    list.Text = FromEngineText(buffer.data(), buffer.size());
+    return list;
+}
+
+EngineList Refused() {
+    EngineList list;
+    list.Result = kOutOfBounds;
+    return list;
+}
+
+}  // namespace
+
 int EngineAdapter::CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t useOtherSources) {
     const std::string sent = ToEngineText(word);
     if (sent.size() >= static_cast<std::size_t>(kSpellWordLimit)) return kOutOfBounds;
@@ -233,6 +256,46 @@ int EngineAdapter::GetSuggestions(const QString& word, QString& suggestions, TD_
     }
     suggestions = FromEngineText(output.data(), output.size());
     return result;
+}
+
+EngineList EngineAdapter::GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass,
+                                               QChar classChar) {
+    const std::string sent = ToEngineText(word);
+    if (sent.size() > static_cast<std::size_t>(kMeaningWordLimit)) return Refused();
+    const std::string classText = ToEngineText(QString(classChar));
+    if (classText.size() != 1) return Refused();
+    if (!Load()) return EngineList{kEngineNotLoaded, true, {}};
+    std::vector<char> output(kArabicMeaningsSize, '\0');
+    Log("TD_Get_Arabic_Repeat_Words", handle, pass, sent);
+    int result;
+    {
+        std::lock_guard guard(EngineLock());
+        result = exports_->GetArabicRepeatWords(handle, sent.c_str(), pass, output.data(), classText[0],
+                                                kArabicMeaningsSize);
+    }
+    return ListOf(result, output);
+}
+
+EngineList EngineAdapter::GetEnglishRepeatWords(QString& word, const QString& folder) {
+    const std::string sent = ToEngineText(word);
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    if (sent.size() > static_cast<std::size_t>(kMeaningWordLimit) || folderBytes.size() > kMeaningFolderLimit)
+        return Refused();
+    if (!Load()) return EngineList{kEngineNotLoaded, true, {}};
+    // Room for the blank the engine puts on either side of the word, and its NUL.
+    std::vector<char> text(sent.size() + 3 + 1, '\0');
+    std::memcpy(text.data(), sent.data(), sent.size());
+    std::vector<char> output(kEnglishMeaningsSize, '\0');
+    Log("TD_Get_English_Repeat_Words", 0, 0, sent);
+    int result;
+    {
+        std::lock_guard guard(EngineLock());
+        result = exports_->GetEnglishRepeatWords(text.data(), output.data(), folderBytes.constData(),
+                                                 kEnglishMeaningsSize);
+    }
+    if (sent != std::string_view(text.data(), strnlen(text.data(), text.size())))
+        word = FromEngineText(text.data(), text.size());
+    return ListOf(result, output);
 }
 
 int EngineAdapter::InitMain() {

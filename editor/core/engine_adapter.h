@@ -27,12 +27,26 @@ inline constexpr int kSpellWordLimit = 80;
 inline constexpr std::int32_t kSuggestionsSize = 10000;
 // The result buffer the translation calls pass to TD_Para.
 inline constexpr std::int32_t kParaOutputSize = 30720;
+// The word meanings: the result buffers of TD_Get_Arabic_Repeat_Words and
+// TD_Get_English_Repeat_Words, the longest word (engine bytes) and the longest
+// meaning-list folder (file-system bytes) either takes.
+inline constexpr std::int32_t kArabicMeaningsSize = 5120;
+inline constexpr std::int32_t kEnglishMeaningsSize = 10240;
+inline constexpr int kMeaningWordLimit = 49;
+inline constexpr int kMeaningFolderLimit = 246;
+
+// A text an export wrote into a buffer of its own size.
+struct EngineList {
+    int Result = 0;          // the export's result, kEngineNotLoaded or kOutOfBounds
+    bool Terminated = true;  // false when the export filled the whole buffer without a NUL
+    QString Text;            // cut at its first NUL, or the whole buffer without one
+};
 
 // One call that reached the engine, as the call log keeps it.
 struct EngineCall {
     std::string Export;     // "TD_Para"
     TD_HANDLE Handle = 0;   // the instance, or the new one for TD_Init
-    std::int32_t Flags = 0; // TD_Para's option flags
+    std::int32_t Flags = 0; // TD_Para's option flags; TD_CheckSpell's flag; the meanings' pass
     std::string Text;       // the engine text passed (paragraph, path, word)
 };
 
@@ -79,6 +93,15 @@ public:
     // TD_Get_Suggestions into a buffer of kSuggestionsSize bytes; `suggestions`
     // gets ",word1,word2," cut at its first NUL. Bounds as CheckSpell.
     virtual int GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle);
+    // TD_Get_Arabic_Repeat_Words for one class into kArabicMeaningsSize bytes; a
+    // word over kMeaningWordLimit bytes gets kOutOfBounds and "".
+    virtual EngineList GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass,
+                                            QChar classChar);
+    // TD_Get_English_Repeat_Words from the lists in `folder` into
+    // kEnglishMeaningsSize bytes; `word` gets the form the engine searched last.
+    // A word over kMeaningWordLimit bytes or a folder over kMeaningFolderLimit
+    // bytes gets kOutOfBounds and "".
+    virtual EngineList GetEnglishRepeatWords(QString& word, const QString& folder);
 
     // ---- the process-wide instance and the windows' joined ones ----------------
     // TD_Init of the process-wide instance.

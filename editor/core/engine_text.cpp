@@ -77,4 +77,10 @@ QString FromEngineText(const char* bytes, std::size_t size) {
 
 QString FromEngineText(std::string_view bytes) { return FromEngineText(bytes.data(), bytes.size()); }
 
+QString FromEngineCodes(std::initializer_list<int> codes) {
+    std::string bytes;
+    for (const int c : codes) bytes += static_cast<char>(c);
+    return FromEngineText(bytes);
+}
+
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ std::string ToEngineText(QStringView text, int* replaced = nullptr);
 // The engine text of `bytes` up to its first NUL (all of it when it has none).
 QString FromEngineText(std::string_view bytes);
 QString FromEngineText(const char* bytes, std::size_t size);
+// The text of Windows-1256 codes, for the Arabic the editor builds in.
+QString FromEngineCodes(std::initializer_list<int> codes);
 
 }  // namespace editor

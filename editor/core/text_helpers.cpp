@@ -13,12 +13,6 @@
 namespace editor {
 namespace {
 
-QString FromCodes(std::initializer_list<int> codes) {
-    std::string bytes;
-    for (const int c : codes) bytes += static_cast<char>(c);
-    return FromEngineText(bytes);
-}
-
 QString ArabicWordLetters() {
     std::string bytes;
     for (int c = 0xC1; c <= 0xD6; ++c) bytes += static_cast<char>(c);
@@ -34,8 +28,8 @@ bool IsBlank(QChar c) { return c == u' '; }
 }  // namespace
 
 const ArabicLetters& InitArabicLetters() {
-    static const ArabicLetters letters{ArabicWordLetters(), FromCodes({0xF8}), FromCodes({0xF3, 0xF5, 0xF6, 0xC9}),
-                                       FromCodes({0xF0, 0xF1, 0xF2}), FromCodes({0xFA})};
+    static const ArabicLetters letters{ArabicWordLetters(), FromEngineCodes({0xF8}), FromEngineCodes({0xF3, 0xF5, 0xF6, 0xC9}),
+                                       FromEngineCodes({0xF0, 0xF1, 0xF2}), FromEngineCodes({0xFA})};
     return letters;
 }
 

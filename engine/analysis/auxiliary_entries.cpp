@@ -114,6 +114,23 @@ bool SubjectBefore(const RuleWords& w, int P) {
            IsWord(w, Y, 'A') || IsWord(w, Y, 'B');
 }
 
+// A run such as "to" that holds a preposition beside an entry that asks for a
+// verb (feature 4 '2'): with no verb ahead and a word that opens a noun phrase
+// right after the run, the preposition is meant ("to school", "to Cairo",
+// "to the market"). Without this the entry asking for a verb would be kept
+// when it comes first in the run, and "to school" would read as "that school".
+int PrepositionBeforeNounPhrase(const RuleWords& w, const EntryKinds& k, int deciding, int R) {
+    if (IsWord(w, deciding, '2') || IsWord(w, deciding, '9')) return 0;
+    int preposition = 0, verbEntry = 0;
+    for (const int X : {k.plain, k.third}) {
+        if (IsWord(w, X, '5')) preposition = X;
+        else if (w.Valid(X) && X != 0 && w.Feat(X, 4) == '2') verbEntry = X;
+    }
+    if (!preposition || !verbEntry || w.IsEnd(R) || w.Member(R)) return 0;
+    const char cls = w.Cls(R);
+    return (w.NounLike(R) || cls == '6' || cls == '3' || cls == '7' || cls == 'E') ? preposition : 0;
+}
+
 }  // namespace
 
 int UseToInfinitiveText(EngineContext& c, char S, int G, int X) {
@@ -172,6 +189,8 @@ int AuxiliaryEntryRule(EngineContext& c, int W) {
     if (!k.first) {
         const int deciding = FindVerbAhead(c, R, k.plain, k.third, 0);
         if (!k.plain && !k.third) return L;
+        if (const int preposition = PrepositionBeforeNounPhrase(w, k, deciding, R))
+            return LinkChosenReading(c, 0, preposition, 0, 0, W, L, 1);
         return LinkChosenReading(c, 0, k.plain, k.third, deciding, W, L, 1);
     }
     if (!k.plain && !k.third) {

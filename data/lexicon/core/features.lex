@@ -4,7 +4,8 @@
 [features]
 # Default FeatureStrings. Join mode (0) '2': a blank follows; kind (1) '2': a single word.
 class	1ABC	2200000000000
-# A verb's base form: feature 4 '4' and form set (5) '1'; the expansion sets 5 and 11 per form.
+# A verb's base form: feature 4 '4' and form set (5) '1'; the expansion sets 5 and 11 per form
+# and feature 4 to '3' on the "-s" form.
 class	2	220041000000000
 class	3	2200000
 class	4	2020000

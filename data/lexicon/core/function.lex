@@ -31,10 +31,16 @@ it	pro.0	هو,ه	person=3	gi=16	agree=0
 we	pro.0	نحن,نا	person=1	gi=20
 they	pro.0	هم,هم	person=3	gi=24
 her	pro.2	ها	person=3	gi=29
-me	pro.1	ني	person=1	gi=0
+# The object pronouns "me", "us", "them" are written twice, the same reading: a
+# single reading's code can name only eight pronoun records (see [grammar]), two
+# readings' codes name the records 32 to 45 that attach them to the verb before.
+me	pro.1	ني	person=1	gi=32
+me	pro.1	ني	person=1	gi=32
 him	pro.1	ه	person=3	gi=8
-us	pro.1	نا	person=1	gi=20
-them	pro.1	هم	person=3	gi=24
+us	pro.1	نا	person=1	gi=36
+us	pro.1	نا	person=1	gi=36
+them	pro.1	هم	person=3	gi=45
+them	pro.1	هم	person=3	gi=45
 my	pro.1	ي	person=1	gi=0
 your	pro.1	ك	person=2	gi=4
 his	pro.1	ه	person=3	gi=16
@@ -43,6 +49,12 @@ our	pro.1	نا	person=1	gi=20
 their	pro.1	هم	person=3	gi=24
 nobody	pro.2	لا أحد	person=3	gi=16
 nothing	pro.2	لا شيء	person=3	agree=0	gi=16
+anything	pro.2	أي شيء	person=3	agree=0	gi=16
+anyone	pro.2	أي شخص	person=3	gi=16
+everyone	pro.2	الجميع	person=3	gi=16
+others	pro.2	الآخرون	person=3	gi=24
+itself	pro.2	نفسه	person=3	agree=0	gi=16
+themselves	pro.2	أنفسهم	person=3	gi=24
 # Possessives standing alone ("the book is mine"): never attached, so on a subject record.
 mine	pro.2	لي	person=1	gi=16
 yours	pro.2	لك	person=2	gi=16
@@ -63,6 +75,7 @@ under	p.0	تحت
 after	p.0	بعد
 before	p.0	قبل
 between	p.0	بين
+among	p.0	بين
 into	p.0	إلى
 through	p.0	عبر
 without	p.0	بدون
@@ -195,9 +208,11 @@ anti	det.0	مضاد	join=0
 # the high digit 0 or 1, so eight records can be named; a pronoun without an
 # index reads index 16 (hex 10), so that record stays a subject's. "he" and "it"
 # share it, which leaves index 8 to "him"; "her" (sub-class '2': the word after
-# it decides) has one of type '3'. The other object and the possessive pronouns
-# use the subject record of their person and number, which holds their attached
-# text and is never attached to a verb.
+# it decides) has one of type '3'. A headword of two readings takes the high digit
+# 2 (its count digit), so "me", "us" and "them" have object records 32, 36 and 45
+# (40-42 are the relatives'). "you" and the possessive pronouns use the subject
+# record of their person and number, which holds their attached text and is never
+# attached to a verb.
 pronoun	0	0	211أنا	111ني
 pronoun	4	0	211أنت	111ك
 pronoun	8	1	111ه	211ه
@@ -206,6 +221,9 @@ pronoun	16	0	211هو	111ه
 pronoun	20	0	213نحن	113نا
 pronoun	24	0	213هم	113هم
 pronoun	29	3	121ها	221ها
+pronoun	32	1	111ني	211ني
+pronoun	36	1	113نا	213نا
+pronoun	45	1	113هم	213هم
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي

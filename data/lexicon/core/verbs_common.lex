@@ -380,3 +380,17 @@ assert	v.1	زعم	conj=a-u	vn=زعم	ap=زاعم
 alter	v.1	غير	conj=II	vn=تغيير	ap=مغير	pp=مغير
 transmit	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول	forms=transmitted,transmitted,transmitting
 reinstate	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
+# Verbs frequent in the licence texts.
+state	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
+name	v.1	سمى	conj=II-defective	vn=تسمية	ap=مسم	pp=مسمى
+base	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني
+attach	v.1	أرفق	conj=IV	vn=إرفاق	ap=مرفق	pp=مرفق
+revise	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع	pp=مراجع
+associate	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
+authorize	v.1	خول	conj=II	vn=تخويل	ap=مخول	pp=مخول
+recommend	v.1	أوصى	conj=IV-defective	vn=توصية	ap=موص	pp=موصى
+allege	v.1	زعم	conj=a-u	vn=زعم	ap=زاعم	pp=مزعوم
+generate	v.1	ولد	conj=II	vn=توليد	ap=مولد	pp=مولد
+promote	v.1	روج	conj=II	vn=ترويج	ap=مروج	pp=مروج
+render	v.1	جعل	conj=a-a	vn=جعل	ap=جاعل	pp=مجعول
+deem	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	pp=معتبر

@@ -51,6 +51,7 @@ struct DocFixture : ::testing::Test {
         engine.LogCalls(true);
         Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
         main = std::make_unique<MainEditor>(engine);
+        main->SetSplashTicks(0);
         BeforeStart();
         ASSERT_TRUE(main->Start({}));
     }

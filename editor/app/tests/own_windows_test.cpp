@@ -1,4 +1,4 @@
-// Speech, find and replace and the options dialog, on the test speech service.
+// Speech, find and replace, the options dialog, the about box and the splash window.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,9 +13,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/about_frm.h"
 #include "app/find_frm.h"
+#include "app/logo_frm.h"
 #include "app/setting_frm.h"
 #include "app/speech.h"
+#include "controls/vyn_progress_bar.h"
 #include "doc_fixture.h"
 #include "test_speech.h"
 
@@ -288,6 +291,65 @@ TEST_F(DocFixture, OptionsWithoutSpeechDisableTheirSpeechPageWithTheReason) {
         EXPECT_EQ(window.warningLbl()->text(), QString::fromLatin1(c.warning));
         EXPECT_TRUE(window.Picture1(0)->isEnabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpacingFrames, TheSpacingFallsPastMinusThreeThenOpensSlowlyToItsEnd) {
+    const std::vector<int> name = editor::SpacingFrames(128, -2, false);
+    ASSERT_EQ(name.size(), 135u);
+    for (int i = 0; i < 132; ++i) ASSERT_EQ(name[static_cast<std::size_t>(i)], 127 - i) << i;
+    EXPECT_EQ(std::vector<int>(name.end() - 3, name.end()), (std::vector<int>{-3, -2, -2}));
+    const std::vector<int> version = editor::SpacingFrames(128, -1, false);
+    ASSERT_EQ(version.size(), 137u);
+    EXPECT_EQ(std::vector<int>(version.end() - 5, version.end()), (std::vector<int>{-3, -2, -2, -1, -1}));
+    EXPECT_EQ(editor::SpacingFrames(128, -2, true, 500).size(), 500u) << "a looping animation stops at the cap";
+}
+
+TEST_F(DocFixture, TheAboutBoxStopsWhenClosedAndReplaysOnActivation) {
+    frmAbout box(main.get());
+    EXPECT_EQ(box.windowTitle(), u"About Vamber Al-Sorn Translator"_qs);
+    box.show();
+    box.Animate();
+    ASSERT_TRUE(box.Animating());
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(box.NextFrame());
+    box.close();
+    EXPECT_FALSE(box.Animating());
+    EXPECT_FALSE(box.NextFrame());
+    EXPECT_EQ(box.CurrentLine(), 0) << "the version line is never drawn";
+    EXPECT_TRUE(box.imgIcon()->isHidden());
+
+    box.show();
+    box.Animate();
+    int frames = 0;
+    while (box.NextFrame()) ++frames;
+    EXPECT_EQ(frames + 1, 135 + 137);
+    EXPECT_EQ(box.CurrentLine(), 2);
+    EXPECT_FALSE(box.imgIcon()->isHidden());
+    EXPECT_FALSE(box.Animating());
+    box.Animate();
+    EXPECT_TRUE(box.Animating()) << "a later activation plays it again";
+    EXPECT_EQ(box.CurrentLine(), 0);
+    EXPECT_TRUE(box.imgIcon()->isHidden());
+    box.cmdOK()->click();
+    EXPECT_FALSE(box.Animating());
+}
+
+TEST_F(DocFixture, TheSplashWalksItsFourTextsInOrderAndStartUpWaitsForTheLast) {
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<LogoFrm*>(w), nullptr) << "gone after start-up";
+    LogoFrm logo(0);
+    EXPECT_TRUE(logo.verLbl()->text().startsWith(u"Version "_qs));
+    QStringList seen{logo.Status()};
+    for (int tick = 0; tick < 60; ++tick) {
+        logo.Tick();
+        if (logo.Status() != seen.last()) seen.append(logo.Status());
+    }
+    EXPECT_EQ(seen, (QStringList{u"Loading dictionary..."_qs, u"Loading bilingual dictionary..."_qs,
+                                 u"Finalizing..."_qs, u"Starting up..."_qs}));
+    EXPECT_EQ(logo.Tag(), u"OK"_qs);
+    EXPECT_TRUE(logo.pb1()->isHidden());
 }
 
 }  // namespace

@@ -57,4 +57,25 @@ int EngineDouble::CheckForComma(QString& word) {
     return TD_OK;
 }
 
+int EngineDouble::CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t useOtherSources) {
+    Log("TD_CheckSpell", handle, useOtherSources, ToEngineText(word));
+    return TD_OK;
+}
+
+int EngineDouble::GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle) {
+    Log("TD_Get_Suggestions", handle, 0, ToEngineText(word));
+    suggestions = QStringLiteral(",");
+    return TD_OK;
+}
+
+EngineList EngineDouble::GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass, QChar) {
+    Log("TD_Get_Arabic_Repeat_Words", handle, pass, ToEngineText(word));
+    return EngineList{TD_NOT_FOUND, true, {}};
+}
+
+EngineList EngineDouble::GetEnglishRepeatWords(QString& word, const QString&) {
+    Log("TD_Get_English_Repeat_Words", 0, 0, ToEngineText(word));
+    return EngineList{2, true, {}};
+}
+
 }  // namespace editor

@@ -22,6 +22,12 @@ public:
                     std::int32_t capacity = kParaOutputSize) override;
     QString Convert(const QString& text, int* replaced = nullptr) override;
     int CheckForComma(QString& word) override;
+    // Every word is known, none has suggestions or meanings.
+    int CheckSpell(TD_HANDLE handle, const QString& word, std::int32_t useOtherSources) override;
+    int GetSuggestions(const QString& word, QString& suggestions, TD_HANDLE handle) override;
+    EngineList GetArabicRepeatWords(TD_HANDLE handle, const QString& word, std::int32_t pass,
+                                    QChar classChar) override;
+    EngineList GetEnglishRepeatWords(QString& word, const QString& folder) override;
 
 private:
     int initResult_ = TD_OK;

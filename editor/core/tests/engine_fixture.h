@@ -13,10 +13,10 @@ inline QString DictionaryPath(const char* name = "editor") {
 
 // An adapter whose process-wide instance holds the test dictionary, logging calls.
 struct OpenEngine {
-    OpenEngine() {
+    explicit OpenEngine(const char* name = "editor") {
         engine.LogCalls(true);
         initResult = engine.InitMain();
-        openResult = engine.OpenMain(DictionaryPath());
+        openResult = engine.OpenMain(DictionaryPath(name));
     }
     editor::EngineAdapter engine;
     int initResult = -1;

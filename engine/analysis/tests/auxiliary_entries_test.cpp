@@ -398,6 +398,29 @@ const EntryRow kEntryRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, AuxiliaryEntry, ::testing::ValuesIn(kEntryRows));
 
+// "to" is a preposition before a noun phrase and the infinitive before a verb,
+// on runs the real tokeniser writes (the preposition's entry first, as in the
+// bundled dictionary).
+TEST(AuxiliaryEntry, ToIsThePrepositionBeforeANounPhrase) {
+    const struct {
+        const char* sentence;
+        const char* kept;  // the Arabic of the "to" entry kept
+    } rows[] = {
+        {"walk to school", "إلى"},  {"walk to the school", "إلى"}, {"walk to Ali", "إلى"},
+        {"want to go", "أن"},       {"to school", "إلى"},
+    };
+    LiveChain chain("to");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sentence);
+        chain.Run(row.sentence, [&](EngineContext& c) {
+            const int kept = AuxiliaryEntryRule(c, At(c, "to"));
+            EXPECT_EQ(Arabic(c, kept), row.kept);
+            EXPECT_EQ(KeptClass(c, "to"), std::string(row.kept) == "إلى" ? '5' : '9');
+            EXPECT_TRUE(WellLinked(c));
+        });
+    }
+}
+
 TEST(AuxiliaryEntry, ACrossReferenceKeepsTheSentencesSpelling) {
     LiveChain chain("auxiliary");
     chain.Run("the got", [](EngineContext& c) {

@@ -254,6 +254,15 @@ TEST_F(DictionaryTokeniserTest, ASingleReadingVerbStartsANewChunk) {
     EXPECT_EQ(t.chunks()[1].agreement.substr(0, 4), "1115");
 }
 
+// An auxiliary is written as a multi-word entry; the verb after it is no new
+// clause, so the chunk goes on.
+TEST_F(DictionaryTokeniserTest, AVerbAfterAnAuxiliaryStaysInItsChunk) {
+    t.Sentence("He is said");
+    ASSERT_EQ(t.chunks().size(), 1u);
+    EXPECT_EQ(Texts(t.chunks()[0]), "He is said");
+    EXPECT_EQ(t.chunks()[0].words[1].code.substr(0, 1), "9");
+}
+
 TEST_F(DictionaryTokeniserTest, APrepositionCutsOnlyPastRecord225AndCarriesTheNoun) {
     // "in" written at record 226: the noun before it opens the next chunk.
     t.Sentence(Fill(224) + "man in table");

@@ -173,6 +173,9 @@ std::vector<EntrySource> ExpandVerb(const EntrySource& e, VerbState& state, Sour
             if (s.wordClass == '2') {
                 if (s.features.empty()) s.features = "2100000000000";
                 SetFeature(s.features, 5, kFormSet[f]);
+                // The "-s" form is the one a singular subject takes (feature 4 '3'); the
+                // analysis tells "Khaled lives" from "the lives" by it.
+                if (f == kThird) SetFeature(s.features, 4, '3');
                 SetFeature(s.features, 11, f == kParticiple || f == kIng ? '1' : '0');
             }
             it->senses.push_back(std::move(s));

@@ -189,21 +189,25 @@ TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
         const char* headword;
         const char* formSets;    // feature 5 of each sense
         const char* participle;  // feature 11 of each sense
+        const char* agreement;   // feature 4 of each sense: '3' only on the "-s" form
     } cases[] = {
-        {"write", "1", "0"}, {"writes", "1", "0"}, {"wrote", "2", "0"},  {"written", "4", "1"},
-        {"writing", "3", "1"}, {"read", "124", "001"}, {"reads", "1", "0"}, {"reading", "3", "1"},
-        {"stopped", "24", "01"}, {"stopping", "3", "1"}, {"stops", "1", "0"},
+        {"write", "1", "0", "4"},       {"writes", "1", "0", "3"},   {"wrote", "2", "0", "4"},
+        {"written", "4", "1", "4"},     {"writing", "3", "1", "4"},  {"read", "124", "001", "444"},
+        {"reads", "1", "0", "3"},       {"reading", "3", "1", "4"},  {"stopped", "24", "01", "44"},
+        {"stopping", "3", "1", "4"},    {"stops", "1", "0", "3"},
     };
     for (const auto& c : cases) {
         const auto readings = f.Readings(c.headword);
         ASSERT_EQ(readings.size(), 1u) << c.headword;
-        std::string sets, participles;
+        std::string sets, participles, agreement;
         for (const auto& s : readings[0]->senses) {
             sets += s.features[5];
             participles += s.features[11];
+            agreement += s.features[4];
         }
         EXPECT_EQ(sets, c.formSets) << c.headword;
         EXPECT_EQ(participles, c.participle) << c.headword;
+        EXPECT_EQ(agreement, c.agreement) << c.headword;
     }
     EXPECT_EQ(f.Readings("write")[0]->senses[0].translation, Ar("كتب") + "0100");
     EXPECT_EQ(f.Readings("read")[0]->senses[0].translation, Ar("قرأ") + "0101");
