@@ -37,6 +37,7 @@ const CaptionKey M26{"MSG", "M26",
 const CaptionKey M27{"MSG", "M27",
                      "Some characters of the text were sent to the translation replaced, or the translation was longer "
                      "than the box holds and was cut to 40,000 characters"};
+const CaptionKey M30{"MSG", "M30", "This word cannot be added to a word list"};
 
 const CaptionKey MainFile{"D13", "C02", "&File"};
 const CaptionKey MainNew{"D13", "C03", "&New"};
@@ -66,7 +67,53 @@ const CaptionKey DictTitle{"D02", "C09", "Dictionaries"};
 const CaptionKey DictFind{"D02", "C10", "Find"};
 const CaptionKey DictEntries{"D02", "C11", "Entires"};
 
+const CaptionKey SpellCaption{"D11", "C01", "Spelling"};
+const CaptionKey SpellNew{"D11", "C02", "New..."};
+const CaptionKey SpellCancel{"D11", "C03", "&Cancel"};
+const CaptionKey SpellAdd{"D11", "C04", "A&dd"};
+const CaptionKey SpellChangeAll{"D11", "C05", "Change &All"};
+const CaptionKey SpellChange{"D11", "C06", "Chan&ge"};
+const CaptionKey SpellIgnore{"D11", "C07", "&Ignore"};
+const CaptionKey SpellIgnoreAll{"D11", "C08", "Igno&re All"};
+const CaptionKey SpellAddTo{"D11", "C09", "Add Words to:"};
+const CaptionKey SpellSuggestions{"D11", "C10", "Suggestio&ns:"};
+const CaptionKey SpellChangeTo{"D11", "C11", "Change &To:"};
+const CaptionKey SpellNotFound{"D11", "C12", "Not in Dictionar&y"};
+
+const CaptionKey AltCaption{"D01", "C01", "Alternative Words Manager"};
+const CaptionKey AltApply{"D01", "C02", "Apply"};
+
+const CaptionKey AddFileCaption{"D09", "C01", "Select File Name"};
+const CaptionKey AddFileLabel{"D09", "C02", "New File Name"};
+const CaptionKey AddFileCancel{"D09", "C03", "Cancel"};
+const CaptionKey AddFileOk{"D09", "C04", "Ok"};
+
 const CaptionKey ParTransCaption{"D08", "C01", "Partial Translation"};
+
+const CaptionKey MnuCaption{"D07", "C01", "Form3"};
+const CaptionKey MnuMenu{"D07", "C02", "Main Form Editor mnu"};
+const CaptionKey MnuCut{"D07", "C03", "C&ut"};
+const CaptionKey MnuCopy{"D07", "C04", "&Copy"};
+const CaptionKey MnuPaste{"D07", "C05", "&Paste"};
+const CaptionKey MnuSelAll{"D07", "C07", "Select &All"};
+const CaptionKey MnuPartial{"D07", "C09", "Partial Translation"};
+const CaptionKey MnuMeaning{"D07", "C10", "Meaning"};
+const CaptionKey MnuAlts{"D07", "C25", "Alternatives"};
+const CaptionKey MnuSpellSug{"D07", "C28", "Spelling Suggestions"};
+const CaptionKey MnuRead{"D07", "C30", "&Read Text"};
+const CaptionKey MnuImport{"D07", "C37", "Import Arabic Text"};
+const CaptionKey M28{"MSG", "M28", "The translation cannot be written into this output file:"};
+const CaptionKey M29{"MSG", "M29", "These two files would be translated into the same output file:"};
+
+const CaptionKey BatchCaption{"D03", "C01", "Direct Translation"};
+const CaptionKey BatchTranslate{"D03", "C02", "&Translate"};
+const CaptionKey BatchCancel{"D03", "C05", "&Cancel"};
+const CaptionKey BatchDelete{"D03", "C06", "&Delete"};
+const CaptionKey BatchClearAll{"D03", "C07", "Clear &All"};
+const CaptionKey BatchDirectories{"D03", "C08", "Directories"};
+const CaptionKey BatchFiles{"D03", "C09", "Files"};
+const CaptionKey BatchToTranslate{"D03", "C10", "File(s) to translate:"};
+const CaptionKey BatchEnglishText{"D03", "C11", "Include English Text"};
 
 const CaptionKey PrintOk{"D14", "C01", "OK"};
 const CaptionKey PrintCancel{"D14", "C02", "Cancel"};
@@ -159,6 +206,11 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &DictCaption, &DictFrame, &DictArabic, &DictEnglish, &DictSearch, &DictOk, &DictTitle, &DictFind, &DictEntries,
         &MainExit, &MainEdit, &MainLanguage, &MainEnglish, &MainArabic, &MainTranslateMenu, &MainTranslate,
         &MainHelp, &MainAbout,
+        &M28, &M29, &BatchCaption, &BatchTranslate, &BatchCancel, &BatchDelete, &BatchClearAll, &BatchDirectories,
+        &BatchFiles, &BatchToTranslate, &BatchEnglishText,
+        &M28, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
+        &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
+        &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
         &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,
@@ -168,6 +220,8 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &SettingPathLabel, &SettingWarning, &SettingVoices, &SettingSpeed, &SettingSpeechTab, &SettingGeneralTab,
         &SettingCancel, &SettingOk, &SettingLanguageTab, &SettingSaveLanguage, &SettingFixLanguage, &AboutCaption,
         &AboutOk,
+        &MnuCaption, &MnuMenu, &MnuCut, &MnuCopy, &MnuPaste, &MnuSelAll, &MnuPartial, &MnuMeaning, &MnuAlts,
+        &MnuSpellSug, &MnuRead, &MnuImport,
     };
     return all;
 }

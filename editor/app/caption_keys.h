@@ -20,6 +20,8 @@ extern const CaptionKey M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, 
 extern const CaptionKey M24, M25;
 // A save that would write characters as '?'; a translation run that replaced characters or was cut.
 extern const CaptionKey M26, M27;
+// A word that a word list cannot hold.
+extern const CaptionKey M30;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
     MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainDictionary, MainParaAlign,
@@ -30,6 +32,13 @@ extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainEx
 // dictionaries' title and the word after the entry count.
 extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSearch, DictOk, DictTitle, DictFind,
     DictEntries;
+// The spelling window: caption, buttons and labels.
+extern const CaptionKey SpellCaption, SpellNew, SpellCancel, SpellAdd, SpellChangeAll, SpellChange, SpellIgnore,
+    SpellIgnoreAll, SpellAddTo, SpellSuggestions, SpellChangeTo, SpellNotFound;
+// The alternatives window: its caption and Apply.
+extern const CaptionKey AltCaption, AltApply;
+// The new word-list dialog.
+extern const CaptionKey AddFileCaption, AddFileLabel, AddFileCancel, AddFileOk;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
 // The find window.
@@ -41,6 +50,14 @@ extern const CaptionKey SettingCaption, SettingBrowse, SettingSpelling, SettingA
     SettingLanguageTab, SettingSaveLanguage, SettingFixLanguage;
 // The about box's caption and OK button.
 extern const CaptionKey AboutCaption, AboutOk;
+// The context menu of the document boxes: its form and menu (never seen), then its items.
+extern const CaptionKey MnuCaption, MnuMenu, MnuCut, MnuCopy, MnuPaste, MnuSelAll, MnuPartial, MnuMeaning, MnuAlts,
+    MnuSpellSug, MnuRead, MnuImport;
+// Batch translation: an output file that cannot be written; two inputs with one output name.
+extern const CaptionKey M28, M29;
+// The batch dialog: its caption, buttons, labels and check box.
+extern const CaptionKey BatchCaption, BatchTranslate, BatchCancel, BatchDelete, BatchClearAll, BatchDirectories,
+    BatchFiles, BatchToTranslate, BatchEnglishText;
 // The print dialog: its buttons, margin labels and its captions in page setup and while printing.
 extern const CaptionKey PrintOk, PrintCancel, PrintLeft, PrintRight, PrintTop, PrintBottom, PageSetupCaption,
     PrintCaption;

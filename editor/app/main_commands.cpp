@@ -20,6 +20,7 @@
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
 #include "app/messages.h"
+#include "app/direct_trans.h"
 #include "app/print_frm.h"
 #include "app/process_printer.h"
 #include "app/text_box.h"
@@ -150,6 +151,9 @@ void MainEditor::BuildMenus() {
     aboutAction_ = Item(helpMenu_, "mnuAbout", MainAbout, IdAbout);
 
     commands_.Dictionary = [this] { Dictionary(); };
+    commands_.Batch = [this] { DirectTrans::Open(engine_, this); };
+    commands_.Spelling = [this] { Spelling(); };
+    commands_.Alternatives = [this] { AltWords(); };
     // The print dialog, in the mode its menu item has set.
     commands_.Print = commands_.PrintColumns = commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
     ConnectMenus();

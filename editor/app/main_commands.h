@@ -2,6 +2,7 @@
 // itself to its hook when it is built; a hook left empty does nothing, so the
 // menu item, shortcut and toolbar button are there before the window is.
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace editor {
@@ -29,6 +30,9 @@ struct MainCommandHooks {
     // Toolbar button 6, and Tools > Read Text while no speech runs: reads the
     // English selection (or text) aloud, or stops the speech that runs.
     std::function<void()> ReadText;
+    // The context menu's Read Text: speaks the text given (the English selection,
+    // else the whole English text).
+    std::function<void(const QString& text)> SpeakText;
     // Tools > Setting (Ctrl+S): the options dialog, modal.
     std::function<void()> Setting;
     // Help > About: the about box, modal.

@@ -24,9 +24,12 @@
 
 #include "controls/vyn_trans_ctrl.h"
 
+#include "app/alt_frm.h"
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/dict_frm.h"
+#include "app/mnu_frm.h"
+#include "app/direct_trans.h"
 #include "app/edit_frm.h"
 #include "app/find_frm.h"
 #include "app/logo_frm.h"
@@ -34,6 +37,7 @@
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/par_trans.h"
+#include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/update_client.h"
 #include "app/word_lists.h"
@@ -92,6 +96,25 @@ void MainEditor::Dictionary() {
     Dict_Frm window(*wordLists_, this);
     window.exec();
 }
+
+void MainEditor::AltWords() {
+    EditFrm* doc = ActiveEditFrm();
+    if (!doc) return;
+    AltFrm window(engine_, *doc, this);
+    window.exec();
+}
+
+void MainEditor::Spelling() {
+    if (!ActiveEditFrm()) return;
+    if (!spellFrm_) {
+        spellFrm_ = new SpellFrm(engine_, [this] { return ActiveEditFrm(); }, this);
+        spellFrm_->show();
+    }
+    spellFrm_->raise();
+    spellFrm_->activateWindow();
+}
+
+SpellFrm* MainEditor::SpellWindow() const { return spellFrm_.data(); }
 
 void MainEditor::BuildStatusBar() {
     for (std::size_t i = 0; i < panels_.size(); ++i) {
@@ -242,7 +265,13 @@ void MainEditor::SetSpeech(std::unique_ptr<SpeechBackend> backend, bool soundPre
 
 void MainEditor::WriteLiveUpdateList() {
     const QString program = RunningProgramPath();
-    if (!programLock_) programLock_ = std::make_unique<support::ProgramLock>(program);
+    if (!programLock_) {
+        // Choices left in the preference file by an editor that ended without
+        // closing its alternatives window would be applied to every later
+        // translation; with no other editor running nobody can still need them.
+        if (!support::IsProgramRunning(program)) DeletePrefFile();
+        programLock_ = std::make_unique<support::ProgramLock>(program);
+    }
     editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile()));
 }
 
@@ -404,8 +433,6 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         recent_.Push(path);
         UpdateRecentItems(false);
     };
-    // The context menu is not built yet: its hook stays empty.
-    host.ContextMenu = [](int, const QPoint&) {};
     host.NewPartialWindow = [this](const QFont& arabicFont) {
         if (parTrans_) parTrans_->close();
         parTrans_ = new ParTrans(this, arabicFont);
@@ -421,6 +448,7 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         break;
     }
     doc->setProperty("Tag", slot < 0 ? QString() : QString::number(slot + 1));
+    doc->Host().ContextMenu = [this, doc](int box, const QPoint& at) { ShowContextMenu(*this, engine_, *doc, box, at); };
     doc->Host().RenameDocument = [this, slot](const QString& path) {
         if (slot >= 0) docWindowList_[static_cast<std::size_t>(slot)].Caption = path;
     };
@@ -529,6 +557,9 @@ void MainEditor::Unload() {
     unloaded_ = true;
     if (parTrans_) parTrans_->close();
     if (findFrm_) findFrm_->close();
+    // The batch dialog's instance is released before the process-wide one.
+    for (DirectTrans* batch : findChildren<DirectTrans*>(QString(), Qt::FindDirectChildrenOnly)) batch->close();
+    if (spellFrm_) spellFrm_->close();
     const support::SettingsFile settings;
     recent_.Save(settings);
     engine_.ReleaseMain();

@@ -37,6 +37,7 @@ class Speech;
 class SpeechBackend;
 struct EditSetting;
 class ParTrans;
+class SpellFrm;
 class WordListLibrary;
 
 class MainEditor : public QMainWindow, public LanguageSwitchTarget {
@@ -87,6 +88,12 @@ public:
     QAction* LanguageAction(int language) const { return languageActions_[static_cast<std::size_t>(language & 1)]; }
     // The dictionary window, modal.
     void Dictionary();
+    // The alternatives window over the active document, modal.
+    void AltWords();
+    // The spelling window on the active document, modeless; an open one is only activated.
+    void Spelling();
+    // The spelling window while it is open, else nullptr.
+    SpellFrm* SpellWindow() const;
     // Files or text dropped on the window.
     void Dropped(const QMimeData* data);
     // The help text of a menu item, by its command identifier (panel 1).
@@ -177,6 +184,7 @@ private:
     bool started_ = false;
     bool hourglass_ = false;  // the wait cursor is set
     QPointer<ParTrans> parTrans_;  // the partial-translation window while it is open
+    QPointer<SpellFrm> spellFrm_;  // the spelling window while it is open
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
     std::unique_ptr<WordListLibrary> wordLists_;  // loaded at the dictionary window's first call
     MainCommandHooks commands_;

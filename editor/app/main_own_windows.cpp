@@ -14,6 +14,7 @@ namespace editor {
 
 void MainEditor::ConnectOwnWindows() {
     commands_.ReadText = [this] { SpeakButton(); };
+    commands_.SpeakText = [this](const QString& text) { SpeakText(text); };
     commands_.Find = [this] { ShowFind(); };
     commands_.FindNext = [this] { FindNext(); };
     commands_.Setting = [this] { Setting(); };

@@ -265,10 +265,9 @@ void PrintFrm::reject() {
     QDialog::reject();
 }
 
-// Every close: the pointer comes back and the document's bar goes.
+// Every close: a running job is discarded (which gives the pointer back) and the document's bar goes.
 void PrintFrm::done(int result) {
     if (print_ && print_->Running()) print_->StopPrint();
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (mode_ != 1 && doc_ && doc_->pbar()) doc_->pbar()->hide();
     QDialog::done(result);
 }

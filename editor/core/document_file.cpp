@@ -26,14 +26,14 @@ bool OpensAsDocument(const QString& path) {
     return ext != u"wri" && ext != u"doc" && ext != u"rtf";
 }
 
-bool ReadDocumentFile(const QString& path, QString& text) {
+bool ReadDocumentFile(const QString& path, QString& text, std::size_t headerSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
     std::string_view body(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (IsSrnName(path) && body.starts_with(DocumentSignature()))
-        body.remove_prefix(std::min<std::size_t>(body.size(), kDocumentHeaderSize));
+        body.remove_prefix(std::min<std::size_t>(body.size(), headerSize));
     if (body.ends_with(' ')) body.remove_suffix(1);
     // Every byte is a character here, NULs included: the text is not cut short.
     const std::u16string utf16 = plat::Cp1256ToUtf16(body);

@@ -23,8 +23,9 @@ bool OpensAsDocument(const QString& path);
 // The text of a document file: a ".srn" file's signature and the two characters
 // after it are dropped when present (a ".srn" without one is taken whole), and
 // the one blank every save adds goes again, so that a text read and saved stays
-// the same. False when the file cannot be read.
-bool ReadDocumentFile(const QString& path, QString& text);
+// the same. False when the file cannot be read. `headerSize` bytes go with the
+// signature: the batch translation keeps the CR LF after it as an empty line.
+bool ReadDocumentFile(const QString& path, QString& text, std::size_t headerSize = kDocumentHeaderSize);
 
 // A box's text as a file's bytes: Windows-1256 with CR LF line breaks, each
 // character Windows-1256 cannot hold written as '?'. Returns how many were.

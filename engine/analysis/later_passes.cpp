@@ -106,3 +106,52 @@ void PreferCapitalisedReadings(EngineContext& c, int mode) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void VerbPrepositionChainRule(EngineContext& c) {
+    RuleWords w(c);
+    int R = w.Next(c.sentenceHead);
+    for (int outer = 0; w.Valid(R) && !w.IsEnd(R) && outer < kWordRecordCount; ++outer) {
+        if (!((w.Is(R, '2') && !w.Member(R)) || c.verbChainFlag)) {
+            R = w.Next(R);
+            continue;
+        }
+        c.verbChainFlag = 1;
+        int resume = 0;
+        int X = w.Next(R);
+        for (int steps = 0; w.Valid(X) && !w.IsEnd(X) && steps < kWordRecordCount; ++steps) {
+            if (!w.Sub5Or6(X)) {
+                X = w.Next(X);
+                continue;
+            }
+            const int A = w.Next(X);
+            if (w.Is(A, '2') && !w.Member(A)) {
+                X = w.Next(A);
+                continue;
+            }
+            // "walk and run": after a plain verb and "and" a noun/verb group is
+            // the second verb. The rule as first written asked for a reading
+            // count of 48, the character '0' compared as a number, which no
+            // count reaches; a plain verb is what a count of 0 means.
+            const int before = w.Prev(X);
+            if (w.Member(A) && w.Is(before, '2') && !w.Member(before) && !w.IsHead(before)) {
+                const GroupReadings g = ReadGroupForward(w, A);
+                if (g.verb) {
+                    for (int r = g.first, n = 0; n < g.count && w.Valid(r); ++n, r = w.Next(r)) c.words[r].nameLink = 0;
+                    const int kept = ChainChooseReading(c, g.verb, g.first, g.last);
+                    if (!w.Valid(kept)) return;
+                    X = w.Next(kept);
+                    continue;
+                }
+            }
+            c.verbChainFlag = 0;
+            resume = A;
+            break;
+        }
+        if (!resume) return;
+        R = resume;
+    }
+}
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "analysis/counted_words.h"
 #include "analysis/dates.h"
+#include "analysis/early_passes.h"
+#include "analysis/later_passes.h"
 #include "analysis/numbers.h"
 #include "analysis/titles.h"
 
@@ -11,24 +13,24 @@ namespace {
 
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr AnalysisPass kPasses[kAnalysisPassCount] = {
-    {"StripOneWordQuotes", nullptr},
+    {"StripOneWordQuotes", StripOneWordQuotes},
     {"JoinUnknownTokenRuns", nullptr},
-    {"MarchAsMonth", nullptr},
-    {"TillUntilRule", nullptr},
+    {"MarchAsMonth", MarchAsMonth},
+    {"TillUntilRule", TillUntilRule},
     {"HyphenAndOfGroups", nullptr},
     {"DayOrdinalBeforeMonth", DayOrdinalBeforeMonth},
     {"MonthDayOrder", MonthDayOrder},
     {"MonthDayOrdinalOrder", MonthDayOrdinalOrder},
     {"MarkNumberTokens", MarkNumberTokens},
-    {"RetagPossessiveAsNoun", nullptr},
+    {"RetagPossessiveAsNoun", RetagPossessiveAsNoun},
     {"ApplyVerbRules", nullptr},
     {"LargeNumberPhrases", LargeNumberPhrases},
     {"MultiSenseMayRule", nullptr},
-    {"VerbPrepositionChainRule", nullptr},
+    {"VerbPrepositionChainRule", VerbPrepositionChainRule},
     {"MarkNamesAndTitles", MarkNamesAndTitles},
     {"NumberPhraseReadings", NumberPhraseReadings},
-    {"TheEntryArticle", nullptr},
-    {"PmAsPrimeMinister", nullptr},
+    {"TheEntryArticle", TheEntryArticle},
+    {"PmAsPrimeMinister", PmAsPrimeMinister},
     {"ReadingAfterPronoun", nullptr},
 };
 

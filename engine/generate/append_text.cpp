@@ -72,8 +72,15 @@ char* PrepareStemForSuffix(char* x, int flag) {
     if ((mark == 0xF3 || mark == 0xF5 || mark == 0xF6 || mark == 0xFA) && last > 0) --last;
     const unsigned char letter = Byte(x + last);
     if (letter == ar::kAlefMaqsura) {
-        const bool hamzaBefore = last > 0 && Byte(x + last - 1) >= 0xC2 && Byte(x + last - 1) <= 0xC5;
-        if (n > 1 && last > 0 && (hamzaBefore || Byte(x) == 0xC6 || Byte(x) == ar::kAlef)) {
+        // The letter before the final "ى", past the vowel mark a voweled form puts on it.
+        std::size_t seat = last > 0 ? last - 1 : 0;
+        if (seat > 0 && IsVowelMarkByte(Byte(x + seat), 0)) --seat;
+        const bool hamzaBefore = last > 0 && Byte(x + seat) >= 0xC2 && Byte(x + seat) <= 0xC5;
+        if (n > 1 && hamzaBefore) {
+            // "أَى" before a suffix is written "آ": the seat takes the madda, its mark and the "ى" go.
+            x[seat] = static_cast<char>(ar::kAlefMadda);
+            std::memmove(x + seat + 1, x + last + 1, n - last);
+        } else if (n > 1 && last > 0 && (Byte(x) == 0xC6 || Byte(x) == ar::kAlef)) {
             x[last - 1] = static_cast<char>(ar::kAlefMadda);
             std::memmove(x + last, x + last + 1, n - last);
         } else {

@@ -10,7 +10,7 @@
 #include "generate/pronoun_forms.h"
 #include "generate/append_text.h"
 #include "generate/conjugation.h"
-#include "generate/later_parts.h"
+#include "generate/clause_particles.h"
 #include "generate/letters.h"
 #include "generate/noun_endings.h"
 #include "generate/output_loop.h"
@@ -122,7 +122,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
     loop.clauseLink = 0;
     bool thatFlag = false;
     if (next > 0 && (Sub(c, W) == '6' || FindSenseWithFeature(c, '6', W, 1))) {
-        loop.clauseLink = LinkThatClause(c, 0, 0, &loop.joinMode);
+        loop.clauseLink = LinkThatClause(c, W, 0, &loop.joinMode);
         const int after = gen::Next(c, next);
         if (loop.clauseLink == 0 && c.gapMode == 0 && Sub(c, W) == '6' && gen::CodeIs(c, next, "70") &&
             gen::IsRealWord(c, after) && Cls(c, after) == '2' && c.words[after].code &&

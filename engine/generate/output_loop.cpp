@@ -9,7 +9,10 @@
 #include "generate/append_text.h"
 #include "generate/content_words.h"
 #include "generate/conjugation.h"
-#include "generate/later_parts.h"
+#include "generate/auxiliary_output.h"
+#include "generate/clause_particles.h"
+#include "generate/pronoun_output.h"
+#include "generate/untranslated_tokens.h"
 #include "generate/noun_endings.h"
 #include "generate/letters.h"
 #include "generate/word_access.h"
@@ -204,7 +207,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
     case '-': {
         toClosing = true;
         if (w.flags3 & 0x100) return true;
-        pos = WriteUntranslatedToken(c, out, pos, W);
+        pos = WriteUntranslatedToken(c, out, pos, W, 0, &quoteState);
         if (pos == nullptr) return false;
         const char first = w.sourceText ? w.sourceText[0] : '\0';
         if (std::strchr("\")>]}", first) && first) restorePending = false;
@@ -337,14 +340,15 @@ bool OutputLoop::CommonTail() {
         return true;
     }
     const bool lastDemonstrative = c.inParagraph && gen::CodeIs(c, W, "68") && gen::IsEnd(c, w.next);
+    char* written = nullptr;
     if (cls != '8' && !(w.flags3 & 0x100) && !lastDemonstrative) {
-        char* written = out.End(pos);
+        written = out.End(pos);
         char* next = WriteWordText(c, out, pos, W);
         if (next == nullptr) return false;
         pos = next;
         C = InsertModifierRun(c, out, written, W);
     }
-    pos = ShareLinkedSuffix(c, out, pos, C);
+    pos = ShareLinkedSuffix(c, out, pos, C, C == W ? written : nullptr);
     const WordRecord& cw = c.words[C];
     if ((gen::CodeIs(c, C, "E1") || gen::CodeIs(c, C, "E8")) && !(cw.flags & WF_NOUN_GROUP) &&
         Cls(c, gen::NextWord(c, C)) == '1' &&

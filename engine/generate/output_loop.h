@@ -43,6 +43,7 @@ class OutputLoop {
     int boundaryArmed = 0;  // the clause-boundary test's second flag
     std::size_t deferredLength = 0;  // a pronoun text waiting to go behind the next word
     std::size_t auxiliaryPiece = 0;  // length of the auxiliary piece just written
+    int quoteState = 0;              // 1 after an opening double quote
     char* wordStart = nullptr;       // end of the text when W began
 
     // A word whose currentText the branch pointed at a work area; the closing

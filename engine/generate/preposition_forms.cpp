@@ -5,7 +5,7 @@
 
 #include "generate/alternative_groups.h"
 #include "generate/append_text.h"
-#include "generate/later_parts.h"
+#include "generate/untranslated_tokens.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"

@@ -9,7 +9,7 @@
 #include "generate/append_text.h"
 #include "generate/content_words.h"
 #include "generate/conjugation.h"
-#include "generate/later_parts.h"
+#include "generate/untranslated_tokens.h"
 #include "generate/noun_endings.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"

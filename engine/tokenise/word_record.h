@@ -100,6 +100,11 @@ inline constexpr uint32_t WF_READING = 0x2;
 inline constexpr uint32_t WF_POSSESSIVE = 0x4;
 inline constexpr uint32_t WF_NUMBER = 0x8;
 inline constexpr uint32_t WF_AND_BEFORE = 0x20;  // generation writes "and" before the word
+// A member of a coordinated run or a prepositional chain carries the run's own
+// agreement: 0x80 plural, 0x100 feminine.
+inline constexpr uint32_t WF_RUN_AGREEMENT = 0x40;
+inline constexpr uint32_t WF_RUN_PLURAL = 0x80;
+inline constexpr uint32_t WF_RUN_FEMININE = 0x100;
 inline constexpr uint32_t WF_IMPERATIVE = 0x200;
 inline constexpr uint32_t WF_REGROUPED = 0x800;
 inline constexpr uint32_t WF_CAPITAL = 0x1000;
@@ -107,6 +112,7 @@ inline constexpr uint32_t WF_HYPHEN_FIRST = 0x2000;
 inline constexpr uint32_t WF_HYPHEN_SECOND = 0x4000;
 inline constexpr uint32_t WF_NAME = 0x8000;
 inline constexpr uint32_t WF_MODE_ADJECTIVE = 0x10000;
+inline constexpr uint32_t WF_OR_BEFORE = 0x20000;  // generation writes "or" before the word
 
 // ---- flags2 ------------------------------------------------------------------
 // Bits 0x1, 0x2, 0x4, 0x8 and 0x4000 belong to transfer and generation.
@@ -119,6 +125,7 @@ inline constexpr uint32_t WF2_SYMBOL = 0x400;
 inline constexpr uint32_t WF2_SECOND_FORM = 0x800;
 inline constexpr uint32_t WF2_PREFIX_UN = 0x1000;
 inline constexpr uint32_t WF2_PREFIX_DIS = 0x2000;
+inline constexpr uint32_t WF2_JOINED_PARTICLE = 0x4000;  // a verb that took its particle's phrase sense and dropped it
 inline constexpr uint32_t WF2_SUB8_MARK = 0x8000;
 inline constexpr uint32_t WF2_PLURAL_S = 0x10000;
 inline constexpr uint32_t WF2_INSERTED = 0x20000;
@@ -132,10 +139,13 @@ inline constexpr uint32_t WF2_INSERTED = 0x20000;
 inline constexpr uint32_t WF3_POSSESSIVE = 0x1;
 inline constexpr uint32_t WF3_RETAGGED = 0x20;
 inline constexpr uint32_t WF3_FRONTED = 0x40;            // moved before its verb with it ("no", an auxiliary)
+// On a class-'C' word the same bit says a possessive word stands before it.
+inline constexpr uint32_t WF3_AFTER_PREMODIFIER = 0x40;
 inline constexpr uint32_t WF3_INSERTED_OF = 0x80;       // "of" put in after a "3G" adjective
 inline constexpr uint32_t WF3_NOUN_COMMA = 0x100;        // comma between like nouns (transfer; the tokeniser's own use is on words)
 inline constexpr uint32_t WF3_SUBJECT_BEFORE_IS = 0x200; // subject noun of a sentence-opening "the" ... "is"
 inline constexpr uint32_t WF3_VERBATIM = 0x400;
+inline constexpr uint32_t WF3_BEFORE_DROPPED_COMMA = 0x800;  // adjective before a comma or preposition that went
 inline constexpr uint32_t WF3_LONE_ADJECTIVE = 0x1000;   // adjective standing alone after a "68" determiner
 inline constexpr uint32_t WF3_THAT_TEXT = 0x2000;        // "that" written as the conjunction thatText
 inline constexpr uint32_t WF3_OBJECT_GROUP = 0x8000;     // member of a verb's object group (transfer)
@@ -143,7 +153,7 @@ inline constexpr uint32_t WF3_OBJECT_GROUP = 0x8000;     // member of a verb's o
 // ---- flags4 ------------------------------------------------------------------
 inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;
 inline constexpr uint32_t WF4_DOUBLE_QUOTES = 0x2;
-// 0x4 belongs to transfer.
+inline constexpr uint32_t WF4_PHRASE_SENSE = 0x4;  // a verb and its particle share a phrase's translation
 inline constexpr uint32_t WF4_FRONTED_VERB = 0x8;  // a verb moved before its subject
 
 }  // namespace engine

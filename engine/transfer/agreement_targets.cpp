@@ -10,15 +10,6 @@ namespace {
 
 using xfer::ChainWords;
 
-bool BeginsNoCase(const ChainWords& w, int r, const char* prefix) {
-    const std::string_view t = w.Text(r);
-    const std::size_t n = std::strlen(prefix);
-    if (t.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if ((t[i] >= 'A' && t[i] <= 'Z' ? char(t[i] - 'A' + 'a') : t[i]) != prefix[i]) return false;
-    return true;
-}
-
 bool Demonstrative(const ChainWords& w, int r) {
     char text[64];
     const std::string_view t = w.Text(r);
@@ -64,11 +55,13 @@ int ForwardTarget(ChainWords& w, int x, int f) {
     return 0;
 }
 
-int BackwardTarget(ChainWords& w, int from) {
+// The noun the adjective describes, walking back from `from`: the first noun
+// met, or the first noun of the "of" chain that ends in it.
+int BackwardTarget(ChainWords& w, int x, int from) {
     bool afterCopula = false;
     for (int r = from, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
         if (w.Is(r, '9')) {
-            if (BeginsNoCase(w, r, "i am")) return 0;
+            if (w.TextBeginsNoCase(r, "i am")) return 0;
             afterCopula = true;
             continue;
         }
@@ -76,18 +69,29 @@ int BackwardTarget(ChainWords& w, int from) {
             (w.Is(r, '8') && w.Feat(r, 3) != '0'))
             return r;
         if (!w.NounLike(r)) continue;
+        // After "91" and a copula, a noun of an "of" phrase before another
+        // noun is not the one described.
+        if (afterCopula && w.CodeIs(w.PrevWord(x), "91") && w.CodeIs(w.Prev(r), "54") && w.Is(w.Next(r), '1'))
+            continue;
         // Step back over the words that join a noun to the noun before it.
         int y = r;
         bool stepped = false;
         for (int n = 0; n < kWordRecordCount; ++n) {
             const int p = w.Prev(y);
             const bool joins = w.Is(p, '5') || (w.Is(p, 'D') && afterCopula) || (w.Is(p, '6') && w.CodeIs(w.Prev(p), "54"));
-            if (!joins || !w.NounLike(w.Prev(p))) break;
-            y = w.Prev(p);
+            if (!joins) break;
+            const int q = w.Prev(p);
+            if (w.NounLike(q)) {
+                y = q;
+            } else if (w.CodeIs(q, "54") && w.NounLike(w.Prev(q))) {
+                y = w.Prev(q);
+            } else {
+                break;
+            }
             stepped = true;
         }
         if (stepped && !w.IsWord(w.Prev(y))) return w.c.carriedNounRecord ? w.c.carriedNounRecord : w.First();
-        return r;
+        return y;
     }
     return 0;
 }
@@ -98,7 +102,7 @@ bool IsSubjectCandidate(EngineContext& c, int x) {
     ChainWords w(c);
     if (w.Is(x, '-')) return !(w.Flags(x) & WF_NUMBER);
     if (w.Is(x, '1') || w.Is(x, '7') || w.Is(x, 'A') || w.Is(x, 'B') || w.Is(x, 'C')) return true;
-    return IsCopula(w, x) && (BeginsNoCase(w, x, "i am") || w.TextBegins(x, "we "));
+    return IsCopula(w, x) && (w.TextBeginsNoCase(x, "i am") || w.TextBegins(x, "we "));
 }
 
 void PropagateRefIndex(EngineContext& c, int word, int index) {
@@ -151,7 +155,7 @@ void SetAdjectiveAgreementTargets(EngineContext& c) {
                     const int hung = w.W(x).phraseLink;
                     if (target && w.Is(hung, '3')) w.W(hung).refIndex = target;
                 }
-                if (!target && !forwardOff) target = BackwardTarget(w, start ? start : w.Prev(x));
+                if (!target && !forwardOff) target = BackwardTarget(w, x, start ? start : w.Prev(x));
                 if (!target && !forwardOff && c.outerWord && !(w.Flags(x) & WF_MODE_ADJECTIVE)) target = c.outerWord;
             }
             w.W(x).refIndex = target;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "tokenise/chain.h"
 #include "text/string_helpers.h"
@@ -55,6 +56,8 @@ public:
     // A pronoun of a sub-class other than '0' (possessive and object forms).
     bool OwnerPronoun(int r) const { return Is(r, '7') && Sub(r) != '0'; }
     bool IsName(int r) const { return Is(r, 'A') || Is(r, 'B'); }
+    // A noun or a name of a person ('1', 'A', 'B').
+    bool IsNoun(int r) const { return Is(r, '1') || IsName(r); }
 
     // The word's English text: a headword, or the bytes of a token in the
     // sentence text (formLength of them, as no terminator ends a token there).
@@ -68,12 +71,10 @@ public:
     }
     bool TextIs(int r, std::string_view t) const { return Text(r) == t; }
     bool TextBegins(int r, std::string_view t) const { return Text(r).substr(0, t.size()) == t; }
-    bool TextIsNoCase(int r, std::string_view t) const {
+    bool TextIsNoCase(int r, std::string_view t) const { return EqualNoCase(Text(r), t); }
+    bool TextBeginsNoCase(int r, std::string_view prefix) const {
         const std::string_view s = Text(r);
-        if (s.size() != t.size()) return false;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (Lower(s[i]) != Lower(t[i])) return false;
-        return true;
+        return s.size() >= prefix.size() && EqualNoCase(s.substr(0, prefix.size()), prefix);
     }
     char Char(int r, std::size_t i = 0) const {
         const std::string_view s = Text(r);
@@ -105,6 +106,10 @@ public:
         return IsWord(r) && WordSelectSense(c, 0, r, 0, 0, 0, 0, 0, 0, subClass, test) != 0;
     }
     bool HasSubClassSense(int r, char subClass) { return InstallSubClass(r, subClass, true); }
+    // The grammar record of the sense a word took.
+    void RenewGrammar(int r) {
+        if (IsWord(r)) c.words[r].grammarRecord = GrammarRecordOf(c.words[r].code, c);
+    }
 
     // Chain changes. Insertions answer the new record, 0 when the word is not
     // in the dictionary or the chain has no room.
@@ -126,6 +131,12 @@ public:
 
 private:
     static char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
+    static bool EqualNoCase(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (Lower(a[i]) != Lower(b[i])) return false;
+        return true;
+    }
     bool InImage(const char* p) const {
         const auto* u = reinterpret_cast<const std::uint8_t*>(p);
         return c.image != nullptr && u >= c.image && u < c.image + c.imageSize;

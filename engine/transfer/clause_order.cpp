@@ -142,7 +142,8 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
             return {};
         }
     }
-    if (!noun) return {};
+    // "54" joins the group only when no noun of it is plural.
+    if (!noun || (prepositionUsed && plural)) return {};
     g.start = start;
     return g;
 }

@@ -7,6 +7,8 @@
 #include "transfer/adverb_placement.h"
 #include "transfer/clause_order.h"
 #include "transfer/local_reordering.h"
+#include "transfer/runs.h"
+#include "transfer/sense_passes.h"
 #include "transfer/word_rules.h"
 
 namespace engine {
@@ -19,37 +21,37 @@ using C = TransferCondition;
 constexpr TransferPass kPasses[kTransferPassCount] = {
     {"MarkSubjectBeforeIsTo", MarkSubjectBeforeIsTo, C::TopLevelOnly},
     {"ApplyWordRules", ApplyWordRules, C::Always},
-    {"ResolvePhrasalVerbs", nullptr, C::StandsDown},
-    {"ChooseVerbTransitivity", nullptr, C::StandsDown},
+    {"ResolvePhrasalVerbs", ResolvePhrasalVerbs, C::StandsDown},
+    {"ChooseVerbTransitivity", ChooseVerbTransitivity, C::StandsDown},
     {"FixCommaAndClassEOrder", FixCommaAndClassEOrder, C::Always},
     {"FrontNegationNo", FrontNegationNo, C::Always},
     {"DropPronounBeforeThat", DropPronounBeforeThat, C::Always},
     {"MarkInitialNounGroup", MarkInitialNounGroup, C::InitialNounGroup},
     {"OrderAdjectivePairs", OrderAdjectivePairs, C::Always},
-    {"ChooseVerbSenseByFollower", nullptr, C::Always},
+    {"ChooseVerbSenseByFollower", ChooseVerbSenseByFollower, C::Always},
     {"MoveAdjective38BeforeNoun", MoveAdjective38BeforeNoun, C::Always},
     {"ReorderAdjectiveGroups", ReorderAdjectiveGroups, C::Always},
-    {"ChooseModifierSense", nullptr, C::StandsDown},
-    {"ChooseVerbSenseByObject", nullptr, C::StandsDown},
+    {"ChooseModifierSense", ChooseModifierSense, C::StandsDown},
+    {"ChooseVerbSenseByObject", ChooseVerbSenseByObject, C::StandsDown},
     {"MoveAdjectiveFBeforePronoun", MoveAdjectiveFBeforePronoun, C::Always},
-    {"ChooseClassDSense", nullptr, C::Always},
-    {"MarkCoordinationRuns", nullptr, C::Always},
+    {"ChooseClassDSense", ChooseClassDSense, C::Always},
+    {"MarkCoordinationRuns", MarkCoordinationRuns, C::Always},
     {"InsertTheBeforeAdjectiveG", InsertTheBeforeAdjectiveG, C::Always},
     {"KeepNamePremodifiers", KeepNamePremodifiers, C::Always},
     {"SelectAdverbSecondForm", SelectAdverbSecondForm, C::Always},
     {"MarkNamePremodifiers", MarkNamePremodifiers, C::Always},
     {"MoveAdverbAfterVerb", MoveAdverbAfterVerb, C::Always},
     {"SetAdjectiveAgreementTargets", SetAdjectiveAgreementTargets, C::Always},
-    {"DetachNameAndCompoundRuns", nullptr, C::Always},
-    {"ApplyHSenses", nullptr, C::Always},
-    {"ChooseStateSense", nullptr, C::Always},
-    {"ChoosePrepositionBeforeNumber", nullptr, C::Always},
-    {"DetachModifierRuns", nullptr, C::Always},
+    {"DetachNameAndCompoundRuns", DetachNameAndCompoundRuns, C::Always},
+    {"ApplyHSenses", ApplyHSenses, C::Always},
+    {"ChooseStateSense", ChooseStateSense, C::Always},
+    {"ChoosePrepositionBeforeNumber", ChoosePrepositionBeforeNumber, C::Always},
+    {"DetachModifierRuns", DetachModifierRuns, C::Always},
     {"AttachAdverbRuns", AttachAdverbRuns, C::Always},
-    {"AttachPossessivePronouns", nullptr, C::Always},
+    {"AttachPossessivePronouns", AttachPossessivePronouns, C::Always},
     {"NoteClauseVerbFeature", NoteClauseVerbFeature, C::Always},
     {"FrontVerbs", FrontVerbs, C::Always},
-    {"MarkPrepositionalChains", nullptr, C::Always},
+    {"MarkPrepositionalChains", MarkPrepositionalChains, C::Always},
     {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},
 };
 

@@ -165,7 +165,7 @@ void Whose(ChainWords& w, const WordStep& s) {
                         : (w.Is(a, 'A') || w.Feat(a, 2) == '1') ? "his"
                                                                 : "her";
     if (const int p = w.Insert(b, owner)) {
-        w.W(p).grammarRecord = GrammarRecordOf(w.W(p).code, w.c);
+        w.RenewGrammar(p);
         if (w.Is(h, '9') && w.Next(h) == b) ChainSwapAdjacent(w.c, h, b);
     }
 }
@@ -258,18 +258,9 @@ void Names(ChainWords& w, const WordStep& s) {
     if (w.Is(x, '2') || (w.Is(x, '1') && w.Is(w.NextWord(x), '2'))) w.Replace(f, "and");
 }
 
-bool TextBeginsNoCase(const ChainWords& w, int r, const char* prefix) {
-    const std::string_view t = w.Text(r);
-    const std::size_t n = std::strlen(prefix);
-    if (t.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if ((t[i] | 0x20) != prefix[i]) return false;
-    return true;
-}
-
 void IndefiniteEntries(ChainWords& w, const WordStep& s) {
     const int b = s.b, h = s.h, f = s.f;
-    if (h && (w.Is(b, '1') || w.Is(b, 'E')) && (TextBeginsNoCase(w, b, "a ") || TextBeginsNoCase(w, b, "an ")) &&
+    if (h && (w.Is(b, '1') || w.Is(b, 'E')) && (w.TextBeginsNoCase(b, "a ") || w.TextBeginsNoCase(b, "an ")) &&
         !(w.Is(h, '6') && w.Feat(h, 0) == '3'))
         w.Insert(h, "a");
     else if (f && w.PlainAdjective(b) && w.OwnerPronoun(f))
@@ -296,7 +287,7 @@ void Feature13Four(ChainWords& w, const WordStep& s) {
     }
     const bool ends = toEnd || (w.Is(stop, '-') && w.BeginsWithPunctuation(stop)) || w.Is(stop, '5') ||
                       w.Is(stop, '9') || w.Is(stop, 'D');
-    if (ends && adjective && w.InstallFeature(b, 13, '3')) w.W(b).grammarRecord = GrammarRecordOf(w.W(b).code, w.c);
+    if (ends && adjective && w.InstallFeature(b, 13, '3')) w.RenewGrammar(b);
 }
 
 void VerbalNounBeforeVerb(ChainWords& w, const WordStep& s) {

@@ -103,8 +103,8 @@ whether	c8.1	إذا كان
 because	c8.0	لأن
 so	r.1	لذلك
 # Auxiliaries and modals: class '9', found once multi-word lookup is built.
-is	aux.1	يكون	tense=1
-are	aux.1	يكونون	tense=1
+is	aux.1	يكون	tense=1	join=0
+are	aux.1	يكونون	tense=1	join=0
 was	aux.1	كان	tense=2
 were	aux.1	كانوا	tense=2
 be	aux.1	يكون	tense=1

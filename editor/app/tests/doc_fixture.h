@@ -36,12 +36,21 @@ using support::MsgBoxResult;
 
 const QString kFixture = QStringLiteral(EDITOR_FIXTURES_DIR "/editor");
 
+// Copies the compiled test dictionary `name` into `folder`, for tests that
+// write files beside the dictionary; returns the folder's path.
+inline QString CopyDictionary(const char* name, const TempEnvFolder& folder) {
+    const QString from = QStringLiteral(EDITOR_FIXTURES_DIR "/") + QLatin1String(name);
+    for (const QString& file : QDir(from).entryList(QDir::Files)) QFile::copy(from + u'/' + file, folder.file(file));
+    return folder.path();
+}
+
 struct DocFixture : ::testing::Test {
     TempEnvFolder config{"VAMBER_CONFIG_DIR"};
     TempEnvFolder temp{"TMPDIR"};
     support::ScriptedPromptService prompts;
     EngineAdapter engine;
     std::unique_ptr<MainEditor> main;
+    QString dictionaryFolder = kFixture;  // [Dictionaries] "Full Path"
 
     void SetUp() override {
         App() = AppSetting();
@@ -49,7 +58,9 @@ struct DocFixture : ::testing::Test {
         Locales() = InstalledLocales();
         support::InstallPrompts(&prompts);
         engine.LogCalls(true);
-        Write(u"[Dictionaries]\r\nFull Path="_qs + kFixture + u"\r\nFull Name="_qs + kFixture + u"/sorn.dic\r\n"_qs);
+        const QString folder = DictionaryFolder();
+        Write(u"[Dictionaries]\r\nFull Path="_qs + folder + u"\r\nFull Name="_qs + folder + u"/sorn.dic\r\n"_qs +
+              StartSettings());
         main = std::make_unique<MainEditor>(engine);
         main->SetSplashTicks(0);
         BeforeStart();
@@ -57,6 +68,9 @@ struct DocFixture : ::testing::Test {
     }
     // What a fixture sets on the main window before its start-up.
     virtual void BeforeStart() {}
+    // The compiled test dictionary the window starts with, and further settings lines.
+    virtual QString DictionaryFolder() const { return dictionaryFolder; }
+    virtual QString StartSettings() const { return QString(); }
     void TearDown() override {
         main.reset();
         support::InstallPrompts(nullptr);

@@ -59,6 +59,8 @@ TEST_F(CommandFixture, EachShortcutTriggersItsOwnItemAndCtrlSIsSetting) {
     int dictionary = 0, setting = 0;
     main->Commands().Dictionary = [&] { ++dictionary; };
     main->Commands().Setting = [&] { ++setting; };
+    main->Commands().Alternatives = [] {};
+    main->Commands().Spelling = [] {};
     const std::pair<QKeySequence, const char*> cases[] = {
         {QKeySequence(Qt::Key_F5), "mnuTrans0"},          {QKeySequence(Qt::Key_F6), "mnuTrans1"},
         {QKeySequence(Qt::CTRL | Qt::Key_B), "mnuTrans2"}, {QKeySequence(Qt::Key_F8), "mnuAltWords"},

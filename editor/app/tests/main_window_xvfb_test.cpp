@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
@@ -13,11 +18,13 @@
 #include <map>
 #include <string>
 
+#include "app/alt_frm.h"
 #include "app/app_setting.h"
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/main_editor.h"
 #include "app/par_trans.h"
+#include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/word_lists.h"
 #include "core/document_file.h"
@@ -288,6 +295,80 @@ TEST(EditorWindow, TheDictionaryWindowOnTheBundledListsInBothInterfaces) {
                 EXPECT_GT(name.first - node.left(), node.right() - name.last) << "the Arabic name is right-aligned";
             }
         }
+    }
+    support::InstallPrompts(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The spelling and alternatives windows in the Arabic interface, on a copy of
+// a test dictionary (the spelling window makes its word list beside it).
+TEST(EditorWindow, TheSpellingAndAlternativesWindowsReadRightToLeftInArabic) {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    const QString fixture = QStringLiteral(EDITOR_FIXTURES_DIR "/altwords");
+    const QString folder = temp.file(u"dictionary"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : QDir(fixture).entryList(QDir::Files)) QFile::copy(fixture + u'/' + name, folder + u'/' + name);
+    {
+        QFile settings(config.file(u"sorn2000.ini"_qs));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write((u"[Dictionaries]\r\nFull Path="_qs + folder + u"\r\nFull Name="_qs + folder + u"/sorn.dic\r\n"_qs)
+                           .toLocal8Bit());
+    }
+    support::ScriptedPromptService prompts;
+    support::InstallPrompts(&prompts);
+    EngineAdapter engine;
+    const QString shots = QString::fromLocal8Bit(qgetenv("SHOT_DIR"));
+    {
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({}));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.LanguageAction(1)->trigger();
+        EditFrm* doc = w.ActiveEditFrm();
+        ASSERT_NE(doc, nullptr);
+        doc->Editor(0)->SetText(u"The boy reads the bok."_qs);
+        doc->Editor(0)->SetSel(0, 0);
+        QTest::keyClick(&w, Qt::Key_F7);
+        SpellFrm* spell = w.SpellWindow();
+        ASSERT_NE(spell, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(spell));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spell->Text1()->text() == u"bok"_qs; }));
+        Settle(*spell);
+        const QImage spellShot = spell->grab().toImage();
+        EXPECT_TRUE(spellShot.save(shots + u"/spelling-arabic.png"_qs));
+        const QRgb paper = Background(spellShot);
+        for (int i = 0; i < 4; ++i) {
+            const QRect label = spell->Label1(i)->geometry();
+            const Columns ink = InkColumns(spellShot, label, paper);
+            ASSERT_GE(ink.first, 0) << i;
+            EXPECT_GT(ink.last, label.right() - 12) << i << ": the label ends at its right edge";
+            EXPECT_GT(label.left(), spell->List1()->geometry().right()) << i << ": right of the boxes";
+        }
+        spell->close();
+
+        doc->Editor(0)->SetText(u"The boy reads the book."_qs);
+        doc->DoTrans(doc->Editor(1));
+        doc->Editor(0)->SetSel(0, 0);
+        doc->Editor(1)->SetSel(0, 0);
+        AltFrm alt(engine, *doc, &w);
+        alt.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&alt));
+        ASSERT_GT(alt.NodeCount(), 0);
+        Settle(alt);
+        const QImage altShot = alt.grab().toImage();
+        EXPECT_TRUE(altShot.save(shots + u"/alternatives-arabic.png"_qs));
+        const QRect area(alt.Text1()->viewport()->mapTo(&alt, QPoint(0, 0)), alt.Text1()->viewport()->size());
+        const Columns text = InkColumns(altShot, area, altShot.pixel(area.bottomLeft() + QPoint(2, -2)));
+        ASSERT_GE(text.first, 0);
+        EXPECT_GT(text.last, area.right() - 12) << "the Arabic paragraph ends at the box's right margin";
+        EXPECT_GT(text.first, area.left() + area.width() / 2);
+        EXPECT_GT(alt.Tree()->x(), alt.Text1()->x() + alt.Text1()->width()) << "the tree stands on the right";
+        alt.cmd(2)->click();
     }
     support::InstallPrompts(nullptr);
 }

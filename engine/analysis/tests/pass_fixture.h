@@ -1,5 +1,5 @@
-// Test fixture of the analysis passes: an engine instance on the compiled test
-// dictionary "numbers" whose analysis of each chunk is replaced by the passes
+// Test fixture of the analysis passes: an engine instance on a compiled test
+// dictionary ("numbers" unless named) whose analysis of each chunk is replaced by the passes
 // under test, run on the live chunk the real tokeniser made. The chain after
 // them is kept word by word.
 #pragma once
@@ -40,7 +40,8 @@ using Pass = void (*)(engine::EngineContext& context);
 
 class PassChain {
   public:
-    explicit PassChain(std::vector<Pass> passes) : folder_("numbers"), passes_(std::move(passes)) {
+    explicit PassChain(std::vector<Pass> passes, const std::string& dictionary = "numbers")
+        : folder_(dictionary), passes_(std::move(passes)) {
         EXPECT_EQ(TD_Init(&handle), 0);
         EXPECT_EQ(TD_Open(handle, folder_.dictionaryPath().c_str(), "", 0), TD_OK);
         lock_ = std::make_unique<engine::InstanceLock>(handle);

@@ -16,6 +16,7 @@ const std::string kEsc = "\x1B";
 const std::string kBook = "\xDF\xCA\xC7\xC8";             // كتاب
 const std::string kNotebook = "\xCF\xDD\xCA\xD1\xF6";     // the second sense, with its case ending
 const std::string kRecord = "\xD3\xCC\xE1";               // سجل
+const std::string kThe = "\xC7\xE1";                      // ال
 
 class AlternativeGroups : public ::testing::Test {
   protected:
@@ -77,10 +78,10 @@ TEST_F(AlternativeGroups, EachKindOfWordWritesItsGroup) {
         std::string arabic;
     };
     const Case cases[] = {
-        // Noun: the current text, then each of the three senses.
-        {"book", kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + ",1book" + kEsc + " "},
-        // A pronoun that ends the sentence opens none.
-        {"book his", kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + ",1book" + kEsc + " \xE5 "},
+        // Noun: the current text, then each of the three senses, each with the article the word takes.
+        {"book", kEsc + kThe + kBook + "," + kThe + kBook + "," + kThe + kNotebook + "," + kThe + kRecord + ",1book" + kEsc + " "},
+        // A pronoun that ends the sentence opens none; with no word to own it takes its free form.
+        {"book his", kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + ",1book" + kEsc + " \xE5\xE6 "},
         // Verb (after a subject: a verb opening the sentence is an imperative): the
         // second sense conjugated, its final alef with hamza written as a plain alef.
         {"boy reads", "\xE6\xE1\xCF " + kEsc + "\xED\xDE\xD1\xC3,\xED\xDE\xD1\xC7,\xED\xC8\xCF\xC7,2reads" + kEsc + " "},
@@ -94,12 +95,12 @@ TEST_F(AlternativeGroups, EachKindOfWordWritesItsGroup) {
     for (const Case& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
 }
 
-// A possessive pronoun opens the group of the noun after it, before its own
-// text. Disabled: with the preparation passes of definiteness and agreement in
-// place, this dictionary's "his" (record 16, three forms) writes no text before
-// its noun, while the bundled dictionary's still does; not yet mended.
-TEST_F(AlternativeGroups, DISABLED_APossessivePronounOpensTheGroupOfItsNoun) {
-    EXPECT_EQ(Translate("his book"), kEsc + "\xE5 " + kBook + "," + kBook + "," + kNotebook + "," + kRecord + ",1book" + kEsc + " ");
+// A possessive pronoun opens the group of the noun after it: the noun and
+// each of its alternatives carry the pronoun's suffix.
+TEST_F(AlternativeGroups, APossessivePronounOpensTheGroupOfItsNoun) {
+    const std::string his = "\xE5";
+    EXPECT_EQ(Translate("his book"), kEsc + kBook + his + "," + kBook + his + "," + kNotebook + his + "," + kRecord + his +
+                                         ",1book" + kEsc + " ");
 }
 
 // Under every capacity a result holds only whole groups: the alternatives

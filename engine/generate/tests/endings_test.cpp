@@ -356,7 +356,9 @@ TEST_F(Endings, VerbOutputInTheLoop) {
     chain.Clear();
     c()->outCursor[0] = '\0';
     c()->words[chain.Word("take", '2', '1', kVerbFeatures, kStem)].flags3 = 0x40;
-    c()->words[chain.Word("no", '9', '1', kNounOne, "\xE1\xC7")].flags3 = 0x40;
+    const int no = chain.Word("no", '9', '1', kNounOne, "\xE1\xC7");
+    c()->words[no].flags3 = 0x40;
+    c()->words[no].flags = engine::WF_NOUN_GROUP;  // no negation particle in its place
     ASSERT_NE(engine::GenerateArabic(*c(), 0), nullptr);
     EXPECT_EQ(Text(), kStem + " \xC3\xED \xE1\xC7 ");
     // A form ending in "أ" keeps it at record 1 only.

@@ -2,15 +2,19 @@
 // sentences through TD_Para, on a small compiled dictionary.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
+#include "sornvamber.h"
 #include "tests/support/paragraphs.h"
 
 namespace {
 
 const std::string kDamma = "\xF5", kFatha = "\xF3", kKasra = "\xF6";
+const std::string kTheBoy = "\xC7\xE1\xE6\xE1\xCF";  // الولد: "the" (a "68" determiner) before a noun of kind '2'
 
 class FormSentences : public ::testing::Test {
   protected:
@@ -29,16 +33,16 @@ TEST_F(FormSentences, AVerbAgreesWithAPronounSubject) {
 }
 
 TEST_F(FormSentences, ThePronounObjectOfAVerbIsAttached) {
-    EXPECT_EQ(Translate("The boy reads it."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3\xE5. ");
+    EXPECT_EQ(Translate("The boy reads it."), kTheBoy + " \xED\xDE\xD1\xC3\xE5. ");
 }
 
 TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     // The verb is cut into a chunk of its own after its subject: its object is accusative.
-    EXPECT_EQ(Translate("The boy reads a book."), "\xE6\xE1\xCF \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
+    EXPECT_EQ(Translate("The boy reads a book."), kTheBoy + " \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
     // After "in" (feature 2 '3') the genitive; the adjective follows its noun,
     // keeps the masculine singular and takes the case vowel.
     EXPECT_EQ(Translate("The boy sits in a big house."),
-              "\xE6\xE1\xCF \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
+              kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
 }
 
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
@@ -59,6 +63,32 @@ TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
     engine::InstanceLock lock(paragraphs.handle());
     ASSERT_NE(lock.get(), nullptr);
     EXPECT_EQ(std::string(lock->sentenceMarks, 3), "113");
+}
+
+TEST_F(FormSentences, ThatAfterASayingVerbIsTheConjunction) {
+    const std::string conjunction = "\xC8\xC3\xE4\xF8 ";  // بأنّ
+    // Before a pronoun subject, and before a noun, which then is accusative.
+    const std::string pronoun = Translate("The boy said that she reads.");
+    EXPECT_NE(pronoun.find(conjunction + "\xCA\xDE\xD1\xC3"), std::string::npos) << pronoun;
+    const std::string noun = Translate("The boy said that the girl reads a book.");
+    EXPECT_NE(noun.find(conjunction + "\xC8\xE4\xCA" + kFatha + " "), std::string::npos) << noun;
+}
+
+TEST_F(FormSentences, AcronymsAndNamesUnderTheirOptions) {
+    auto translate = [&](const char* text, int32_t options) {
+        std::vector<char> paragraph(text, text + std::strlen(text) + 1);
+        std::vector<char> buffer(1024, '\0');
+        char* out = buffer.data();
+        uint16_t count = 0;
+        EXPECT_EQ(TD_Para(paragraphs.handle(), paragraph.data(), &out, 1000, &count, TD_PARA_FIRST | options, "0"), TD_OK);
+        return std::string(buffer.data());
+    };
+    // Each letter of an acronym by its name, each name followed by a blank.
+    EXPECT_EQ(translate("UN.", TD_PARA_ABBREVIATIONS), "\xED\xE6 \xE4\xE6\xE4. ");
+    EXPECT_EQ(translate("UN.", 0), "UN. ");
+    // A name letter by letter, the upper-case value less its last two characters.
+    EXPECT_EQ(translate("Mar.", TD_PARA_PROPER_NOUNS), "\xE3\xC7\xD1. ");
+    EXPECT_EQ(translate("Mar.", 0), "Mar. ");
 }
 
 }  // namespace

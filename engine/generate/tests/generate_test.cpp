@@ -163,12 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"verb text opening with '!', shorter than its number", [](Generation&, HandChain& h) {
                       h.Word("v", '2', '1', enginetest::kNoun, "!ab");
                   }, " "},
+        // A fronted auxiliary of a noun group takes no negation particle: its own text is written.
         ChainCase{"'9' word with flags3 0x40 skips the next word", [](Generation& t, HandChain& h) {
-                      h.c->words[h.Word("not", '9', '1', enginetest::kNoun, kLam)].flags3 = 0x40;
+                      const int r = h.Word("not", '9', '1', enginetest::kNoun, kLam);
+                      h.c->words[r].flags3 = 0x40;
+                      h.c->words[r].flags = engine::WF_NOUN_GROUP;
                       t.Noun(kBook);
                   }, kLam + " "},
         ChainCase{"but \"no\" keeps it", [](Generation& t, HandChain& h) {
-                      h.c->words[h.Word("no", '9', '1', enginetest::kNoun, kLam)].flags3 = 0x40;
+                      const int r = h.Word("no", '9', '1', enginetest::kNoun, kLam);
+                      h.c->words[r].flags3 = 0x40;
+                      h.c->words[r].flags = engine::WF_NOUN_GROUP;
                       t.Noun(kBook);
                   }, kLam + " " + kBook + " "},
         ChainCase{"a dropped word", [](Generation& t, HandChain& h) {

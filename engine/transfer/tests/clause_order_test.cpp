@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/paragraphs.h"
 #include "transfer/clause_order.h"
 #include "transfer/tests/transfer_chains.h"
 
@@ -57,12 +58,32 @@ TEST(AgreementTargets, AnAdjectiveAgreesWithTheSubjectOrItsNoun) {
         {{"good", "book"}, 1, 2},                  // before its noun
         {{"good", "book", "house"}, 1, 3},         // before a series of nouns: the last
         {{"the", "good", "book", "house"}, 2, 4},
+        // After the nouns it describes: the first noun of their "of" chain.
+        {{"in", "book", "of", "the", "boy", "good"}, 6, 2},
+        {{"book", "of", "the", "boy", "good"}, 5, 1},
     };
     for (const auto& r : rows) {
         Looked chain(kDictionary, r.words);
         chain.Run(SetAdjectiveAgreementTargets);
         EXPECT_EQ(chain[r.adjective].refIndex, r.target) << r.words[0] << " " << r.words[1];
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A verb the clause loop chose from a noun/verb group stands in the same chunk
+// as its subject and goes before it; the tokeniser cuts before a verb of one
+// reading after a noun, so that one keeps its place.
+TEST(ClauseOrder, AVerbOfANounVerbGroupComesFirstInTheArabic) {
+    enginetest::Paragraphs p(kDictionary);
+    const std::string walks = p.Translate("The boy walks the house.");
+    ASSERT_NE(walks.find("\xE3\xD4"), std::string::npos) << walks;
+    EXPECT_LT(walks.find("\xE3\xD4"), walks.find("\xE6\xE1\xCF")) << walks;
+    const std::string reads = p.Translate("The boy reads the book.");
+    ASSERT_NE(reads.find("\xDE\xD1"), std::string::npos) << reads;
+    EXPECT_GT(reads.find("\xDE\xD1"), reads.find("\xE6\xE1\xCF")) << reads;
 }
 
 }  // namespace

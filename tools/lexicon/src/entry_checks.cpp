@@ -96,6 +96,20 @@ void CheckEntries(const std::vector<EntrySource>& entries, const Source& source,
                 d.Error(s.where, "a noun text holds both ',' and ';': the plural/singular split would be lost");
         }
     }
+    // The transfer finds a phrasal entry ("verb particle": class '2', feature
+    // 12 '1') only from an entry of its verb.
+    for (const EntrySource& e : entries) {
+        const SenseSource& s = e.senses.front();
+        const std::size_t blank = e.headword.find(' ');
+        if (s.wordClass != '2' || s.features.size() <= 12 || s.features[12] != '1' || blank == std::string::npos)
+            continue;
+        const auto verb = byHeadword.find(Folded(e.headword.substr(0, blank)));
+        bool found = false;
+        if (verb != byHeadword.end())
+            for (const EntrySource* v : verb->second.all)
+                for (const SenseSource& vs : v->senses) found = found || vs.wordClass == '2';
+        if (!found) d.Error(s.where, "the phrasal entry '" + e.headword + "' has no verb entry for its first word");
+    }
     for (const auto& [headword, r] : byHeadword)
         if (r.handChecked && r.bulk)
             d.Error("'" + headword + "' has hand-checked readings and a bulk (src=) one");

@@ -1,0 +1,158 @@
+#include "analysis/early_passes.h"
+
+#include <cstring>
+#include <strings.h>
+
+#include "analysis/finder_words.h"
+#include "analysis/noun_verb_rule.h"
+#include "lexicon/codes.h"
+#include "lexicon/senses.h"
+#include "tokenise/chain.h"
+#include "tokenise/predicates.h"
+
+namespace engine {
+
+namespace {
+
+// The word's text: a token's formLength bytes of the sentence, or the headword.
+bool TextIsNoCase(const RuleWords& w, int r, const char* text) {
+    const char* s = w.Source(r);
+    const std::size_t n = std::strlen(text);
+    if (w.Cls(r) == '-') return w.c.words[r].formLength == n && strncasecmp(s, text, n) == 0;
+    return strcasecmp(s, text) == 0;
+}
+
+// The single character of a one-character token, else 0.
+unsigned char OneCharToken(const RuleWords& w, int r) {
+    if (!w.Valid(r) || w.IsEnd(r) || w.Cls(r) != '-' || w.c.words[r].formLength != 1) return 0;
+    return static_cast<unsigned char>(w.Source(r)[0]);
+}
+
+bool IsQuote(unsigned char ch) { return ch == '"' || ch == '\'' || ch == 0x93; }
+
+// The word before r, or 0 at the head.
+int WordBefore(const RuleWords& w, int r) {
+    const int p = w.Prev(r);
+    return w.IsHead(p) ? 0 : p;
+}
+
+}  // namespace
+
+void StripOneWordQuotes(EngineContext& c) {
+    RuleWords w(c);
+    for (int Q = w.Next(c.sentenceHead), steps = 0; w.Valid(Q) && !w.IsEnd(Q) && steps < kWordRecordCount;
+         ++steps) {
+        const unsigned char quote = OneCharToken(w, Q);
+        const int W = w.Next(Q);
+        if (!IsQuote(quote) || w.IsEnd(W) || w.Cls(W) == '9') {
+            Q = W;
+            continue;
+        }
+        const int Z = w.Member(W) ? LastReadingOf(c, W) : W;
+        const int C = w.Next(Z);
+        const unsigned char closing = OneCharToken(w, C);
+        if (closing == 0 || !(closing == quote || (quote == 0x93 && closing == 0x94))) {
+            Q = W;
+            continue;
+        }
+        const int before = w.Prev(Q), after = w.Next(C);
+        c.words[before].next = W;
+        c.words[W].prev = before;
+        c.words[Z].next = after;
+        c.words[after].prev = Z;
+        const uint32_t mark = quote == '\'' ? WF4_SINGLE_QUOTES : WF4_DOUBLE_QUOTES;
+        for (int r = W, n = 0; w.Valid(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+            c.words[r].flags4 |= mark;
+            if (r == Z) break;
+        }
+        Q = after;
+    }
+}
+
+void MarchAsMonth(EngineContext& c) {
+    RuleWords w(c);
+    for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
+         R = w.Next(R), ++steps) {
+        if (!TextIsNoCase(w, R, "march")) continue;
+        const int P = WordBefore(w, R);
+        const bool month = (w.Flags(R) & WF_CAPITAL) || (P && ((w.Flags(P) & WF_NUMBER) || w.Cls(P) == 'E')) ||
+                           ClassEAheadTest(c, w.Next(R), 0);
+        if (!month) continue;
+        if (w.Member(R)) {
+            const int last = LastReadingOf(c, R);
+            R = ChainChooseReading(c, last, R, last);
+            if (!w.Valid(R)) return;
+        }
+        const char* text = nullptr;
+        const char* code = nullptr;
+        if (SenseOfWord(c, R, 1, &text, &code) <= 0 || text == nullptr || code == nullptr) continue;
+        // A sense that names an English word is no month's Arabic: the pass stops.
+        if (static_cast<unsigned char>(text[0]) < 127) return;
+        WordRecord& r = c.words[R];
+        r.currentText = text;
+        r.code = code;
+        DecodeFeatureRef(c, code, &r.features);
+        r.formLength = static_cast<uint8_t>(SelectTranslationForm(c, R, (r.flags2 & WF2_SEMICOLON_FORMS) ? 1 : 0));
+        r.grammarRecord = GrammarRecordOf(code, c);
+    }
+}
+
+void TillUntilRule(EngineContext& c) {
+    RuleWords w(c);
+    for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
+         R = w.Next(R), ++steps) {
+        if (!w.Is(R, '1') || w.ReadingCount(R) >= 2 || !w.SourceIs(R, "till")) continue;
+        const int P = WordBefore(w, R);
+        const bool noun = P && (w.Cls(P) == '6' || IsWord(w, P, '5', '4') || IsWord(w, P, 'E', '7') ||
+                                (w.Cls(P) == '7' && w.Sub(P) != '0') ||
+                                (w.Cls(P) == '3' && !w.Member(P) && w.Sub(P) != 'F'));
+        if (noun) continue;
+        const int until = ChainInsertWord(c, R, "until", 0, 0);
+        if (w.Valid(until)) R = until;
+    }
+}
+
+void RetagPossessiveAsNoun(EngineContext& c) {
+    RuleWords w(c);
+    for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
+         R = w.Next(R), ++steps) {
+        if (!w.Possessive(R) || (w.Cls(R) != '4' && w.Cls(R) != '8')) continue;
+        c.words[R].code = c.builtInCodes.feat110000000;
+        c.words[R].features = c.builtInCodes.featVerbalNoun1;
+    }
+}
+
+void TheEntryArticle(EngineContext& c) {
+    RuleWords w(c);
+    for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
+         R = w.Next(R), ++steps) {
+        const int P = WordBefore(w, R);
+        if (w.Is(R, '2') && !w.Member(R) && !std::strchr(w.Source(R), '*') && (w.Flags(R) & WF_CAPITAL) && P &&
+            CanPrecedeNoun(c, P, 0)) {
+            WordRecord& r = c.words[R];
+            r.code = c.defaultCode;
+            r.features = c.defaultFeatures;
+            r.currentText = r.sourceText;
+            // Untranslated tokens are copied by their form length: the headword's own.
+            const std::size_t n = r.sourceText ? std::strlen(r.sourceText) : 0;
+            r.formLength = static_cast<uint8_t>(n < 255 ? n : 255);
+        } else if (w.Is(R, '1') && !w.Member(R) && strncasecmp(w.Source(R), "the ", 4) == 0) {
+            ChainInsertWord(c, w.Prev(R), "a", 1, 0);
+        }
+    }
+}
+
+void PmAsPrimeMinister(EngineContext& c) {
+    RuleWords w(c);
+    for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
+         R = w.Next(R), ++steps) {
+        const int P = WordBefore(w, R);
+        if (!w.Is(R, '8') || !TextIsNoCase(w, R, "pm") || !(w.Flags(R) & WF_CAPITAL) || !P ||
+            (w.Flags(P) & WF_NUMBER))
+            continue;
+        const int r = ChainInsertWord(c, R, "prime minister", 0, 0);
+        if (w.Valid(r)) R = r;
+    }
+}
+
+}  // namespace engine

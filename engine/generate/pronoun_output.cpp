@@ -1,0 +1,272 @@
+// The pronoun branch of the output loop: a pronoun is written together with
+// the word it governs, as a suffix of the word before it, or not at all when
+// the verb after it carries its person.
+#include "generate/pronoun_output.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "generate/adjective_forms.h"
+#include "generate/agreement.h"
+#include "generate/alternative_groups.h"
+#include "generate/append_text.h"
+#include "generate/article_patterns.h"
+#include "generate/letters.h"
+#include "generate/output_loop.h"
+#include "generate/pronoun_forms.h"
+#include "generate/untranslated_tokens.h"
+#include "generate/word_access.h"
+#include "generate/word_output.h"
+#include "instance/engine_context.h"
+#include "lexicon/codes.h"
+#include "text/string_helpers.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+using gen::Sub;
+
+// A pronoun record whose entries hold a ',' names forms the writer cannot
+// join to a word: the whole record is read only inside the image.
+bool RecordHoldsComma(const EngineContext& c, const unsigned char* g) {
+    const std::int32_t room = ImageRoomFrom(c, g);
+    if (room < 2) return false;
+    const int count = g[1] - '0';
+    std::int32_t at = 2;
+    for (int e = 0; e < count && at < room; ++e) {
+        const void* nul = std::memchr(g + at, 0, static_cast<std::size_t>(room - at));
+        const std::int32_t end = nul ? static_cast<std::int32_t>(static_cast<const unsigned char*>(nul) - g) : room;
+        if (std::memchr(g + at, ',', static_cast<std::size_t>(end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+std::uint8_t FormLengthOf(const char* text) {
+    const std::size_t n = std::strlen(text);
+    return static_cast<std::uint8_t>(n < 255 ? n : 255);
+}
+
+bool IsClass(const EngineContext& c, int r, char k) { return gen::IsRealWord(c, r) && Cls(c, r) == k; }
+
+// The subject suffix that a pronoun after a class-'D' word takes ("that he" ...).
+const char* SubjectSuffix(const char* english) {
+    static const struct {
+        const char* english;
+        const char* arabic;
+    } kSuffixes[] = {{"he", "\xE5"},     {"she", "\xE5\xC7"}, {"they", "\xE5\xE3"},
+                     {"you", "\xDF"},    {"we", "\xE4\xC7"},  {"I", "\xE4\xED"}};
+    for (const auto& s : kSuffixes)
+        if (std::strcmp(english, s.english) == 0) return s.arabic;
+    return nullptr;
+}
+
+// Step 3, first case: the pronoun and the word N it governs are written as
+// one word. False when the output bound stopped it.
+bool WriteTogether(OutputLoop& loop, int N) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    WordRecord& n = c.words[N];
+    if (n.flags4 & WF4_SINGLE_QUOTES)
+        loop.PutRaw("'", 1);
+    else if (n.flags4 & WF4_DOUBLE_QUOTES)
+        loop.PutRaw("\"", 1);
+    const char* entry = SelectPronounEntry(c, w.grammarRecord, '1', W);
+    if (entry == nullptr) return true;
+    const char k = Cls(c, N);
+    char* written = loop.out.End(loop.pos);
+    loop.RememberText(N);
+    if (k == '-') {
+        char* next = WriteUntranslatedToken(c, loop.out, loop.pos, N, 1, nullptr);
+        if (next == nullptr) return false;
+        loop.pos = next;
+    } else if (k == '3') {
+        BuildAdjectiveForm(c, N, loop.scratch, kWorkBlockSize);
+        n.currentText = loop.scratch;
+        n.formLength = FormLengthOf(loop.scratch);
+        const std::size_t length = std::strlen(loop.scratch);
+        if (!loop.Fits(length)) return false;
+        DropTrailingArticle(loop.pos);
+        AppendWordText(c, loop.out, loop.pos, loop.scratch, length, N);
+        c.agreement[kAgreeGender] = '1';
+        c.agreement[kAgreePerson] = '3';
+    } else {
+        c.pendingText[0] = '\0';
+        BuildWordForm(c, N, c.pendingText, sizeof c.pendingText, W);
+        if (WordKindCode(c, N) == '1') CutArticle(c.pendingText, n.formLength);
+        n.currentText = c.pendingText;
+        n.formLength = FormLengthOf(c.pendingText);
+        const std::size_t length = std::strlen(c.pendingText);
+        if (!loop.Fits(length)) return false;
+        DropTrailingArticle(loop.pos);
+        written = loop.out.End(loop.pos);
+        if (w.flags3 & 0x100) {
+            char* next = WriteWordText(c, loop.out, loop.pos, N);
+            if (next == nullptr) return false;
+            loop.pos = next;
+        } else {
+            AppendWordText(c, loop.out, loop.pos, c.pendingText, length, N);
+        }
+    }
+    c.genderOverride = 0;
+    if (!(w.flags3 & 0x100)) {
+        char state = 0;
+        if (AttachPossessive(c, loop.out, N, written, entry, std::strlen(entry + 3), W, &state) == nullptr)
+            return false;
+    }
+    if (n.alternativesHead > 0) loop.pos = WritePossessedAlternatives(c, loop.out, loop.pos, N, entry, W);
+    if (!(n.flags & 0x40)) {
+        const int after = gen::Next(c, N);
+        const bool toAfter = gen::CodeIs(c, after, "94") && !PrevWordHasCategory(c, W, '2', 0, 0, 0);
+        const bool auxiliaryTo = IsClass(c, after, '9') && gen::CodeIs(c, gen::Next(c, after), "94");
+        if (k != '3' && !toAfter && !auxiliaryTo)
+            SetVerbAgreement(c, Feat(c, N, 2), Feat(c, N, 3), Feat(c, N, 4), '3', N);
+        else {
+            c.agreement[kAgreeNumber] = entry[2];
+            c.agreement[kAgreeGender] = entry[1];
+        }
+    }
+    loop.C = N;
+    return true;
+}
+
+// A possessive before an adjective that ends its phrase: its attached form
+// waits to go behind the next word. False when the pronoun is not one.
+bool DeferBehindAdjective(OutputLoop& loop, const char*& entry) {
+    if (!PronounBeforeAdjective(loop.c, loop.W)) return false;
+    entry = SelectPronounEntry(loop.c, loop.c.words[loop.W].grammarRecord, '1', loop.W);
+    if (entry) loop.deferredLength = std::strlen(entry + 3);
+    return true;
+}
+
+// Step 3, suffix cases: the pronoun's attached form goes onto the text before it.
+// Returns the form record used, null when the record is damaged; *stopped when
+// the output bound stopped the write.
+const char* WriteSuffix(OutputLoop& loop, bool governs, bool& stopped) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    const char* entry = nullptr;
+    if (!DeferBehindAdjective(loop, entry)) {
+        if (Sub(c, W) == '2') {
+            char* e = loop.out.End(loop.pos);
+            if (e > loop.start && e[-1] == ' ') {
+                loop.out.DropTrailingBlank(loop.pos);
+                e = loop.out.End(loop.pos);
+                if (e > loop.start && static_cast<unsigned char>(e[-1]) == ar::kAlefMaqsura)
+                    e[-1] = static_cast<char>(ar::kYa);
+                if (governs && gen::CodeIs(c, gen::Prev(c, W), "16")) PrepareStemForSuffix(loop.pos, 0);
+            }
+        }
+        entry = SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
+    }
+    if (entry == nullptr) return nullptr;
+    const std::size_t length = std::strlen(entry + 3);
+    if (!loop.Fits(length)) {
+        stopped = true;
+        return entry;
+    }
+    AppendWordText(c, loop.out, loop.pos, entry + 3, length, W);
+    if (governs) PrepareStemForSuffix(loop.pos, 0);
+    return entry;
+}
+
+// Step 4: a record of any other type (a subject or an object pronoun).
+const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    const char* entry = nullptr;
+    if (!DeferBehindAdjective(loop, entry))
+        entry = PronounNeedsFreeForm(c, W) ? SelectPronounEntry(c, w.grammarRecord, '1', W)
+                                           : SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
+    if (entry == nullptr) return nullptr;
+    const int before = gen::PrevWord(c, W);
+    if (PronounTakesSuffix(c, W, static_cast<char>(loop.mode))) {
+        const std::size_t length = std::strlen(entry + 3);
+        if (!loop.Fits(length + 8)) {
+            stopped = true;
+            return entry;
+        }
+        if (ObjectSuffixOfPronoun(c, W, loop.fill, kWorkBlockSize)) {
+            loop.out.DropTrailingBlank(loop.pos);
+            AppendWordText(c, loop.out, loop.pos, loop.fill, std::strlen(loop.fill), 0);
+        } else {
+            PrepareStemForSuffix(loop.pos, 1);
+            AppendWordText(c, loop.out, loop.pos, entry + 3, length, W);
+        }
+    } else if (before > 0 && Cls(c, before) == 'D') {
+        const WordRecord& b = c.words[before];
+        const std::size_t thatLength = static_cast<std::size_t>(c.thatLength > 0 ? c.thatLength : 0);
+        if (thatLength > 0 && b.currentText && BoundedLength(b.currentText, b.formLength) == thatLength &&
+            std::memcmp(b.currentText, c.thatText, thatLength) == 0) {
+            loop.joinMode = '1';
+        } else {
+            const char* suffix = SubjectSuffix(gen::Source(c, W));
+            if (suffix) {
+                if (!loop.Fits(std::strlen(suffix))) {
+                    stopped = true;
+                    return entry;
+                }
+                loop.out.DropTrailingBlank(loop.pos);
+                loop.out.Put(loop.pos, suffix);
+            }
+            loop.joinMode = '2';
+        }
+    } else {
+        loop.joinMode = '1';
+    }
+    return entry;
+}
+
+}  // namespace
+
+bool WritePronounBranch(OutputLoop& loop) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    WordRecord& w = c.words[W];
+    c.genStateB = 1;
+    c.genStateA = 0;
+    c.agreement[kAgreeKind] = Feat(c, W, 1);
+    loop.joinMode = '2';
+    c.agreement[kAgreePerson] = PronounPerson(c, W);
+    const unsigned char* g = w.grammarRecord;
+    const char* entry = nullptr;
+    bool stopped = false;
+    bool agreementStep = true;
+    if (g == nullptr) {
+        if (Sub(c, W) != '1') SetVerbAgreement(c, '1', '1', 0, Feat(c, W, 0), 0);
+        agreementStep = false;
+    } else if (g[0] == '2' || g[0] == '3') {
+        const int N = gen::Next(c, W);
+        const bool realNext = gen::IsRealWord(c, N);
+        const bool joinable = Sub(c, W) != '0' && realNext && !RecordHoldsComma(c, g);
+        bool together = false;
+        if (joinable) {
+            const char k = Cls(c, N);
+            const char* text = c.words[N].currentText ? c.words[N].currentText : "";
+            together = NounGroupWithoutMark(c, N) || k == '3' || k == 'A' || k == 'B' || k == 'C' ||
+                       (k == '-' && text[0] != ',' && text[0] != '-');
+        }
+        if (together) {
+            if (!WriteTogether(loop, N)) return false;
+            agreementStep = false;
+        } else {
+            entry = WriteSuffix(loop, joinable, stopped);
+        }
+    } else {
+        entry = WriteOtherRecord(loop, stopped);
+    }
+    if (stopped) return false;
+    if (agreementStep && entry != nullptr && Sub(c, W) != '1')
+        SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
+    loop.SaveGapAgreement();
+    if (loop.joinMode == '2') loop.PutRaw(" ", 1);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+// Senses chosen by a feature that must agree with another word: an
+// adjective's with its noun, a verb's with its object or subject.
+#include <cstring>
+
+#include "lexicon/codes.h"
+#include "transfer/chain_words.h"
+#include "transfer/sense_passes.h"
+
+namespace engine {
+namespace {
+
+using xfer::ChainWords;
+
+
+bool Acceptable(char wanted, char f, bool exact) {
+    if (f == 0) return false;
+    if (wanted == '1' ? f == '4' : (f == '5' || (wanted == '6' && f == '6'))) return true;
+    if (exact && f == wanted) return true;
+    return wanted == '0' && (f == '2' || f == '0');
+}
+
+// An auxiliary SubjectBefore walks over.
+bool PassedAuxiliary(const ChainWords& w, int r) {
+    return w.Is(r, '9') && w.Feat(r, 4) == '2' &&
+           ((w.Feat(r, 5) == '2' && w.Feat(r, 3) == '2') || (w.Feat(r, 5) == '1' && w.Feat(r, 3) > '3'));
+}
+
+// The code of the verb a retagged verbal noun comes from, or null.
+const char* VerbCodeOf(const ChainWords& w, int r) {
+    const WordRecord& x = w.c.words[r];
+    if (!w.CodeIs(r, "16") || !(x.flags3 & WF3_RETAGGED) || x.grammarRecord == nullptr) return nullptr;
+    return reinterpret_cast<const char*>(x.grammarRecord);
+}
+
+}  // namespace
+
+int ChooseSenseByFeature(EngineContext& c, int word, char wanted, char column, bool exact) {
+    ChainWords w(c);
+    if (!w.IsWord(word) || (column != '2' && column != '3') || WordFirstSenseText(c, word, 0) == nullptr) return 0;
+    const int k = column == '2' ? 6 : 5;
+    const char* text = nullptr;
+    const char* code = nullptr;
+    const int count = SenseOfWord(c, word, 1, &text, &code);
+    for (int n = 1; n <= count; ++n) {
+        if (SenseOfWord(c, word, n, &text, &code) == 0 || code == nullptr) continue;
+        const char* features = nullptr;
+        DecodeFeatureRef(c, code, &features);
+        if (!Acceptable(wanted, FeatureChar(features, k), exact)) continue;
+        if (!w.Install(word, n)) return 0;
+        w.RenewGrammar(word);
+        w.W(word).alternativesHead = 0;
+        return 1;
+    }
+    return 0;
+}
+
+int ObjectNounAfter(EngineContext& c, int v) {
+    ChainWords w(c);
+    int noun = 0;
+    bool determiner = false;
+    int r = w.NextWord(v);
+    if (w.CodeIs(v, "16") && w.CodeIs(r, "54")) r = w.NextWord(r);
+    for (int k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (w.IsNoun(r)) {
+            noun = r;
+        } else if (w.Is(r, '3')) {
+        } else if (w.Is(r, 'E')) {
+            if (noun) break;
+        } else if (w.Is(r, '6') || w.OwnerPronoun(r)) {
+            determiner = true;
+        } else if (w.Sub5Or6(r) && !noun) {
+        } else {
+            break;
+        }
+    }
+    (void)determiner;
+    return noun;
+}
+
+int SubjectBefore(EngineContext& c, int v) {
+    ChainWords w(c);
+    bool auxiliary = false;
+    for (int r = w.Prev(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '4')) continue;
+        if (PassedAuxiliary(w, r)) {
+            auxiliary = true;
+            continue;
+        }
+        return auxiliary && (w.IsNoun(r) || w.CodeIs(r, "70")) ? r : 0;
+    }
+    return 0;
+}
+
+namespace {
+
+// The word an adjective agrees with: after it, else before it.
+int GoverningWord(const ChainWords& w, int a) {
+    int g = 0;
+    for (int r = w.NextWord(a), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (g && w.CodeIs(r, "3F")) break;
+        if (w.NounLike(r)) {
+            g = r;
+        } else if (!(w.Is(r, '3') || w.Is(r, '6') || w.Is(r, 'E') || w.OwnerPronoun(r))) {
+            break;
+        }
+    }
+    if (g) return g;
+    for (int r = w.Prev(a), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '1') || w.IsName(r) || w.UnknownLetters(r) || (w.CodeIs(r, "70") && w.Feat(r, 1) == '1')) return r;
+        if (w.Is(r, '9') && w.TextBeginsNoCase(r, "i am")) return r;
+        if (w.Is(r, '2') && !w.CodeIs(w.Prev(r), "70")) return 0;
+    }
+    return 0;
+}
+
+// A noun before "94" or a preposition takes its feature-10 '1' sense before a
+// plural mark.
+void NounBeforeCopula(ChainWords& w, int a) {
+    const int n = w.NextWord(a);
+    if (!w.Is(a, '1') || w.Feat(a, 10) == '9') return;
+    if (!(w.CodeIs(n, "94") || (w.Preposition(n, '5') && w.NextWord(n)))) return;
+    const bool countable = w.Feat(a, 10) != '1';
+    for (int r = w.NextWord(n), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (w.Is(r, '3') || w.Is(r, '6')) continue;
+        bool mark = false;
+        if (w.IsName(r) || (w.Is(r, '1') && w.Feat(r, 4) == '1')) {
+            if (!countable) return;
+            if (w.Flags(r) & WF_POSSESSIVE) continue;
+            mark = true;
+        } else if (w.CodeIs(r, "70") && w.Feat(r, 1) == '1') {
+            mark = true;
+        } else if (w.Is(r, '7')) {
+            continue;
+        } else {
+            return;
+        }
+        if (mark) {
+            if (w.InstallFeature(a, 10, '1')) w.RenewGrammar(a);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void ChooseModifierSense(EngineContext& c) {
+    ChainWords w(c);
+    for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
+        if (w.Is(a, '3') && w.Feat(a, 5) != '0' && w.Sub(a) < 'Y') {
+            const int g = GoverningWord(w, a);
+            if (!g) {
+                const int ref = w.W(a).refIndex;
+                if (ref > 0 && IsRecordIndex(ref) && c.words[ref].code && c.words[ref].features) w.W(a).refIndex = 0;
+                continue;
+            }
+            const char cls = w.Cls(g), g4 = w.Feat(g, 4), a5 = w.Feat(a, 5);
+            char wanted = 0;
+            bool exact = false;
+            if (cls == '1' && g4 == '1' && a5 != '4') {
+                wanted = '1';
+            } else if (cls == '-' || cls == '7' || cls == '9' || cls == 'A' || cls == 'B') {
+                wanted = '1';
+            } else if (g4 == '1' || a5 != '4') {
+                if (cls == '1' && g4 != '0' && !(g4 == '1' && a5 == '4')) {
+                    wanted = g4;
+                    exact = true;
+                }
+            } else {
+                wanted = '0';
+            }
+            if (wanted && !(cls == '1' && wanted == a5)) ChooseSenseByFeature(c, a, wanted, '3', exact);
+        }
+        NounBeforeCopula(w, a);
+    }
+}
+
+void ChooseVerbSenseByObject(EngineContext& c) {
+    ChainWords w(c);
+    for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
+        const char* verbCode = VerbCodeOf(w, a);
+        const char* verbFeatures = nullptr;
+        if (verbCode) DecodeFeatureRef(c, verbCode, &verbFeatures);
+        const bool verbalNoun = verbFeatures != nullptr && FeatureChar(verbFeatures, 6) != '0';
+        if (!(w.Is(a, '2') && w.Feat(a, 6) != '0') && !verbalNoun) continue;
+        const char f6 = verbalNoun ? FeatureChar(verbFeatures, 6) : w.Feat(a, 6);
+        const char own6 = w.Feat(a, 6);
+        const char* code = w.Code(a);
+        char wanted = 0;
+        if (std::strlen(code) > 5 && ((code[5] - '0') & 1)) {
+            // A gap entry: the previous sentence's lead word decides.
+            const char* lead = w.W(a).gapCode;
+            const char leadClass = lead ? lead[0] : 0;
+            const char* leadFeatures = nullptr;
+            if (lead) DecodeFeatureRef(c, lead, &leadFeatures);
+            if (leadClass == '1')
+                wanted = FeatureChar(leadFeatures, 4) == '1' ? '1' : '0';
+            else if (leadClass == '7' || leadClass == 'A' || leadClass == 'B' || leadClass == 'C')
+                wanted = '1';
+            else
+                wanted = '0';
+        } else {
+            const int next = w.NextWord(a);
+            const int o = next ? ObjectNounAfter(c, a) : 0;
+            bool byVerb = false;
+            const auto byPronoun = [&](int p) {
+                if (!w.TextIs(p, "it") && own6 != '4')
+                    wanted = '1';
+                else if (own6 != '5')
+                    wanted = '0';
+            };
+            int x = 0;  // the object or subject that decides
+            if (o) {
+                if (w.Sub(a) == '6' && w.TextIs(next, "that"))
+                    byVerb = true;
+                else
+                    x = o;
+            } else if (const int s = SubjectBefore(c, a)) {
+                if (w.Is(s, '7')) byPronoun(s);
+                x = s;
+            } else if (w.CodeIs(next, "70")) {
+                byPronoun(next);
+            } else {
+                byVerb = true;
+            }
+            if (x) {
+                const bool k4 = w.Feat(x, 4) == '1';
+                if ((k4 || w.IsName(x)) && f6 != '4')
+                    wanted = '1';
+                else if (w.Is(x, '1') && !k4 && f6 == '4')
+                    wanted = '0';
+                else if (w.Feat(x, 5) == '6' && f6 != '6')
+                    wanted = '6';
+                else if (w.Feat(x, 5) == '0' && f6 == '1')
+                    wanted = '0';
+                else if (!wanted)
+                    byVerb = true;
+            }
+            if (byVerb) {
+                if (verbalNoun ? f6 == '1' : own6 == '1') wanted = '0';
+            }
+        }
+        if (!wanted) continue;
+        if (!verbalNoun) {
+            ChooseSenseByFeature(c, a, wanted, '2', false);
+            continue;
+        }
+        // A verbal noun takes its verb's sense and keeps its own code.
+        WordRecord& r = w.W(a);
+        const char* ownCode = r.code;
+        const char* ownFeatures = r.features;
+        r.code = verbCode;
+        r.features = verbFeatures;
+        const uint8_t* verbRecord = r.grammarRecord;
+        if (ChooseSenseByFeature(c, a, wanted, '2', false))
+            r.grammarRecord = reinterpret_cast<const uint8_t*>(r.code);  // the code of its verb, as before
+        else
+            r.grammarRecord = verbRecord;
+        r.code = ownCode;
+        r.features = ownFeatures;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+// Senses of particles and of words next to names.
+#include "transfer/chain_words.h"
+#include "transfer/sense_passes.h"
+
+namespace engine {
+namespace {
+
+using xfer::ChainWords;
+
+bool NameWord(const ChainWords& w, int r) { return w.IsNoun(r) || w.Is(r, 'C'); }
+
+// A "31" adjective becomes a name word of the built-in noun code.
+void RetagAsName(ChainWords& w, int b) {
+    w.W(b).code = w.c.builtInCodes.feat110000000;
+    w.W(b).features = w.c.builtInCodes.featVerbalNoun1;
+}
+
+// Feature k of the word's first sense, 0 when it has none.
+char FirstSenseFeature(ChainWords& w, int r, int k) {
+    const char* text = nullptr;
+    const char* code = nullptr;
+    if (SenseOfWord(w.c, r, 1, &text, &code) == 0 || code == nullptr) return 0;
+    const char* features = nullptr;
+    DecodeFeatureRef(w.c, code, &features);
+    return FeatureChar(features, k);
+}
+
+}  // namespace
+
+bool ClassDSenseCondition(EngineContext& c, int wd, int p) {
+    ChainWords w(c);
+    const int n = w.Next(wd);
+    if ((w.Is(n, '9') && w.Sub(n) == '4') || c.gapMode != 0 || w.TextBeginsNoCase(n, "to ")) return true;
+    if (w.CodeIs(p, "16") && w.CodeIs(w.Prev(p), "54") && w.IsNoun(n)) return true;
+    if (w.CodeIs(p, "26") && w.IsWord(n) && (w.Is(n, '6') || w.Is(n, '3') || w.NounLike(n)) &&
+        !w.CodeIs(w.Prev(p), "94"))
+        return true;
+    if (!w.IsWord(n)) return false;
+    if (w.Is(n, '7') && w.Is(w.NextWord(n), '9')) return true;
+    bool nounSeen = false;
+    int determiner = 0;
+    int d = n;
+    for (int k = 0; w.IsWord(d) && k < kWordRecordCount; d = w.Next(d), ++k) {
+        if (NameWord(w, d)) {
+            nounSeen = true;
+        } else if (w.Is(d, '3') || w.Is(d, '4') || w.Is(d, '6')) {
+            if (!nounSeen && !determiner && w.Is(d, '6') && (w.Sub(d) == '8' || w.Feat(d, 0) == '3')) determiner = d;
+        } else if (w.Sub5Or6(d) || (w.CodeIs(d, "54") && determiner && nounSeen)) {
+        } else if (w.Is(d, '5')) {
+            break;
+        } else if (w.Is(d, '7') && w.Sub(d) != '0') {
+        } else if (w.Is(d, '7')) {
+            const int after = w.NextWord(d);
+            if (w.Prev(d) == wd && w.Is(after, '2') && w.Is(p, '2')) {
+                if ((w.Flags3(wd) & WF3_THAT_TEXT) || w.Feat(after, 5) != '1') return true;
+                return !(w.Feat(p, 5) == '1' && w.Sub(p) != '6' && c.gapMode == 0 &&
+                         (!w.IsFirst(p) || w.Feat(p, 4) != '4' || w.Feat(p, 2) != '0'));
+            }
+            return nounSeen && w.Is(p, '2');
+        } else if (w.Is(d, '9')) {
+            return nounSeen || (w.Sub(d) != '4' && w.Is(p, '2') && w.Feat(p, 2) != '0' && w.Is(w.Prev(p), 'D'));
+        } else {
+            break;
+        }
+    }
+    if (!w.IsWord(d)) return false;
+    if (w.Is(d, '2') && determiner && determiner == n && nounSeen && w.Is(p, '2')) return true;
+    if (!w.IsWord(p) || w.IsFirst(p) || !w.Sub5Or6(p)) return false;
+    for (int r = w.Prev(p), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k)
+        if (w.CodeIs(r, "D2")) return true;
+    return false;
+}
+
+void ChooseClassDSense(EngineContext& c) {
+    ChainWords w(c);
+    for (int d = w.First(), k = 0; w.IsWord(d) && k < kWordRecordCount; d = w.Next(d), ++k) {
+        if (!w.Is(d, 'D') || w.Inserted(d)) continue;
+        const int n = w.Next(d), p = w.Prev(d);
+        bool go;
+        if (w.IsWord(n)) {
+            if (!w.IsFirst(d) && !w.Is(n, '2') && !w.Is(n, 'E') && !(w.Is(n, '6') && !w.Is(p, '2')))
+                go = ClassDSenseCondition(c, d, p);
+            else
+                go = w.CodeIs(n, "94") || (w.Is(n, '6') && w.Preposition(p, '4')) || w.Is(p, '2');
+        } else {
+            go = w.IsFirst(d) || w.Is(p, '2');
+        }
+        if (go && w.InstallSubClass(d, '2')) {
+            w.W(d).alternativesHead = 0;
+            w.W(d).grammarRecord = nullptr;
+        }
+    }
+}
+
+void ApplyHSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int x = w.First(), k = 0; w.IsWord(x) && k < kWordRecordCount; x = w.Next(x), ++k) {
+        const int b = w.PrevWord(x);
+        if ((w.Is(x, 'C') || (w.UnknownLetters(x) && (w.Flags(x) & WF_CAPITAL))) && w.CodeIs(b, "31")) {
+            if (!WordSelectSense(c, 1, b, 0, 0, 0, 0, 0, 0, 0, 1)) continue;  // no sense list
+            // A first sense that is not Arabic: the words after it are not ours.
+            if (WordFirstSenseText(c, b, 0) == nullptr) return;
+            if (FirstSenseFeature(w, b, 5) == 'H' && w.Install(b, 1)) w.RenewGrammar(b);
+            const int after = w.NextWord(x);
+            if (w.IsNoun(after) || (w.Is(after, '3') && (w.Flags(x) & WF_POSSESSIVE))) {
+                RetagAsName(w, b);
+                w.W(x).nameRunTail = b;
+                const int before = w.Prev(b);
+                w.W(before).next = x;
+                w.W(x).prev = before;
+                w.W(b).prev = -1;
+            } else {
+                for (int n = 0; w.PlainAdjective(w.Prev(b)) && n < kWordRecordCount; ++n)
+                    ChainSwapAdjacent(c, w.Prev(b), b);
+            }
+        } else if (w.CodeIs(x, "54") && w.CodeIs(b, "31") && w.InstallFeature(b, 5, 'H', 'F')) {
+            int a = b;
+            for (int n = 0; n < kWordRecordCount; ++n) {
+                RetagAsName(w, a);
+                const int joiner = w.PrevWord(a), before = w.PrevWord(joiner);
+                if (!(w.CodeIs(joiner, "56") || w.CodeIs(joiner, "55")) || !w.CodeIs(before, "31") ||
+                    !w.InstallFeature(before, 5, 'H', 'F'))
+                    break;
+                a = before;
+            }
+            int r = w.NextWord(x);
+            for (int n = 0; (w.Is(r, '6') || w.Is(r, '3')) && n < kWordRecordCount; ++n) r = w.NextWord(r);
+            if (w.IsNoun(r) && w.TextIsNoCase(r, "capital")) w.Install(r, 1);
+        }
+    }
+}
+
+namespace {
+
+bool StateName(const ChainWords& w, int r) { return w.Is(r, '1') && w.Feat(r, 7) == 'B'; }
+
+// The name word a noun of a 'B' sense stands next to, or 0.
+int NameWordNear(const ChainWords& w, int a) {
+    const int p = w.PrevWord(a), f = w.NextWord(a);
+    if (w.CodeIs(p, "37") || w.Is(p, 'C') || w.UnknownLetters(p) || StateName(w, p)) return p;
+    const int g = w.NextWord(f);
+    if ((w.CodeIs(f, "54") || w.CommaToken(f) || w.Is(f, '2')) && w.Is(g, 'C')) return g;
+    if (w.CodeIs(f, "54") && w.UnknownLetters(g)) return g;
+    if (w.CodeIs(f, "54")) {
+        for (int r = g, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+            if (w.Is(r, 'C') || w.UnknownLetters(r) || StateName(w, r)) return r;
+            if (w.Is(r, '3') || w.CodeIs(r, "54") || w.Is(r, '1') || w.Is(r, '6') || w.IsName(r)) continue;
+            break;
+        }
+    } else if (w.Is(f, 'C') || StateName(w, f)) {
+        return f;
+    }
+    for (int r = w.Prev(a), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.UnknownLetters(r)) return r;
+        if (w.CommaToken(r)) continue;
+        if (w.Is(r, '7') || w.Is(r, '-')) {
+            if (w.Sub(r) == '0') return 0;
+            continue;
+        }
+        if (w.Is(r, '3') || w.Is(r, '4') || w.Is(r, '6')) continue;
+        if (StateName(w, r) || w.Is(r, 'C')) return r;
+        if (w.Is(r, '8') && w.Sub(r) == 'F') continue;
+        if (w.Is(r, '9') && w.Is(w.Next(r), '6')) continue;
+        return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ChooseStateSense(EngineContext& c) {
+    ChainWords w(c);
+    for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
+        if (!w.Is(a, '1') || w.Feat(a, 7) == 'B' || !w.InstallFeature(a, 7, 'B', 0, true)) continue;
+        const int e = NameWordNear(w, a);
+        if (!e) continue;
+        const bool installed = w.Is(e, 'C') && w.Feat(e, 2) == '1' && w.TextIs(a, "state") ? w.Install(a, 2)
+                                                                                             : w.InstallFeature(a, 7, 'B');
+        if (installed) w.RenewGrammar(a);
+    }
+}
+
+void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;
+        int x = w.NextWord(p);
+        for (int n = 0; w.Is(x, '6') && w.Text(x).size() == 1 && w.Feat(x, 0) == '3' && n < kWordRecordCount; ++n)
+            x = w.NextWord(x);
+        if (w.Is(x, 'E') || w.Char(x) == '$' || (w.Is(x, '1') && w.Feat(x, 7) == '5')) w.InstallFeature(p, 3, '3');
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,489 @@
+// Step 3: verbs whose dictionary has phrase entries ("take place", "give
+// up", a noun compound joined by a preposition): when the other word of the
+// phrase stands in the sentence, both words take the senses whose Arabic
+// together make up the phrase's translation.
+#include "transfer/phrasal_verbs.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "lexicon/codes.h"
+#include "lexicon/lookup.h"
+#include "sornvamber.h"
+#include "transfer/chain_words.h"
+#include "transfer/sense_passes.h"
+
+namespace engine {
+namespace {
+
+using xfer::ChainWords;
+
+constexpr std::size_t kPhraseText = 512;
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// The Arabic text without its vowel marks, cut at its first digit.
+std::string Bare(std::string_view text) {
+    text = text.substr(0, FirstDigitIndex(std::string(text).c_str()));
+    std::string in(text);
+    std::string out(in.size() + 1, '\0');
+    char* p = out.data();
+    TD_Convert(in.c_str(), &p, 0);
+    out.resize(std::strlen(out.c_str()));
+    return out;
+}
+
+// The word's current form, cut at its first digit.
+std::string CurrentForm(const ChainWords& w, int r) {
+    const WordRecord& x = w.c.words[r];
+    if (!x.currentText) return {};
+    return Bare(std::string_view(x.currentText, strnlen(x.currentText, x.formLength ? x.formLength : kPhraseText)));
+}
+
+// Looks a text up as a headword; the entry, or null. A text that does not fit
+// the lookup's buffer is not looked up.
+const char* LookUp(EngineContext& c, const std::string& text) {
+    if (text.empty() || text.size() >= kPhraseText) return nullptr;
+    char result[kPhraseText] = {};
+    const char* entry = nullptr;
+    if (TD_One(c.mainImageBlock, text.c_str(), result, sizeof result, 1, &entry, &c) != TD_OK) return nullptr;
+    return entry;
+}
+
+struct Entry {
+    EntryTexts texts;
+    const char* features = nullptr;
+    std::string_view particle;  // the headword after the verb and its blank
+};
+
+bool Read(EngineContext& c, const char* at, Entry& e) {
+    if (!at || !ReadEntry(c, at, e.texts) || !e.texts.code) return false;
+    DecodeFeatureRef(c, e.texts.code, &e.features);
+    return true;
+}
+
+// Sense n of the word without vowel marks, cut at its first digit (and at
+// its first ',' when asked).
+std::string SenseText(EngineContext& c, int r, int n, bool cutComma) {
+    const char* text = nullptr;
+    const char* code = nullptr;
+    if (SenseOfWord(c, r, n, &text, &code) == 0 || !text) return {};
+    std::string_view t(text);
+    if (cutComma) t = t.substr(0, t.find(','));
+    return Bare(t);
+}
+
+int SenseCount(EngineContext& c, int r) {
+    const char* text = nullptr;
+    const char* code = nullptr;
+    return SenseOfWord(c, r, 1, &text, &code);
+}
+
+// Installs sense n (0: the word keeps its current one).
+void Take(ChainWords& w, int r, int n) {
+    if (n > 0 && w.Install(r, n)) w.RenewGrammar(r);
+}
+
+// The counters of the forward search for a noun particle.
+struct Counted {
+    int nouns = 0, determiners = 0, verbs = 0, auxiliaries = 0, prepositions = 0, pronouns = 0, numbers = 0,
+        punctuation = 0, class8 = 0, demonstratives = 0;
+    bool afterNoun = false;
+};
+
+enum class Scan { Found, Failed, Pass };
+
+bool LeadsNo(const ChainWords& w, int r) {
+    const std::string_view t = w.Text(r);
+    return !t.empty() && t.size() <= 2 && EqualNoCase(t, std::string_view("no").substr(0, t.size()));
+}
+
+// One word of the forward search for the particle of one phrasal entry.
+Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool passive, bool& skipNoun, Counted& n) {
+    const auto countNoun = [&] {
+        if (skipNoun) {
+            skipNoun = false;
+            return;
+        }
+        ++n.nouns;
+        if (n.determiners) n.afterNoun = true;
+    };
+    if (w.Is(r, '1') && !passive) {
+        if (!(w.Flags(r) & WF_POSSESSIVE) && w.Text(r) == particle) return Scan::Found;
+        countNoun();
+        return Scan::Pass;
+    }
+    if (n.punctuation >= 2 && n.demonstratives && n.pronouns) return Scan::Failed;
+    if (w.Is(r, '9')) {
+        if ((!w.CodeIs(r, "94") && !LeadsNo(w, r)) || n.afterNoun || n.nouns) return Scan::Failed;
+        ++n.auxiliaries;
+        return Scan::Pass;
+    }
+    if (w.Is(r, '6')) {
+        if (n.verbs >= 2 || (n.afterNoun && n.prepositions && n.verbs && n.nouns) ||
+            (n.afterNoun && n.nouns && n.punctuation))
+            return Scan::Failed;
+        ++n.determiners;
+        return Scan::Pass;
+    }
+    if (w.Is(r, '5')) {
+        if (w.Sub(r) <= '3' && n.auxiliaries) return Scan::Failed;
+        if (n.prepositions == 0) {
+            if (w.CodeIs(v, "16")) return Scan::Failed;
+            ++n.prepositions;
+            return n.afterNoun || n.nouns ? Scan::Failed : Scan::Pass;
+        }
+        if (w.Sub5Or6(r)) {
+            if (n.numbers && n.pronouns && n.auxiliaries) return Scan::Failed;
+            ++n.prepositions;
+            return Scan::Pass;
+        }
+        if (w.Sub(r) < '4' && (n.afterNoun || n.nouns || (n.verbs && n.pronouns))) return Scan::Failed;
+        if (w.CodeIs(r, "54") && ((n.pronouns && n.prepositions) || n.afterNoun)) return Scan::Failed;
+        if (n.prepositions >= 2 && n.class8) return Scan::Failed;
+        ++n.prepositions;
+        return Scan::Pass;
+    }
+    if (w.Is(r, '7')) {
+        ++n.pronouns;
+        return Scan::Pass;
+    }
+    if (w.Is(r, '2')) {
+        if (n.numbers && n.auxiliaries && n.pronouns) return Scan::Failed;
+        ++n.verbs;
+        return Scan::Pass;
+    }
+    if (w.CodeIs(r, "8F") && n.auxiliaries) return Scan::Failed;
+    if (w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER))) {
+        ++n.numbers;
+    } else if (w.Is(r, '8') && (w.Sub(r) == '1' || w.Sub(r) == '2')) {
+        ++n.class8;
+    } else if (w.CodeIs(r, "3F")) {
+        ++n.demonstratives;
+    } else if (w.BeginsWithPunctuation(r)) {
+        ++n.punctuation;
+    } else if (w.NounLike(r)) {
+        countNoun();
+    } else if (w.Is(r, 'D') && n.nouns) {
+        return Scan::Failed;
+    }
+    return Scan::Pass;
+}
+
+// The noun particle of the phrasal entry after the verb (or from the noun
+// before it); 0 when the entry fails.
+int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool passive) {
+    int start = w.NextWord(v);
+    const int before = w.PrevWord(v), after = w.NextWord(v);
+    bool skipNoun = false;
+    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7')))) {
+        start = before;
+        skipNoun = w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4';
+    }
+    Counted n;
+    for (int r = start, k = 0; k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (!w.IsWord(r)) return 0;
+        if (r == v) continue;
+        switch (Step(w, v, r, particle, passive, skipNoun, n)) {
+        case Scan::Found:
+            return r;
+        case Scan::Failed:
+            return 0;
+        case Scan::Pass:
+            break;
+        }
+    }
+    return 0;
+}
+
+// An auxiliary the backward search passes ("was" before "taken").
+bool PassiveAuxiliary(const ChainWords& w, int r) {
+    return w.Is(r, '9') && w.Feat(r, 4) == '2' &&
+           ((w.Feat(r, 5) == '2' && w.Feat(r, 5) == w.Feat(r, 3)) || (w.Feat(r, 5) == '1' && w.Feat(r, 3) > '3'));
+}
+
+// The noun particle before the verb, across at least one auxiliary; -1 when
+// the walk met no auxiliary (the search ends), 0 when the entry fails.
+int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
+    bool auxiliary = false;
+    for (int r = w.PrevWord(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '4')) continue;
+        if (PassiveAuxiliary(w, r)) {
+            auxiliary = true;
+            continue;
+        }
+        if (auxiliary && w.Is(r, '1') && w.Text(r) == particle) return r;
+        break;
+    }
+    return auxiliary ? 0 : -1;
+}
+
+// Where the particle's text stands in the phrase as its last word: the verb
+// part before it, or false.
+bool FindAndSplit(const std::string& phrase, const std::string& particle, std::string* verbPart) {
+    if (particle.empty()) return false;
+    const char* at = FindTextNoCase(phrase.c_str(), particle.c_str());
+    return at && SplitVerbPart(particle.c_str(), std::size_t(at - phrase.c_str()), phrase.c_str(), verbPart);
+}
+
+// The first sense of the word whose text (cut at its first digit) is `text`.
+int SenseWithText(EngineContext& c, int r, const std::string& text) {
+    const int count = SenseCount(c, r);
+    for (int s = 1; s <= count; ++s)
+        if (EqualNoCase(SenseText(c, r, s, false), text)) return s;
+    return 0;
+}
+
+void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
+    EngineContext& c = w.c;
+    const std::string phrase = Bare(e.texts.translation);
+    std::string verbPart;
+    int matched = 0;  // P's sense that splits the phrase; 0 its current text
+    if (!FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {
+        const int count = SenseCount(c, p);
+        for (int s = 1; s <= count && !matched; ++s)
+            if (FindAndSplit(phrase, SenseText(c, p, s, true), &verbPart)) matched = s;
+        if (!matched) return;
+    }
+    if (EqualNoCase(CurrentForm(w, v), verbPart)) {
+        Take(w, p, matched);
+    } else {
+        const int chosen = SenseWithText(c, v, verbPart);
+        if (JoinDirectParticle(c, v, p, e.texts.headword)) {
+            w.W(v).flags2 |= WF2_JOINED_PARTICLE;
+            return;
+        }
+        if (!chosen) return;
+        Take(w, p, matched);
+        Take(w, v, chosen);
+    }
+    w.W(v).flags4 |= WF4_PHRASE_SENSE;
+    w.W(p).flags4 |= WF4_PHRASE_SENSE;
+}
+
+// An adverb particle: the verb and the adverb take the senses of the phrase
+// "verb adverb".
+void AdverbParticle(ChainWords& w, int v, const std::string& base) {
+    EngineContext& c = w.c;
+    int a = 0;
+    if (w.Is(w.PrevWord(v), '4')) {
+        a = w.PrevWord(v);
+    } else if (w.Is(w.NextWord(v), '4')) {
+        a = w.NextWord(v);
+    } else {
+        int r = w.NextWord(v);
+        for (int k = 0; (w.Is(r, '1') || w.Is(r, '3') || w.Is(r, '6') || w.Is(r, '7') || w.Is(r, 'E')) &&
+                        k < kWordRecordCount;
+             ++k)
+            r = w.NextWord(r);
+        if (r != w.NextWord(v) && w.Is(r, '4')) a = r;
+    }
+    if (!a) return;
+    Entry e;
+    if (!Read(c, LookUp(c, base + " " + std::string(w.Text(a))), e) || !e.texts.translation) return;
+    const std::string phrase = Bare(e.texts.translation);
+    const auto split = [&](const std::string& text, std::string* verbPart) {
+        if (text.empty() || phrase.size() <= text.size() + 1) return false;
+        const std::size_t at = phrase.size() - text.size();
+        if (phrase[at - 1] != ' ' || !EqualNoCase(std::string_view(phrase).substr(at), text)) return false;
+        *verbPart = phrase.substr(0, at - 1);
+        return true;
+    };
+    std::string verbPart;
+    int matched = 0;
+    if (!split(CurrentForm(w, a), &verbPart)) {
+        const int count = SenseCount(c, a);
+        for (int s = 1; s <= count && !matched; ++s)
+            if (split(SenseText(c, a, s, true), &verbPart)) matched = s;
+        if (!matched) return;
+    }
+    if (!EqualNoCase(CurrentForm(w, v), verbPart)) {
+        const int chosen = SenseWithText(c, v, verbPart);
+        if (!chosen) return;
+        Take(w, v, chosen);
+    }
+    Take(w, a, matched);
+}
+
+// The verb's entry for the search: that of its base form (general.dat) when
+// it is not a base form itself, else its own.
+const char* VerbEntry(ChainWords& w, int v, std::string* base) {
+    EngineContext& c = w.c;
+    const std::string source(w.Text(v));
+    if (!(w.Feat(v, 5) == '1' && w.Feat(v, 4) == '4' && w.Feat(v, 3) == '0')) {
+        const std::size_t blank = source.find(' ');
+        const std::string first = source.substr(0, blank);
+        const char* value = first.size() < kPhraseText ? GeneralDatLookup(c, first.c_str()) : nullptr;
+        if (value && strnlen(value, kPhraseText) < kPhraseText) {
+            const std::string text = value + (blank == std::string::npos ? std::string() : source.substr(blank));
+            if (const char* entry = LookUp(c, text)) {
+                *base = text;
+                return entry;
+            }
+        }
+    }
+    *base = source;
+    return LookUp(c, source);
+}
+
+// A phrase of the verb and a noun particle, after it or before it.
+bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
+    EngineContext& c = w.c;
+    EntryTexts own;
+    if (!ReadEntry(c, verbEntry, own) || !own.headword) return false;
+    const std::size_t n = std::strlen(own.headword);
+    Entry e;
+    int p = 0;
+    for (const char* at = NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
+         at = NextPhrasalEntry(c, own.headword, at)) {
+        if (!Read(c, at, e)) return false;
+        p = ParticleAfter(w, v, std::string_view(e.texts.headword).substr(n + 1), passive);
+    }
+    for (const char* at = p ? nullptr : NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
+         at = NextPhrasalEntry(c, own.headword, at)) {
+        if (!Read(c, at, e)) return false;
+        const int found = ParticleBefore(w, v, std::string_view(e.texts.headword).substr(n + 1));
+        if (found < 0) break;
+        p = found;
+    }
+    if (!p) return false;
+    InstallNounParticle(w, v, p, e);
+    return true;
+}
+
+// Whether the text begins with the word, followed by its end or ','.
+bool BeginsWord(const std::string& text, const std::string& word) {
+    return !word.empty() && text.compare(0, word.size(), word) == 0 &&
+           (text.size() == word.size() || text[word.size()] == ',');
+}
+
+// 0 when the word's current text begins with `word`, else its first sense
+// that does, else -1.
+int SenseBeginning(ChainWords& w, int r, const std::string& word) {
+    if (CurrentForm(w, r).compare(0, word.size(), word) == 0 && !word.empty()) return 0;
+    const int count = SenseCount(w.c, r);
+    for (int s = 1; s <= count; ++s)
+        if (BeginsWord(SenseText(w.c, r, s, false), word)) return s;
+    return -1;
+}
+
+// "history" in "book of history": the two nouns of a compound entry
+// "history book" take the senses its translation is made of.
+void NounCompound(ChainWords& w, int x) {
+    EngineContext& c = w.c;
+    const int noun = w.PrevWord(x);
+    if (!w.Preposition(x, '5') || !w.Is(noun, '1') || !w.NextWord(w.NextWord(x))) return;
+    int p = 0;
+    bool nounPassed = false;
+    for (int r = w.NextWord(x), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (w.IsNoun(r)) {
+            nounPassed = true;
+        } else if (!((w.Is(r, '3') && !nounPassed) || w.Is(r, '6') || w.Is(r, 'E') || w.OwnerPronoun(r))) {
+            break;
+        }
+        p = r;
+    }
+    if (!p) return;
+    const std::string a(w.Text(p)), b(w.Text(noun));
+    Entry e;
+    if (!Read(c, LookUp(c, a + " " + b), e) && !Read(c, LookUp(c, a + "-" + b), e)) return;
+    if (e.texts.code[0] != '1' || !e.texts.translation) return;
+    std::string t(e.texts.translation);
+    t = Bare(t.substr(0, t.find(',')));
+    const std::size_t blank = t.find(' ');
+    if (blank == std::string::npos || t.find(' ', blank + 1) != std::string::npos) return;
+    const int ps = SenseBeginning(w, p, t.substr(blank + 1));
+    const int ns = SenseBeginning(w, noun, t.substr(0, blank));
+    if (ps < 0 || ns < 0) return;
+    Take(w, p, ps);
+    Take(w, noun, ns);
+}
+
+}  // namespace
+
+std::size_t FirstDigitIndex(const char* text) {
+    std::size_t i = 0;
+    for (; text && text[i]; ++i)
+        if (text[i] >= '0' && text[i] <= '9') break;
+    return i;
+}
+
+const char* NextPhrasalEntry(EngineContext& c, const char* verbHeadword, const char* entry) {
+    if (!verbHeadword || !entry) return nullptr;
+    const std::size_t n = std::strlen(verbHeadword);
+    EntryTexts t;
+    if (!ReadEntry(c, entry, t)) return nullptr;
+    for (const char* at = t.next; at; at = t.next) {
+        if (!ReadEntry(c, at, t) || !t.headword || !t.code) return nullptr;
+        const std::string_view h(t.headword);
+        if (h.size() < n || !EqualNoCase(h.substr(0, n), verbHeadword)) return nullptr;
+        const char* features = nullptr;
+        DecodeFeatureRef(c, t.code, &features);
+        if (h.size() > n + 1 && h[n] == ' ' && t.code[0] == '2' && FeatureChar(features, 12) == '1') return at;
+    }
+    return nullptr;
+}
+
+bool SplitVerbPart(const char* particle, std::size_t at, const char* phrase, std::string* verbPart) {
+    if (!particle || !phrase || at < 3 || at > std::strlen(phrase)) return false;
+    if (std::strlen(particle) != std::strlen(phrase + at)) return false;
+    if (phrase[at - 1] == ' ') {
+        *verbPart = std::string(phrase, at - 1);
+        return true;
+    }
+    // "ال" after a blank.
+    if (phrase[at - 3] == ' ' && static_cast<unsigned char>(phrase[at - 2]) == 0xC7 &&
+        static_cast<unsigned char>(phrase[at - 1]) == 0xE1) {
+        *verbPart = std::string(phrase, at - 3);
+        return true;
+    }
+    return false;
+}
+
+bool JoinDirectParticle(EngineContext& c, int v, int particle, const char* entry) {
+    ChainWords w(c);
+    const int next = w.NextWord(v);
+    if (next != particle &&
+        (!(w.Is(next, '6') && (w.Sub(next) == '8' || w.Feat(next, 0) == '3')) || w.NextWord(next) != particle))
+        return false;
+    EntryTexts t;
+    if (!entry || !ReadEntry(c, entry, t) || !t.translation || !t.code) return false;
+    const unsigned char first = static_cast<unsigned char>(t.translation[0]);
+    if (first <= 126 || std::strchr(t.translation, ' ') != nullptr) return false;
+    WordRecord& x = w.W(v);
+    x.currentText = t.translation;
+    x.formLength = uint8_t(SelectTranslationForm(c, v, 0));
+    x.grammarRecord = GrammarRecordOf(t.code, c);
+    const int after = w.Next(particle);
+    x.next = after;
+    if (IsRecordIndex(after)) c.words[after].prev = v;
+    return true;
+}
+
+void ResolvePhrasalVerbs(EngineContext& c) {
+    ChainWords w(c);
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        const char* code = w.Code(r);
+        const bool verb = (w.Is(r, '2') && w.Feat(r, 12) == '0') || (w.CodeIs(r, "16") && (w.Flags3(r) & WF3_RETAGGED));
+        if (verb && std::strlen(code) > 5 && ((code[5] - '0') & 1) == 0) {
+            std::string base;
+            const char* entry = VerbEntry(w, r, &base);
+            if (!entry) continue;
+            const int before = w.PrevWord(r);
+            const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' && w.Feat(before, 5) == '2';
+            if (!NounParticle(w, r, entry, passive)) AdverbParticle(w, r, base);
+        } else if (w.Is(r, '5')) {
+            NounCompound(w, r);
+        }
+    }
+}
+
+}  // namespace engine

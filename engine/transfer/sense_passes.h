@@ -1,0 +1,44 @@
+// Sense passes: the transfer steps that choose among a word's senses by the
+// words around it (phrasal verbs, transitivity, agreement features, particles
+// and names). They change senses, and only the phrase and name passes relink.
+#pragma once
+
+namespace engine {
+
+struct EngineContext;
+
+// Step 3: a verb and the particle of one of its phrasal entries take the
+// senses that together make up the phrase's translation.
+void ResolvePhrasalVerbs(EngineContext& context);
+
+// Step 4: a verb of feature 9 '2' takes a transitive sense when an object
+// follows it or nothing governs it.
+void ChooseVerbTransitivity(EngineContext& context);
+bool IsTransitivityCandidate(EngineContext& context, int word);
+// Step 10: verbs of sub-class '3' and '5' take a sense by the word after them.
+void ChooseVerbSenseByFollower(EngineContext& context);
+
+// Installs the first sense whose feature 6 (column '2') or feature 5 (column
+// '3') fits the wanted value; 1 when one was installed.
+int ChooseSenseByFeature(EngineContext& context, int word, char wanted, char column, bool exact);
+// The object noun after a verb, or 0.
+int ObjectNounAfter(EngineContext& context, int verb);
+// The subject before a verb that auxiliaries separate from it, or 0.
+int SubjectBefore(EngineContext& context, int verb);
+// Step 13: adjectives take the sense that agrees with their noun; a noun
+// before "94" or a preposition its feature-10 sense before a plural mark.
+void ChooseModifierSense(EngineContext& context);
+// Step 14: a verb takes the sense whose feature 6 fits its object or subject.
+void ChooseVerbSenseByObject(EngineContext& context);
+
+// Step 16: class-'D' words take their sub-class-'2' sense in verbal contexts.
+void ChooseClassDSense(EngineContext& context);
+bool ClassDSenseCondition(EngineContext& context, int word, int previous);
+// Step 25: "31" adjectives before names and before "54" take their 'H' senses.
+void ApplyHSenses(EngineContext& context);
+// Step 26: nouns next to a name word take their feature-7 'B' sense.
+void ChooseStateSense(EngineContext& context);
+// Step 27: a preposition before a number takes its feature-3 '3' sense.
+void ChoosePrepositionBeforeNumber(EngineContext& context);
+
+}  // namespace engine
