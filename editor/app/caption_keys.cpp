@@ -147,6 +147,35 @@ const CaptionKey MainCascade{"D13", "C43", "&Cascade"};
 const CaptionKey MainArrangeIcons{"D13", "C44", "&Arrange Icons"};
 const CaptionKey MainContent{"D13", "C53", "&Content"};
 
+const CaptionKey FindCaption{"D05", "C01", "Find"};
+const CaptionKey FindWholeWord{"D05", "C02", "Match Whole Word"};
+const CaptionKey FindReplaceAll{"D05", "C03", "Replace All"};
+const CaptionKey FindReplace{"D05", "C04", "Replace"};
+const CaptionKey FindCancel{"D05", "C05", "Cancel"};
+const CaptionKey FindFindNext{"D05", "C06", "Find Next"};
+const CaptionKey FindReplaceWith{"D05", "C07", "Replace with"};
+const CaptionKey FindFindLabel{"D05", "C08", "Find"};
+
+const CaptionKey SettingCaption{"D10", "C01", "Setting"};
+const CaptionKey SettingBrowse{"D10", "C02", "..."};
+const CaptionKey SettingSpelling{"D10", "C03", nullptr};
+const CaptionKey SettingAlt{"D10", "C04", nullptr};
+const CaptionKey SettingMeaning{"D10", "C05", nullptr};
+const CaptionKey SettingPathLabel{"D10", "C06", "Batch Translation output path"};
+const CaptionKey SettingWarning{"D10", "C07", "This feature is currently disabled. No sound card was detected"};
+const CaptionKey SettingVoices{"D10", "C08", "Available English Voices"};
+const CaptionKey SettingSpeed{"D10", "C09", "English Speech Speed"};
+const CaptionKey SettingSpeechTab{"D10", "C10", "Text-to-Speech"};
+const CaptionKey SettingGeneralTab{"D10", "C11", "General"};
+const CaptionKey SettingCancel{"D10", "C12", "Cancel"};
+const CaptionKey SettingOk{"D10", "C13", "OK"};
+const CaptionKey SettingLanguageTab{"D10", "C14", "Language"};
+const CaptionKey SettingSaveLanguage{"D10", "C15", nullptr};
+const CaptionKey SettingFixLanguage{"D10", "C16", nullptr};
+
+const CaptionKey AboutCaption{"D06", "C01", "About"};
+const CaptionKey AboutOk{"D06", "C02", "OK"};
+
 const CaptionKey T1{"TIPS", "T1", nullptr};
 const CaptionKey T2{"TIPS", "T2", nullptr};
 const CaptionKey T3{"TIPS", "T3", nullptr};
@@ -186,6 +215,11 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,
         &MainSelAll, &MainFind, &MainFindNext, &MainBatch, &MainAltWords, &MainSpelling, &MainReadText, &MainSetting,
         &MainWindow, &MainTileHorizontally, &MainTileVertically, &MainCascade, &MainArrangeIcons, &MainContent,
+        &FindCaption, &FindWholeWord, &FindReplaceAll, &FindReplace, &FindCancel, &FindFindNext, &FindReplaceWith,
+        &FindFindLabel, &SettingCaption, &SettingBrowse, &SettingSpelling, &SettingAlt, &SettingMeaning,
+        &SettingPathLabel, &SettingWarning, &SettingVoices, &SettingSpeed, &SettingSpeechTab, &SettingGeneralTab,
+        &SettingCancel, &SettingOk, &SettingLanguageTab, &SettingSaveLanguage, &SettingFixLanguage, &AboutCaption,
+        &AboutOk,
         &MnuCaption, &MnuMenu, &MnuCut, &MnuCopy, &MnuPaste, &MnuSelAll, &MnuPartial, &MnuMeaning, &MnuAlts,
         &MnuSpellSug, &MnuRead, &MnuImport,
     };

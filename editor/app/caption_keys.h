@@ -41,6 +41,15 @@ extern const CaptionKey AltCaption, AltApply;
 extern const CaptionKey AddFileCaption, AddFileLabel, AddFileCancel, AddFileOk;
 // The partial-translation window's caption.
 extern const CaptionKey ParTransCaption;
+// The find window.
+extern const CaptionKey FindCaption, FindWholeWord, FindReplaceAll, FindReplace, FindCancel, FindFindNext,
+    FindReplaceWith, FindFindLabel;
+// The options dialog; its check boxes take their texts from the captions file only.
+extern const CaptionKey SettingCaption, SettingBrowse, SettingSpelling, SettingAlt, SettingMeaning, SettingPathLabel,
+    SettingWarning, SettingVoices, SettingSpeed, SettingSpeechTab, SettingGeneralTab, SettingCancel, SettingOk,
+    SettingLanguageTab, SettingSaveLanguage, SettingFixLanguage;
+// The about box's caption and OK button.
+extern const CaptionKey AboutCaption, AboutOk;
 // The context menu of the document boxes: its form and menu (never seen), then its items.
 extern const CaptionKey MnuCaption, MnuMenu, MnuCut, MnuCopy, MnuPaste, MnuSelAll, MnuPartial, MnuMeaning, MnuAlts,
     MnuSpellSug, MnuRead, MnuImport;

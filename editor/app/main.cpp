@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/main_editor.h"
+#include "app/speech.h"
 #include "core/engine_adapter.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     int result = 1;
     {
         editor::MainEditor window(engine);
+        const bool sound = editor::AudioOutputPresent();
+        window.SetSpeech(sound ? editor::MakeQtSpeechBackend() : nullptr, sound);
         QStringList arguments = QApplication::arguments();
         arguments.removeFirst();
         if (window.Start(arguments)) {

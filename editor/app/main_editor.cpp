@@ -31,6 +31,9 @@
 #include "app/mnu_frm.h"
 #include "app/direct_trans.h"
 #include "app/edit_frm.h"
+#include "app/find_frm.h"
+#include "app/logo_frm.h"
+#include "app/speech.h"
 #include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/par_trans.h"
@@ -75,6 +78,9 @@ MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
+    speech_ = new Speech(this);
+    speech_->SetSpeakButton(BarBtn(6));
+    ConnectOwnWindows();
     vynTransCtrl1_ = new ctl::vynTransCtrl(this);
 }
 
@@ -195,6 +201,10 @@ bool MainEditor::Start(const QStringList& arguments) {
     }
     app.DictPath = settings.ReadDictPath();
     WriteLiveUpdateList();
+    // Step 4: the splash window shows while start-up goes on; it goes when start-up ends.
+    auto logo = std::make_unique<LogoFrm>(splashTicks_);
+    logo->show();
+    for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
     // Step 6: the process-wide instance; the engine library loads here.
     const int init = engine_.InitMain();
     if (init == kEngineNotLoaded) {
@@ -234,13 +244,23 @@ bool MainEditor::Start(const QStringList& arguments) {
     app.BatchRunning = 0;
     recent_.Load(settings);
     UpdateRecentItems(false);
-    app.SoundPresent = 0;
+    app.SoundPresent = soundPresent_ ? -1 : 0;
     app.SpeechReady = 0;
+    app.Speaking = 0;
+    if (app.SoundPresent != 0) speech_->InitSpeech();
+    // Step 18: start-up goes on once the splash window shows its last text.
+    while (logo->Status() != LogoFrm::LastStatus()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    logo.reset();
     DoMyCaps();
     // The first argument after Qt's own is the document to open.
     if (!arguments.isEmpty() && !arguments.first().isEmpty()) OpenFile(arguments.first(), false);
     else New();
     return true;
+}
+
+void MainEditor::SetSpeech(std::unique_ptr<SpeechBackend> backend, bool soundPresent) {
+    speech_->SetBackend(std::move(backend));
+    soundPresent_ = soundPresent;
 }
 
 void MainEditor::WriteLiveUpdateList() {
@@ -536,6 +556,7 @@ void MainEditor::closeEvent(QCloseEvent* event) {
 void MainEditor::Unload() {
     unloaded_ = true;
     if (parTrans_) parTrans_->close();
+    if (findFrm_) findFrm_->close();
     // The batch dialog's instance is released before the process-wide one.
     for (DirectTrans* batch : findChildren<DirectTrans*>(QString(), Qt::FindDirectChildrenOnly)) batch->close();
     if (spellFrm_) spellFrm_->close();

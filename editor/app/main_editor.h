@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "app/find_frm.h"
 #include "app/language.h"
 #include "app/main_commands.h"
 #include "core/recent_files.h"
@@ -31,6 +32,9 @@ namespace editor {
 
 class EditFrm;
 class EngineAdapter;
+
+class Speech;
+class SpeechBackend;
 struct EditSetting;
 class ParTrans;
 class SpellFrm;
@@ -44,6 +48,11 @@ public:
     explicit MainEditor(EngineAdapter& engine, QWidget* parent = nullptr);
     ~MainEditor() override;
 
+    // The speech service and whether the system has a sound device; before
+    // Start. Without a call the editor has no speech.
+    void SetSpeech(std::unique_ptr<SpeechBackend> backend, bool soundPresent);
+    // The splash window's tick in ms before Start; 0 makes its sequence immediate.
+    void SetSplashTicks(int milliseconds) { splashTicks_ = milliseconds; }
     // Start-up, in order; false when the program must end (the user was told why).
     bool Start(const QStringList& arguments);
 
@@ -119,6 +128,17 @@ public:
     void ShowHelpContent();
     // File > Print Setup: the printer dialog on the program's printer.
     void PrintSetup();
+    // Reads `text` aloud, or stops the speech that runs (the context menu's Read Text).
+    void SpeakText(const QString& text);
+    Speech& SpeechModule() const { return *speech_; }
+    // The find window, made at its first use (nullptr before).
+    FindFrm* FindWindow() const { return findFrm_.data(); }
+    // Edit > Find: the find window, shown.
+    void ShowFind();
+    // Edit > Find Next, F3.
+    void FindNext();
+    // Tools > Setting: the options dialog, modal.
+    void Setting();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +162,9 @@ private:
     void UpdateTranslateMenu();
     void UpdateToolsMenu();
     void TranslateOrStop();
+    // Toolbar button 6: the English box's selection, or its whole text, read aloud or the speech stopped.
+    void SpeakButton();
+    void ConnectOwnWindows();
     // The ribbons' clicks reach the active document only while no document writes into them.
     bool RibbonsGuarded() const;
     bool MakeUserDictionary();
@@ -165,6 +188,10 @@ private:
     std::unique_ptr<support::ProgramLock> programLock_;  // held until the window goes
     std::unique_ptr<WordListLibrary> wordLists_;  // loaded at the dictionary window's first call
     MainCommandHooks commands_;
+    Speech* speech_ = nullptr;
+    bool soundPresent_ = false;
+    int splashTicks_ = 20;
+    QPointer<FindFrm> findFrm_;
 
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

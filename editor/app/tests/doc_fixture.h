@@ -62,8 +62,12 @@ struct DocFixture : ::testing::Test {
         Write(u"[Dictionaries]\r\nFull Path="_qs + folder + u"\r\nFull Name="_qs + folder + u"/sorn.dic\r\n"_qs +
               StartSettings());
         main = std::make_unique<MainEditor>(engine);
+        main->SetSplashTicks(0);
+        BeforeStart();
         ASSERT_TRUE(main->Start({}));
     }
+    // What a fixture sets on the main window before its start-up.
+    virtual void BeforeStart() {}
     // The compiled test dictionary the window starts with, and further settings lines.
     virtual QString DictionaryFolder() const { return dictionaryFolder; }
     virtual QString StartSettings() const { return QString(); }

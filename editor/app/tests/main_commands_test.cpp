@@ -56,8 +56,9 @@ struct CommandFixture : DocFixture {
 TEST_F(CommandFixture, EachShortcutTriggersItsOwnItemAndCtrlSIsSetting) {
     ShowMain();
     // Windows that would stay open modal are hooks here.
-    int dictionary = 0;
+    int dictionary = 0, setting = 0;
     main->Commands().Dictionary = [&] { ++dictionary; };
+    main->Commands().Setting = [&] { ++setting; };
     main->Commands().Alternatives = [] {};
     main->Commands().Spelling = [] {};
     const std::pair<QKeySequence, const char*> cases[] = {
@@ -84,6 +85,7 @@ TEST_F(CommandFixture, EachShortcutTriggersItsOwnItemAndCtrlSIsSetting) {
             EXPECT_EQ(spies[j]->count(), i == j ? 1 : 0) << cases[i].second << " and " << cases[j].second;
     }
     EXPECT_EQ(dictionary, 1);
+    EXPECT_EQ(setting, 1);
     EXPECT_TRUE(main->MenuItem(u"mnuSave0"_qs)->shortcut().isEmpty()) << "Save has no shortcut";
 }
 

@@ -1,0 +1,201 @@
+#include "app/find_frm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/app_setting.h"
+#include "app/captions.h"
+#include "app/edit_commands.h"
+#include "app/messages.h"
+#include "app/text_box.h"
+#include "core/text_helpers.h"
+
+namespace editor {
+namespace {
+
+QComboBox* HistoryBox(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumContentsLength(24);
+    return box;
+}
+
+QPushButton* CommandButton(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// No word character on either side of [start, start + length) of `text`.
+bool WholeWord(const QString& text, qsizetype start, qsizetype length) {
+    const bool before = start > 0 && IsWordChar(text[start - 1]);
+    const qsizetype end = start + length;
+    const bool after = end < text.size() && IsWordChar(text[end]);
+    return !before && !after;
+}
+
+// The box can take `replacement` in place of its selection without cutting it.
+bool Fits(const TextBox& box, const QString& replacement) {
+    return box.Length() - box.SelLength() + replacement.size() <= box.MaxLength();
+}
+
+}  // namespace
+
+FindFrm::FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> activeDocument, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      activeBox_(std::move(activeBox)),
+      activeDocument_(std::move(activeDocument)) {
+    setObjectName(u"FindFrm"_qs);
+    setWindowTitle(u"Find"_qs);
+    setModal(false);
+    findlbl_ = new QLabel(u"Find"_qs, this);
+    replbl_ = new QLabel(u"Replace with"_qs, this);
+    findbox_ = HistoryBox(this, "findbox");
+    repbox_ = HistoryBox(this, "repbox");
+    chk_ = new QCheckBox(u"Match Whole Word"_qs, this);
+    chk_->setObjectName(u"chk"_qs);
+    findCmd_ = CommandButton(this, "FindCmd", "Find Next");
+    repCmd_ = CommandButton(this, "RepCmd", "Replace");
+    repAllCmd_ = CommandButton(this, "RepAllCmd", "Replace All");
+    cancelCmd_ = CommandButton(this, "CancelCmd", "Cancel");
+    cancelCmd_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    findCmd_->setDefault(true);
+    // The layout mirrors itself in the Arabic interface: labels on the right,
+    // the boxes to their left and the buttons at the left edge.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(findlbl_, 0, 0);
+    grid->addWidget(findbox_, 0, 1);
+    grid->addWidget(replbl_, 1, 0);
+    grid->addWidget(repbox_, 1, 1);
+    grid->addWidget(chk_, 2, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {findCmd_, repCmd_, repAllCmd_, cancelCmd_}) buttons->addWidget(b);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 2, 4, 1);
+    grid->setRowStretch(3, 1);
+    const QFont font(App().FixLanguage != 0 ? u"MS Sans Serif"_qs : QString::fromLatin1(kArabicFace));
+    findbox_->setFont(font);
+    repbox_->setFont(font);
+    connect(findbox_, &QComboBox::editTextChanged, this, &FindFrm::Setability);
+    connect(repbox_, &QComboBox::editTextChanged, this, &FindFrm::Setability);
+    connect(findCmd_, &QPushButton::clicked, this, &FindFrm::FindNext);
+    connect(repCmd_, &QPushButton::clicked, this, &FindFrm::Replace);
+    connect(repAllCmd_, &QPushButton::clicked, this, &FindFrm::ReplaceAll);
+    connect(cancelCmd_, &QPushButton::clicked, this, &FindFrm::Cancel);
+    Setability();
+    DoMyCaps();
+}
+
+void FindFrm::DoMyCaps() {
+    using namespace Captions;
+    ApplyCaptions(this, {{this, &FindCaption},     {chk_, &FindWholeWord},    {repAllCmd_, &FindReplaceAll},
+                         {repCmd_, &FindReplace},  {cancelCmd_, &FindCancel}, {findCmd_, &FindFindNext},
+                         {replbl_, &FindReplaceWith}, {findlbl_, &FindFindLabel}});
+    const Qt::Alignment side = App().Language != 0 ? Qt::AlignRight : Qt::AlignLeft;
+    findlbl_->setAlignment(side | Qt::AlignVCenter);
+    replbl_->setAlignment(side | Qt::AlignVCenter);
+}
+
+void FindFrm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) DoMyCaps();
+    QDialog::changeEvent(event);
+}
+
+bool FindFrm::FindNextText(int focus, int skip) {
+    TextBox* box = activeBox_ ? activeBox_() : nullptr;
+    if (!box) return false;
+    const QString wanted = findbox_->currentText();
+    const QString text = box->Text();
+    qsizetype from = box->SelStart();
+    if (skip == 1 && box->SelLength() > 0) ++from;
+    qsizetype at = wanted.isEmpty() ? -1 : text.indexOf(wanted, from, Qt::CaseInsensitive);
+    if (chk_->isChecked())
+        while (at >= 0 && !WholeWord(text, at, wanted.size())) at = text.indexOf(wanted, at + 1, Qt::CaseInsensitive);
+    if (at < 0) {
+        ShowMessage(this, Captions::M10, support::MsgBoxStyle::Exclamation);
+        return false;
+    }
+    box->SetSel(static_cast<int>(at), static_cast<int>(wanted.size()));
+    if (focus == 1) box->setFocus();
+    return true;
+}
+
+void FindFrm::AddtoCombo(QComboBox* combo) {
+    const QString text = combo->currentText();
+    if (text.isEmpty() || combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+    if (combo->count() >= kHistory) combo->removeItem(combo->count() - 1);
+    combo->insertItem(0, text);
+    combo->setEditText(text);
+}
+
+void FindFrm::Setability() {
+    const bool find = !findbox_->currentText().isEmpty();
+    findCmd_->setEnabled(find);
+    repCmd_->setEnabled(find && !repbox_->currentText().isEmpty());
+    repAllCmd_->setEnabled(find && !repbox_->currentText().isEmpty());
+}
+
+void FindFrm::FindNext() {
+    if (FindNextText(0, 1)) {
+        // The match shows selected in the document while this window stays active.
+        if (QWidget* doc = activeDocument_ ? activeDocument_() : nullptr) doc->activateWindow();
+        activateWindow();
+    } else {
+        Cancel();
+    }
+    AddtoCombo(findbox_);
+}
+
+void FindFrm::Replace() {
+    if (findbox_->currentText().isEmpty()) {
+        ShowMessage(this, Captions::M11, support::MsgBoxStyle::Exclamation);
+        return;
+    }
+    TextBox* box = activeBox_ ? activeBox_() : nullptr;
+    if (box && box->SelText() == findbox_->currentText() && FindNextText(0, 2) && Fits(*box, repbox_->currentText()))
+        box->SetSelText(repbox_->currentText());
+    AddtoCombo(findbox_);
+    AddtoCombo(repbox_);
+    FindNext();
+}
+
+void FindFrm::ReplaceAll() {
+    if (findbox_->currentText().isEmpty()) {
+        ShowMessage(this, Captions::M11, support::MsgBoxStyle::Exclamation);
+        return;
+    }
+    TextBox* box = activeBox_ ? activeBox_() : nullptr;
+    // Each search starts at the caret, after the text just put in.
+    while (box && FindNextText(0, 2)) {
+        // A full box keeps the match rather than take a cut replacement.
+        if (!Fits(*box, repbox_->currentText())) break;
+        box->SetSelText(repbox_->currentText());
+    }
+    AddtoCombo(findbox_);
+    AddtoCombo(repbox_);
+    Cancel();
+}
+
+void FindFrm::Cancel() {
+    if (isVisible()) {
+        findbox_->setFocus();
+        SelectAllText(findbox_);
+        if (QWidget* doc = activeDocument_ ? activeDocument_() : nullptr) {
+            doc->setFocus();
+            doc->update();
+        }
+    }
+    hide();
+}
+
+}  // namespace editor
