@@ -51,8 +51,13 @@ if [ "$1" = --coverage ]; then
   llvm-profdata merge -sparse "$cov/profiles/$t"/*.profraw -o "$cov/profiles/$t.profdata"
   objects=()
   for lib in $(ldd "$cov/fuzz/fuzz_replay_$t" | awk -v b="$cov" 'index($3, b) == 1 {print $3}'); do objects+=(-object "$lib"); done
-  llvm-cov report "$cov/fuzz/fuzz_replay_$t" "${objects[@]}" -instr-profile="$cov/profiles/$t.profdata" \
-    "$root/$drives" | tail -1 | awk -v t="$t" -v d="$drives" '{print t ": line coverage of " d "/: " $(NF-3) " of " $(NF-5) " lines"}'
+  # The report names files as the compiler saw them (relative with ccache), so
+  # the files of the driven folder are summed here rather than filtered by path.
+  llvm-cov report "$cov/fuzz/fuzz_replay_$t" "${objects[@]}" -instr-profile="$cov/profiles/$t.profdata" |
+    awk -v t="$t" -v d="$drives/" -v r="$root/" '
+      { f = $1; sub("^" r, "", f); while (substr(f, 1, 3) == "../") f = substr(f, 4) }
+      index(f, d) == 1 && NF > 6 { lines += $(NF-5); missed += $(NF-4) }
+      END { printf "%s: line coverage of %s: %.1f%% of %d lines\n", t, d, lines ? 100 * (lines - missed) / lines : 0, lines }'
   exit 0
 fi
 
