@@ -189,11 +189,11 @@ std::vector<EntrySource> WithPronounRepeats(const std::vector<EntrySource>& entr
         const SenseSource& s = e.senses.front();
         const int wanted = s.grammarIndex >> 4;
         if (s.wordClass != '7' || s.grammarIndex < 0 || wanted < 2) continue;
-        const auto same = [&](const EntrySource& other) { return CompareHeadwords(other.headword, e.headword) == 0; };
-        if (std::any_of(done.begin(), done.end(), [&](const std::string& h) { return CompareHeadwords(h, e.headword) == 0; }))
-            continue;
+        const auto sameHeadword = [&](const std::string& h) { return CompareHeadwords(h, e.headword) == 0; };
+        if (std::any_of(done.begin(), done.end(), sameHeadword)) continue;
         done.push_back(e.headword);
-        const auto readings = std::count_if(entries.begin(), entries.end(), same);
+        const auto readings = std::count_if(entries.begin(), entries.end(),
+                                            [&](const EntrySource& other) { return sameHeadword(other.headword); });
         for (auto k = readings; k < wanted; ++k) all.push_back(e);
     }
     return all;
