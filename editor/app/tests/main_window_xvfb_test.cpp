@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -22,8 +26,10 @@
 #include "app/app_setting.h"
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
+#include "app/find_frm.h"
 #include "app/main_editor.h"
 #include "app/par_trans.h"
+#include "app/setting_frm.h"
 #include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/word_lists.h"
@@ -369,6 +375,120 @@ TEST(EditorWindow, TheSpellingAndAlternativesWindowsReadRightToLeftInArabic) {
         EXPECT_GT(text.first, area.left() + area.width() / 2);
         EXPECT_GT(alt.Tree()->x(), alt.Text1()->x() + alt.Text1()->width()) << "the tree stands on the right";
         alt.cmd(2)->click();
+    }
+    support::InstallPrompts(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// `w`'s place in `origin`.
+QRect PlaceIn(const QWidget* w, const QWidget* origin) { return QRect(w->mapTo(origin, QPoint(0, 0)), w->size()); }
+
+// The ink of a control in a screenshot of `origin`, against the control's own
+// most common colour.
+Columns ControlInk(const QImage& shot, const QWidget* w, const QWidget* origin) {
+    const QRect place = PlaceIn(w, origin);
+    return InkColumns(shot, place, Background(shot.copy(place)));
+}
+
+constexpr int kCheckIndent = 20;
+
+// A control's text lies at its right edge in Arabic, at its left in English;
+// a check box's text starts beside its box, which takes `indent` pixels.
+void ExpectSide(const QImage& shot, const QWidget* w, const QWidget* origin, bool arabic, const std::string& what,
+                int indent = 0) {
+    const QRect place = PlaceIn(w, origin);
+    const Columns ink = ControlInk(shot, w, origin);
+    ASSERT_GE(ink.first, 0) << what;
+    if (arabic) EXPECT_GT(ink.last, place.right() - 12 - indent) << what << ": at its right edge";
+    else EXPECT_LT(ink.first, place.left() + 12 + indent) << what << ": at its left edge";
+    if (arabic) {
+        EXPECT_GT(ink.first - place.left(), place.right() - ink.last) << what << ": its room on the left";
+    }
+}
+
+// The find and options dialogs in both interfaces: the Arabic one puts the
+// labels on the right and the buttons on the left.
+TEST(EditorWindow, TheFindAndOptionsDialogsMirrorInArabic) {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    support::ScriptedPromptService prompts;
+    support::InstallPrompts(&prompts);
+    EngineAdapter engine;
+    const QString shots = QString::fromLocal8Bit(qgetenv("SHOT_DIR"));
+    {
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({}));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        App().BatchTransPath = u"/tmp/out/"_qs;
+        for (const bool arabic : {false, true}) {
+            const std::string where = arabic ? "Arabic" : "English";
+            const QString suffix = arabic ? u"-arabic.png"_qs : u"-english.png"_qs;
+            w.LanguageAction(arabic ? 1 : 0)->trigger();
+            w.ShowFind();
+            FindFrm* find = w.FindWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(find));
+            find->DoMyCaps();
+            find->findbox()->setEditText(u"cat"_qs);
+            Settle(*find);
+            const QImage findShot = find->grab().toImage();
+            EXPECT_TRUE(findShot.save(shots + u"/find"_qs + suffix));
+            EXPECT_EQ(find->size(), QSize(376, 141));
+            for (QLabel* label : find->findChildren<QLabel*>()) {
+                ExpectSide(findShot, label, find, arabic, where + " find label " + label->text().toStdString());
+                if (arabic) EXPECT_GT(label->x(), find->findbox()->geometry().right()) << "right of the boxes";
+                else EXPECT_LT(label->geometry().right(), find->findbox()->x()) << "left of the boxes";
+            }
+            ExpectSide(findShot, find->chk(), find, arabic, where + " whole-word box", kCheckIndent);
+            EXPECT_EQ(find->chk()->x(), find->findbox()->x()) << "the check box aligns with the find box";
+            for (QPushButton* b : {find->FindCmd(), find->RepCmd(), find->RepAllCmd(), find->CancelCmd()}) {
+                if (arabic) EXPECT_EQ(b->x(), 8) << "buttons at the left edge";
+                else EXPECT_EQ(b->geometry().right(), find->width() - 9) << "buttons at the right edge";
+            }
+            find->Cancel();
+
+            settingFrm options(nullptr, &w);
+            options.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+            EXPECT_EQ(options.size(), QSize(554, 265));
+            for (int page = 0; page < 3; ++page) {
+                options.TabSt()->setCurrentIndex(page);
+                Settle(options);
+                const QImage shot = options.grab().toImage();
+                EXPECT_TRUE(shot.save(shots + u"/options-"_qs + QString::number(page) + suffix));
+                const std::string on = where + " options page " + std::to_string(page);
+                if (page == 0) {
+                    ExpectSide(shot, options.Label1(), &options, arabic, on + " label");
+                    for (int i = 0; i < 3; ++i) ExpectSide(shot, options.SettingChk(i), &options, arabic, on + " switch", kCheckIndent);
+                    const QRect text = PlaceIn(options.BatchTransTxt(), &options);
+                    const QRect browse = PlaceIn(options.GetFileDialogueCmd(), &options);
+                    if (arabic) EXPECT_LT(browse.right(), text.left()) << "\"...\" left of the folder";
+                    else EXPECT_GT(browse.left(), text.right()) << "\"...\" right of the folder";
+                } else if (page == 1) {
+                    ExpectSide(shot, options.warningLbl(), &options, arabic, on + " warning");
+                    const QRect voices = PlaceIn(options.Combo1(), &options);
+                    const QRect speed = PlaceIn(options.UpDown2(), &options);
+                    const QRect warning = PlaceIn(options.warningLbl(), &options);
+                    if (arabic) EXPECT_LT(speed.right(), warning.right() - 200) << "the speed left of its label";
+                    else EXPECT_GT(speed.left(), warning.left() + 200) << "the speed right of its label";
+                    if (arabic) EXPECT_EQ(voices.right(), speed.right()) << "the voices and the speed in one column";
+                    else EXPECT_EQ(voices.left(), speed.left()) << "the voices and the speed in one column";
+                } else {
+                    for (int i = 0; i < 2; ++i) ExpectSide(shot, options.LangOpt(i), &options, arabic, on + " switch", kCheckIndent);
+                }
+            }
+            const QRect ok = options.OkCmd()->geometry(), cancel = options.CancelCmd()->geometry();
+            if (arabic) {
+                EXPECT_EQ(cancel.left(), 8) << "Cancel at the left edge";
+                EXPECT_EQ(ok.left(), cancel.right() + 9) << "OK to its right";
+            } else {
+                EXPECT_EQ(cancel.right(), options.width() - 9);
+                EXPECT_LT(ok.right(), cancel.left());
+            }
+            options.reject();
+        }
     }
     support::InstallPrompts(nullptr);
 }
