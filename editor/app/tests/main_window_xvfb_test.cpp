@@ -17,22 +17,27 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "app/about_frm.h"
 #include "app/alt_frm.h"
 #include "app/app_setting.h"
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/find_frm.h"
+#include "app/logo_frm.h"
 #include "app/main_editor.h"
 #include "app/par_trans.h"
 #include "app/setting_frm.h"
 #include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/word_lists.h"
+#include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "support/scriptedprompt.h"
@@ -409,19 +414,36 @@ void ExpectSide(const QImage& shot, const QWidget* w, const QWidget* origin, boo
     }
 }
 
+// A main window on a first start, shown, with the scripted prompts.
+struct ShownEditor {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    support::ScriptedPromptService prompts;
+    EngineAdapter engine;
+    std::unique_ptr<MainEditor> w;
+    const QString shots = QString::fromLocal8Bit(qgetenv("SHOT_DIR"));
+    ShownEditor() {
+        support::InstallPrompts(&prompts);
+        w = std::make_unique<MainEditor>(engine);
+    }
+    ~ShownEditor() {
+        w.reset();
+        support::InstallPrompts(nullptr);
+    }
+    bool Start() {
+        if (!w->Start({})) return false;
+        w->show();
+        return QTest::qWaitForWindowExposed(w.get());
+    }
+};
+
 // The find and options dialogs in both interfaces: the Arabic one puts the
 // labels on the right and the buttons on the left.
 TEST(EditorWindow, TheFindAndOptionsDialogsMirrorInArabic) {
-    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
-    support::ScriptedPromptService prompts;
-    support::InstallPrompts(&prompts);
-    EngineAdapter engine;
-    const QString shots = QString::fromLocal8Bit(qgetenv("SHOT_DIR"));
+    ShownEditor editor;
+    ASSERT_TRUE(editor.Start());
+    MainEditor& w = *editor.w;
+    const QString& shots = editor.shots;
     {
-        MainEditor w(engine);
-        ASSERT_TRUE(w.Start({}));
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         App().BatchTransPath = u"/tmp/out/"_qs;
         for (const bool arabic : {false, true}) {
             const std::string where = arabic ? "Arabic" : "English";
@@ -490,7 +512,79 @@ TEST(EditorWindow, TheFindAndOptionsDialogsMirrorInArabic) {
             options.reject();
         }
     }
-    support::InstallPrompts(nullptr);
+}
+
+// The columns of `rect` holding the about box's dark red.
+Columns DarkRedColumns(const QImage& image, const QRect& rect) {
+    Columns c;
+    for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
+        for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.red() < 90 || p.green() > 60 || p.blue() > 60) continue;
+            if (c.first < 0) c.first = x;
+            c.last = x;
+            break;
+        }
+    return c;
+}
+
+// The about box played to its end in both interfaces, and the splash window.
+TEST(EditorWindow, TheAboutBoxAndTheSplashWindowUnderX) {
+    ShownEditor editor;
+    ASSERT_TRUE(editor.Start());
+    for (const bool arabic : {false, true}) {
+        const std::string where = arabic ? "Arabic" : "English";
+        editor.w->LanguageAction(arabic ? 1 : 0)->trigger();
+        frmAbout box(editor.w.get());
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        box.FrameTimer()->stop();
+        box.Animate();
+        box.FrameTimer()->stop();
+        while (box.NextFrame()) {
+        }
+        Settle(box);
+        const QImage shot = box.grab().toImage();
+        EXPECT_TRUE(shot.save(editor.shots + (arabic ? u"/about-arabic.png"_qs : u"/about-english.png"_qs)));
+        EXPECT_EQ(box.layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        // The name settles in dark red at its place near the top left; the icon stands top right.
+        const Columns name = DarkRedColumns(shot, QRect(0, 0, shot.width(), 48));
+        ASSERT_GE(name.first, 0) << where;
+        EXPECT_GE(name.first, 12) << where;
+        EXPECT_LT(name.first, 20) << where;
+        EXPECT_LT(name.last, box.imgIcon()->x()) << where << ": the name stops before the icon";
+        EXPECT_FALSE(box.imgIcon()->isHidden());
+        EXPECT_GT(box.imgIcon()->x(), box.width() / 2) << where;
+        const Columns version = InkColumns(shot, QRect(0, 52, box.imgIcon()->x(), 30), Background(shot));
+        ASSERT_GE(version.first, 36) << where << ": the version line from its place";
+        EXPECT_LT(version.first, 44) << where;
+        box.cmdOK()->click();
+    }
+
+    // The splash in both interfaces, with a timer too slow to tick by itself:
+    // the test ticks. Its bar grows from the leading edge.
+    for (const bool arabic : {false, true}) {
+        editor.w->LanguageAction(arabic ? 1 : 0)->trigger();
+        LogoFrm logo(3600 * 1000);
+        logo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&logo));
+        for (int tick = 0; tick < 15; ++tick) logo.Tick();
+        EXPECT_EQ(logo.Status(), u"Loading bilingual dictionary..."_qs);
+        Settle(logo);
+        const QImage shot = logo.grab().toImage();
+        EXPECT_TRUE(shot.save(editor.shots + (arabic ? u"/splash-arabic.png"_qs : u"/splash-english.png"_qs)));
+        EXPECT_EQ(logo.size(), QSize(400, 300));
+        EXPECT_TRUE(logo.windowFlags() & Qt::FramelessWindowHint);
+        // The bar along the bottom, half full: orange on one side, white on the other.
+        const QRect bar = logo.pb1()->geometry();
+        EXPECT_EQ(bar.bottom(), logo.height() - 1);
+        const int y = bar.center().y();
+        const QColor start = shot.pixelColor(arabic ? bar.right() - 4 : bar.left() + 4, y);
+        const QColor end = shot.pixelColor(arabic ? bar.left() + 4 : bar.right() - 4, y);
+        EXPECT_GT(start.red(), 200) << arabic;
+        EXPECT_LT(start.blue(), 160) << arabic << ": orange where the bar starts";
+        EXPECT_GT(end.blue(), 200) << arabic << ": white where it ends";
+    }
 }
 
 }  // namespace
