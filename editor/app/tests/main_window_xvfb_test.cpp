@@ -481,6 +481,11 @@ TEST(EditorWindow, TheFindAndOptionsDialogsMirrorInArabic) {
                 const QImage shot = options.grab().toImage();
                 EXPECT_TRUE(shot.save(shots + u"/options-"_qs + QString::number(page) + suffix));
                 const std::string on = where + " options page " + std::to_string(page);
+                // The labels stand 120 twips from their page's edge.
+                for (QLabel* label : options.Picture1(page)->findChildren<QLabel*>()) {
+                    const int room = arabic ? options.Picture1(page)->width() - 1 - label->geometry().right() : label->x();
+                    EXPECT_EQ(room, 8) << on << ": " << label->text().toStdString();
+                }
                 if (page == 0) {
                     ExpectSide(shot, options.Label1(), &options, arabic, on + " label");
                     for (int i = 0; i < 3; ++i) ExpectSide(shot, options.SettingChk(i), &options, arabic, on + " switch", kCheckIndent);
