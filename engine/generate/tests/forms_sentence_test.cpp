@@ -56,6 +56,23 @@ TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
               "\xDF\xCA\xC7\xC8 \xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9" + kKasra + ". ");
 }
 
+TEST_F(FormSentences, APlaceNameKeepsTheArticleItsTranslationHolds) {
+    const std::string cairo = "\xC7\xE1\xDE\xC7\xE5\xD1\xC9", sudan = "\xC7\xE1\xD3\xE6\xCF\xC7\xE4";
+    const struct {
+        const char* english;
+        std::string holds;
+    } cases[] = {
+        {"We live in Cairo.", "\xDD\xED " + cairo},          // في القاهرة
+        {"We live in the Sudan.", "\xDD\xED " + sudan},      // the article once
+        {"We live for Cairo.", " \xE1\xE1\xDE\xC7\xE5\xD1\xC9"},  // للقاهرة: "ل" takes the alef
+    };
+    for (const auto& k : cases) {
+        const std::string arabic = Translate(k.english);
+        EXPECT_NE(arabic.find(k.holds), std::string::npos) << k.english << ": " << arabic;
+        EXPECT_EQ(arabic.find("\xC7\xE1\xC7\xE1"), std::string::npos) << k.english << ": " << arabic;
+    }
+}
+
 TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
     // The second sentence's verb keeps the agreement of "the boy" for a later
     // verb; the first sentence's (the girl's) was cleared at the full stop.
