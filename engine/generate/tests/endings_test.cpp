@@ -380,11 +380,6 @@ TEST_F(Endings, VerbOutputInTheLoop) {
     }
 }
 
-// Needs the plural lookup (E09), number groups and noun-phrase order (E10),
-// adjective, pronoun and preposition forms and article patterns (E12) and the
-// pronoun and auxiliary branches (E14).
-TEST_F(Endings, DISABLED_SheWroteTwoLongLettersToHerFriendsYesterday) {}
-
 }  // namespace
 
 namespace {
