@@ -45,6 +45,11 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
               kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
 }
 
+TEST_F(FormSentences, ASubjectBeforeIsOpensWithTheEmphaticParticle) {
+    // إنّ الولدَ كبير: the noun after the particle is accusative, the copula not written.
+    EXPECT_EQ(Translate("The boy is big."), "\xC5\xE4\xF8 " + kTheBoy + kFatha + " \xDF\xC8\xED\xD1. ");
+}
+
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
     // The owner of "'s" is definite and follows what it owns: kind 'B' puts the
     // article on both of its words, 'F' on the second. The owner is the first

@@ -261,6 +261,23 @@ TEST_F(Particles, InfinitiveAfterWhether) {
     EXPECT_NE(Generate().find("\xC3\xE4 "), std::string::npos);
 }
 
+TEST_F(Particles, InfinitiveOpeningASentenceOrAfterAQuestionWord) {
+    // Opening the sentence before a verb: "ل", joined, and the verb a verbal noun.
+    chain.Clear();
+    chain.Word("to", '9', '4', "2000200000000", "\xC3\xE4");
+    const int go = chain.Word("go", '2', '1', "22004100000000", "\xD0\xE5\xC8");
+    EXPECT_EQ(Generate().substr(0, 1), "\xE1");
+    EXPECT_NE(c()->words[go].flags3 & engine::WF3_RETAGGED, 0u);
+    // Right after a class-'D' word of sub-class '2': nothing is written for it.
+    chain.Clear();
+    chain.Word("what", 'D', '2', "2000000000000", "\xE3\xC7\xD0\xC7");
+    chain.Word("to", '9', '4', "2000200000000", "\xC3\xE4");
+    chain.Word("go", '2', '1', "22004100000000", "\xD0\xE5\xC8");
+    const std::string what = Generate();
+    EXPECT_EQ(what.find("\xC3\xE4"), std::string::npos) << what;
+    EXPECT_EQ(what.find("\xE1"), std::string::npos) << what;
+}
+
 TEST_F(Particles, WhoBeforeAVerbAfterItsAntecedent) {
     chain.Headwords({{"who", "\xC7\xE1\xE1\xE6\xC7\xCA\xED,\xC7\xE1\xD0\xED\xE4,\xC7\xE1\xCA\xED,\xC7\xE1\xD0\xED",
                       chain.Code('D', '1', '1', "2000000000000")}});

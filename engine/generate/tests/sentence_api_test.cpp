@@ -77,6 +77,9 @@ TEST_F(GeneratedSentences, ASentenceTooLongForTheBoundEndsTheParagraph) {
 TEST(SampleSentence, SheWroteTwoLongLettersToHerFriendsYesterday) {
     enginetest::Paragraphs paragraphs("sample");
     EXPECT_EQ(paragraphs.Translate("her friends"), "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 ");  // أصدقائها
+    // The noun after "and" shares the possessive of the noun before: أصدقائها ورسائلها
+    EXPECT_EQ(paragraphs.Translate("her friends and letters"),
+              "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xE6\xD1\xD3\xC7\xC6\xE1\xE5\xC7 ");
     // كَتَبَتْ رسالتين طويلتينَ إلى أصدقائها أمس. The adjective takes the accusative
     // vowel after its dual ending, as the case vowel is added to every adjective.
     EXPECT_EQ(paragraphs.Translate("She wrote two long letters to her friends yesterday."),
