@@ -1,5 +1,5 @@
-// The bundled dictionary loads and translates a plain sentence and asks its
-// questions; its meaning lists give the English meanings of Arabic words.
+// The bundled dictionary loads and translates a plain sentence, its sentences
+// without a verb and its questions; its meaning lists give the English meanings of Arabic words.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -51,7 +51,7 @@ TEST(BundledDictionary, MeaningListsListBook) {
     }
 }
 
-TEST(BundledDictionary, QuestionsAskWithTheirWordAndKeepThePronoun) {
+TEST(BundledDictionary, SentencesWithoutAVerbKeepTheirPronounAndAskWithTheirWord) {
     TD_HANDLE h = 0;
     ASSERT_EQ(TD_Init(&h), TD_OK);
     const std::string path = std::string(VAMBER_DICTIONARY_DIR) + "/sorn.dic";
@@ -67,6 +67,7 @@ TEST(BundledDictionary, QuestionsAskWithTheirWordAndKeepThePronoun) {
         {"Why is it big?", "\xE1\xE3\xC7\xD0\xC7 \xE5\xE6 \xDF\xC8\xED\xD1"},           // لماذا هو كبير
         // Not a question: no question entry.
         {"The boy is tall.", "\xC5\xE4\xF8 "},                                                // إنّ
+        {"He is a doctor.", "\xE5\xE6 \xD8\xC8\xED\xC8\xF5"},                                // هو طبيبُ
     };
     for (const auto& k : cases) {
         std::string text(k.english);
