@@ -1,6 +1,7 @@
 # Sentences with "is", "are" and "am" whose Arabic has no verb. A pronoun and
-# its copula are one auxiliary entry written as the free pronoun ("he is" هو,
-# as "i am" أنا); its mood puts the predicate after it in the nominative.
+# its copula are one class-8 entry written as the free pronoun ("she is" هي);
+# its features 3 to 6 (gender, number, kind, person) are the agreement of the
+# words after it (هي طويلة, هم طويلون).
 #
 # Yes-no and wh-questions: a question entry (aux.0) matches only in a sentence
 # that ends with '?'; its gap is translated as a sentence of its own and put
@@ -37,9 +38,9 @@ where is he	aux.0	أين هو
 where is she	aux.0	أين هي
 what is it	aux.0	ما هو
 how are you	aux.0	كيف حالك
-he is	aux.1	هو	tense=1	mood=1
-she is	aux.1	هي	tense=1	mood=1
-it is	aux.1	هو	tense=1	mood=1
-we are	aux.1	نحن	tense=1	mood=1
-they are	aux.1	هم	tense=1	mood=1
-you are	aux.1	أنت	tense=1	mood=1
+he is	c8.0	هو	fs=2101103000000
+she is	c8.0	هي	fs=2102103000000
+it is	c8.0	هو	fs=2101103000000
+we are	c8.0	نحن	fs=2101311000000
+they are	c8.0	هم	fs=2101313000000
+you are	c8.0	أنت	fs=2101102000000

@@ -67,7 +67,8 @@ TEST(BundledDictionary, SentencesWithoutAVerbKeepTheirPronounAndAskWithTheirWord
         {"Why is it big?", "\xE1\xE3\xC7\xD0\xC7 \xE5\xE6 \xDF\xC8\xED\xD1"},           // لماذا هو كبير
         // Not a question: no question entry.
         {"The boy is tall.", "\xC5\xE4\xF8 "},                                                // إنّ
-        {"He is a doctor.", "\xE5\xE6 \xD8\xC8\xED\xC8\xF5"},                                // هو طبيبُ
+        {"He is a doctor.", "\xE5\xE6 \xD8\xC8\xED\xC8"},                                    // هو طبيب
+        {"She is tall.", "\xE5\xED \xD8\xE6\xED\xE1\xC9"},                                    // هي طويلة
     };
     for (const auto& k : cases) {
         std::string text(k.english);
