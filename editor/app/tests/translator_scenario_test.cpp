@@ -417,7 +417,9 @@ struct TranslatorScenario : ::testing::Test {
     void Save() {
         ASSERT_NO_FATAL_FAILURE(Focus(1));
         prompts.AnswerPath(arabicPath);
-        main->MenuItem(u"mnuSave0"_qs)->trigger();
+        QAction* save = main->MenuItem(u"mnuSave0"_qs);
+        EXPECT_TRUE(save->shortcut().isEmpty()) << "Ctrl+S is Setting's";
+        save->trigger();
         ASSERT_FALSE(prompts.Calls().empty());
         EXPECT_EQ(prompts.Calls().back().kind, support::PromptCall::Kind::SaveFile) << "the box had no file yet";
         saved = Box(1).Text();
@@ -476,6 +478,10 @@ struct TranslatorScenario : ::testing::Test {
             EXPECT_FALSE(Entries(folder).contains(u"$$R$$.tmp"_qs)) << folder.toStdString();
         EXPECT_EQ(Entries(temp.path()), QStringList({u"doc.srn"_qs, u"doc_ar.srn"_qs}));
         EXPECT_EQ(Entries(programFolder), program) << "nothing new in the program folder";
+        // Every dialog was one the script answered, and nothing was reported.
+        EXPECT_EQ(prompts.Unscripted(), 0);
+        for (const support::PromptCall& c : prompts.Calls())
+            EXPECT_NE(c.kind, support::PromptCall::Kind::MsgBox) << c.Text.toStdString();
     }
 
     void Play(Session r) {
