@@ -514,6 +514,10 @@ TEST(EditorWindow, TheAboutBoxAndTheSplashWindowUnderX) {
         frmAbout box(editor.w.get());
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        // The box starts its animation again when it becomes active: that
+        // comes first, so that it cannot blank the settled frames below.
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
         box.FrameTimer()->stop();
         box.Animate();
         box.FrameTimer()->stop();
