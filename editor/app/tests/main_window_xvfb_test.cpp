@@ -42,47 +42,18 @@
 #include "core/engine_adapter.h"
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
+#include "screen_ink.h"
 
 using namespace editor;
+using namespace screenink;
 
 namespace {
-
-// The first and last columns of `rect` in `image` that hold a pixel far from
-// the background; -1 when none does.
-struct Columns {
-    int first = -1, last = -1;
-};
-
-Columns InkColumns(const QImage& image, const QRect& rect, QRgb background) {
-    int first = -1, last = -1;
-    for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
-        for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y) {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qGray(p) - qGray(background)) < 80) continue;
-            if (first < 0) first = x;
-            last = x;
-            break;
-        }
-    return {first, last};
-}
-
-QRgb Background(const QImage& image) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-}
 
 // The ink of a document's two boxes in a screenshot of `origin`.
 struct BoxInk {
     QRect englishBox, arabicBox;  // the boxes' text areas, in the screenshot
     Columns english, arabic;
 };
-
-QRect TextArea(const TextBox* box, const QWidget* origin) {
-    const QWidget* view = box->viewport();
-    return QRect(view->mapTo(origin, QPoint(0, 0)), view->size());
-}
 
 BoxInk ReadBoxes(const QImage& shot, const QWidget* origin, const EditFrm* doc) {
     BoxInk ink;
@@ -543,6 +514,10 @@ TEST(EditorWindow, TheAboutBoxAndTheSplashWindowUnderX) {
         frmAbout box(editor.w.get());
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        // The box starts its animation again when it becomes active: that
+        // comes first, so that it cannot blank the settled frames below.
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
         box.FrameTimer()->stop();
         box.Animate();
         box.FrameTimer()->stop();
