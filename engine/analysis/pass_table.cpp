@@ -8,6 +8,7 @@
 #include "analysis/multi_sense_may.h"
 #include "analysis/numbers.h"
 #include "analysis/titles.h"
+#include "analysis/token_runs.h"
 
 namespace engine {
 
@@ -16,10 +17,10 @@ namespace {
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr AnalysisPass kPasses[kAnalysisPassCount] = {
     {"StripOneWordQuotes", StripOneWordQuotes},
-    {"JoinUnknownTokenRuns", nullptr},
+    {"JoinUnknownTokenRuns", JoinUnknownTokenRuns},
     {"MarchAsMonth", MarchAsMonth},
     {"TillUntilRule", TillUntilRule},
-    {"HyphenAndOfGroups", nullptr},
+    {"HyphenAndOfGroups", HyphenAndOfGroups},
     {"DayOrdinalBeforeMonth", DayOrdinalBeforeMonth},
     {"MonthDayOrder", MonthDayOrder},
     {"MonthDayOrdinalOrder", MonthDayOrdinalOrder},
