@@ -7,6 +7,7 @@
 #include "analysis/later_passes.h"
 #include "analysis/multi_sense_may.h"
 #include "analysis/numbers.h"
+#include "analysis/participle_rules.h"
 #include "analysis/titles.h"
 #include "analysis/token_runs.h"
 
@@ -26,7 +27,7 @@ constexpr AnalysisPass kPasses[kAnalysisPassCount] = {
     {"MonthDayOrdinalOrder", MonthDayOrdinalOrder},
     {"MarkNumberTokens", MarkNumberTokens},
     {"RetagPossessiveAsNoun", RetagPossessiveAsNoun},
-    {"ApplyVerbRules", nullptr},
+    {"ApplyVerbRules", ApplyVerbRules},
     {"LargeNumberPhrases", LargeNumberPhrases},
     {"MultiSenseMayRule", MultiSenseMayRule},
     {"VerbPrepositionChainRule", VerbPrepositionChainRule},

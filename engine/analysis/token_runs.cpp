@@ -108,9 +108,12 @@ int JoinRunFrom(Runs& k, int S) {
         // The form length is one byte: a longer run would be cut short or wrap.
         const std::size_t to = k.ReachTo(S, reach, T);
         if (to == 0 || to > 255) break;
+        // The comma after a number is a token of its own here, but it belongs
+        // to the number: "5, 2000" is two numbers, never one token.
+        const bool numberComma = t.length == 1 && t.First() == ',' && k.Number(M);
+        if (!numberComma) marker = k.Number(T) ? T : 0;
         reach = to;
         last = M = T;
-        marker = k.Number(T) ? T : 0;
     }
     if (!last) return T;
     WordRecord& first = c.words[S];

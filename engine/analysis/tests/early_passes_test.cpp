@@ -124,6 +124,8 @@ TEST(EarlyPasses, RunsOfUnknownTokensBecomeOneToken) {
         {"5 % boy", {"5%", "boy"}},
         {"3-4 boy", {"3-4", "boy"}},
         {"3 - 4", {"3 - 4"}},
+        // Two numbers with a comma between them stay apart.
+        {"5, 2000", {"5", ",", "2000"}},
     };
     PassChain chain({JoinUnknownTokenRuns}, "runs");
     for (const auto& row : rows) {
