@@ -97,6 +97,13 @@ TEST(ParticipleRules, ThoseBeforeAParticipleWithNoNounReadsThoseWhoAre) {
     // A noun after the participle leaves "those" alone.
     EXPECT_EQ(chain.Run("those working men")[0].text, "those");
 
+    // Without a homograph of feature 2 '3' the "are" found stays.
+    PassChain plain({ApplyVerbRules}, "runs");
+    const auto are = plain.Run("those working");
+    ASSERT_GE(are.size(), 2u);
+    EXPECT_EQ(are[0].text, "those who");
+    EXPECT_EQ(are[1].arabic, Cp1256("يكونون"));
+
     Paragraphs p("participles");
     EXPECT_NE(p.Translate("Those working.").find(Cp1256("الذين")), std::string::npos);
 }
