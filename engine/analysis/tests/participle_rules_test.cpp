@@ -83,6 +83,8 @@ TEST(ParticipleRules, MarksAndFlagsChangeTheDecision) {
     ASSERT_EQ(PassChain::Texts(twice), (Texts{"is", "fallen", "fallen"}));
     EXPECT_EQ(std::string(twice[1].record.code, 2), "23");
     EXPECT_TRUE(twice[1].record.flags3 & WF3_RETAGGED);
+    // "having" before a past form becomes "after" and stays a word of its own.
+    EXPECT_EQ(PassChain::Texts(chain.Run("having fallen")), (Texts{"after", "fallen"}));
 }
 
 TEST(ParticipleRules, ThoseBeforeAParticipleWithNoNounReadsThoseWhoAre) {
