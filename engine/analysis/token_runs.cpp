@@ -53,7 +53,8 @@ public:
         const char* text = c.words[s].sourceText;
         const Token token = SourceOf(t);
         if (text == nullptr || token.length == 0) return 0;
-        const std::size_t total = std::strlen(text);
+        // Nothing past 255 bytes can end the run, so the search need not look further.
+        const std::size_t total = strnlen(text, 255 + token.length);
         if (from > total) return 0;
         const char* hit = token.text >= text + from && token.text + token.length <= text + total
                               ? token.text

@@ -1,6 +1,7 @@
-// The analysis passes through TD_Para, each row on the test dictionary it
-// names: the whole pass table runs, then transfer and generation write the
-// Arabic (compared as UTF-8, without the blank after the last sentence).
+// Sentences through TD_Para for the analysis passes and clause rules, each row
+// on the test dictionary it names: the whole pass table and the clause loop
+// run, then transfer and generation write the Arabic (compared as UTF-8,
+// without the blank after the last sentence).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,6 +25,11 @@ TEST(AnalysisPassesThroughTDPara, EachRowOnItsDictionary) {
         const char* english;
         const char* arabic;
     } rows[] = {
+        // The day before the month; a class-'8' word that asks for the verb of
+        // the group after it; a group before a noun of kind '2' is its noun.
+        {"numbers", "June 5, 2000.", "5 يونيو 2000."},
+        {"nounverb", "Will work.", "سوف اشتغل."},
+        {"nounverb", "Work box.", "صندوق عمل."},
         // Words the context settles at once.
         {"early", "Till noon.", "حتى ظهر."},
         {"early", "March 3.", "مارس 3."},
