@@ -60,7 +60,7 @@ Mona	B.2	منى
 Layla	B.2	ليلى
 Fatima	B.2	فاطمة
 Mariam	B.2	مريم
-Cairo	B.2	القاهرة
+Cairo	C.2	القاهرة
 Egypt	C.2	مصر
 # Adjectives frequent in licence texts.
 original	j.1	أصلي
