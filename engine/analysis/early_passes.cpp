@@ -5,6 +5,7 @@
 
 #include "analysis/finder_words.h"
 #include "analysis/noun_verb_rule.h"
+#include "text/string_helpers.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "tokenise/chain.h"
@@ -85,7 +86,7 @@ void MarchAsMonth(EngineContext& c) {
         }
         const char* text = nullptr;
         const char* code = nullptr;
-        if (SenseOfWord(c, R, 1, &text, &code) <= 0 || text == nullptr || code == nullptr) continue;
+        if (SenseOfWord(c, R, 1, &text, &code, false) <= 0 || text == nullptr || code == nullptr) continue;
         // A sense that names an English word is no month's Arabic: the pass stops.
         if (static_cast<unsigned char>(text[0]) < 127) return;
         WordRecord& r = c.words[R];
@@ -109,6 +110,69 @@ void TillUntilRule(EngineContext& c) {
         if (noun) continue;
         const int until = ChainInsertWord(c, R, "until", 0, 0);
         if (w.Valid(until)) R = until;
+    }
+}
+
+namespace {
+
+// The first adjective among the readings from g on (at most its reading count).
+int FirstAdjectiveFrom(const RuleWords& w, int g) {
+    const int count = w.ReadingCount(g) > 0 ? w.ReadingCount(g) : 1;
+    for (int r = g, n = 0; n < count && w.Valid(r) && !w.IsEnd(r); ++n, r = w.Next(r))
+        if (w.Cls(r) == '3') return r;
+    return 0;
+}
+
+// Keeps the adjective of the word from g (a group or the adjective itself),
+// when it is one of the "3G" kind that takes "of" before a counted noun.
+int KeepOfAdjective(EngineContext& c, const RuleWords& w, int g) {
+    const int first = FirstReadingOf(c, g);
+    const int last = w.Member(first) ? LastReadingOf(c, first) : first;
+    const int adjective = FirstAdjectiveFrom(w, first);
+    if (!adjective || !w.CodeBegins(adjective, "3G")) return 0;
+    if (first == last) return adjective;
+    const int kept = ChainChooseReading(c, adjective, first, last);
+    return w.Valid(kept) ? kept : 0;
+}
+
+bool DigitToken(const RuleWords& w, int r) {
+    return w.Is(r, '-') && w.c.words[r].formLength > 0 && IsDigitChar(static_cast<unsigned char>(w.Source(r)[0]));
+}
+
+}  // namespace
+
+void HyphenAndOfGroups(EngineContext& c) {
+    RuleWords w(c);
+    for (int W = w.Next(c.sentenceHead), steps = 0; w.Valid(W) && !w.IsEnd(W) && steps < kWordRecordCount;
+         W = w.Next(W), ++steps) {
+        if (!w.Is(W, '1') || w.Feat(W, 0) != '3') continue;
+        const int before = w.Prev(W), after = w.Next(W);
+        if (w.Is(after, '-') && ((w.Flags(after) & WF_NUMBER) || w.Source(after)[0] == ',') && !w.IsHead(before) &&
+            w.Find(before, '3', -1, 0, 1)) {
+            // An adjective before the counted noun: "... of" noun number.
+            const int adjective = KeepOfAdjective(c, w, before);
+            if (adjective && ChainInsertWord(c, adjective, "of", 1, 0)) c.words[adjective].flags |= WF_NOUN_GROUP;
+            continue;
+        }
+        if (w.Find(after, '3')) {
+            const int last = LastReadingOf(c, after);
+            if (DigitToken(w, w.Next(last))) {
+                // noun, adjective, number: adjective "of" noun number.
+                const int adjective = KeepOfAdjective(c, w, after);
+                if (!adjective) continue;
+                ChainSwapAdjacent(c, W, adjective);
+                if (ChainInsertWord(c, adjective, "of", 1, 0)) c.words[adjective].flags |= WF_NOUN_GROUP;
+                W = adjective;
+                continue;
+            }
+        }
+        const int next = w.Next(after);
+        if (DigitToken(w, after) && c.words[after].formLength > 1 &&
+            w.Source(after)[c.words[after].formLength - 1] == ',' && DigitToken(w, next)) {
+            // noun "5," "6": the number goes before the noun, its comma dropped.
+            ChainSwapAdjacent(c, W, after);
+            --c.words[after].formLength;
+        }
     }
 }
 

@@ -16,13 +16,19 @@ void StripOneWordQuotes(EngineContext& context);
 
 // "march" as a month (capitalised, after a number, or before one) takes its
 // first sense; a ReadingGroup keeps its last reading first. A first sense that
-// is not Arabic leaves the word as it is.
+// is not Arabic ends the pass: the words after it are left as they are.
 void MarchAsMonth(EngineContext& context);
 
 // The noun "till" becomes "until", unless the word before it shows the noun
 // (an article or determiner, a preposition of sub-class '4', an "E7" number,
 // a pronoun other than a personal one, or a plain adjective not of sub-class 'F').
 void TillUntilRule(EngineContext& context);
+
+// Counted nouns (feature 0 '3') with an adjective of the "3G" kind and a
+// number take "of" after the adjective: adjective, noun, number becomes
+// adjective "of" noun number, and so does noun, adjective, number. A noun
+// before "5," "6" goes after the "5", whose comma is dropped.
+void HyphenAndOfGroups(EngineContext& context);
 
 // A possessive-marked adverb or class-'8' word becomes a noun.
 void RetagPossessiveAsNoun(EngineContext& context);

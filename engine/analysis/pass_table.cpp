@@ -7,7 +7,9 @@
 #include "analysis/later_passes.h"
 #include "analysis/multi_sense_may.h"
 #include "analysis/numbers.h"
+#include "analysis/participle_rules.h"
 #include "analysis/titles.h"
+#include "analysis/token_runs.h"
 
 namespace engine {
 
@@ -16,16 +18,16 @@ namespace {
 // Order matters: each pass sees the chain as the ones before it left it.
 constexpr AnalysisPass kPasses[kAnalysisPassCount] = {
     {"StripOneWordQuotes", StripOneWordQuotes},
-    {"JoinUnknownTokenRuns", nullptr},
+    {"JoinUnknownTokenRuns", JoinUnknownTokenRuns},
     {"MarchAsMonth", MarchAsMonth},
     {"TillUntilRule", TillUntilRule},
-    {"HyphenAndOfGroups", nullptr},
+    {"HyphenAndOfGroups", HyphenAndOfGroups},
     {"DayOrdinalBeforeMonth", DayOrdinalBeforeMonth},
     {"MonthDayOrder", MonthDayOrder},
     {"MonthDayOrdinalOrder", MonthDayOrdinalOrder},
     {"MarkNumberTokens", MarkNumberTokens},
     {"RetagPossessiveAsNoun", RetagPossessiveAsNoun},
-    {"ApplyVerbRules", nullptr},
+    {"ApplyVerbRules", ApplyVerbRules},
     {"LargeNumberPhrases", LargeNumberPhrases},
     {"MultiSenseMayRule", MultiSenseMayRule},
     {"VerbPrepositionChainRule", VerbPrepositionChainRule},

@@ -1,6 +1,5 @@
 // The analysis passes, in the order AnalyseSentence runs them over the whole
-// chain. A pass that is not written yet is an empty slot: its name holds its
-// place and it is skipped.
+// chain.
 #pragma once
 
 namespace engine {
@@ -9,7 +8,7 @@ struct EngineContext;
 
 struct AnalysisPass {
     const char* name;
-    void (*run)(EngineContext& context);  // nullptr: an empty slot
+    void (*run)(EngineContext& context);
 };
 
 inline constexpr int kAnalysisPassCount = 19;

@@ -451,12 +451,13 @@ void ExchangeSenses(EngineContext& context, int a, int b) {
     if (IsRecordIndex(a) && IsRecordIndex(b)) ExchangeSense(context, context.words[a], context.words[b]);
 }
 
-int SenseOfWord(EngineContext& context, int word, int n, const char** translation, const char** code) {
+int SenseOfWord(EngineContext& context, int word, int n, const char** translation, const char** code,
+                bool arabicOnly) {
     WordRecord* w = Record(context, word);
     if (w == nullptr || w->code == nullptr) return 0;
     DictionaryExchange exchange(context, *w);
     SenseList list;
-    if (!OpenSenseList(context, w->code, true, &list)) return 0;
+    if (!OpenSenseList(context, w->code, arabicOnly, &list)) return 0;
     if (n >= 1 && n <= list.count) {
         const Sense sense = list.Number(n);
         *translation = sense.translation;

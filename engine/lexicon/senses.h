@@ -61,9 +61,11 @@ int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClas
 // features decoded from its new code) and grammar record.
 void ExchangeSenses(EngineContext& context, int a, int b);
 
-// The number of senses of the word's SenseList (0 when it has none or the list
-// is not Arabic); with 1 <= n <= that number, sense n's translation and code.
-int SenseOfWord(EngineContext& context, int word, int n, const char** translation, const char** code);
+// The number of senses of the word's SenseList (0 when it has none, or, with
+// arabicOnly, when the list is not Arabic); with 1 <= n <= that number, sense
+// n's translation and code.
+int SenseOfWord(EngineContext& context, int word, int n, const char** translation, const char** code,
+                bool arabicOnly = true);
 
 // The first translation of the word's SenseList, or nullptr. With useLinked a
 // retagged verbal noun reads the code of its verb (held in grammarRecord).

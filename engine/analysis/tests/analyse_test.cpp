@@ -101,7 +101,10 @@ TEST(AnalysisDriver, PassTableOrder) {
         "MultiSenseMayRule",     "VerbPrepositionChainRule", "MarkNamesAndTitles", "NumberPhraseReadings",
         "TheEntryArticle",       "PmAsPrimeMinister",     "ReadingAfterPronoun",
     };
-    for (int i = 0; i < kAnalysisPassCount; ++i) EXPECT_STREQ(AnalysisPasses()[i].name, expected[i]) << i;
+    for (int i = 0; i < kAnalysisPassCount; ++i) {
+        EXPECT_STREQ(AnalysisPasses()[i].name, expected[i]) << i;
+        EXPECT_NE(AnalysisPasses()[i].run, nullptr) << expected[i];  // no slot is left empty
+    }
 }
 
 TEST(AnalysisDriver, RunsEveryPassThenHandsOverOnce) {

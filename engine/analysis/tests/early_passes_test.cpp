@@ -11,6 +11,7 @@
 #include "analysis/later_passes.h"
 #include "analysis/multi_sense_may.h"
 #include "analysis/tests/pass_fixture.h"
+#include "analysis/token_runs.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -94,6 +95,109 @@ TEST(EarlyPasses, WordsTheContextSettles) {
     ASSERT_EQ(walk.size(), 2u);
     EXPECT_EQ(walk[1].record.code[0], '-');
     EXPECT_EQ(walk[1].record.formLength, 4);
+}
+
+// A '-' token's text is its form length's bytes of the sentence.
+Texts TokenTexts(const std::vector<PassWord>& words) {
+    Texts texts;
+    for (const PassWord& w : words) {
+        const WordRecord& r = w.record;
+        texts.push_back(r.code && r.code[0] == '-' ? std::string(r.sourceText, r.formLength) : w.text);
+    }
+    return texts;
+}
+
+TEST(EarlyPasses, RunsOfUnknownTokensBecomeOneToken) {
+    const struct {
+        const char* sentence;
+        Texts tokens;
+    } rows[] = {
+        {"Zorba Quill boy", {"Zorba Quill", "boy"}},
+        {"(Zorba Quill)", {"(", "Zorba Quill", ")"}},
+        // A lower-case unknown word, an acronym and a number beside a letter
+        // token end the run.
+        {"Zorba quill", {"Zorba", "quill"}},
+        {"Zorba AB", {"Zorba", "AB"}},
+        {"Zorba 5", {"Zorba", "5"}},
+        {"Zorba, Quill", {"Zorba", ",", "Quill"}},
+        // A number and its sign, and a range.
+        {"5 % boy", {"5%", "boy"}},
+        {"3-4 boy", {"3-4", "boy"}},
+        {"3 - 4", {"3 - 4"}},
+        // Two numbers with a comma between them stay apart.
+        {"5, 2000", {"5", ",", "2000"}},
+    };
+    PassChain chain({JoinUnknownTokenRuns}, "runs");
+    for (const auto& row : rows) {
+        const auto words = chain.Run(row.sentence);
+        EXPECT_EQ(TokenTexts(words), row.tokens) << row.sentence;
+        for (std::size_t i = 1; i < words.size(); ++i) EXPECT_EQ(words[i].record.prev, words[i - 1].index);
+    }
+}
+
+TEST(EarlyPasses, AJoinedRunNeverOutgrowsItsFormLength) {
+    // 40 capitalised unknown words (240 bytes with their blanks): the run ends
+    // before the word that would take it past 255 characters, and the next
+    // run takes the rest, so no word is lost or cut.
+    std::string sentence;
+    for (int i = 0; i < 40; ++i) sentence += std::string(sentence.empty() ? "" : " ") + "Zorb" + char('a' + i % 26);
+    PassChain chain({JoinUnknownTokenRuns}, "runs");
+    const auto words = chain.Run(sentence);
+    std::string joined;
+    for (const std::string& t : TokenTexts(words)) {
+        EXPECT_LE(t.size(), 255u);
+        joined += (joined.empty() ? "" : " ") + t;
+    }
+    EXPECT_EQ(joined, sentence);
+    std::string longer;
+    for (int i = 0; i < 60; ++i) longer += std::string(longer.empty() ? "" : " ") + "Zorb" + char('a' + i % 26);
+    const auto many = chain.Run(longer);
+    ASSERT_GE(many.size(), 2u);
+    joined.clear();
+    for (const std::string& t : TokenTexts(many)) {
+        EXPECT_LE(t.size(), 255u);
+        joined += (joined.empty() ? "" : " ") + t;
+    }
+    EXPECT_EQ(joined, longer);
+}
+
+TEST(EarlyPasses, CountedNounsTakeOfAfterTheirAdjective) {
+    const struct {
+        const char* sentence;
+        Texts texts;
+    } rows[] = {
+        {"fresh apples 5", {"fresh", "of", "apples", "5"}},
+        {"apples fresh 5", {"fresh", "of", "apples", "5"}},
+        // Only a counted noun, and only an adjective of that kind.
+        {"fresh boy 5", {"fresh", "boy", "5"}},
+        {"green apples 5", {"green", "apples", "5"}},
+        {"apples green 5", {"apples", "green", "5"}},
+        {"apples fresh boy", {"apples", "fresh", "boy"}},
+    };
+    PassChain chain({HyphenAndOfGroups}, "runs");
+    for (const auto& row : rows) EXPECT_EQ(TokenTexts(chain.Run(row.sentence)), row.texts) << row.sentence;
+    // The adjective that takes "of" is marked for the noun group.
+    const auto words = chain.Run("apples fresh 5");
+    EXPECT_TRUE(words[0].record.flags & WF_NOUN_GROUP);
+    // "5," "6" after a counted noun: the number goes first and loses its comma.
+    const auto comma = chain.Run("apples 5, 6", [](EngineContext& c) {
+        const int five = c.words[c.words[c.sentenceHead].next].next;
+        const int mark = c.words[five].next;
+        c.words[five].formLength = 2;
+        c.words[five].next = c.words[mark].next;
+        c.words[c.words[mark].next].prev = five;
+    });
+    EXPECT_EQ(TokenTexts(comma), (Texts{"5", "apples", "6"}));
+}
+
+TEST(EarlyPasses, AMarchWhoseFirstSenseIsNotArabicEndsThePass) {
+    // The first "March" keeps its noun and the pass stops there: the second,
+    // a month by the number after it, is left a noun/verb group.
+    PassChain chain({MarchAsMonth}, "runs");
+    const auto words = chain.Run("March boy march 3");
+    EXPECT_EQ(PassChain::Texts(words), (Texts{"march", "boy", "march", "march", "3"}));
+    EXPECT_EQ(words[0].record.code[0], '1');
+    EXPECT_EQ(words[0].arabic, "March");
 }
 
 TEST(EarlyPasses, APossessiveClass8WordBecomesANoun) {

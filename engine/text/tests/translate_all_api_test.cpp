@@ -67,7 +67,7 @@ TEST_F(TranslateAll, LinesAndBreaks) {
         {"boy\rbook", kBoy + "\r\n" + kBook},  // a lone carriage return takes no character along
         {"", ""},
         {"^^ keep^^ the boy", "keep" + kBoy},
-        {"^^ keep the boy", "^ ^ keep " + kBoy},  // one marker: the line is translated whole
+        {"^^ keep the boy", "^^ keep " + kBoy},  // one marker: the line is translated whole
         {" ", " "},  // nothing comes out: the line as it was
         // A lam alone gets a tatweel, one beside a letter does not.
         {"so boy so", kLamTatweel + " " + kBoy + " " + kLamTatweel},
