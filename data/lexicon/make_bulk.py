@@ -194,6 +194,24 @@ def core_headwords(paths):
     return words
 
 
+def prefix_split(word, known, adjectives):
+    """The reading the engine's "un" and "dis" retries would give a word that
+    has no entry of its own ("unable" as "un" + "able", "distribute" as "dis" +
+    "tribute"), as "un+able", or None. The retries take a rest of "un" that is
+    an adjective, of "dis" any headword, and leave short words alone."""
+    if len(word) >= 5 and word.startswith("un") and word[2:] in adjectives:
+        return "un+" + word[2:]
+    if len(word) >= 6 and word.startswith("dis") and word[3:] in known:
+        return "dis+" + word[3:]
+    return None
+
+
+def core_adjectives(paths):
+    """The core's adjective headwords, lower case."""
+    return {line.split("\t")[0].lower() for _, line in source_lines(paths, ("[entries]",))
+            if len(line.split("\t")) > 1 and line.split("\t")[1].startswith("j.")}
+
+
 def core_participles(paths):
     """The core's verbs and their active participles (ap=), lower case."""
     participles = {}
@@ -458,6 +476,16 @@ def main():
         print(f"make_bulk.py: nouns by plural confidence {confidence}", file=sys.stderr)
         print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading, {names_made} names, "
               f"{agents_made} agent nouns by their verb's participle", file=sys.stderr)
+        # Words left without a reading that the engine's prefix retries would
+        # read as another word's negation: the report names what they would become.
+        made = {line.split("\t")[0]: line.split("\t")[1] for line in lines[3:] if not line.startswith("+")}
+        adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
+        known = core | set(made)
+        for word in sorted(rows):
+            if word not in known:
+                split = prefix_split(word, known, adjectives)
+                if split:
+                    report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
         if args.report:
             with open(args.report, "w", encoding="utf-8") as out:
                 out.write("\n".join(report) + "\n")
