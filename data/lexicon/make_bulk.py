@@ -469,6 +469,8 @@ def main():
                     extra = f"\tplw={plural_word}"
                 if first and plural_word in core:
                     extra = "\tplw=-"
+                if sense in participle_senses:
+                    extra += "\thum=yes"  # WordNet's first sense of the agent noun is a person
                 lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
                 confidence[conf] += 1
                 first = False
