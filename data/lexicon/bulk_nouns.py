@@ -10,19 +10,20 @@ import os
 SHADDA = "\u0651"
 
 
-PERSON_FILE = "18"  # WordNet's lexicographer file noun.person
+PERSON_FILE = "18"  # WordNet's lexicographer files noun.person
+PLACE_FILE = "15"  # and noun.location
 
 
 def wordnet_nouns(folder):
-    """(names, people): the single-word noun lemmas that WordNet gives as
-    names, and those whose first sense is a person. A name has every sense
+    """(names, people, places): the single-word noun lemmas that WordNet gives
+    as names, and those whose first sense is a person or a place. A name has every sense
     written with a capital and one of them a named instance ("iraq", "nile"),
     or a first sense that is a named instance tagged at least twice in the
     sense counts ("china"; "barber" has a lower-case trade before its
     composer in use, though not in WordNet's order)."""
     index, data, counts = (os.path.join(folder, name) for name in ("index.noun", "data.noun", "cntlist.rev"))
     if not (os.path.exists(index) and os.path.exists(data)):
-        return set(), set()
+        return set(), set(), set()
     first_counts = {}
     if os.path.exists(counts):
         with open(counts, encoding="latin-1") as f:
@@ -31,7 +32,7 @@ def wordnet_nouns(folder):
                 if len(parts) == 3 and parts[1] == "1" and "%1:" in parts[0]:
                     lemma = parts[0].split("%", 1)[0]
                     first_counts[lemma] = max(first_counts.get(lemma, 0), int(parts[2]))
-    names, people = set(), set()
+    names, people, places = set(), set(), set()
     with open(index, encoding="latin-1") as f, open(data, "rb") as synsets:
         for line in f:
             if line.startswith(" "):
@@ -52,13 +53,15 @@ def wordnet_nouns(folder):
                 senses.append((surface[:1].isupper(), " @i " in record))
                 if len(senses) == 1 and fields[1] == PERSON_FILE:
                     people.add(lemma)
+                if len(senses) == 1 and fields[1] == PLACE_FILE:
+                    places.add(lemma)
             if not senses:
                 continue
             every_capital = all(capital for capital, _ in senses) and any(instance for _, instance in senses)
             first_in_use = senses[0] == (True, True) and first_counts.get(lemma, 0) >= 2
             if every_capital or first_in_use:
                 names.add(lemma)
-    return names, people
+    return names, people, places
 
 
 def inflected(word, lemmas):
@@ -73,6 +76,16 @@ def inflected(word, lemmas):
             if stem in lemmas or stem + "e" in lemmas or (len(stem) > 2 and stem[-1] == stem[-2] and stem[:-1] in lemmas):
                 return True
     return False
+
+
+def name_gender(text, place):
+    """The gender of a name: a place is feminine ("فرنسا", "لندن") unless it
+    carries its own article, where many are not ("العراق", "السودان"); any
+    other name is feminine only in "ة"."""
+    first = text.split(" ")[0]
+    if first.endswith("ة") or (place and not first.startswith("ال")):
+        return "f"
+    return "m"
 
 
 def relative_adjective(text):

@@ -293,7 +293,7 @@ def main():
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
         participles = core_participles(args.core)
-        names, people = bulk_nouns.wordnet_nouns(args.wordnet)
+        names, people, places = bulk_nouns.wordnet_nouns(args.wordnet)
         names = {w for w in names if not bulk_nouns.inflected(w, pos)}
         exceptions = noun_exceptions(args.wordnet)
         data = gzip.open(dict_path).read()
@@ -409,7 +409,7 @@ def main():
                 if written and not bulk_nouns.relative_adjective(written[0]):
                     # A name has no plural; its English plural is no headword of its own.
                     for i, text in enumerate(written):
-                        gender = "f" if text.split(" ")[0].endswith("ة") else "m"
+                        gender = bulk_nouns.name_gender(text, word in places)
                         head, extra = (word, "\tplw=-") if i == 0 else ("+", "")
                         lines.append(f"{head}\t{CLASSES['noun']}\t{text}\tpl={text}\tg={gender}\tkind=1{extra}\tsrc={src}\tconf=1")
                         confidence[1] += 1

@@ -49,15 +49,16 @@ class Names(unittest.TestCase):
         counts = [("china%1:15:00::", 1, 5), ("china%1:06:00::", 2, 4), ("barber%1:18:00::", 1, 1)]
         with tempfile.TemporaryDirectory() as folder:
             write_wordnet(folder, synsets, lemmas, counts)
-            names, people = bulk_nouns.wordnet_nouns(folder)
+            names, people, places = bulk_nouns.wordnet_nouns(folder)
         # Every sense a capital and an instance; a first instance in use; not a
         # lower-case trade behind a little-used name, nor a capital that names no one thing.
         self.assertEqual(names, {"iraq", "china"})
         self.assertEqual(people, {"barber", "realtor", "lurker"})
+        self.assertEqual(places, {"iraq", "china"})
 
     def test_without_wordnet_there_are_none(self):
         with tempfile.TemporaryDirectory() as folder:
-            self.assertEqual(bulk_nouns.wordnet_nouns(folder), (set(), set()))
+            self.assertEqual(bulk_nouns.wordnet_nouns(folder), (set(), set(), set()))
 
     def test_inflected_forms_of_other_lemmas(self):
         lemmas = {"aide", "billing", "gore", "red", "aides"}
@@ -65,6 +66,13 @@ class Names(unittest.TestCase):
                                ("iraq", False), ("thames", False)]:
             with self.subTest(word=word):
                 self.assertEqual(bulk_nouns.inflected(word, lemmas), expected)
+
+    def test_gender_of_names(self):
+        cases = [("فرنسا", True, "f"), ("لندن", True, "f"), ("العراق", True, "m"), ("القاهرة", True, "f"),
+                 ("نيوتن", False, "m"), ("فاطمة", False, "f")]
+        for text, place, gender in cases:
+            with self.subTest(text=text):
+                self.assertEqual(bulk_nouns.name_gender(text, place), gender)
 
     def test_relative_adjectives_are_no_names(self):
         self.assertTrue(bulk_nouns.relative_adjective("الكندي"))
