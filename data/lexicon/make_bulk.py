@@ -8,7 +8,11 @@ headwords and closed-class list the bulk leaves alone. Each reading carries
 src= and conf= (3 the plural from FreeDict's own plural row, 2 a rule plural in
 "ات", 1 the singular repeated as its plural). Nouns are written with pl= and
 g=, so that lexc gives them "plural;singular" texts and their unreachable English
-plurals headwords of their own. Verbs (src=eng-ara-verb) come from the rows of
+plurals headwords of their own; names (bulk_nouns.py tells them from WordNet)
+keep FreeDict's text with its article under kind '1', which tells the
+generator that the text holds its own article, and repeat it as their plural.
+An "-er" agent noun whose translation only spells the English word takes its
+verb's participle or goes to the report. Verbs (src=eng-ara-verb) come from the rows of
 the base, past and "-s" forms where hunspell-ar confirms the perfect and the
 imperfect and the letters tell the conjugation class (bulk_verbs.py); the
 verbs it cannot establish go to the report with the reason. Without the
@@ -25,6 +29,7 @@ import unicodedata
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from dictd import dict_b64  # noqa: E402
 
+import bulk_nouns
 import bulk_verbs
 
 # Arabic letters, hamza forms, taa marbuta, alef maksura, shadda; the blank between words.
@@ -189,6 +194,35 @@ def core_headwords(paths):
     return words
 
 
+def prefix_split(word, known, adjectives):
+    """The reading the engine's "un" and "dis" retries would give a word that
+    has no entry of its own ("unable" as "un" + "able", "distribute" as "dis" +
+    "tribute"), as "un+able", or None. The retries take a rest of "un" that is
+    an adjective, of "dis" any headword, and leave short words alone."""
+    if len(word) >= 5 and word.startswith("un") and word[2:] in adjectives:
+        return "un+" + word[2:]
+    if len(word) >= 6 and word.startswith("dis") and word[3:] in known:
+        return "dis+" + word[3:]
+    return None
+
+
+def core_adjectives(paths):
+    """The core's adjective headwords, lower case."""
+    return {line.split("\t")[0].lower() for _, line in source_lines(paths, ("[entries]",))
+            if len(line.split("\t")) > 1 and line.split("\t")[1].startswith("j.")}
+
+
+def core_participles(paths):
+    """The core's verbs and their active participles (ap=), lower case."""
+    participles = {}
+    for _, line in source_lines(paths, ("[entries]",)):
+        fields = line.split("\t")
+        attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
+        if len(fields) > 2 and fields[1].startswith("v.") and attrs.get("ap"):
+            participles.setdefault(fields[0].lower(), attrs["ap"])
+    return participles
+
+
 def Indefinite(word):
     """The word without its article; a shadda that the article's lam left on a sun letter goes too."""
     if not word.startswith("ال") or len(word) <= 3:
@@ -201,12 +235,17 @@ def clean(translation, wordClass):
     """The translation as the engine can hold it, or None."""
     text = unicodedata.normalize("NFKC", translation).strip()
     text = re.sub(r"^\d+\.\s*", "", text)
+    # An article written apart with a tatweel belongs to the next word ("نبات الـ أبيليا").
+    text = re.sub("(^| )الـ+\\s+(?=\\S)", r"\1ال", text)
     text = re.sub("[\u064B-\u0650\u0652\u0640]", "", text)  # vowel marks other than shadda, tatweel
     text = re.sub(r"\s+", " ", text)
     text = re.sub("(^| )الال", r"\1ال", text)  # a doubled article in the word list
     if not text or not ARABIC.match(text) or len(text.split(" ")) > 3:
         return None
     words = text.split(" ")
+    # An article standing alone belongs to no word ("ذو الغرف ال").
+    if "ال" in words:
+        return None
     # A noun or adjective that ends in a preposition ("clouding": تغطية على) is a
     # phrase of a verb or a multi-word entry's; the engine's endings would follow the preposition.
     if wordClass in ("noun", "adj") and len(words) > 1 and words[-1] in TRAILING_PREPOSITIONS:
@@ -218,7 +257,8 @@ def clean(translation, wordClass):
     # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
     words = [WASL.sub("ا", w) for w in words]
-    # Nouns and adjectives are stored without the article, as the engine adds it.
+    # Nouns and adjectives are stored without the article, as the engine adds it;
+    # a name keeps its own ("العراق").
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]
     text = " ".join(words)
@@ -252,6 +292,9 @@ def main():
         perfects, imperfects = bulk_verbs.hunspell_verbs(args.hunspell)
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
+        participles = core_participles(args.core)
+        names, people, places = bulk_nouns.wordnet_nouns(args.wordnet)
+        names = {w for w in names if not bulk_nouns.inflected(w, pos)}
         exceptions = noun_exceptions(args.wordnet)
         data = gzip.open(dict_path).read()
         rows = {}
@@ -291,6 +334,8 @@ def main():
                 report.append(f"{word}\tverb: {found[1]}")
                 return None
             cls, stem, vn, ap = found
+            if ap:
+                participles.setdefault(word, ap)
             extra = "".join(f"\t{k}={v}" for k, v in (("vn", vn), ("ap", ap), ("forms", forms)) if v)
             return f"{word}\tv.1\t{stem}\tconj={cls}{extra}\tsrc=eng-ara-verb\tconf=2"
 
@@ -319,8 +364,23 @@ def main():
             w = text.replace(bulk_verbs.SHADDA, "")
             return verb_form(text) or (len(w) == 4 and w[0] == "أ" and w in perfects)
 
+        def agent_noun(word, sense):
+            """The participle standing for an "-er" agent noun (a person, by
+            WordNet's first sense) whose translation only spells the English
+            word, "" when the word is no such noun ("poker", "pager" are loans),
+            or None (with the report line) when its verb has no participle here."""
+            if word not in people or not bulk_nouns.transliteration(word, sense):
+                return ""
+            base = bulk_nouns.agent_base(word, verbs)
+            if base is None:
+                return ""
+            if base in participles:
+                return participles[base]
+            report.append(f"{word}\tnoun: the translation spells the agent noun of '{base}', a verb without a participle")
+            return None
+
         report = []
-        count = verbs_made = 0
+        count = verbs_made = names_made = agents_made = 0
         confidence = {1: 0, 2: 0, 3: 0}
         for word in sorted(rows):
             if word in core:
@@ -344,6 +404,18 @@ def main():
                     report.append(f"{word}\tno reading established ({', '.join(sorted(kinds)) or 'no part of speech'})")
                 count += 1 if verb else 0
                 continue
+            if kind == "noun" and word in names:
+                written = [t for t in senses_of(word, "name")[:MAX_SENSES] if t]
+                if written and not bulk_nouns.relative_adjective(written[0]):
+                    # A name has no plural; its English plural is no headword of its own.
+                    for i, text in enumerate(written):
+                        gender = bulk_nouns.name_gender(text, word in places)
+                        head, extra = (word, "\tplw=-") if i == 0 else ("+", "")
+                        lines.append(f"{head}\t{CLASSES['noun']}\t{text}\tpl={text}\tg={gender}\tkind=1{extra}\tsrc={src}\tconf=1")
+                        confidence[1] += 1
+                    count += 1
+                    names_made += 1
+                    continue
             senses = senses_of(word, kind)[:MAX_SENSES]
             if word in verbs or (word.endswith("s") and word[:-1] in verbs):
                 # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
@@ -360,6 +432,16 @@ def main():
                 count += 1 if verb else 0
                 continue
             code = CLASSES[kind]
+            participle_senses = set()
+            if kind == "noun":
+                agents = [agent_noun(word, t) for t in senses]
+                participle_senses = {a for a in agents if a}
+                agents_made += 1 if participle_senses else 0
+                senses = [a or t for a, t in zip(agents, senses) if a is not None]
+                senses = [t for i, t in enumerate(senses) if t not in senses[:i]]
+                if not senses:
+                    count += 1 if verb else 0
+                    continue
             if kind != "noun":
                 conf = 3 if src == "eng-ara" else 1
                 lines.append(f"{word}\t{code}\t{senses[0]}\tsrc={src}\tconf={conf}")
@@ -371,10 +453,13 @@ def main():
             first = True
             for sense in senses:
                 plural, conf = None, 1
-                if first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
+                if sense in participle_senses:
+                    # The plural row spells the English plural as the singular row did.
+                    plural = sense
+                elif first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
                     plural, conf = plural_rows[0], 3
-                elif sense.endswith("ة") and " " not in sense:
-                    plural, conf = sense[:-1] + "ات", 2
+                elif bulk_nouns.rule_plural(sense):
+                    plural, conf = bulk_nouns.rule_plural(sense), 2
                 else:
                     plural = sense
                 gender = "f" if sense.split(" ")[0].endswith("ة") else "m"
@@ -384,12 +469,25 @@ def main():
                     extra = f"\tplw={plural_word}"
                 if first and plural_word in core:
                     extra = "\tplw=-"
+                if sense in participle_senses:
+                    extra += "\thum=yes"  # WordNet's first sense of the agent noun is a person
                 lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
                 confidence[conf] += 1
                 first = False
             count += 1
         print(f"make_bulk.py: nouns by plural confidence {confidence}", file=sys.stderr)
-        print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading", file=sys.stderr)
+        print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading, {names_made} names, "
+              f"{agents_made} agent nouns by their verb's participle", file=sys.stderr)
+        # Words left without a reading that the engine's prefix retries would
+        # read as another word's negation: the report names what they would become.
+        made = {line.split("\t")[0]: line.split("\t")[1] for line in lines[3:] if not line.startswith("+")}
+        adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
+        known = core | set(made)
+        for word in sorted(rows):
+            if word not in known:
+                split = prefix_split(word, known, adjectives)
+                if split:
+                    report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
         if args.report:
             with open(args.report, "w", encoding="utf-8") as out:
                 out.write("\n".join(report) + "\n")

@@ -7,11 +7,22 @@
 
 namespace engine {
 
-unsigned char FoldAscii(unsigned char c);
+// Both are in the header: every dictionary walk calls them for each byte it compares.
+inline unsigned char FoldAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
 
 // Compares the first n bytes with the ASCII letters folded; stops at the first
 // difference, so it never reads past a terminator that differs. <0, 0 or >0.
-int CompareFolded(const char* a, const char* b, std::size_t n);
+inline int CompareFolded(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = FoldAscii(static_cast<unsigned char>(a[i]));
+        const unsigned char y = FoldAscii(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
+    return 0;
+}
 
 // Siblings: the entries that a lookup of one word walks. A headword's first
 // word runs up to its first byte below 'A' or above 0x7F after its first byte

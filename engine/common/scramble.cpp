@@ -8,10 +8,13 @@ namespace engine {
 
 void RollingXorDescramble(std::uint8_t* buffer, std::size_t length, std::uint16_t key) {
     if (key == 0) return;
-    unsigned counter = key;
-    for (std::size_t i = 0; i < length; ++i) {
-        buffer[i] ^= static_cast<std::uint8_t>(counter & 0xFF);
-        if (--counter == 0) counter = key;
+    // One run of the counter from key down to 1 at a time: within a run byte j
+    // takes key - j, a loop the compiler does many bytes at a time (the
+    // dictionary image is 1.6 MB, read at every open).
+    for (std::size_t start = 0; start < length; start += key) {
+        const std::size_t run = length - start < key ? length - start : key;
+        std::uint8_t* bytes = buffer + start;
+        for (std::size_t j = 0; j < run; ++j) bytes[j] ^= static_cast<std::uint8_t>(key - j);
     }
 }
 

@@ -60,15 +60,20 @@ const char* SlotEntry(const DictionaryView& v, int slot) {
     return reinterpret_cast<const char*>(v.image + entryAt);
 }
 
-const char* ScanBucket(const DictionaryView& v, const char* token, int length, bool twoLettersOnly) {
+// Walks the entries from start, in headword order, to the one the token names.
+// The walk stops with no entry at `done`, from where a walk found none before:
+// what follows is read the same way whatever the start.
+const char* ScanFrom(const DictionaryView& v, const char* start, const char* token, int length, const char* done) {
     if (!token || length <= 0) return nullptr;
     const std::size_t L = static_cast<std::size_t>(length);
     const unsigned char first = static_cast<unsigned char>(token[0]);
     EntryTexts e;
-    for (const char* p = SlotEntry(v, BucketKey(token, twoLettersOnly)); p && ReadEntryIn(v, p, e); p = e.next) {
+    for (const char* p = start; p && p != done && ReadEntryIn(v, p, e); p = e.next) {
+        // The terminators are where ReadEntryIn found them: the headword ends
+        // before the translation, the code before the next entry.
         const char* h = e.headword;
-        const std::size_t n = std::strlen(h);
-        const bool hyphenOptional = std::strlen(e.code) > 5 && (e.code[5] & 0x02);
+        const std::size_t n = static_cast<std::size_t>(e.translation - h - 1);
+        const bool hyphenOptional = e.next - e.code - 1 > 5 && (e.code[5] & 0x02);
         const char* hyphen = hyphenOptional ? std::strchr(h, '-') : nullptr;
         if (hyphen) {
             const std::size_t P = static_cast<std::size_t>(hyphen - h);
@@ -94,6 +99,10 @@ const char* ScanBucket(const DictionaryView& v, const char* token, int length, b
         }
     }
     return nullptr;
+}
+
+const char* ScanBucket(const DictionaryView& v, const char* token, int length, bool twoLettersOnly) {
+    return ScanFrom(v, SlotEntry(v, BucketKey(token, twoLettersOnly)), token, length, nullptr);
 }
 
 bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
@@ -150,8 +159,15 @@ const char* ScanBucketForWord(const EngineContext& context, const char* token, i
 }
 
 const char* FindEntryForWord(const EngineContext& context, const char* token, int length) {
-    const char* entry = ScanBucketForWord(context, token, length, false);
-    return entry ? entry : ScanBucketForWord(context, token, length, true);
+    // The two-letter walk passes through the three-letter slot's entries, where
+    // the first walk found nothing: it ends there instead of reading them again.
+    const DictionaryView v = ViewOf(context);
+    const int threeLetters = token ? BucketKey(token, false) : -1;
+    const int twoLetters = token ? BucketKey(token, true) : -1;
+    const char* done = SlotEntry(v, threeLetters);
+    const char* entry = ScanFrom(v, done, token, length, nullptr);
+    if (entry || twoLetters == threeLetters) return entry;
+    return ScanFrom(v, SlotEntry(v, twoLetters), token, length, done);
 }
 
 const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked) {

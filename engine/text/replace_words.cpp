@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/lookup_order.h"
 #include "text/string_helpers.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ constexpr unsigned char kArabicWordLetters[] = {
     0xD5, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB, 0xDD, 0xDE, 0xDF, 0xE3, 0xE4, 0xE5, 0xE6, 0xED, 0xC3,
     0xC5, 0xC9, 0xF3, 0xF0, 0xF5, 0xF1, 0xF6, 0xF2, 0xFA, 0xC4, 0xC6, 0xC1, 0xF8, 0xC2,
 };
-
-unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
 
 // The first n bytes of a (which may be shorter) equal b's.
 bool SameText(const char* a, const char* b, std::size_t n, bool caseSensitive) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/lookup_order.h"
+
 namespace engine {
 
 std::size_t LengthOrZero(const char* text) { return text ? std::strlen(text) : 0; }
@@ -36,10 +38,6 @@ bool IsPunctuationChar(unsigned char c) {
     return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
            (c >= 0x7B && c <= 0xC0);
 }
-
-namespace {
-unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
-}  // namespace
 
 const char* FindTextNoCase(const char* text, const char* pattern) {
     if (!text || !pattern) return nullptr;

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         for (const auto& t : texts) AddParagraphs(t, paragraphs, words);
 
     const auto openStart = std::chrono::steady_clock::now();
+    const double openCpuStart = CpuSeconds();
     TD_HANDLE handle = 0;
     if (TD_Init(&handle) != TD_OK) return 2;
     std::string path = folder;
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     const int opened = TD_Open(handle, path.c_str(), "", 0);
     const double openMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - openStart).count();
+    // On a loaded machine the wall time counts other programs' turns; the CPU time does not.
+    const double openCpuMs = (CpuSeconds() - openCpuStart) * 1000.0;
     if (opened != TD_OK) {
         std::cerr << "vamber-bench: cannot load " << folder << " (engine result " << opened << ")\n";
         return 2;
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("TD_Init + TD_Open      %.2f ms\n", openMs);
+    std::printf("TD_Init + TD_Open      %.2f ms (%.2f ms of CPU)\n", openMs, openCpuMs);
     std::printf("paragraphs             %zu (%d not translated)\n", paragraphs.size(), failed);
     std::printf("words                  %ld\n", words);
     std::printf("TD_Para CPU time       %.3f s\n", cpu);

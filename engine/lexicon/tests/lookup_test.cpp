@@ -161,7 +161,10 @@ TEST(Lookup, CutWordToken) {
 
 TEST(Lookup, FindEntryForWordAndHyphens) {
     // "on-line" may drop its hyphen (code character 5 has bit 0x02); "non-stop" may too; "e-mail" may not.
-    ImageInstance instance({{"on", "\xDA\xE1\xEC", "5001"},
+    // "coop" is not in the bucket of "coo" words ("cook"), so the walk from "co" finds "co-op".
+    ImageInstance instance({{"co-op", "c", "310112"},
+                            {"cook", "k", "1001"},
+                            {"on", "\xDA\xE1\xEC", "5001"},
                             {"on-line", "\xE3\xC8\xC7\xD4\xD1", "310112"},
                             {"once", "\xE3\xD1\xC9", "4001"},
                             {"e-mail", "x", "100110"},
@@ -172,6 +175,7 @@ TEST(Lookup, FindEntryForWordAndHyphens) {
     const std::pair<const char*, const char*> cases[] = {
         {"online", "on-line"}, {"on-line", "on-line"}, {"nonstop", "non-stop"}, {"email", "(none)"},
         {"on", "on"},          {"them", "them"},       {"the", "the"},          {"thematic", "(none)"},
+        {"coop", "co-op"},     {"cook", "cook"},       {"cool", "(none)"},
     };
     for (const auto& [token, entry] : cases)
         EXPECT_EQ(OrNone(FindEntryForWord(c, token, static_cast<int>(std::strlen(token)))), entry) << token;

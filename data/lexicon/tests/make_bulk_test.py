@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The bulk importer's text rules: a FreeDict translation as the engine can
+hold it, and the words the engine's prefix retries would read as another
+word's negation."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import make_bulk  # noqa: E402
+
+
+class Clean(unittest.TestCase):
+    def test_translations(self):
+        cases = [
+            # translation, class, text kept
+            ("الكتاب", "noun", "كتاب"),  # nouns are stored without the article
+            ("العراق", "name", "العراق"),  # a name keeps its own
+            ("نبات الـ أبيليا", "noun", "نبات الأبيليا"),  # an article written apart joins its word
+            ("نهر الـ زامبيزي", "name", "نهر الزامبيزي"),
+            ("ال", "noun", None),  # an article alone translates nothing
+            ("ذو الغرف ال", "noun", None),
+            ("تغطية على", "noun", None),  # a noun that ends in a preposition
+            ("1. إنفجار", "noun", "انفجار"),
+        ]
+        for translation, word_class, expected in cases:
+            with self.subTest(translation=translation):
+                self.assertEqual(make_bulk.clean(translation, word_class), expected)
+
+
+class PrefixSplit(unittest.TestCase):
+    def test_splits(self):
+        known = {"able", "cards", "tribute", "like", "agree"}
+        adjectives = {"able"}
+        cases = [
+            ("unable", "un+able"),
+            ("discards", "dis+cards"),
+            ("distribute", "dis+tribute"),
+            ("unlike", None),  # the "un" retry takes adjectives only
+            ("dislike", "dis+like"),
+            ("disagree", "dis+agree"),
+            ("unab", None),  # too short for the retry
+            ("dis", None),
+            ("paper", None),
+        ]
+        for word, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(make_bulk.prefix_split(word, known, adjectives), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
