@@ -23,6 +23,9 @@ inline constexpr unsigned char kWaw = 0xE6;         // و
 inline constexpr unsigned char kAlefMaqsura = 0xEC; // ى
 inline constexpr unsigned char kYa = 0xED;          // ي
 inline constexpr unsigned char kFathatan = 0xF0;
+inline constexpr unsigned char kFatha = 0xF3;
+inline constexpr unsigned char kDamma = 0xF5;
+inline constexpr unsigned char kKasra = 0xF6;
 inline constexpr unsigned char kShadda = 0xF8;
 inline constexpr unsigned char kArabicComma = 0xA1;
 }  // namespace ar
