@@ -183,6 +183,37 @@ TEST_F(ArabicMeanings, AWordFoundAsAPluralListsItsSingular) {
     EXPECT_EQ(text, kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + "," + kEsc);
 }
 
+// A verb form that can stand as an adjective or a noun is listed for the verb,
+// as an adjective unless it is a participle, and as a noun only when it is one.
+TEST_F(ArabicMeanings, AVerbFormThatCanStandAsAnAdjectiveOrANoun) {
+    struct Case {
+        const char* word;
+        char classChar;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"broken", '2', true},  {"broken", '3', false}, {"broken", '1', true},
+        {"closed", '2', true}, {"closed", '3', true}, {"closed", '1', false},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        EXPECT_EQ(Meanings(c.word, c.classChar, &text), TD_NOT_FOUND);
+        EXPECT_EQ(!text.empty(), c.listed) << c.word << " " << c.classChar << ": " << text;
+    }
+}
+
+// An -ly form found through its adjective is that adjective's adverb, listed
+// once and only for the adverb class.
+TEST_F(ArabicMeanings, AnLyFormIsListedAsTheAdverbOfItsAdjective) {
+    std::string text;
+    EXPECT_EQ(Meanings("quickly", '4', &text, 1), TD_NOT_FOUND);
+    EXPECT_EQ(text, "\xC8\xD4\xDF\xE1 \xD3\xD1\xED\xDA");  // بشكل سريع
+    EXPECT_EQ(Meanings("quickly", '3', &text, 1), TD_NOT_FOUND);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(Meanings("quick", '3', &text, 1), TD_NOT_FOUND);
+    EXPECT_EQ(text, "\xD3\xD1\xED\xDA");
+}
+
 TEST_F(ArabicMeanings, Errors) {
     std::string text;
     EXPECT_EQ(Meanings("book", '1', &text, 0, handle_ + 1000), TD_ERR_HANDLE);
