@@ -17,6 +17,7 @@ const std::string kBook = "\xDF\xCA\xC7\xC8";             // كتاب
 const std::string kNotebook = "\xCF\xDD\xCA\xD1\xF6";     // the second sense, with its case ending
 const std::string kRecord = "\xD3\xCC\xE1";               // سجل
 const std::string kThe = "\xC7\xE1";                      // ال
+const std::string kBank = "\xC8\xE4\xDF";                  // بنك
 
 class AlternativeGroups : public ::testing::Test {
   protected:
@@ -91,6 +92,8 @@ TEST_F(AlternativeGroups, EachKindOfWordWritesItsGroup) {
         {"on", kEsc + "\xDA\xE1\xEC,\xDA\xE1\xEC,\xDD\xE6\xDE,5on" + kEsc + " "},
         // A noun one of whose senses is a proper name gets no group.
         {"rose", "\xE6\xD1\xCF\xC9 "},
+        // A sense of another class ends the list, and the group still closes.
+        {"bank", kEsc + kThe + kBank + "," + kThe + kBank + "," + kThe + "\xE3\xD5\xD1\xDD\xF6,1bank" + kEsc + " "},
     };
     for (const Case& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
 }
