@@ -73,6 +73,20 @@ TEST_F(Possessives, ThePossessedStemChangesBeforeTheSuffix) {
     });
 }
 
+// An object pronoun after a preposition is written as its suffix; "me"
+// changes the prepositions it is written with ("إلى" and "من") itself.
+TEST_F(Possessives, AnObjectPronounAfterAPrepositionIsItsSuffix) {
+    Check({
+        {"I wrote with him.", "كَتَبْتُ معه. "},
+        {"I wrote with you.", "كَتَبْتُ معك. "},
+        {"I wrote to him.", "كَتَبْتُ إليه. "},
+        {"You wrote with me.", "كَتَبْتَ معي. "},
+        {"You wrote to me.", "كَتَبْتَ إليّ. "},
+        {"You wrote from me.", "كَتَبْتَ مني. "},
+        {"I wrote with her.", "كَتَبْتُ معها. "},
+    });
+}
+
 // The group of a possessed noun opens before the pronoun's text and lists each
 // sense built with the owner's suffix, then the class character and the noun.
 TEST_F(Possessives, APossessedNounListsEachSenseWithTheOwnersSuffix) {
