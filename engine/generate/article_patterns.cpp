@@ -27,12 +27,21 @@ unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 // Joins a possessive's attached text to the stem that ends the text at s. Before
 // the first person's "ي" the stem's last letter is read with a kasra whatever
 // case it is in (كتابِي, never كتابَي), so a fatha or damma there gives way.
+// A final hamza takes the seat its case vowel asks for once a suffix follows
+// it: on the line with a fatha (أصدقاءَه), on waw with a damma (أصدقاؤُه), on
+// ya with a kasra or without a case (أصدقائِه).
 // Returns the stem's end, where the suffix begins.
 char* JoinSuffix(EngineContext& c, const OutText& out, char* s, const char* suffix, std::size_t n, int u) {
-    PrepareStemForSuffix(s, 0);
+    const bool firstPerson = n == 1 && Byte(suffix) == ar::kYa;
     char* e = out.End(s);
-    if (n == 1 && Byte(suffix) == ar::kYa && e > s && (Byte(e - 1) == ar::kFatha || Byte(e - 1) == ar::kDamma))
+    const unsigned char mark = e - s >= 2 ? Byte(e - 1) : 0;
+    const bool hamza = e - s >= 2 && Byte(e - 2) == ar::kHamza;
+    PrepareStemForSuffix(s, 0);
+    e = out.End(s);
+    if (firstPerson && e > s && (mark == ar::kFatha || mark == ar::kDamma) && Byte(e - 1) == mark)
         e[-1] = static_cast<char>(ar::kKasra);
+    else if (hamza && !firstPerson && e - s >= 2 && Byte(e - 2) == ar::kYaHamza && Byte(e - 1) == mark)
+        e[-2] = static_cast<char>(mark == ar::kFatha ? ar::kHamza : mark == ar::kDamma ? ar::kWawHamza : ar::kYaHamza);
     AppendWordText(c, out, s, suffix, n, u);
     return e;
 }

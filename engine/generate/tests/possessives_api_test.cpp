@@ -66,8 +66,9 @@ TEST_F(Possessives, EachKindOfRecordWritesItsPronounInItsPlace) {
 TEST_F(Possessives, ThePossessedStemChangesBeforeTheSuffix) {
     Check({
         {"my car", "سيارتي "},                              // "ة" becomes "ت"
-        {"I wrote with my friends.", "كَتَبْتُ مع أصدقائِي. "},  // "ء" becomes "ئ"
+        {"I wrote with my friends.", "كَتَبْتُ مع أصدقائِي. "},  // "ء" after a kasra becomes "ئ"
         {"I wrote with his friends.", "كَتَبْتُ مع أصدقائِه. "},
+        {"He thanked his friends.", "شَكَرَ أصدقاءَه. "},      // a fatha keeps it on the line
         {"My father writes.", "أبي يَكْتُبُ. "},  // the replaceable last byte goes before "ي"
         {"his station", "مركز شرطته "},       // a construct takes it on its last word
     });
