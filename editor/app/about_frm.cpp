@@ -1,6 +1,7 @@
 #include "app/about_frm.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +13,14 @@
 #include "app/logo_frm.h"
 
 namespace editor {
+namespace {
+
+const QPoint kNameAt(12, 12);
+constexpr int kNameSize = 24;  // points
+constexpr int kNameEnd = -2;   // the name's letter spacing once it has settled
+constexpr int kIconRoom = 56;  // the icon and its margins at the top right
+
+}  // namespace
 
 std::vector<int> SpacingFrames(int start, int end, bool loop, std::size_t maxFrames) {
     std::vector<int> frames;
@@ -47,8 +56,13 @@ frmAbout::frmAbout(QWidget* owner)
     setObjectName(u"frmAbout"_qs);
     setWindowTitle(u"About"_qs);
     setModal(true);
-    setFixedSize(420, 170);
     setFont(QFont(u"Arial"_qs, 18, QFont::Bold));
+    // Wide enough for the name once it has settled, with the icon beside it.
+    QFont settled = font();
+    settled.setPointSize(kNameSize);
+    settled.setLetterSpacing(QFont::AbsoluteSpacing, kNameEnd);
+    const int nameWidth = QFontMetrics(settled).horizontalAdvance(QString::fromLatin1(kEnglishTitle));
+    setFixedSize(std::max(420, kNameAt.x() + nameWidth + 4 + kIconRoom), 170);
     const QIcon sorn = style()->standardIcon(QStyle::SP_MessageBoxInformation);
     setWindowIcon(sorn);
     imgIcon_ = new QLabel(this);
@@ -64,7 +78,8 @@ frmAbout::frmAbout(QWidget* owner)
     surface_ = QPixmap(size());
     surface_.fill(palette().color(QPalette::Button));
     const QString version = ProgramVersionText();
-    lines_ = {{QString::fromLatin1(kEnglishTitle), QPoint(12, 12), 24, SpacingFrames(128, -2, false), QColor(128, 0, 0)},
+    lines_ = {{QString::fromLatin1(kEnglishTitle), kNameAt, kNameSize, SpacingFrames(128, kNameEnd, false),
+               QColor(128, 0, 0)},
               {version, QPoint(36, 52), 14, SpacingFrames(128, -1, false), palette().color(QPalette::Dark)}};
     connect(timer_, &QTimer::timeout, this, [this] {
         if (!NextFrame()) timer_->stop();

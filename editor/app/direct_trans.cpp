@@ -20,8 +20,10 @@
 
 #include "app/app_setting.h"
 #include "app/captions.h"
-#include "app/direct_trans_pending.h"
+#include "app/main_editor.h"
 #include "app/messages.h"
+#include "app/setting_frm.h"
+#include "app/speech.h"
 #include "app/trans_para.h"
 #include "controls/vyn_progress_bar.h"
 #include "core/box_text.h"
@@ -276,7 +278,10 @@ bool DirectTrans::OutputFolderUsable() {
     AppSetting& app = App();
     if (!app.BatchTransPath.isEmpty() && IsDirWritable(app.BatchTransPath)) return true;
     if (ShowMessage(this, Captions::M22, support::MsgBoxStyle::YesNo) != support::MsgBoxResult::Yes) return false;
-    PickBatchFolder(this);
+    // The options dialog, with the main window's speech for its voice page.
+    auto* main = qobject_cast<MainEditor*>(parentWidget());
+    settingFrm window(main ? main->SpeechModule().Backend() : nullptr, this);
+    window.exec();
     return !app.BatchTransPath.isEmpty();
 }
 

@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "app/app_setting.h"
 #include "app/captions.h"
@@ -20,20 +18,35 @@
 namespace editor {
 namespace {
 
-QComboBox* HistoryBox(QWidget* parent, const char* name) {
+// 5,640 by 2,115 twips, 15 to a pixel.
+constexpr int kWidth = 376, kHeight = 141;
+constexpr int kMargin = 8;        // 120 twips
+constexpr int kArabicMargin = 16;  // 240 twips: the labels' room on the right in Arabic
+constexpr int kLabelWidth = 84, kBoxWidth = 162, kRowHeight = 24;
+constexpr int kButtonWidth = 90, kButtonHeight = 26, kButtonStep = 30;
+constexpr int kFindRow = 10, kReplaceRow = 42, kCheckRow = 74;
+
+QComboBox* HistoryBox(QWidget* parent, const char* name, int top) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumContentsLength(24);
+    box->setGeometry(0, top, kBoxWidth, kRowHeight);
     return box;
 }
 
-QPushButton* CommandButton(QWidget* parent, const char* name, const char* text) {
+QPushButton* CommandButton(QWidget* parent, const char* name, const char* text, int row) {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    b->setGeometry(0, kMargin + row * kButtonStep, kButtonWidth, kButtonHeight);
     return b;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, int top) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(0, top, kLabelWidth, kRowHeight);
+    return l;
 }
 
 // No word character on either side of [start, start + length) of `text`.
@@ -58,31 +71,22 @@ FindFrm::FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> 
     setObjectName(u"FindFrm"_qs);
     setWindowTitle(u"Find"_qs);
     setModal(false);
-    findlbl_ = new QLabel(u"Find"_qs, this);
-    replbl_ = new QLabel(u"Replace with"_qs, this);
-    findbox_ = HistoryBox(this, "findbox");
-    repbox_ = HistoryBox(this, "repbox");
+    setFixedSize(kWidth, kHeight);
+    findlbl_ = Label(this, u"Find"_qs, kFindRow);
+    replbl_ = Label(this, u"Replace with"_qs, kReplaceRow);
+    findbox_ = HistoryBox(this, "findbox", kFindRow);
+    repbox_ = HistoryBox(this, "repbox", kReplaceRow);
+    findlbl_->setBuddy(findbox_);
+    replbl_->setBuddy(repbox_);
     chk_ = new QCheckBox(u"Match Whole Word"_qs, this);
     chk_->setObjectName(u"chk"_qs);
-    findCmd_ = CommandButton(this, "FindCmd", "Find Next");
-    repCmd_ = CommandButton(this, "RepCmd", "Replace");
-    repAllCmd_ = CommandButton(this, "RepAllCmd", "Replace All");
-    cancelCmd_ = CommandButton(this, "CancelCmd", "Cancel");
+    chk_->setGeometry(0, kCheckRow, kBoxWidth, kRowHeight);
+    findCmd_ = CommandButton(this, "FindCmd", "Find Next", 0);
+    repCmd_ = CommandButton(this, "RepCmd", "Replace", 1);
+    repAllCmd_ = CommandButton(this, "RepAllCmd", "Replace All", 2);
+    cancelCmd_ = CommandButton(this, "CancelCmd", "Cancel", 3);
     cancelCmd_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     findCmd_->setDefault(true);
-    // The layout mirrors itself in the Arabic interface: labels on the right,
-    // the boxes to their left and the buttons at the left edge.
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(findlbl_, 0, 0);
-    grid->addWidget(findbox_, 0, 1);
-    grid->addWidget(replbl_, 1, 0);
-    grid->addWidget(repbox_, 1, 1);
-    grid->addWidget(chk_, 2, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {findCmd_, repCmd_, repAllCmd_, cancelCmd_}) buttons->addWidget(b);
-    buttons->addStretch();
-    grid->addLayout(buttons, 0, 2, 4, 1);
-    grid->setRowStretch(3, 1);
     const QFont font(App().FixLanguage != 0 ? u"MS Sans Serif"_qs : QString::fromLatin1(kArabicFace));
     findbox_->setFont(font);
     repbox_->setFont(font);
@@ -101,9 +105,20 @@ void FindFrm::DoMyCaps() {
     ApplyCaptions(this, {{this, &FindCaption},     {chk_, &FindWholeWord},    {repAllCmd_, &FindReplaceAll},
                          {repCmd_, &FindReplace},  {cancelCmd_, &FindCancel}, {findCmd_, &FindFindNext},
                          {replbl_, &FindReplaceWith}, {findlbl_, &FindFindLabel}});
-    const Qt::Alignment side = App().Language != 0 ? Qt::AlignRight : Qt::AlignLeft;
-    findlbl_->setAlignment(side | Qt::AlignVCenter);
-    replbl_->setAlignment(side | Qt::AlignVCenter);
+    // Positions stand as given: the window's own mirroring is not used for them.
+    // Arabic: the labels on the right, the boxes to their left, the buttons at
+    // the left edge; English the other way round.
+    const bool arabic = App().Language != 0;
+    const int labelX = arabic ? kWidth - kArabicMargin - kLabelWidth : kMargin;
+    const int boxX = arabic ? labelX - kMargin - kBoxWidth : labelX + kLabelWidth + kMargin;
+    const int buttonX = arabic ? kMargin : kWidth - kMargin - kButtonWidth;
+    for (QLabel* l : {findlbl_, replbl_}) {
+        l->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+        l->move(labelX, l->y());
+    }
+    for (QWidget* w : {static_cast<QWidget*>(findbox_), static_cast<QWidget*>(repbox_), static_cast<QWidget*>(chk_)})
+        w->move(boxX, w->y());
+    for (QPushButton* b : {findCmd_, repCmd_, repAllCmd_, cancelCmd_}) b->move(buttonX, b->y());
 }
 
 void FindFrm::changeEvent(QEvent* event) {

@@ -29,6 +29,7 @@ public:
 
     QTabWidget* TabSt() const { return tabSt_; }
     QWidget* Picture1(int page) const { return pages_[static_cast<std::size_t>(page)]; }
+    QLabel* Label1() const { return label1_; }
     QLineEdit* BatchTransTxt() const { return batchTransTxt_; }
     QPushButton* GetFileDialogueCmd() const { return getFileDialogueCmd_; }
     QCheckBox* SettingChk(int i) const { return settingChk_[static_cast<std::size_t>(i)]; }

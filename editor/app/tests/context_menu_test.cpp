@@ -119,6 +119,8 @@ TEST_F(MenuFixture, ReadTextPartialTranslationAndImportFollowTheBoxes) {
     Doc().Editor(0)->SetText(u"a   b"_qs);
     Doc().Editor(0)->SetSel(1, 3);
     PressAndSee(1, 3, [](MnuFrm& f) { EXPECT_FALSE(f.mnuPTrans->isEnabled()) << "a selection of blanks"; });
+    App().SpeechReady = 0;
+    PressAndSee(0, 1, [](MnuFrm& f) { EXPECT_FALSE(f.mnuread->isEnabled()) << "without a voice"; });
 }
 
 TEST(GetWordAtCaret, TheWordBeforeTheCaretOnly) {

@@ -8,12 +8,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "app/captions.h"
+#include "app/setting_frm.h"
 #include "app/trans_para.h"
 #include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
@@ -70,6 +72,26 @@ struct BatchFixture : DocFixture {
         return keys;
     }
     QString LastMessage() const { return prompts.Calls().empty() ? QString() : prompts.Calls().back().Text; }
+    // Answers the options dialog that the next step opens modally: `folder`
+    // through "..." and OK, or Cancel when `folder` is empty.
+    void AnswerOptions(const QString& folder) {
+        QTimer::singleShot(0, [this, folder] {
+            auto* window = qobject_cast<settingFrm*>(QApplication::activeModalWidget());
+            if (!window) {
+                ADD_FAILURE() << "no options dialog";
+                return;
+            }
+            optionsSeen = window->BatchTransTxt()->text();
+            if (folder.isEmpty()) {
+                window->CancelCmd()->click();
+                return;
+            }
+            prompts.AnswerPath(folder);
+            window->GetFileDialogueCmd()->click();
+            window->OkCmd()->click();
+        });
+    }
+    QString optionsSeen = u"(not shown)"_qs;
 };
 
 TEST_F(BatchFixture, ATwoFileRunWritesEachLineAndItsTranslation) {
@@ -181,12 +203,20 @@ TEST_F(BatchFixture, AnUnusableOutputFolderAsksForAnother) {
         ASSERT_TRUE(frm.close());
     }
 
-    // Yes: the folder dialog's folder becomes the output folder, with its separator.
+    // Yes opens the options dialog; cancelled, it leaves the folder empty and nothing is added.
     App().BatchTransPath = QString();
     DirectTrans& frm = Open();
     frm.File1->selectAll();
     prompts.AnswerMsgBox(MsgBoxResult::Yes);
-    prompts.AnswerPath(temp.file(u"out"_qs));
+    AnswerOptions(QString());
+    frm.AddClick();
+    EXPECT_EQ(optionsSeen, QString());
+    EXPECT_EQ(frm.TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(App().BatchTransPath, QString());
+
+    // Its "..." and OK: the folder becomes the output folder, with its separator.
+    prompts.AnswerMsgBox(MsgBoxResult::Yes);
+    AnswerOptions(temp.file(u"out"_qs));
     frm.AddClick();
     EXPECT_EQ(App().BatchTransPath, out);
     EXPECT_EQ(Setting("Path", "BatchTransPath"), out);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,21 +14,30 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "app/about_frm.h"
 #include "app/alt_frm.h"
 #include "app/app_setting.h"
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
+#include "app/find_frm.h"
+#include "app/logo_frm.h"
 #include "app/main_editor.h"
 #include "app/par_trans.h"
+#include "app/setting_frm.h"
 #include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/word_lists.h"
+#include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "support/scriptedprompt.h"
@@ -371,6 +382,214 @@ TEST(EditorWindow, TheSpellingAndAlternativesWindowsReadRightToLeftInArabic) {
         alt.cmd(2)->click();
     }
     support::InstallPrompts(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// `w`'s place in `origin`.
+QRect PlaceIn(const QWidget* w, const QWidget* origin) { return QRect(w->mapTo(origin, QPoint(0, 0)), w->size()); }
+
+// The ink of a control in a screenshot of `origin`, against the control's own
+// most common colour.
+Columns ControlInk(const QImage& shot, const QWidget* w, const QWidget* origin) {
+    const QRect place = PlaceIn(w, origin);
+    return InkColumns(shot, place, Background(shot.copy(place)));
+}
+
+constexpr int kCheckIndent = 20;
+
+// A control's text lies at its right edge in Arabic, at its left in English;
+// a check box's text starts beside its box, which takes `indent` pixels.
+void ExpectSide(const QImage& shot, const QWidget* w, const QWidget* origin, bool arabic, const std::string& what,
+                int indent = 0) {
+    const QRect place = PlaceIn(w, origin);
+    const Columns ink = ControlInk(shot, w, origin);
+    ASSERT_GE(ink.first, 0) << what;
+    if (arabic) EXPECT_GT(ink.last, place.right() - 12 - indent) << what << ": at its right edge";
+    else EXPECT_LT(ink.first, place.left() + 12 + indent) << what << ": at its left edge";
+    if (arabic) {
+        EXPECT_GT(ink.first - place.left(), place.right() - ink.last) << what << ": its room on the left";
+    }
+}
+
+// A main window on a first start, shown, with the scripted prompts.
+struct ShownEditor {
+    TempEnvFolder config{"VAMBER_CONFIG_DIR"}, data{"XDG_DATA_HOME"}, temp{"TMPDIR"};
+    support::ScriptedPromptService prompts;
+    EngineAdapter engine;
+    std::unique_ptr<MainEditor> w;
+    const QString shots = QString::fromLocal8Bit(qgetenv("SHOT_DIR"));
+    ShownEditor() {
+        support::InstallPrompts(&prompts);
+        w = std::make_unique<MainEditor>(engine);
+    }
+    ~ShownEditor() {
+        w.reset();
+        support::InstallPrompts(nullptr);
+    }
+    bool Start() {
+        if (!w->Start({})) return false;
+        w->show();
+        return QTest::qWaitForWindowExposed(w.get());
+    }
+};
+
+// The find and options dialogs in both interfaces: the Arabic one puts the
+// labels on the right and the buttons on the left.
+TEST(EditorWindow, TheFindAndOptionsDialogsMirrorInArabic) {
+    ShownEditor editor;
+    ASSERT_TRUE(editor.Start());
+    MainEditor& w = *editor.w;
+    const QString& shots = editor.shots;
+    {
+        App().BatchTransPath = u"/tmp/out/"_qs;
+        for (const bool arabic : {false, true}) {
+            const std::string where = arabic ? "Arabic" : "English";
+            const QString suffix = arabic ? u"-arabic.png"_qs : u"-english.png"_qs;
+            w.LanguageAction(arabic ? 1 : 0)->trigger();
+            w.ShowFind();
+            FindFrm* find = w.FindWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(find));
+            find->DoMyCaps();
+            find->findbox()->setEditText(u"cat"_qs);
+            Settle(*find);
+            const QImage findShot = find->grab().toImage();
+            EXPECT_TRUE(findShot.save(shots + u"/find"_qs + suffix));
+            EXPECT_EQ(find->size(), QSize(376, 141));
+            for (QLabel* label : find->findChildren<QLabel*>()) {
+                ExpectSide(findShot, label, find, arabic, where + " find label " + label->text().toStdString());
+                if (arabic) EXPECT_GT(label->x(), find->findbox()->geometry().right()) << "right of the boxes";
+                else EXPECT_LT(label->geometry().right(), find->findbox()->x()) << "left of the boxes";
+            }
+            ExpectSide(findShot, find->chk(), find, arabic, where + " whole-word box", kCheckIndent);
+            EXPECT_EQ(find->chk()->x(), find->findbox()->x()) << "the check box aligns with the find box";
+            for (QPushButton* b : {find->FindCmd(), find->RepCmd(), find->RepAllCmd(), find->CancelCmd()}) {
+                if (arabic) EXPECT_EQ(b->x(), 8) << "buttons at the left edge";
+                else EXPECT_EQ(b->geometry().right(), find->width() - 9) << "buttons at the right edge";
+            }
+            find->Cancel();
+
+            settingFrm options(nullptr, &w);
+            options.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+            EXPECT_EQ(options.size(), QSize(554, 265));
+            for (int page = 0; page < 3; ++page) {
+                options.TabSt()->setCurrentIndex(page);
+                Settle(options);
+                const QImage shot = options.grab().toImage();
+                EXPECT_TRUE(shot.save(shots + u"/options-"_qs + QString::number(page) + suffix));
+                const std::string on = where + " options page " + std::to_string(page);
+                // The labels stand 120 twips from their page's edge.
+                for (QLabel* label : options.Picture1(page)->findChildren<QLabel*>()) {
+                    const int room = arabic ? options.Picture1(page)->width() - 1 - label->geometry().right() : label->x();
+                    EXPECT_EQ(room, 8) << on << ": " << label->text().toStdString();
+                }
+                if (page == 0) {
+                    ExpectSide(shot, options.Label1(), &options, arabic, on + " label");
+                    for (int i = 0; i < 3; ++i) ExpectSide(shot, options.SettingChk(i), &options, arabic, on + " switch", kCheckIndent);
+                    const QRect text = PlaceIn(options.BatchTransTxt(), &options);
+                    const QRect browse = PlaceIn(options.GetFileDialogueCmd(), &options);
+                    if (arabic) EXPECT_LT(browse.right(), text.left()) << "\"...\" left of the folder";
+                    else EXPECT_GT(browse.left(), text.right()) << "\"...\" right of the folder";
+                } else if (page == 1) {
+                    ExpectSide(shot, options.warningLbl(), &options, arabic, on + " warning");
+                    const QRect voices = PlaceIn(options.Combo1(), &options);
+                    const QRect speed = PlaceIn(options.UpDown2(), &options);
+                    const QRect warning = PlaceIn(options.warningLbl(), &options);
+                    if (arabic) EXPECT_LT(speed.right(), warning.right() - 200) << "the speed left of its label";
+                    else EXPECT_GT(speed.left(), warning.left() + 200) << "the speed right of its label";
+                    if (arabic) EXPECT_EQ(voices.right(), speed.right()) << "the voices and the speed in one column";
+                    else EXPECT_EQ(voices.left(), speed.left()) << "the voices and the speed in one column";
+                } else {
+                    for (int i = 0; i < 2; ++i) ExpectSide(shot, options.LangOpt(i), &options, arabic, on + " switch", kCheckIndent);
+                }
+            }
+            const QRect ok = options.OkCmd()->geometry(), cancel = options.CancelCmd()->geometry();
+            if (arabic) {
+                EXPECT_EQ(cancel.left(), 8) << "Cancel at the left edge";
+                EXPECT_EQ(ok.left(), cancel.right() + 9) << "OK to its right";
+            } else {
+                EXPECT_EQ(cancel.right(), options.width() - 9);
+                EXPECT_LT(ok.right(), cancel.left());
+            }
+            options.reject();
+        }
+    }
+}
+
+// The columns of `rect` holding the about box's dark red.
+Columns DarkRedColumns(const QImage& image, const QRect& rect) {
+    Columns c;
+    for (int x = rect.left(); x <= rect.right() && x < image.width(); ++x)
+        for (int y = rect.top(); y <= rect.bottom() && y < image.height(); ++y) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.red() < 90 || p.green() > 60 || p.blue() > 60) continue;
+            if (c.first < 0) c.first = x;
+            c.last = x;
+            break;
+        }
+    return c;
+}
+
+// The about box played to its end in both interfaces, and the splash window.
+TEST(EditorWindow, TheAboutBoxAndTheSplashWindowUnderX) {
+    ShownEditor editor;
+    ASSERT_TRUE(editor.Start());
+    for (const bool arabic : {false, true}) {
+        const std::string where = arabic ? "Arabic" : "English";
+        editor.w->LanguageAction(arabic ? 1 : 0)->trigger();
+        frmAbout box(editor.w.get());
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        box.FrameTimer()->stop();
+        box.Animate();
+        box.FrameTimer()->stop();
+        while (box.NextFrame()) {
+        }
+        Settle(box);
+        const QImage shot = box.grab().toImage();
+        EXPECT_TRUE(shot.save(editor.shots + (arabic ? u"/about-arabic.png"_qs : u"/about-english.png"_qs)));
+        EXPECT_EQ(box.layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        // The name settles in dark red at its place near the top left; the icon stands top right.
+        const Columns name = DarkRedColumns(shot, QRect(0, 0, shot.width(), 48));
+        ASSERT_GE(name.first, 0) << where;
+        EXPECT_GE(name.first, 12) << where;
+        EXPECT_LT(name.first, 20) << where;
+        EXPECT_LT(name.last, box.imgIcon()->x()) << where << ": the name stops before the icon";
+        EXPECT_FALSE(box.imgIcon()->isHidden());
+        EXPECT_GT(box.imgIcon()->x(), box.width() / 2) << where;
+        const Columns version = InkColumns(shot, QRect(0, 52, box.imgIcon()->x(), 30), Background(shot));
+        ASSERT_GE(version.first, 36) << where << ": the version line from its place";
+        EXPECT_LT(version.first, 44) << where;
+        box.cmdOK()->click();
+    }
+
+    // The splash in both interfaces, with a timer too slow to tick by itself:
+    // the test ticks. Its bar grows from the leading edge.
+    for (const bool arabic : {false, true}) {
+        editor.w->LanguageAction(arabic ? 1 : 0)->trigger();
+        LogoFrm logo(3600 * 1000);
+        logo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&logo));
+        for (int tick = 0; tick < 15; ++tick) logo.Tick();
+        EXPECT_EQ(logo.Status(), u"Loading bilingual dictionary..."_qs);
+        Settle(logo);
+        const QImage shot = logo.grab().toImage();
+        EXPECT_TRUE(shot.save(editor.shots + (arabic ? u"/splash-arabic.png"_qs : u"/splash-english.png"_qs)));
+        EXPECT_EQ(logo.size(), QSize(400, 300));
+        EXPECT_TRUE(logo.windowFlags() & Qt::FramelessWindowHint);
+        // The bar along the bottom, half full: orange on one side, white on the other.
+        const QRect bar = logo.pb1()->geometry();
+        EXPECT_EQ(bar.bottom(), logo.height() - 1);
+        const int y = bar.center().y();
+        const QColor start = shot.pixelColor(arabic ? bar.right() - 4 : bar.left() + 4, y);
+        const QColor end = shot.pixelColor(arabic ? bar.left() + 4 : bar.right() - 4, y);
+        EXPECT_GT(start.red(), 200) << arabic;
+        EXPECT_LT(start.blue(), 160) << arabic << ": orange where the bar starts";
+        EXPECT_GT(end.blue(), 200) << arabic << ": white where it ends";
+    }
 }
 
 }  // namespace

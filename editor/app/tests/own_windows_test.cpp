@@ -72,7 +72,7 @@ TEST_F(SpeechFixture, TheSpeakButtonSpeaksTheEnglishTextAndStopsOnlyWhenTheEndIs
     main->MenuItem(u"mnuReadText"_qs)->trigger();
     EXPECT_EQ(speech->Said.size(), 1);
     EXPECT_EQ(speech->Stops, 0);
-    main->SpeakText(u"other"_qs);
+    main->Commands().SpeakText(u"other"_qs);  // the context menu's Read Text
     EXPECT_EQ(speech->Stops, 1);
     EXPECT_EQ(Face(), u"Stop"_qs) << "Stop stays until the end is reported";
     EXPECT_EQ(App().Speaking, -1);
@@ -97,6 +97,13 @@ TEST_F(SpeechFixture, TheSpeakButtonSpeaksTheEnglishTextAndStopsOnlyWhenTheEndIs
     EXPECT_EQ(grace->interval(), editor::Speech::kStopGrace);
     grace->setInterval(0);
     QTRY_COMPARE(App().Speaking, 0);
+    EXPECT_EQ(Face(), u"Speak"_qs);
+
+    // A text the service refuses: the button goes back and M14 tells why.
+    speech->RefuseSay = true;
+    main->BarBtn(6)->click();
+    EXPECT_EQ(Shown(Captions::M14), 1);
+    EXPECT_EQ(App().Speaking, 0);
     EXPECT_EQ(Face(), u"Speak"_qs);
 }
 

@@ -12,6 +12,7 @@ struct TestSpeech : editor::SpeechBackend {
     int Voice = 0;
     int SpeedValue = 500;
     bool RefuseSpeed = false;
+    bool RefuseSay = false;
 
     bool SelectEnglishVoice() override { return HasVoice; }
     QStringList Voices() const override { return {QStringLiteral("english"), QStringLiteral("english-us")}; }
@@ -28,7 +29,7 @@ struct TestSpeech : editor::SpeechBackend {
     }
     bool Say(const QString& text) override {
         Said.append(text);
-        return true;
+        return !RefuseSay;
     }
     void Stop() override { ++Stops; }
     // The service's end of speaking.
