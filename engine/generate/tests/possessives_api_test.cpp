@@ -103,4 +103,16 @@ TEST_F(Possessives, APossessedNounListsEachSenseWithTheOwnersSuffix) {
         TD_PARA_ALTERNATIVES);
 }
 
+// Building the senses' forms leaves the words after the group as they are
+// written without alternatives: the adjective keeps its case.
+TEST_F(Possessives, TheWordsAfterAPossessedGroupAreWrittenAsWithoutIt) {
+    const std::string plain = paragraphs_.Translate("I wrote my big book.");
+    const std::string grouped = paragraphs_.Translate("I wrote my big book.", "0", TD_PARA_ALTERNATIVES);
+    const std::string book = Arabic("كتابِي");
+    ASSERT_NE(plain.find(book), std::string::npos) << plain;
+    ASSERT_NE(grouped.rfind('\x1B'), std::string::npos) << grouped;
+    EXPECT_EQ(grouped.substr(grouped.rfind('\x1B') + 1), plain.substr(plain.find(book) + book.size()));
+    EXPECT_EQ(plain, Arabic("كَتَبْتُ كتابِي الكبيرَ. "));
+}
+
 }  // namespace
