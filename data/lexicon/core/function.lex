@@ -31,22 +31,18 @@ it	pro.0	هو,ه	person=3	gi=16	agree=0
 we	pro.0	نحن,نا	person=1	gi=20
 they	pro.0	هم,هم	person=3	gi=24
 her	pro.2	ها	person=3	gi=29
-# The object pronouns "me", "us", "them" are written twice, the same reading: a
-# single reading's code can name only eight pronoun records (see [grammar]), two
-# readings' codes name the records 32 to 45 that attach them to the verb before.
-me	pro.1	ني	person=1	gi=32
+# Object pronouns, attached to the verb before them.
 me	pro.1	ني	person=1	gi=32
 him	pro.1	ه	person=3	gi=8
 us	pro.1	نا	person=1	gi=36
-us	pro.1	نا	person=1	gi=36
 them	pro.1	هم	person=3	gi=45
-them	pro.1	هم	person=3	gi=45
-my	pro.1	ي	person=1	gi=0
-your	pro.1	ك	person=2	gi=4
-his	pro.1	ه	person=3	gi=16
-its	pro.1	ه	person=3	agree=0	gi=16
-our	pro.1	نا	person=1	gi=20
-their	pro.1	هم	person=3	gi=24
+# Possessive pronouns, written as the suffix of the noun after them.
+my	pro.1	ي	person=1	gi=48
+your	pro.1	ك	person=2	gi=52
+his	pro.1	ه	person=3	gi=40
+its	pro.1	ه	person=3	agree=0	gi=40
+our	pro.1	نا	person=1	gi=56
+their	pro.1	هم	person=3	gi=61
 nobody	pro.2	لا أحد	person=3	gi=16
 nothing	pro.2	لا شيء	person=3	agree=0	gi=16
 anything	pro.2	أي شيء	person=3	agree=0	gi=16
@@ -139,7 +135,7 @@ let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر
 # Question words and relatives.
-who	D.1	اللواتي,الذين,التي,الذي	gi=40
+who	D.1	اللواتي,الذين,التي,الذي	gi=43
 which	D.2	التي,الذي	gi=41
 whose	D.3	الذي
 what	D.4	ماذا
@@ -202,19 +198,18 @@ non	det.0	غير	join=0
 sub	det.0	فرعي	join=0
 anti	det.0	مضاد	join=0
 [grammar]
-# Pronoun forms: type ('0' subject, '1' object: attached to the verb before it,
-# '3' object or possessive), then each entry: kind ('2' free, '1' attached),
-# gender, number, text. A pronoun's index has the low hex digit 0, 4, 8 or D and
-# the high digit 0 or 1, so eight records can be named; a pronoun without an
-# index reads index 16 (hex 10), so that record stays a subject's. "he" and "it"
-# share it, which leaves index 8 to "him"; "her" (sub-class '2': the word after
-# it decides) has one of type '3'. A headword of two readings takes the high digit
-# 2 (its count digit), so "me", "us" and "them" have object records 32, 36 and 45
-# (40-42 are the relatives'). "you" and the possessive pronouns use the subject
-# record of their person and number, which holds their attached text and is never
-# attached to a verb.
+# Pronoun forms: type ('0' subject, '1' attached to the verb before it, '2'
+# possessive: attached to the noun after it, '3' either), then each entry: kind
+# ('2' free, '1' attached), gender, number, text. A pronoun's index stands where
+# its code's count digit and flag byte are: its low hex digit is 0, 4, 8 or D,
+# and its high digit the number of readings of its headword (lexc repeats the
+# reading to match), 0 or 1 for a single one. A pronoun without an index reads
+# index 16 (hex 10), so that record stays a subject's; "he" and "it" share it.
+# "you" is a subject before a verb and attached after one ("I see you"), so its
+# record has type '1'; "her" (sub-class '2': the word after it decides) has one of
+# type '3'. Indexes 41-43 are the relatives'.
 pronoun	0	0	211أنا	111ني
-pronoun	4	0	211أنت	111ك
+pronoun	4	1	211أنت	111ك
 pronoun	8	1	111ه	211ه
 pronoun	13	0	221هي	121ها
 pronoun	16	0	211هو	111ه
@@ -224,8 +219,13 @@ pronoun	29	3	121ها	221ها
 pronoun	32	1	111ني	211ني
 pronoun	36	1	113نا	213نا
 pronoun	45	1	113هم	213هم
+pronoun	40	2	111ه	211ه
+pronoun	48	2	111ي	211ي
+pronoun	52	2	111ك	211ك
+pronoun	56	2	113نا	213نا
+pronoun	61	2	113هم	213هم
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
-inflection	40	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	42	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 [entries]

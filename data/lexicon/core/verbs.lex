@@ -2,6 +2,8 @@
 # singular perfect; conj= names its class in conj.lex; vn= the verbal noun,
 # ap= the active participle, pp= the passive participle. forms= gives the
 # English past, participle (and -ing, -s) where the spelling rules do not.
+# Verbs of saying, knowing and thinking have sub-class '6': a clause with "that"
+# may follow them, and that "that" is the conjunction.
 [entries]
 write	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب	forms=wrote,written
 read	v.1	قرأ	conj=hamza-final-a	vn=قراءة	ap=قارئ	pp=مقروء	forms=read,read
@@ -11,7 +13,7 @@ eat	v.1	أكل	conj=hamza-u	vn=أكل	ap=آكل	pp=مأكول	forms=ate,eaten
 take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
 drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
 see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen
-know	v.1	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
+know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
 want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد
 like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب
 love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب
@@ -19,10 +21,10 @@ live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
-say	v.1	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
+say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
 make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
 give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=gave,given
-think	v.1	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
+think	v.6	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
 speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
 study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس
 learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم
@@ -46,9 +48,9 @@ tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
 listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
 wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر
-understand	v.1	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
-remember	v.1	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
-forget	v.1	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting
+understand	v.6	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
+remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
+forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting
 begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning
 start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ
 return	v.1	عاد	conj=hollow-u	vn=عودة	ap=عائد
@@ -75,7 +77,7 @@ become	v.1	أصبح	conj=IV	forms=became,become
 add	v.1	أضاف	conj=IV-hollow	vn=إضافة	ap=مضيف	pp=مضاف
 manage	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 repeat	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
-announce	v.1	أعلن	conj=IV	vn=إعلان	ap=معلن
+announce	v.6	أعلن	conj=IV	vn=إعلان	ap=معلن
 produce	v.1	أنتج	conj=IV	vn=إنتاج	ap=منتج	pp=منتج
 fix	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
 prepare	v.1	أعد	conj=IV-doubled	vn=إعداد	ap=معد	pp=معد

@@ -12,7 +12,7 @@ drop	v.1	أسقط	conj=IV	vn=إسقاط	ap=مسقط
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
 accept	v.1	قبل	conj=i-a	vn=قبول	ap=قابل	pp=مقبول
 advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
-feel	v.1	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt
+feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt
 expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,expelled,expelling
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming
@@ -43,7 +43,7 @@ pour	v.1	سكب	conj=a-u	vn=سكب	ap=ساكب	pp=مسكوب
 sweep	v.1	كنس	conj=a-u	vn=كنس	ap=كانس	pp=مكنوس	forms=swept,swept
 harvest	v.1	حصد	conj=a-u	vn=حصاد	ap=حاصد	pp=محصود
 worship	v.1	عبد	conj=a-u	vn=عبادة	ap=عابد	pp=معبود	forms=worshipped,worshipped,worshipping
-explain	v.1	شرح	conj=a-a	vn=شرح	ap=شارح	pp=مشروح
+explain	v.6	شرح	conj=a-a	vn=شرح	ap=شارح	pp=مشروح
 dig	v.1	حفر	conj=a-i	vn=حفر	ap=حافر	pp=محفور	forms=dug,dug,digging
 tie	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=tied,tied,tying
 link	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
@@ -92,7 +92,7 @@ heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
-hope	v.1	رجا	conj=defective-u	vn=رجاء	ap=راج
+hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
 seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
 appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
@@ -107,8 +107,8 @@ mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
-doubt	v.1	شك	conj=doubled-u	vn=شك	ap=شاك
-suppose	v.1	ظن	conj=doubled-u	vn=ظن	ap=ظان
+doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
+suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
 drag	v.1	جر	conj=doubled-u	vn=جر	ap=جار	pp=مجرور	forms=dragged,dragged,dragging
 shake	v.1	هز	conj=doubled-u	vn=هز	ap=هاز	pp=مهزوز	forms=shook,shaken
 wrap	v.1	لف	conj=doubled-u	vn=لف	ap=لاف	pp=ملفوف	forms=wrapped,wrapped,wrapping
@@ -125,9 +125,9 @@ organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 improve	v.1	حسن	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
-decide	v.1	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر
+decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
-believe	v.1	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
+believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
 prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
@@ -175,7 +175,7 @@ resist	v.1	قاوم	conj=III	vn=مقاومة	ap=مقاوم
 observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن
-agree	v.1	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
+agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt
@@ -189,14 +189,14 @@ honour	v.1	أكرم	conj=IV	vn=إكرام	ap=مكرم	pp=مكرم
 convince	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 hold	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=held,held
-deny	v.1	أنكر	conj=IV	vn=إنكار	ap=منكر
+deny	v.6	أنكر	conj=IV	vn=إنكار	ap=منكر
 neglect	v.1	أهمل	conj=IV	vn=إهمال	ap=مهمل	pp=مهمل
 issue	v.1	أصدر	conj=IV	vn=إصدار	ap=مصدر	pp=مصدر
 inform	v.1	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
 notify	v.1	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
 force	v.1	أجبر	conj=IV	vn=إجبار	ap=مجبر	pp=مجبر
-realize	v.1	أدرك	conj=IV	vn=إدراك	ap=مدرك
-realise	v.1	أدرك	conj=IV	vn=إدراك	ap=مدرك
+realize	v.6	أدرك	conj=IV	vn=إدراك	ap=مدرك
+realise	v.6	أدرك	conj=IV	vn=إدراك	ap=مدرك
 supervise	v.1	أشرف	conj=IV	vn=إشراف	ap=مشرف
 spoil	v.1	أفسد	conj=IV	vn=إفساد	ap=مفسد
 disable	v.1	عطل	conj=II	vn=تعطيل	ap=معطل	pp=معطل
@@ -212,7 +212,7 @@ gift	v.1	أهدى	conj=IV-defective	vn=إهداء	ap=مهد
 conduct	v.1	أجرى	conj=IV-defective	vn=إجراء	ap=مجر
 cancel	v.1	ألغى	conj=IV-defective	vn=إلغاء	ap=ملغ	pp=ملغى	forms=cancelled,cancelled,cancelling
 satisfy	v.1	أرضى	conj=IV-defective	vn=إرضاء	ap=مرض
-insist	v.1	أصر	conj=IV-doubled	vn=إصرار	ap=مصر
+insist	v.6	أصر	conj=IV-doubled	vn=إصرار	ap=مصر
 sense	v.1	أحس	conj=IV-doubled	vn=إحساس	ap=محس
 harm	v.1	أضر	conj=IV-doubled	vn=إضرار	ap=مضر
 acknowledge	v.1	أقر	conj=IV-doubled	vn=إقرار	ap=مقر
@@ -224,12 +224,12 @@ avoid	v.1	تجنب	conj=V	vn=تجنب	ap=متجنب
 enjoy	v.1	تمتع	conj=V	vn=تمتع	ap=متمتع
 act	v.1	تصرف	conj=V	vn=تصرف	ap=متصرف
 behave	v.1	تصرف	conj=V	vn=تصرف	ap=متصرف
-expect	v.1	توقع	conj=V	vn=توقع	ap=متوقع	pp=متوقع
+expect	v.6	توقع	conj=V	vn=توقع	ap=متوقع	pp=متوقع
 marry	v.1	تزوج	conj=V	vn=زواج	ap=متزوج
 breathe	v.1	تنفس	conj=V	vn=تنفس	ap=متنفس
 hesitate	v.1	تردد	conj=V	vn=تردد	ap=متردد
 verify	v.1	تحقق	conj=V	vn=تحقق	ap=متحقق
-imagine	v.1	تخيل	conj=V	vn=تخيل	ap=متخيل
+imagine	v.6	تخيل	conj=V	vn=تخيل	ap=متخيل
 wander	v.1	تجول	conj=V	vn=تجول	ap=متجول
 exchange	v.1	تبادل	conj=VI	vn=تبادل	ap=متبادل	pp=متبادل
 interact	v.1	تفاعل	conj=VI	vn=تفاعل	ap=متفاعل
@@ -240,9 +240,9 @@ communicate	v.1	تواصل	conj=VI	vn=تواصل	ap=متواصل
 negotiate	v.1	تفاوض	conj=VI	vn=تفاوض	ap=متفاوض
 # The seventh and eighth forms.
 elect	v.1	انتخب	conj=VIII	vn=انتخاب	ap=منتخب	pp=منتخب
-suggest	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
+suggest	v.6	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
 propose	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
-admit	v.1	اعترف	conj=VIII	vn=اعتراف	ap=معترف	forms=admitted,admitted,admitting
+admit	v.6	اعترف	conj=VIII	vn=اعتراف	ap=معترف	forms=admitted,admitted,admitting
 participate	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 subscribe	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 spread	v.1	انتشر	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread
@@ -262,7 +262,7 @@ infringe	v.1	انتهك	conj=VIII	vn=انتهاك	ap=منتهك	pp=منتهك
 quote	v.1	اقتبس	conj=VIII	vn=اقتباس	ap=مقتبس	pp=مقتبس
 shorten	v.1	اختصر	conj=VIII	vn=اختصار	ap=مختصر	pp=مختصر
 invent	v.1	اخترع	conj=VIII	vn=اختراع	ap=مخترع	pp=مخترع
-assume	v.1	افترض	conj=VIII	vn=افتراض	ap=مفترض	pp=مفترض
+assume	v.6	افترض	conj=VIII	vn=افتراض	ap=مفترض	pp=مفترض
 disappear	v.1	اختفى	conj=VIII-defective	vn=اختفاء	ap=مختف
 expire	v.1	انتهى	conj=VIII-defective	vn=انتهاء	ap=منته
 # The tenth form.
@@ -357,7 +357,7 @@ cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
 vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت
 wonder	v.1	تساءل	conj=VI	vn=تساؤل	ap=متسائل
 worry	v.1	قلق	conj=i-a	vn=قلق	ap=قلق
-report	v.1	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
+report	v.6	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
 join	v.1	التحق	conj=VIII	vn=التحاق	ap=ملتحق
 lead	v.1	قاد	conj=hollow-u	vn=قيادة	ap=قائد	forms=led,led
 lift	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع

@@ -1,13 +1,125 @@
 // The bundled dictionary loads and translates a plain sentence; its meaning
-// lists give the English meanings of Arabic words.
+// lists give the English meanings of Arabic words; its pronoun records, letter
+// tables and verb patterns serve sentences, names and user verbs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "common/scramble.h"
+#include "platform/cp1256.h"
 #include "sornvamber.h"
 
 namespace {
+
+// An instance on the bundled dictionary; Translate gives TD_Para's text as
+// UTF-8 without vowel marks, shadda and the closing blank, as a reader compares it.
+class Bundled : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TD_Init(&handle_), TD_OK);
+        const std::string path = std::string(VAMBER_DICTIONARY_DIR) + "/sorn.dic";
+        ASSERT_EQ(TD_Open(handle_, path.c_str(), "", 0), TD_OK);
+    }
+    void TearDown() override { TD_DeInit(handle_); }
+
+    std::string Translate(const std::string& text, int options = 0) {
+        std::vector<char> paragraph(text.begin(), text.end());
+        paragraph.push_back('\0');
+        std::vector<char> result(4096, '\0');
+        char* out = result.data();
+        uint16_t count = 0;
+        EXPECT_EQ(TD_Para(handle_, paragraph.data(), &out, static_cast<int32_t>(result.size()), &count,
+                          TD_PARA_FIRST | options, nullptr),
+                  TD_OK)
+            << text;
+        std::string bare;
+        for (const char* p = result.data(); *p; ++p) {
+            const auto b = static_cast<unsigned char>(*p);
+            if (!((b >= 0xF0 && b <= 0xF3) || b == 0xF5 || b == 0xF6 || b == 0xF8 || b == 0xFA)) bare += *p;
+        }
+        while (!bare.empty() && bare.back() == ' ') bare.pop_back();
+        return plat::Cp1256ToUtf8(bare);
+    }
+
+    TD_HANDLE handle_ = 0;
+};
+
+TEST_F(Bundled, PronounsAttachToTheVerbOrNounBesideThem) {
+    const struct {
+        const char* english;
+        const char* arabic;
+    } cases[] = {
+        {"I see you.", "أراك."},            {"She sees me.", "تراني."},
+        {"She sees us.", "ترانا."},          {"I see them.", "أراهم."},
+        {"I saw him.", "رأيته."},            {"I read my book.", "أقرأ كتابي."},
+        {"You read your book.", "تقرأ كتابك."}, {"He reads his book.", "يقرأ كتابه."},
+        {"We love our house.", "نحب بيتنا."},  {"They read their books.", "يقرأون كتبهم."},
+        {"I read my big book.", "أقرأ كتابي الكبير."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
+}
+
+TEST_F(Bundled, BookHasTwoNounSenses) {
+    EXPECT_NE(Translate("I read a book.", TD_PARA_ALTERNATIVES).find("كتاب,دفتر,1book\x1B"), std::string::npos)
+        << Translate("I read a book.", TD_PARA_ALTERNATIVES);
+}
+
+TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
+    EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
+    EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");
+    // Longest keys first; a final "e" is not written, a final "ce" is "س".
+    EXPECT_EQ(Translate("Zorbin met Grace.", TD_PARA_PROPER_NOUNS), "زوربين قابل غراس.");
+    EXPECT_NE(Translate("She met Eveline.", TD_PARA_PROPER_NOUNS).find("إفيلين"), std::string::npos);
+    EXPECT_EQ(Translate("Zorbin met Grace."), "Zorbin قابل Grace.");
+}
+
+// A user word list file: headword, translation and code, each ended by 0x80,
+// then 0x1A, scrambled as the engine reads it.
+std::string UserListFile(const std::vector<std::vector<std::string>>& entries) {
+    std::string text;
+    for (const auto& e : entries) text += e[0] + '\x80' + e[1] + '\x80' + e[2] + '\x80';
+    text += '\x1A';
+    EXPECT_TRUE(engine::CyclicAddScramble(text.data(), text.size()));
+    return text;
+}
+
+TEST_F(Bundled, UserVerbsConjugateByTheClassTheirBeginningNames) {
+    // A user verb's stem as the user types it; its class comes from the verb-pattern table.
+    const std::string verb = "200000" "220041000000000" "x";
+    const struct {
+        const char* headword;
+        const char* stem;
+        const char* sentence;
+        const char* arabic;
+    } cases[] = {
+        {"zorb", "استقبل", "They zorb.", "يستقبلون."},  // form X
+        {"plim", "انسحب", "I plim.", "أنسحب."},         // form VII
+        {"grak", "أنجز", "They grak.", "ينجزون."},       // form IV
+        {"trov", "تحدث", "You trov.", "تتحدث."},        // form V
+        {"snel", "تعاون", "We snel.", "نتعاون."},       // form VI
+        {"brum", "شاهد", "They brum.", "يشاهدون."},     // form III
+        {"quib", "رسم", "They quib.", "يرسمون."},       // a sound first form
+        {"vond", "وعد", "I vond.", "أعد."},             // its assimilated kind
+    };
+    std::vector<std::vector<std::string>> entries;
+    for (const auto& c : cases) {
+        std::string stem;
+        ASSERT_TRUE(plat::Utf8ToCp1256(c.stem, stem));
+        entries.push_back({c.headword, stem, verb});
+    }
+    std::sort(entries.begin(), entries.end());
+    const auto file = std::filesystem::temp_directory_path() / ("bundled-user-" + std::to_string(::getpid()) + ".dic");
+    std::ofstream(file, std::ios::binary) << UserListFile(entries);
+    ASSERT_EQ(TD_Open_User(handle_, file.c_str(), 0), TD_OK);
+    std::filesystem::remove(file);
+    for (const auto& c : cases) EXPECT_EQ(Translate(c.sentence), c.arabic) << c.sentence;
+}
 
 TEST(BundledDictionary, LoadsAndTranslates) {
     TD_HANDLE h = 0;

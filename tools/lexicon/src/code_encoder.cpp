@@ -68,7 +68,8 @@ bool EncodeCode(const SenseSource& s, const CodeCounts& counts, std::int32_t fea
                      ": its low digit would set other gap/hyphen flags (use a low digit 0, 4, 8 or D)";
             return false;
         }
-        if (counts.entryCode && (count >= '2') != (counts.count >= 2)) {
+        // The digit is read as the number of readings wherever either says several.
+        if (counts.entryCode && (count >= '2' || counts.count >= 2) && count - '0' != counts.count) {
             *error = "pronoun index " + std::to_string(s.grammarIndex) +
                      ": its high digit would tell a different number of readings";
             return false;

@@ -133,6 +133,72 @@ void CheckIndexesHaveRecords(const std::vector<EntrySource>& entries, const Tabl
     }
 }
 
+// The value of `count` hex digits at `at`, -1 when one is missing or no digit.
+int HexDigits(const std::string& text, std::size_t at, int count) {
+    if (at + static_cast<std::size_t>(count) > text.size()) return -1;
+    int value = 0;
+    for (int k = 0; k < count; ++k) {
+        const int v = engine::HexDigitValue(text[at + static_cast<std::size_t>(k)]);
+        if (v < 0) return -1;
+        value = value * 16 + v;
+    }
+    return value;
+}
+
+// The codes an auxiliary's template carries: a '!' and two hex digits name the
+// person-form record its form is taken from, a '%' and (from its first digit)
+// three hex digits the verb-table record the built-in verb conjugates by. A
+// verb whose text begins with '!' is written as an auxiliary too. A code that
+// names no record would leave the word's form out of every sentence.
+void CheckTemplateCodes(const std::vector<EntrySource>& entries, const TableRecords& records, Diagnostics& d) {
+    for (const EntrySource& e : entries) {
+        for (const SenseSource& s : e.senses) {
+            const std::string& t = s.translation;
+            const bool auxiliary = s.wordClass == '9';
+            if (!auxiliary && (t.empty() || t[0] != '!')) continue;
+            for (std::size_t at = t.find('!'); at != std::string::npos; at = t.find('!', at + 1)) {
+                const int n = HexDigits(t, at + 1, 2);
+                if (n < 1 || n >= data::kPersonFormSlots)
+                    d.Error(s.where, "a '!' code is two hex digits naming a person-form record (1-" +
+                                         std::to_string(data::kPersonFormSlots - 1) + ")");
+                else if (!HasGrammarRecord(records, data::kIndexPersonForms, n))
+                    d.Error(s.where, "the '!' code " + t.substr(at + 1, 2) + " names no person record");
+            }
+            const std::size_t percent = auxiliary ? t.find('%') : std::string::npos;
+            if (percent == std::string::npos) continue;
+            const std::size_t digit = t.find_first_of("0123456789", percent + 1);
+            const int n = digit == std::string::npos ? -1 : HexDigits(t, digit, 3);
+            if (n < 0 || n >= data::kVerbTableSlots)
+                d.Error(s.where, "a '%' code is three hex digits (from its first digit) naming a verb record (0-" +
+                                     std::to_string(data::kVerbTableSlots - 1) + ")");
+            else if (!HasGrammarRecord(records, data::kIndexVerbTable, n))
+                d.Error(s.where, "the '%' code " + t.substr(digit, 3) + " names no verb record");
+        }
+    }
+}
+
+// A pronoun's grammar index stands where its code's count digit is: an index
+// whose high digit is n (2 or more) tells that its headword has n readings.
+// The tokeniser writes a pronoun as one word whatever that digit says, but
+// where it writes a headword's readings as a group it walks as many as the
+// digit tells; so the pronoun's reading is repeated until the headword has them.
+std::vector<EntrySource> WithPronounRepeats(const std::vector<EntrySource>& entries) {
+    std::vector<EntrySource> all = entries;
+    std::vector<std::string> done;
+    for (const EntrySource& e : entries) {
+        const SenseSource& s = e.senses.front();
+        const int wanted = s.grammarIndex >> 4;
+        if (s.wordClass != '7' || s.grammarIndex < 0 || wanted < 2) continue;
+        const auto sameHeadword = [&](const std::string& h) { return CompareHeadwords(h, e.headword) == 0; };
+        if (std::any_of(done.begin(), done.end(), sameHeadword)) continue;
+        done.push_back(e.headword);
+        const auto readings = std::count_if(entries.begin(), entries.end(),
+                                            [&](const EntrySource& other) { return sameHeadword(other.headword); });
+        for (auto k = readings; k < wanted; ++k) all.push_back(e);
+    }
+    return all;
+}
+
 // A pronoun without gi= still names a record: its count digit and flag byte
 // stand where an index's digits do (index 16 for a single reading). That record
 // must then be a subject pronoun's (type '0'), or the verb before such a pronoun
@@ -161,7 +227,9 @@ void LayDictionary(const Source& source, const std::vector<EntrySource>& entries
     }
     const TableRecords records = ReadTableRecords(source, d);
     CheckIndexesHaveRecords(entries, records, d);
-    const std::vector<OrderedEntry> ordered = OrderEntries(entries);
+    CheckTemplateCodes(entries, records, d);
+    const std::vector<EntrySource> all = WithPronounRepeats(entries);
+    const std::vector<OrderedEntry> ordered = OrderEntries(all);
 
     Bytes area;
     const std::vector<LaidEntry> laid = LaySenseLists(ordered, pool, area, d);

@@ -7,7 +7,9 @@
 // names n v j r p det pro c8 aux rel num; sub is one character. Attributes:
 //   fs=<feature string>   the FeatureString, digits and letters (default: the engine's default features)
 //   gap  hyph  flag4      bits 0x01, 0x02, 0x04 of the code's flag byte
-//   gi=<n>                grammar-table index (pronouns, adverbs, 'D', "3Y"/"3Z", '6', 'E')
+//   gi=<n>                grammar-table index (pronouns, adverbs, 'D', "3Y"/"3Z", '6', 'E'); a
+//                         pronoun's index whose high hex digit n is 2 or more is written as n
+//                         readings of its headword, the line repeated where it has fewer
 //   mit=<n>               mit.tbl record: its number ends the translation in four digits
 //   tail=<n>              (a reading's own line) the code ends in the entry-area offset of
 //                         sense n (from 1) of its SenseList, six hex digits ("out of" before a number)
@@ -15,6 +17,9 @@
 //   name=value            a named feature of the [features] section, or an
 //                         attribute of the noun and verb expansion (expand.h)
 // Readings with the same headword are homographs, kept in source order.
+// An auxiliary's text (and a text beginning with '!') names records by its
+// codes: '!' and two hex digits a [grammar] person record, '%' and three hex
+// digits from its first digit a verb record; each must exist.
 #pragma once
 
 #include <string>

@@ -270,7 +270,7 @@ TEST(Dictionary, RefusesIndexesWithoutRoomOrRecord) {
         {"very\tr.1\tjiddan\tgi=100\n", "outside its table"},
         {"two\tnum.B\tithnan\tgi=2\n", "outside its table"},
         {"he\tpro.0\thuwa\tgi=17\n", "low digit"},
-        {"they\tpro.0\thum\tgi=32\n", "high digit"},
+        {"they\tpro.0\thum\tgi=32\nthey\tn.1\tx\nthey\tn.1\ty\n", "high digit"},
         {"very\tr.1\tjiddan\tgi=6\n", "no [grammar] record"},
         {"dog\tn.1\tkalb\tgi=5\n", "gi= is only for"},
     };
@@ -283,6 +283,62 @@ TEST(Dictionary, RefusesIndexesWithoutRoomOrRecord) {
     EXPECT_NE(FirstError(Lay("[grammar]\nsmall\t100\tr\n").diagnostics).find("outside"), std::string::npos);
     EXPECT_NE(FirstError(Lay("[grammar]\nsmall\t5\tr\nsmall\t5\ts\n").diagnostics).find("second record"),
               std::string::npos);
+}
+
+TEST(Dictionary, TemplateCodesNameRecordsThatExist) {
+    std::string person = "person\t5";
+    for (int i = 0; i < 18; ++i) person += "\t13x";
+    const std::string grammar = "[grammar]\n" + person + "\nverb\t2\t@0=y1\n";
+    const struct {
+        const char* entries;
+        const char* error;  // empty: compiles
+    } cases[] = {
+        {"is\taux.1\tka!05 y%002\n", ""},
+        {"is\taux.1\tka!06\n", "'!' code 06 names no person record"},
+        {"is\taux.1\tka!05!07\n", "'!' code 07 names no person record"},
+        {"be\tv.1\t!06ka\n", "'!' code 06 names no person record"},  // a verb written as an auxiliary
+        {"is\taux.1\tka!G1\n", "two hex digits"},
+        {"is\taux.1\tka!00\n", "two hex digits"},
+        {"is\taux.1\tka!FA\n", "two hex digits"},  // 250
+        {"is\taux.1\tka!5\n", "two hex digits"},
+        {"is\taux.1\tka%y\n", "three hex digits"},
+        {"is\taux.1\tka%1F5\n", "three hex digits"},  // 501
+        {"is\taux.1\tka%x003\n", "'%' code 003 names no verb record"},
+        // '!' inside another word's text and '%' outside an auxiliary are no codes.
+        {"good\tj.1\tjayyid%a\nbang\tn.1\tx!y\n", ""},
+    };
+    for (const auto& c : cases) {
+        const Laid laid = Lay(std::string("[entries]\n") + c.entries + grammar);
+        const std::string error = FirstError(laid.diagnostics);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(laid.diagnostics.Ok()) << c.entries << " gave " << error;
+            continue;
+        }
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.entries << " gave " << error;
+        EXPECT_NE(error.find(":2: "), std::string::npos) << error;  // the source line
+    }
+}
+
+TEST(Dictionary, APronounIndexOfSeveralReadingsRepeatsItsReading) {
+    // One source line; the index's high digit 2 stands where the count digit is.
+    const Laid laid = Lay("[entries]\nme\tpro.1\tni\tgi=32\nmeet\tn.1\tx\n"
+                          "[grammar]\npronoun\t32\t1\t111ni\t211ni\n");
+    ASSERT_TRUE(laid.diagnostics.Ok()) << FirstError(laid.diagnostics);
+    const char* first = laid.Find("me");
+    ASSERT_NE(first, nullptr);
+    const char* second = Laid::CodeOf(first) + std::strlen(Laid::CodeOf(first)) + 1;
+    EXPECT_STREQ(second, "me");
+    EXPECT_STREQ(Laid::TranslationOf(second), "ni");
+    EXPECT_STREQ(Laid::CodeOf(second) + 4, Laid::CodeOf(first) + 4);  // past the homograph count
+    EXPECT_EQ(Laid::CodeOf(first)[4], '2');
+    EXPECT_EQ(Laid::CodeOf(first)[5], '0');
+    const char* third = Laid::CodeOf(second) + std::strlen(Laid::CodeOf(second)) + 1;
+    EXPECT_STREQ(third, "meet");
+    // Written twice in the source, the reading is not repeated again.
+    const Laid twice = Lay("[entries]\nme\tpro.1\tni\tgi=32\nme\tpro.1\tni\tgi=32\nmeet\tn.1\tx\n"
+                           "[grammar]\npronoun\t32\t1\t111ni\t211ni\n");
+    ASSERT_TRUE(twice.diagnostics.Ok()) << FirstError(twice.diagnostics);
+    EXPECT_EQ(twice.image, laid.image);
 }
 
 // Readings as blocks of lines (a reading and its further senses), sorted.
