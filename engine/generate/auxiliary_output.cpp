@@ -37,6 +37,13 @@ constexpr char kFirstPersonSuffix[] = "\xED";
 
 bool IsVerb(const EngineContext& c, int r) { return gen::IsRealWord(c, r) && Cls(c, r) == '2'; }
 
+// The ASCII characters of a '!' code at t[k] (the '!' itself) up to the next
+// blank: the index of the code's last character.
+std::size_t CodeEnd(const char* t, std::size_t n, std::size_t k) {
+    while (k + 1 < n && t[k + 1] != ' ' && static_cast<unsigned char>(t[k + 1]) < 0x80) ++k;
+    return k;
+}
+
 // The part of a text with '+' that the agreement kind picks: after the '+'
 // for kind '1', else before it. Copies into dest (size bytes).
 void PickPlusPart(const EngineContext& c, const char* text, std::size_t n, const OutText& d, char* dest) {
@@ -106,7 +113,7 @@ void ComposeForm(OutputLoop& loop, const char* code, const char* second) {
                 const int textLength = bangs == 0 ? length : secondLength;
                 if (text && textLength > 0) PickPlusPart(c, text, static_cast<std::size_t>(textLength), d, f);
                 ++bangs;
-                while (k + 1 < n && t[k + 1] != ' ' && static_cast<unsigned char>(t[k + 1]) < 0x80) ++k;
+                k = CodeEnd(t, n, k);
                 continue;
             }
             if (ch != '*') {
@@ -124,23 +131,28 @@ void ComposeForm(OutputLoop& loop, const char* code, const char* second) {
         }
         return;
     }
-    // No person form and a template that is written as it stands.
+    // No person form: the template is written as it stands, each '*' taking
+    // the fill block less a trailing blank. A '!' code here names no person
+    // form: it is left out with the blank after it, and the template is not
+    // turned round byte by byte, which would write the Arabic backwards and
+    // the code's characters into the sentence.
+    std::size_t fillLength = std::strlen(fill);
     if (hasStar) {
-        std::size_t fillLength = std::strlen(fill);
         if (fillLength > 0 && fill[fillLength - 1] == ' ') --fillLength;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (t[k] == '*')
-                d.Put(f, fill, fillLength);
-            else
-                d.Put(f, t + k, 1);
-        }
-        return;
-    }
-    if (!fillEmpty) {
+    } else if (!fillEmpty) {
         d.Put(f, fill);
         if (w.gapFlag == 0) d.Put(f, " ", 1);
     }
-    d.Put(f, t, n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (t[k] == '!') {
+            k = CodeEnd(t, n, k);
+            if (k + 1 < n && t[k + 1] == ' ') ++k;
+        } else if (t[k] == '*') {
+            d.Put(f, fill, fillLength);
+        } else {
+            d.Put(f, t + k, 1);
+        }
+    }
 }
 
 // The infinitive rule: the form of "to" is written, or "ل" in its place, or

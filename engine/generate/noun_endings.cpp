@@ -55,8 +55,12 @@ char NounCase(EngineContext& c, int w) {
         return '3';
     bool toStep6 = false;
     if (c.words[w].flags & 0x800) {
-        if (current == '3' && pc == '1')
+        if (current == '3' && pc == '1') {
+            // A definite noun right after a noun is a second object (accusative),
+            // but the owner of "'s" follows what it owns and stays genitive.
+            if (c.words[w].flags & WF_POSSESSIVE) return current;
             return gen::CodeIs(c, p, "16") && Definite(c, w) && !Definite(c, p) ? '3' : '2';
+        }
         if (current != '3') toStep6 = true;
     }
     if (!toStep6 && current == '3' && IsModifier(c, p)) return CaseAfterModifiers(c, p, current);

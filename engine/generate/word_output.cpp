@@ -508,10 +508,13 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             k = '2';
         else if (k == '1')
             DropTrailingArticle(s);
+        // The article this word wrote before its form, if it still stands.
+        const bool articleWritten = out.End(s) >= written + 2 && StartsWithArticle(written);
         if (EndsWithByte(s, ar::kAlef) && n > 0 && Byte(form) == ar::kLam) {
             const std::size_t cut = cls == '1' ? 2 : 1;
             n = n > cut ? n - cut : 0;
-        } else if (EndsWithByte(s, ar::kLam) && n >= 2 && StartsWithArticle(form) && k == '1') {
+        } else if (EndsWithByte(s, ar::kLam) && n >= 2 && StartsWithArticle(form) &&
+                   (k == '1' || (cls == 'C' && !articleWritten))) {
             ++form;
             --n;
         }
@@ -552,7 +555,9 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
                 (gen::IsRealWord(c, p) && gen::CodeIs(c, p, "67") && Feat(c, p, 0) == '3' &&
                  !(w.flags3 & 0x20000) && !(c.words[p].flags3 & 0x20000));
             out.Put(s, form, n);
-            if (cClass && !keepArticle) CutArticle(formAt, static_cast<int>(n) - 1);
+            // A name whose translation holds its article (القاهرة) keeps it,
+            // unless the article was written before it ("the Sudan").
+            if (cClass && !keepArticle && articleWritten) CutArticle(formAt, static_cast<int>(n) - 1);
             if (cls == 'E' && sub == 'B' && (c.nounCase == '2' || c.nounCase == '3')) {
                 const char* src = gen::Source(c, word);
                 const std::size_t length = std::strlen(src);

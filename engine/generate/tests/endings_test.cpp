@@ -207,6 +207,14 @@ TEST_F(Endings, SelectNounCaseByTheWordBefore) {
     EXPECT_EQ(engine::SelectNounCase(*c(), noun), '3');
     c()->words[before].flags |= engine::WF_NOUN_GROUP;
     EXPECT_EQ(engine::SelectNounCase(*c(), noun), '2');
+    // The first word after a determiner (0x800) after a noun in the genitive:
+    // a second object is accusative, the owner of "'s" stays genitive.
+    c()->words[before].flags = 0;
+    c()->words[noun].flags = engine::WF_NOUN_GROUP | engine::WF_REGROUPED;
+    c()->nounCase = '3';
+    EXPECT_EQ(engine::SelectNounCase(*c(), noun), '2');
+    c()->words[noun].flags |= engine::WF_POSSESSIVE;
+    EXPECT_EQ(engine::SelectNounCase(*c(), noun), '3');
     chain.Clear();
     c()->nounCase = 0;
     EXPECT_EQ(engine::SelectNounCase(*c(), chain.Word("v", '2', '1', kVerbFeatures)), '1');
@@ -371,11 +379,6 @@ TEST_F(Endings, VerbOutputInTheLoop) {
         EXPECT_EQ(Text(), record == 1 ? "\xDE\xD1\xC3 " : "\xDE\xD1\xC7 ") << record;
     }
 }
-
-// Needs the plural lookup (E09), number groups and noun-phrase order (E10),
-// adjective, pronoun and preposition forms and article patterns (E12) and the
-// pronoun and auxiliary branches (E14).
-TEST_F(Endings, DISABLED_SheWroteTwoLongLettersToHerFriendsYesterday) {}
 
 }  // namespace
 

@@ -45,15 +45,37 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
               kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
 }
 
+TEST_F(FormSentences, ASubjectBeforeIsOpensWithTheEmphaticParticle) {
+    // إنّ الولدَ كبير: the noun after the particle is accusative, the copula not written.
+    EXPECT_EQ(Translate("The boy is big."), "\xC5\xE4\xF8 " + kTheBoy + kFatha + " \xDF\xC8\xED\xD1. ");
+}
+
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
     // The owner of "'s" is definite and follows what it owns: kind 'B' puts the
     // article on both of its words, 'F' on the second. The owner is the first
-    // word after the determiner "the" (a "68" word), whose mark 0x800 gives a
-    // noun after a noun the accusative.
+    // word after the determiner "the" (a "68" word); its mark 0x800 would give
+    // a second object after a noun the accusative, but an owner stays genitive.
     EXPECT_EQ(Translate("The school's book."),
-              "\xDF\xCA\xC7\xC8 \xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9" + kFatha + ". ");
+              "\xDF\xCA\xC7\xC8 \xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9" + kKasra + ". ");
     EXPECT_EQ(Translate("The station's book."),
-              "\xDF\xCA\xC7\xC8 \xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9" + kFatha + ". ");
+              "\xDF\xCA\xC7\xC8 \xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9" + kKasra + ". ");
+}
+
+TEST_F(FormSentences, APlaceNameKeepsTheArticleItsTranslationHolds) {
+    const std::string cairo = "\xC7\xE1\xDE\xC7\xE5\xD1\xC9", sudan = "\xC7\xE1\xD3\xE6\xCF\xC7\xE4";
+    const struct {
+        const char* english;
+        std::string holds;
+    } cases[] = {
+        {"We live in Cairo.", "\xDD\xED " + cairo},          // في القاهرة
+        {"We live in the Sudan.", "\xDD\xED " + sudan},      // the article once
+        {"We live for Cairo.", " \xE1\xE1\xDE\xC7\xE5\xD1\xC9"},  // للقاهرة: "ل" takes the alef
+    };
+    for (const auto& k : cases) {
+        const std::string arabic = Translate(k.english);
+        EXPECT_NE(arabic.find(k.holds), std::string::npos) << k.english << ": " << arabic;
+        EXPECT_EQ(arabic.find("\xC7\xE1\xC7\xE1"), std::string::npos) << k.english << ": " << arabic;
+    }
 }
 
 TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {

@@ -209,12 +209,73 @@ TEST_F(Particles, AuxiliaryTemplates) {
     EXPECT_EQ(c()->agreement[engine::kAgreePerson], '1');
 }
 
+TEST_F(Particles, PersonFormCodesInATemplate) {
+    // Person-form record 5: third person masculine singular "هو", masculine
+    // plural "هم+هما" (before '+' unless the kind is '1').
+    std::string record;
+    for (int person = 1; person <= 3; ++person)
+        for (const char* key : {"11", "21", "12", "22", "13", "23"}) {
+            std::string text = "\xC7";
+            if (person == 3 && std::strcmp(key, "11") == 0) text = "\xE5\xE6";
+            if (person == 3 && std::strcmp(key, "13") == 0) text = "\xE5\xE3+\xE5\xE3\xC7";
+            record += std::string(key) + text + '\0';
+        }
+    Table(engine::data::kIndexPersonForms, 5, 1000, record);
+    chain.SetIndexInt(engine::data::kIndexPersonForms + 4 * 6, -1);
+    const std::string may = "\xDE\xCF";  // قد
+    struct Case {
+        const char* what;
+        const char* features;
+        std::string text;
+        char gender, number, kind;
+        std::string written;
+    } cases[] = {
+        {"a code writes its person form", "2200000000000", may + " !05", '1', '1', '0', may + " \xE5\xE6 "},
+        {"'+' under kind '1': after it", "2200000000000", may + " !05", '1', '3', '1', may + " \xE5\xE3\xC7 "},
+        {"'+' under another kind: before it", "2200000000000", may + " !05", '1', '3', '0', may + " \xE5\xE3 "},
+        {"a code naming no record, with '*': left out", "2210000000000", may + " !06 *", '1', '1', '0',
+         may + " \xDF\xCA\xC7\xC8 "},
+        {"a code naming no record, without '*': left out", "2210000000000", "!06 " + may, '1', '1', '0',
+         "\xDF\xCA\xC7\xC8 " + may + " "},
+    };
+    for (const Case& k : cases) {
+        chain.Clear();
+        // Sub-class '0': sub-class '1' would take the singular's person form.
+        const int w = chain.Word("may", '9', '0', k.features, k.text);
+        if (k.features[2] == '1') c()->words[w].gapText = "\xDF\xCA\xC7\xC8";  // كتاب, the fill text
+        c()->agreement[engine::kAgreePerson] = '3';
+        c()->agreement[engine::kAgreeGender] = k.gender;
+        c()->agreement[engine::kAgreeNumber] = k.number;
+        c()->agreement[engine::kAgreeKind] = k.kind;
+        const std::string written = Generate();
+        EXPECT_EQ(written, k.written) << k.what;
+        EXPECT_EQ(written.find('!'), std::string::npos) << k.what;
+    }
+}
+
 TEST_F(Particles, InfinitiveAfterWhether) {
     chain.Clear();
     chain.Word("whether", '5', '1', "2000000000000", "\xE5\xE1");
     chain.Word("to", '9', '4', "2000200000000", "\xC3\xE4");
     chain.Word("go", '2', '1', "22004100000000", "\xD0\xE5\xC8");
     EXPECT_NE(Generate().find("\xC3\xE4 "), std::string::npos);
+}
+
+TEST_F(Particles, InfinitiveOpeningASentenceOrAfterAQuestionWord) {
+    // Opening the sentence before a verb: "ل", joined, and the verb a verbal noun.
+    chain.Clear();
+    chain.Word("to", '9', '4', "2000200000000", "\xC3\xE4");
+    const int go = chain.Word("go", '2', '1', "22004100000000", "\xD0\xE5\xC8");
+    EXPECT_EQ(Generate().substr(0, 1), "\xE1");
+    EXPECT_NE(c()->words[go].flags3 & engine::WF3_RETAGGED, 0u);
+    // Right after a class-'D' word of sub-class '2': nothing is written for it.
+    chain.Clear();
+    chain.Word("what", 'D', '2', "2000000000000", "\xE3\xC7\xD0\xC7");
+    chain.Word("to", '9', '4', "2000200000000", "\xC3\xE4");
+    chain.Word("go", '2', '1', "22004100000000", "\xD0\xE5\xC8");
+    const std::string what = Generate();
+    EXPECT_EQ(what.find("\xC3\xE4"), std::string::npos) << what;
+    EXPECT_EQ(what.find("\xE1"), std::string::npos) << what;
 }
 
 TEST_F(Particles, WhoBeforeAVerbAfterItsAntecedent) {

@@ -7,6 +7,7 @@
 
 #include "sornvamber.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/paragraphs.h"
 
 namespace {
 
@@ -68,6 +69,22 @@ TEST_F(GeneratedSentences, ASentenceTooLongForTheBoundEndsTheParagraph) {
     EXPECT_EQ(Translate(text, 60), TD_ERR_BUFFER);
     EXPECT_EQ(output, kBoyReadsBook);
     EXPECT_EQ(count, 21);
+}
+
+// The plural found through the singular's entry, the number that gives the
+// dual and is not written, the adjective after its noun, the verb's perfect
+// for the pronoun it drops and the possessive written with its noun.
+TEST(SampleSentence, SheWroteTwoLongLettersToHerFriendsYesterday) {
+    enginetest::Paragraphs paragraphs("sample");
+    EXPECT_EQ(paragraphs.Translate("her friends"), "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 ");  // أصدقائها
+    // The noun after "and" shares the possessive of the noun before: أصدقائها ورسائلها
+    EXPECT_EQ(paragraphs.Translate("her friends and letters"),
+              "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xE6\xD1\xD3\xC7\xC6\xE1\xE5\xC7 ");
+    // كَتَبَتْ رسالتين طويلتينَ إلى أصدقائها أمس. The adjective takes the accusative
+    // vowel after its dual ending, as the case vowel is added to every adjective.
+    EXPECT_EQ(paragraphs.Translate("She wrote two long letters to her friends yesterday."),
+              "\xDF\xF3\xCA\xF3\xC8\xF3\xCA\xFA \xD1\xD3\xC7\xE1\xCA\xED\xE4 \xD8\xE6\xED\xE1\xCA\xED\xE4\xF3 "
+              "\xC5\xE1\xEC \xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xC3\xE3\xD3. ");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+# Sentences with "is", "are" and "am" whose Arabic has no verb. A pronoun and
+# its copula are one class-8 entry written as the free pronoun ("she is" هي);
+# its features 3 to 6 (gender, number, kind, person) are the agreement of the
+# words after it (هي طويلة, هم طويلون).
+#
+# Yes-no and wh-questions: a question entry (aux.0) matches only in a sentence
+# that ends with '?'; its gap is translated as a sentence of its own and put
+# where the '*' stands. Arabic asks a yes-no question with هل, and a nominal
+# sentence keeps its subject pronoun, which a gap of its own would leave to a
+# verb that is not there: so the pronoun questions are entries of their own.
+# The wh-words come with their "is" and "are", or "is *" would put هل after them.
+[entries]
+is *	aux.0	هل *	gap
+are *	aux.0	هل *	gap
+am I *	aux.0	هل أنا *	gap
+is it *	aux.0	هل هو *	gap
+is he *	aux.0	هل هو *	gap
+is she *	aux.0	هل هي *	gap
+are you *	aux.0	هل أنت *	gap
+are we *	aux.0	هل نحن *	gap
+are they *	aux.0	هل هم *	gap
+where is *	aux.0	أين *	gap
+where are *	aux.0	أين *	gap
+what is *	aux.0	ما *	gap
+what are *	aux.0	ما *	gap
+who is *	aux.0	من *	gap
+who are *	aux.0	من *	gap
+why is *	aux.0	لماذا *	gap
+why are *	aux.0	لماذا *	gap
+why is it *	aux.0	لماذا هو *	gap
+how is *	aux.0	كيف *	gap
+how are *	aux.0	كيف *	gap
+when is *	aux.0	متى *	gap
+who is he	aux.0	من هو
+who is she	aux.0	من هي
+where is it	aux.0	أين هو
+where is he	aux.0	أين هو
+where is she	aux.0	أين هي
+what is it	aux.0	ما هو
+how are you	aux.0	كيف حالك
+he is	c8.0	هو	fs=2101103000000
+she is	c8.0	هي	fs=2102103000000
+it is	c8.0	هو	fs=2101103000000
+we are	c8.0	نحن	fs=2101311000000
+they are	c8.0	هم	fs=2101313000000
+you are	c8.0	أنت	fs=2101102000000
