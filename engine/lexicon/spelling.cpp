@@ -384,11 +384,20 @@ int PluralToSingular(char* token, int length) {
     return 1;
 }
 
+// The prefixes split off a word, in the order they are tried.
+constexpr const char* kWordPrefixes[] = {"pre", "semi", "un", "multi", "re", "non", "sub", "anti"};
+
+bool IsWordPrefix(const char* headword) {
+    if (headword == nullptr) return false;
+    for (const char* prefix : kWordPrefixes)
+        if (std::strcmp(headword, prefix) == 0) return true;
+    return false;
+}
+
 int StripWordPrefix(EngineContext& c, char* text, char* token) {
     if (text == nullptr || token == nullptr) return 0;
     char headword[kLookupResult];
-    static const char* const kPrefixes[] = {"pre", "semi", "un", "multi", "re", "non", "sub", "anti"};
-    for (const char* prefix : kPrefixes) {
+    for (const char* prefix : kWordPrefixes) {
         if (!BeginsWithNoCase(text, prefix)) continue;
         const std::size_t p = std::strlen(prefix);
         const char* start = text + p;

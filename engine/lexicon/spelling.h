@@ -38,5 +38,8 @@ int PluralToSingular(char* token, int length);
 // 1 when the word splits into a known prefix and a dictionary word (token cut
 // to the prefix) or into a dictionary word and "ish" (token cut to the stem), else 0.
 int StripWordPrefix(EngineContext& context, char* text, char* token);
+// True when the headword is, byte for byte, one of the prefixes StripWordPrefix
+// splits off: the entry a prefix is looked up by, not a word of its own.
+bool IsWordPrefix(const char* headword);
 
 }  // namespace engine

@@ -462,6 +462,10 @@ Walk::Step Walk::Lookup() {
                                 return Step::Next;
                             }
                         }
+                    } else if (IsWordPrefix(e.headword) && st_.hyphenState != 1) {
+                        // A prefix's entry stands for the prefix of a longer word, so it is
+                        // taken only as the first word of a joined pair; standing alone
+                        // ("UN", "Re:") the word is its own entry or an unknown word.
                     } else {
                         const char* at = candidate;
                         int possessive = 0, selector = 0;

@@ -187,6 +187,7 @@ pm	r.1	مساء
 prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-	kind=5
 united states	C.2	الولايات المتحدة
 united nations	C.2	الأمم المتحدة
+UN	C.2	الأمم المتحدة
 united kingdom	C.1	المملكة المتحدة
 # Prefixes the prefix retry looks up as words: they are not written themselves.
 pre	det.0	قبل	join=0
