@@ -50,7 +50,7 @@ December	n.1	ديسمبر	fs=2100000300000
 # Number words (class E). Sub-class '1': a "million" after it takes the
 # singular (one, two, eleven and above); '0': the plural (three to ten).
 one	num.1	واحد	fs=2100000000000
-two	num.1	اثنان	fs=2100000000000
+two	num.8	اثنان	fs=2100000000000
 three	num.0	ثلاثة	fs=2100000000000
 four	num.0	أربعة	fs=2100000000000
 five	num.0	خمسة	fs=2100000000000

@@ -408,7 +408,9 @@ bool NumberAfterItsNoun(EngineContext& c, int word) {
     int x = prev;
     for (int guard = 0; gen::IsRealWord(c, x) && Cls(c, x) == '3' && guard < kWordRecordCount; ++guard)
         x = gen::Prev(c, x);
-    return gen::IsRealWord(c, x) && Cls(c, x) == '1' && x > word;
+    // Only a noun that took the dual stands for the number; a plural without a
+    // singular form to make it from keeps its number word, or "two" would be lost.
+    return gen::IsRealWord(c, x) && Cls(c, x) == '1' && x > word && (c.words[x].flags & 0x10);
 }
 
 char NextNounGender(const EngineContext& c, int word) {

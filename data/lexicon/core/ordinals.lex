@@ -12,3 +12,12 @@ Thursday	n.2	الخميس	pl=الخميس	plw=-
 Friday	n.2	الجمعة	pl=الجمعة	plw=-
 Saturday	n.2	السبت	pl=السبت	plw=-
 Sunday	n.2	الأحد	pl=الأحد	plw=-
+# "on" before a day is the day's adverb of time (يوم الاثنين), not the place
+# preposition على.
+on Monday	r.1	يوم الاثنين
+on Tuesday	r.1	يوم الثلاثاء
+on Wednesday	r.1	يوم الأربعاء
+on Thursday	r.1	يوم الخميس
+on Friday	r.1	يوم الجمعة
+on Saturday	r.1	يوم السبت
+on Sunday	r.1	يوم الأحد

@@ -209,9 +209,10 @@ TEST_F(Generation, ShaddaAfterASunLetterWhenAsked) {
 TEST_F(Generation, NumberWordAfterItsNounIsNotWritten) {
     const int two = chain.Word("two", 'E', '8', enginetest::kNoun, "\xC7\xCB\xE4\xC7\xE4");
     const int noun = Noun(kBook);
+    c()->words[noun].flags |= 0x10;  // the dual the number group gave it
     Order({noun, two});
     ASSERT_NE(Generate(), nullptr);
-    EXPECT_EQ(Text(), kBook + " ");
+    EXPECT_EQ(Text(), kBook + "\xC7\xE4 ");  // كتابان
     EXPECT_EQ(c()->agreement[engine::kAgreeNumber], '2');
 }
 

@@ -87,4 +87,12 @@ TEST(SampleSentence, SheWroteTwoLongLettersToHerFriendsYesterday) {
               "\xC5\xE1\xEC \xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xC3\xE3\xD3. ");
 }
 
+// A plural reached as a headword of its own ("men") has no singular to make the
+// dual from; its number word is still written, so the count is not lost.
+TEST(SampleSentence, TwoBeforeAPluralWithoutSingularIsWritten) {
+    enginetest::Paragraphs paragraphs("sample");
+    EXPECT_EQ(paragraphs.Translate("two men"), "\xD1\xCC\xC7\xE1 \xC7\xCB\xE4\xC7\xE4 ");  // رجال اثنان
+    EXPECT_EQ(paragraphs.Translate("two letters"), "\xD1\xD3\xC7\xE1\xCA\xC7\xE4 ");   // رسالتان
+}
+
 }  // namespace
