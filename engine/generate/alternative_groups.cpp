@@ -433,6 +433,9 @@ char* WritePossessedAlternatives(EngineContext& c, const OutText& out, char* s, 
                                  int pronoun) {
     if (!IsRecordIndex(word)) return s;
     if (!StartGroup(c, out, s, word, Ending::Possessed)) return s;
+    // Building the senses' forms must leave the words after the group as they
+    // are written without alternatives.
+    const KeptAgreement kept(c);
     const std::size_t closing = ClosingLength(c, word, Ending::Possessed);
     const char* attached = pronounForm != nullptr && std::strlen(pronounForm) >= 3 ? pronounForm + 3 : "";
     const std::size_t suffix = std::strlen(attached);

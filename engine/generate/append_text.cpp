@@ -38,7 +38,21 @@ constexpr const char* kMePrepositions[] = {
     "\xDA\xE1\xEC ", "\xC8 ",         "\xE1 ",     "\xDF ",     "\xE3\xF6\xE4\xFA",
 };
 
+// The preposition of the list that the text's last word (with the blank after it) is, else null.
+const char* MePreposition(const char* l, std::size_t ln) {
+    for (const char* prep : kMePrepositions)
+        if (std::strlen(prep) == ln && std::memcmp(l, prep, ln) == 0) return prep;
+    return nullptr;
+}
+
 }  // namespace
+
+bool EndsWithMePreposition(const OutText& out, char* s) {
+    char* end = out.End(s);
+    if (s == nullptr || end == nullptr) return false;
+    const char* l = LastWordStart(s, end);
+    return MePreposition(l, static_cast<std::size_t>(end - l)) != nullptr;
+}
 
 const char* SelectPronounForm(const EngineContext& c, const char* t, int w) {
     if (t == nullptr || std::strchr(t, ',') == nullptr) return t;
@@ -160,8 +174,7 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
         l = LastWordStart(s, end);
         if (me) {
             const std::size_t ln = static_cast<std::size_t>(end - l);
-            for (const char* prep : kMePrepositions) {
-                if (std::strlen(prep) != ln || std::memcmp(l, prep, ln) != 0) continue;
+            if (MePreposition(l, ln) != nullptr) {
                 char* letter = end[-1] == ' ' ? end - 2 : end - 1;
                 if (Byte(letter) == ar::kYa || Byte(letter) == ar::kAlefMaqsura) {
                     *letter = static_cast<char>(ar::kYa);

@@ -16,6 +16,9 @@ struct OutText;
 // position of a rewritten ending.
 char* AppendWordText(EngineContext& context, const OutText& out, char* s, const char* text, std::size_t n,
                      int word);
+// The text at s ends with one of the prepositions (and the blank after it)
+// that "me" joins by changing the preposition itself (إليّ, فيّ, مني).
+bool EndsWithMePreposition(const OutText& out, char* s);
 // The form of a pronoun's translation to write after the word before it:
 // the attached form after a noun, else the whole translation.
 const char* SelectPronounForm(const EngineContext& context, const char* translation, int pronoun);

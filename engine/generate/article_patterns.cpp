@@ -24,6 +24,28 @@ constexpr int kMaxWords = 64;
 
 unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 
+// Joins a possessive's attached text to the stem that ends the text at s. Before
+// the first person's "ي" the stem's last letter is read with a kasra whatever
+// case it is in (كتابِي, never كتابَي), so a fatha or damma there gives way.
+// A final hamza takes the seat its case vowel asks for once a suffix follows
+// it: on the line with a fatha (أصدقاءَه), on waw with a damma (أصدقاؤُه), on
+// ya with a kasra or without a case (أصدقائِه).
+// Returns the stem's end, where the suffix begins.
+char* JoinSuffix(EngineContext& c, const OutText& out, char* s, const char* suffix, std::size_t n, int u) {
+    const bool firstPerson = n == 1 && Byte(suffix) == ar::kYa;
+    char* e = out.End(s);
+    const unsigned char mark = e - s >= 2 ? Byte(e - 1) : 0;
+    const bool hamza = e - s >= 2 && Byte(e - 2) == ar::kHamza;
+    PrepareStemForSuffix(s, 0);
+    e = out.End(s);
+    if (firstPerson && e > s && (mark == ar::kFatha || mark == ar::kDamma) && Byte(e - 1) == mark)
+        e[-1] = static_cast<char>(ar::kKasra);
+    else if (hamza && !firstPerson && e - s >= 2 && Byte(e - 2) == ar::kYaHamza && Byte(e - 1) == mark)
+        e[-2] = static_cast<char>(mark == ar::kFatha ? ar::kHamza : mark == ar::kDamma ? ar::kWawHamza : ar::kYaHamza);
+    AppendWordText(c, out, s, suffix, n, u);
+    return e;
+}
+
 // What a pattern does to one word of the phrase.
 enum class Put { Nothing, Article, AfterFirstLetter, DoubledLam };
 struct Step {
@@ -203,11 +225,8 @@ char* PlacePossessive(EngineContext& c, const OutText& out, char* s, const char*
     if (k == '2' || k == '4') {
         char* e = out.End(s);
         if (e == s) return s;
-        PrepareStemForSuffix(s, 0);
-        e = out.End(s);
-        char* last = e > s ? e - 1 : s;
-        AppendWordText(c, out, s, suffix, n, u);
-        return last;
+        char* stemEnd = JoinSuffix(c, out, s, suffix, n, u);
+        return stemEnd > s ? stemEnd - 1 : s;
     }
     if (!InSet(k, "359ABCDEFGHIJLMQ")) return s;
     char* split = GroupEnd(s, k);
@@ -219,11 +238,12 @@ char* PlacePossessive(EngineContext& c, const OutText& out, char* s, const char*
     *split = '\0';
     while (out.DropTrailingBlank(s)) {
     }
-    if (f[0] == '2')
+    if (f[0] == '2') {
         out.Put(s, " ", 1);
-    else
-        PrepareStemForSuffix(s, 0);
-    AppendWordText(c, out, s, suffix, n, u);
+        AppendWordText(c, out, s, suffix, n, u);
+    } else {
+        JoinSuffix(c, out, s, suffix, n, u);
+    }
     char* keptAt = out.End(s);
     out.Put(s, kept, keptLength);
     const bool patterned = (k == '3' && !flag) || InSet(k, "BCDEGHIJLMPQ");
@@ -254,11 +274,12 @@ char* AttachPossessive(EngineContext& c, const OutText& out, int w, char* t, con
     const bool several = word.currentText && std::memchr(word.currentText, ' ', BoundedLength(word.currentText, word.formLength));
     if (several && ((Cls(c, w) == '1' && k == '2') || adjectiveX)) return PlacePossessive(c, out, t, f, n, u, 1, '2');
     if (!out.Fits(t, n + 1)) return nullptr;
-    if (f[0] == '2')
+    if (f[0] == '2') {
         out.Put(t, " ", 1);
-    else
-        PrepareStemForSuffix(t, 0);
-    AppendWordText(c, out, t, f + 3, n, u);
+        AppendWordText(c, out, t, f + 3, n, u);
+    } else {
+        JoinSuffix(c, out, t, f + 3, n, u);
+    }
     c.words[u].currentText = f + 3;
     c.words[u].formLength = static_cast<std::uint8_t>(std::min<std::size_t>(n, 255));
     return t;

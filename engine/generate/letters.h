@@ -9,9 +9,12 @@ namespace engine {
 struct EngineContext;
 
 namespace ar {
+inline constexpr unsigned char kHamza = 0xC1;       // ء
 inline constexpr unsigned char kAlefMadda = 0xC2;   // آ
 inline constexpr unsigned char kAlefHamza = 0xC3;   // أ
+inline constexpr unsigned char kWawHamza = 0xC4;    // ؤ
 inline constexpr unsigned char kAlefBelow = 0xC5;   // إ
+inline constexpr unsigned char kYaHamza = 0xC6;     // ئ
 inline constexpr unsigned char kAlef = 0xC7;        // ا
 inline constexpr unsigned char kBa = 0xC8;          // ب
 inline constexpr unsigned char kTaMarbuta = 0xC9;   // ة
@@ -23,6 +26,9 @@ inline constexpr unsigned char kWaw = 0xE6;         // و
 inline constexpr unsigned char kAlefMaqsura = 0xEC; // ى
 inline constexpr unsigned char kYa = 0xED;          // ي
 inline constexpr unsigned char kFathatan = 0xF0;
+inline constexpr unsigned char kFatha = 0xF3;
+inline constexpr unsigned char kDamma = 0xF5;
+inline constexpr unsigned char kKasra = 0xF6;
 inline constexpr unsigned char kShadda = 0xF8;
 inline constexpr unsigned char kArabicComma = 0xA1;
 }  // namespace ar

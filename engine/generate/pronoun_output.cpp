@@ -175,15 +175,37 @@ const char* WriteSuffix(OutputLoop& loop, bool governs, bool& stopped) {
     return entry;
 }
 
+// An object pronoun's attached form onto the preposition before it; false
+// when the output bound stopped it.
+bool WriteAfterPreposition(OutputLoop& loop, const char* entry) {
+    EngineContext& c = loop.c;
+    const std::size_t length = std::strlen(entry + 3);
+    if (!loop.Fits(length)) return false;
+    // "me" changes the listed prepositions themselves, which it finds by their blank.
+    if (std::strcmp(gen::Source(c, loop.W), "me") != 0 || !EndsWithMePreposition(loop.out, loop.pos)) {
+        loop.out.DropTrailingBlank(loop.pos);
+        char* end = loop.out.End(loop.pos);
+        char* word = end;
+        while (word > loop.pos && word[-1] != ' ') --word;
+        PrepareStemForSuffix(word, 1);  // "إلى" before a suffix is "إلي"
+    }
+    AppendWordText(c, loop.out, loop.pos, entry + 3, length, loop.W);
+    loop.joinMode = '2';
+    return true;
+}
+
 // Step 4: a record of any other type (a subject or an object pronoun).
 const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
     EngineContext& c = loop.c;
     const int W = loop.W;
     WordRecord& w = c.words[W];
     const char* entry = nullptr;
-    if (!DeferBehindAdjective(loop, entry))
-        entry = PronounNeedsFreeForm(c, W) ? SelectPronounEntry(c, w.grammarRecord, '1', W)
-                                           : SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
+    bool attachedForm = false;
+    if (!DeferBehindAdjective(loop, entry)) {
+        attachedForm = PronounNeedsFreeForm(c, W) != 0;
+        entry = attachedForm ? SelectPronounEntry(c, w.grammarRecord, '1', W)
+                             : SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
+    }
     if (entry == nullptr) return nullptr;
     const int before = gen::PrevWord(c, W);
     if (PronounTakesSuffix(c, W, static_cast<char>(loop.mode))) {
@@ -216,6 +238,13 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
                 loop.out.Put(loop.pos, suffix);
             }
             loop.joinMode = '2';
+        }
+    } else if (attachedForm && w.grammarRecord[0] == '1' && IsClass(c, gen::Prev(c, W), '5')) {
+        // An object pronoun after a preposition is the preposition's suffix
+        // (معه, إليك, مني): left to nothing else, it would vanish from the sentence.
+        if (!WriteAfterPreposition(loop, entry)) {
+            stopped = true;
+            return entry;
         }
     } else {
         loop.joinMode = '1';

@@ -33,7 +33,6 @@ constexpr std::int32_t kMeaningsCapacity = 1000;
 constexpr int kWordRecord = 100;
 constexpr int kAnalyseOneWord = 4;
 constexpr int kWordCopy = 100;
-constexpr char kAdverbCode[] = "41000000";
 
 unsigned char Fold(char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -242,9 +241,11 @@ extern "C" TD_API int TD_Get_Arabic_Repeat_Words(TD_HANDLE handle, const char* w
     bool verbTaken = false;
     for (int i = 0; i < count && entry != nullptr; ++i) {
         if (!ReadEntry(c, entry, e)) break;
+        // An -ly form of an adjective is that adjective's adverb from here on.
+        const char* code = asAdverb ? c.builtInCodes.code41 : e.code;
         const char* features = nullptr;
-        DecodeFeatureRef(c, e.code, &features);
-        const char k = ClassOf(e.code), sub = CodeAt(e.code, 1);
+        DecodeFeatureRef(c, code, &features);
+        const char k = ClassOf(code), sub = CodeAt(code, 1);
         const char f5 = FeatureChar(features, 5);
         std::uint32_t flags2 = s.prefixKind;
         bool listed = false, decided = false;

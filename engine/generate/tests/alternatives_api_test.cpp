@@ -17,6 +17,7 @@ const std::string kBook = "\xDF\xCA\xC7\xC8";             // كتاب
 const std::string kNotebook = "\xCF\xDD\xCA\xD1\xF6";     // the second sense, with its case ending
 const std::string kRecord = "\xD3\xCC\xE1";               // سجل
 const std::string kThe = "\xC7\xE1";                      // ال
+const std::string kBank = "\xC8\xE4\xDF";                  // بنك
 
 class AlternativeGroups : public ::testing::Test {
   protected:
@@ -91,6 +92,8 @@ TEST_F(AlternativeGroups, EachKindOfWordWritesItsGroup) {
         {"on", kEsc + "\xDA\xE1\xEC,\xDA\xE1\xEC,\xDD\xE6\xDE,5on" + kEsc + " "},
         // A noun one of whose senses is a proper name gets no group.
         {"rose", "\xE6\xD1\xCF\xC9 "},
+        // A sense of another class ends the list, and the group still closes.
+        {"bank", kEsc + kThe + kBank + "," + kThe + kBank + "," + kThe + "\xE3\xD5\xD1\xDD\xF6,1bank" + kEsc + " "},
     };
     for (const Case& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
 }
@@ -181,6 +184,37 @@ TEST_F(ArabicMeanings, AWordFoundAsAPluralListsItsSingular) {
     std::string text;
     EXPECT_EQ(Meanings("books", '1', &text, 1), TD_NOT_FOUND);
     EXPECT_EQ(text, kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + "," + kEsc);
+}
+
+// A verb form that can stand as an adjective or a noun is listed for the verb,
+// as an adjective unless it is a participle, and as a noun only when it is one.
+TEST_F(ArabicMeanings, AVerbFormThatCanStandAsAnAdjectiveOrANoun) {
+    struct Case {
+        const char* word;
+        char classChar;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"broken", '2', true},  {"broken", '3', false}, {"broken", '1', true},
+        {"closed", '2', true}, {"closed", '3', true}, {"closed", '1', false},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        EXPECT_EQ(Meanings(c.word, c.classChar, &text), TD_NOT_FOUND);
+        EXPECT_EQ(!text.empty(), c.listed) << c.word << " " << c.classChar << ": " << text;
+    }
+}
+
+// An -ly form found through its adjective is that adjective's adverb, listed
+// once and only for the adverb class.
+TEST_F(ArabicMeanings, AnLyFormIsListedAsTheAdverbOfItsAdjective) {
+    std::string text;
+    EXPECT_EQ(Meanings("quickly", '4', &text, 1), TD_NOT_FOUND);
+    EXPECT_EQ(text, "\xC8\xD4\xDF\xE1 \xD3\xD1\xED\xDA");  // بشكل سريع
+    EXPECT_EQ(Meanings("quickly", '3', &text, 1), TD_NOT_FOUND);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(Meanings("quick", '3', &text, 1), TD_NOT_FOUND);
+    EXPECT_EQ(text, "\xD3\xD1\xED\xDA");
 }
 
 TEST_F(ArabicMeanings, Errors) {

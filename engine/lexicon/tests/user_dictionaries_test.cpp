@@ -214,6 +214,15 @@ TEST_F(UserDictionaries, AWordOnlyInTheUserListIsTranslated) {
     EXPECT_EQ(TD_UnLoad_Dic(handle_ + 1000, 1), TD_ERR_HANDLE);
 }
 
+// The meanings of a word the morphology rewrites to a word the user list
+// knows: the main dictionary lacks the rewritten form, so nothing is listed.
+TEST_F(UserDictionaries, AMeaningsSearchThroughAFormOnlyTheUserListHoldsGivesZero) {
+    ASSERT_EQ(LoadUser(UserFile({{"color", "\xE1\xE6\xE4", "11001021110000000000x"}})), TD_OK);
+    std::vector<char> buffer(5120, '\x7F');
+    EXPECT_EQ(TD_Get_Arabic_Repeat_Words(handle_, "colour", 1, buffer.data(), '1', 5120), 0);
+    EXPECT_EQ(buffer[0], '\x7F');
+}
+
 class SpecialisedDictionary : public UserDictionaries {
   protected:
     // The dictionary part of the "special" test dictionary saved as a specialised file.

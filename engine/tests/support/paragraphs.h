@@ -23,15 +23,16 @@ class Paragraphs {
     Paragraphs& operator=(const Paragraphs&) = delete;
 
     // The Arabic of the paragraph, each one the first of its run, with the
-    // translation theme given (only its first character counts; may be null).
-    std::string Translate(const std::string& text, const char* theme = "0") {
+    // translation theme given (only its first character counts; may be null)
+    // and the translation options added.
+    std::string Translate(const std::string& text, const char* theme = "0", uint32_t options = 0) {
         std::vector<char> paragraph(text.begin(), text.end());
         paragraph.push_back('\0');
         std::vector<char> buffer(4096, '\0');
         char* out = buffer.data();
         uint16_t count = 0;
         EXPECT_EQ(TD_Para(handle_, paragraph.data(), &out, static_cast<int32_t>(buffer.size()), &count,
-                          TD_PARA_FIRST, theme),
+                          TD_PARA_FIRST | options, theme),
                   TD_OK)
             << text;
         return buffer.data();
