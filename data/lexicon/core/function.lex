@@ -27,7 +27,7 @@ I	pro.0	أنا,ني	person=1	gi=0
 you	pro.0	أنت,ك	person=2	gi=4
 he	pro.0	هو,ه	person=3	gi=16
 she	pro.0	هي,ها	person=3	gi=13
-it	pro.0	هو,ه	person=3	gi=16	agree=0
+it	pro.0	هو,ه	person=3	gi=64	agree=0
 we	pro.0	نحن,نا	person=1	gi=20
 they	pro.0	هم,هم	person=3	gi=24
 her	pro.2	ها	person=3	gi=29
@@ -205,10 +205,11 @@ anti	det.0	مضاد	join=0
 # its code's count digit and flag byte are: its low hex digit is 0, 4, 8 or D,
 # and its high digit the number of readings of its headword (lexc repeats the
 # reading to match), 0 or 1 for a single one. A pronoun without an index reads
-# index 16 (hex 10), so that record stays a subject's; "he" and "it" share it.
-# "you" is a subject before a verb and attached after one ("I see you"), so its
-# record has type '1'; "her" (sub-class '2': the word after it decides) has one of
-# type '3'. Indexes 41-43 are the relatives'.
+# index 16 (hex 10), so that record stays a subject's.
+# "you" and "it" are subjects before a verb and attached after one ("I see you",
+# "He read it"), so their records have type '1'; every index of one or two
+# readings is taken, so "it" stands at 64 (hex 40) and lexc gives it four;
+# "her" (sub-class '2': the word after it decides) has one of type '3'. Indexes 41-43 are the relatives'.
 pronoun	0	0	211أنا	111ني
 pronoun	4	1	211أنت	111ك
 pronoun	8	1	111ه	211ه
@@ -225,6 +226,7 @@ pronoun	48	2	111ي	211ي
 pronoun	52	2	111ك	211ك
 pronoun	56	2	113نا	213نا
 pronoun	61	2	113هم	213هم
+pronoun	64	1	211هو	111ه
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
