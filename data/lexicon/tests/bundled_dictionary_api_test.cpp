@@ -42,7 +42,7 @@ class Bundled : public ::testing::Test {
         std::string bare;
         for (const char* p = result.data(); *p; ++p) {
             const auto b = static_cast<unsigned char>(*p);
-            if (!((b >= 0xF0 && b <= 0xF3) || b == 0xF5 || b == 0xF6 || b == 0xF8 || b == 0xFA)) bare += *p;
+            if (!plat::IsVowelMark1256(b) && b != 0xF8) bare += *p;  // 0xF8: the shadda
         }
         while (!bare.empty() && bare.back() == ' ') bare.pop_back();
         return plat::Cp1256ToUtf8(bare);

@@ -31,6 +31,7 @@
 #include "core/box_text.h"
 #include "core/document_file.h"
 #include "doc_fixture.h"
+#include "platform/cp1256.h"
 #include "screen_ink.h"
 
 using namespace doctests;
@@ -63,10 +64,7 @@ QStringList Golden(const QString& english) {
     translator.start(QStringLiteral(TRANSLATE_PROGRAM), {u"--cp1256"_qs, input.fileName()});
     if (!translator.waitForFinished(60000) || translator.exitCode() != 0) return {};
     QByteArray out = translator.readAllStandardOutput();
-    out.removeIf([](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b >= 0xF0 && b <= 0xF3) || b == 0xF5 || b == 0xF6 || b == 0xFA;
-    });
+    out.removeIf([](char c) { return plat::IsVowelMark1256(static_cast<unsigned char>(c)); });
     QStringList lines = support::FromCp1256(out.toStdString()).split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     for (QString& line : lines)
