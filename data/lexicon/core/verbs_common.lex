@@ -17,7 +17,7 @@ expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,exp
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
-refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
+refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
@@ -128,7 +128,7 @@ design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
 believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
-prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring
+prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
 remind	v.1	ذكر	conj=II	vn=تذكير	ap=مذكر

@@ -350,6 +350,10 @@ TEST_F(Generation, DeriveFromRootTakesTheFieldOfTheWordsClass) {
         {'3', '1', "0002", 1, "J"},
         {'3', 'D', "0002", 1, "D"},
         {'1', '1', "\xE3\\0002", 1, "N\xE3"},
+        // A retagged verb's stem against the number gives way to the derived form.
+        {'1', '1', "\xD4\xD1\xC8" "0002", 1, "N"},
+        {'3', 'D', "\xD4\xD1\xC8" "0002", 1, "D"},
+        {'1', '1', "\xE3 \xD4\xD1\xC8" "0002", 1, "N\xE3"},
         {'1', '1', "0009", 0, "0009"},
         {'2', '1', "0002", 0, "0002"},
     };
