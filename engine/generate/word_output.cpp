@@ -242,9 +242,10 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
     // Letters written up against the number are the stem of the verb it names
     // (a verb retagged as a verbal noun or participle keeps its "stem + number"
     // text): the derived form takes their place, else the stem is written twice.
-    // Only words set apart by a blank or a backslash are kept.
+    // Only words set apart by a blank or a backslash are kept; a record without
+    // the form leaves the stem.
     const char* stemStart = lead;
-    while (stemStart > text && stemStart[-1] != ' ' && stemStart[-1] != '\\') --stemStart;
+    while (*field && stemStart > text && stemStart[-1] != ' ' && stemStart[-1] != '\\') --stemStart;
     char kept[kWorkBlockSize];
     std::size_t keptLength = std::min<std::size_t>(static_cast<std::size_t>(stemStart - text), sizeof kept - 1);
     std::memcpy(kept, text, keptLength);
