@@ -129,6 +129,8 @@ would	aux.7	سوف
 can	aux.8	!01 أَنْ	mood=2
 cannot	aux.8	لا !01 أَنْ	mood=2
 could	aux.8	!02 أَنْ	tense=2	mood=2
+# "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
+could not	aux.8	ما !02 أَنْ	tense=2	mood=2
 may	aux.8	قد
 might	aux.8	قد
 must	aux.8	يجب أَنْ	mood=2

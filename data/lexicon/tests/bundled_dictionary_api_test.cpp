@@ -99,6 +99,8 @@ TEST_F(Bundled, ModalsAgreeWithTheirSubjectAndJoinTheVerbAfterThemWithAn) {
         {"The girls can read.", "البنات يستطعن أن يقرأن.|يستطيع البنات أن يقرأن."},
         {"We cannot swim.", "لا نستطيع أن نسبح."},
         {"She could swim.", "استطاعت أن تسبح."},
+        {"I could not sleep.", "ما استطعت أن أنام.|لم أستطع أن أنام."},
+        {"They couldn't come.", "ما استطاعوا أن يجيئوا.|لم يستطيعوا أن يجيئوا.|ما استطاعوا أن يأتوا.|لم يستطيعوا أن يأتوا."},
         {"He should sleep.", "ينبغي أن ينام."},
         {"She must study for the exam.", "يجب أن تدرس للامتحان."},
     });
