@@ -50,9 +50,9 @@ listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
 wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر
 understand	v.6	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
 remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
-forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting
-begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning
-start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ
+forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1
+begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning	frame=1
+start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 return	v.1	عاد	conj=hollow-u	vn=عودة	ap=عائد
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
 travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling

@@ -92,7 +92,7 @@ heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
-hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج
+hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
 seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
 appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
@@ -125,7 +125,7 @@ organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 improve	v.1	حسن	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
-decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر
+decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
 believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
 prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1

@@ -112,6 +112,7 @@ TEST_F(Bundled, ToBeforeAVerbGivesItsVerbalNounOrAnAndTheVerb) {
         {"He wants to write a letter.", "يريد كتابة رسالة.|يريد أن يكتب رسالة."},
         {"They like to play football.", "يحبون لعب كرة القدم.|يحبون أن يلعبوا كرة القدم."},
         {"We learn to swim.", "نتعلم السباحة."},
+        {"I decided to go.", "قررت الذهاب.|قررت أن أذهب."},
         // Not directly after its verb: أن and the verb in the subjunctive.
         {"I want him to go.", "أريده أن يذهب."},
         {"I told him to go.", "أخبرته أن يذهب."},
