@@ -194,6 +194,23 @@ bool WriteAfterPreposition(OutputLoop& loop, const char* entry) {
     return true;
 }
 
+// An object pronoun after a verbal noun is the noun's suffix (رؤيته, مساعدتي:
+// "ني" is "ي" after a noun). False at the output bound.
+bool WriteAfterVerbalNoun(OutputLoop& loop, const char* entry) {
+    EngineContext& c = loop.c;
+    const char* text = std::strcmp(entry + 3, "\xE4\xED") == 0 ? "\xED" : entry + 3;
+    const std::size_t length = std::strlen(text);
+    if (!loop.Fits(length)) return false;
+    loop.out.DropTrailingBlank(loop.pos);
+    char* end = loop.out.End(loop.pos);
+    char* word = end;
+    while (word > loop.pos && word[-1] != ' ') --word;
+    PrepareStemForSuffix(word, 1);
+    AppendWordText(c, loop.out, loop.pos, text, length, loop.W);
+    loop.joinMode = '2';
+    return true;
+}
+
 // Step 4: a record of any other type (a subject or an object pronoun).
 const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
     EngineContext& c = loop.c;
@@ -243,6 +260,12 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         // An object pronoun after a preposition is the preposition's suffix
         // (معه, إليك, مني): left to nothing else, it would vanish from the sentence.
         if (!WriteAfterPreposition(loop, entry)) {
+            stopped = true;
+            return entry;
+        }
+    } else if (attachedForm && w.grammarRecord[0] == '1' && gen::CodeIs(c, gen::Prev(c, W), "16")) {
+        // The same after a verbal noun ("to see him" رؤيته), which nothing else writes.
+        if (!WriteAfterVerbalNoun(loop, entry)) {
             stopped = true;
             return entry;
         }

@@ -113,6 +113,10 @@ TEST_F(Bundled, ToBeforeAVerbGivesItsVerbalNounOrAnAndTheVerb) {
         {"They like to play football.", "يحبون لعب كرة القدم.|يحبون أن يلعبوا كرة القدم."},
         {"We learn to swim.", "نتعلم السباحة."},
         {"I decided to go.", "قررت الذهاب.|قررت أن أذهب."},
+        // An object pronoun is the verbal noun's suffix.
+        {"I want to see him.", "أريد رؤيته.|أريد أن أراه."},
+        {"She wants to see me.", "تريد رؤيتي.|تريد أن تراني."},
+        {"I like to visit them.", "أحب زيارتهم.|أحب أن أزورهم."},
         // Not directly after its verb: أن and the verb in the subjunctive.
         {"I want him to go.", "أريده أن يذهب."},
         {"I told him to go.", "أخبرته أن يذهب."},
