@@ -97,3 +97,23 @@ turn around	v.1	استدار	conj=X-hollow	vn=استدارة	forms=turned around
 look out	v.1	انتبه	conj=VIII	vn=انتباه	forms=looked out,looked out,looking out,looks out
 watch out	v.1	انتبه	conj=VIII	vn=انتباه	forms=watched out,watched out,watching out,watches out
 get married	v.1	تزوج	conj=V	vn=زواج	forms=got married,got married,getting married,gets married
+
+# A verb and its object noun that Arabic says with another verb: the verb
+# takes its sense of that Arabic (a sense of its own entry) when the noun
+# follows it, and the noun keeps its own (feature 12 '1': the transfer's
+# phrasal-verb pass reads these, the tokeniser never takes them whole).
+make mistake	v.1	ارتكب خطأ	f12=1
+make tea	v.1	أعد شاي	f12=1
+make coffee	v.1	أعد قهوة	f12=1
+make breakfast	v.1	أعد فطور	f12=1
+make dinner	v.1	أعد عشاء	f12=1
+make lunch	v.1	أعد غداء	f12=1
+make money	v.1	كسب مال	f12=1
+take picture	v.1	التقط صورة	f12=1
+take photo	v.1	التقط صورة	f12=1
+take bus	v.1	ركب حافلة	f12=1
+take train	v.1	ركب قطار	f12=1
+take taxi	v.1	ركب سيارة أجرة	f12=1
+take medicine	v.1	تناول دواء	f12=1
+give speech	v.1	ألقى خطاب	f12=1
+give lecture	v.1	ألقى محاضرة	f12=1
