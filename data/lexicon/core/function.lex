@@ -116,8 +116,9 @@ having	aux.3	لديه
 do	aux.5	يفعل
 does	aux.5	يفعل
 did	aux.5	فعل	tense=2
-do not	aux.6	لا
-does not	aux.6	لا
+# Kind 2, as "will": a phrasal verb may follow ("do not give up").
+do not	aux.6	لا	auxkind=2
+does not	aux.6	لا	auxkind=2
 did not	aux.6	لم	tense=2
 not	r.1	لا
 not to	aux.6	ألا
@@ -126,15 +127,16 @@ shall	aux.7	سوف	auxkind=2
 would	aux.7	سوف
 # "can" and "could" take their subject's person from a person record ("!01",
 # "!02"); a modal joins the verb after it with أن, which takes the subjunctive.
-can	aux.8	!01 أَنْ	mood=2
-cannot	aux.8	لا !01 أَنْ	mood=2
+# Kind 2 as well, so that a phrasal verb may follow ("can wait for").
+can	aux.8	!01 أَنْ	auxkind=2	mood=2
+cannot	aux.8	لا !01 أَنْ	auxkind=2	mood=2
 could	aux.8	!02 أَنْ	tense=2	mood=2
 # "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
 could not	aux.8	ما !02 أَنْ	tense=2	mood=2
 may	aux.8	قد
 might	aux.8	قد
-must	aux.8	يجب أَنْ	mood=2
-should	aux.8	ينبغي أَنْ	mood=2
+must	aux.8	يجب أَنْ	auxkind=2	mood=2
+should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر
