@@ -25,12 +25,20 @@ bool Passable(ChainWords& w, int adverb, int verb) {
     return w.Is(before, '1') && w.Is(w.PrevWord(before), '6') && w.CodeIs(l, "54");
 }
 
+// Feature 6 of a noun is the gender of the singular that its entry lists
+// beside the plural ("كتب;كتاب"). When that singular is the word's form, the
+// noun is as plain an object as one without a plural: were it left out of the
+// group, everyday objects would lose their indefinite accusative (يقرأ كتابا).
+bool PlainNoun(const ChainWords& w, int x) {
+    return w.Is(x, '1') && (w.Feat(x, 6) == '0' || (w.c.words[x].flags2 & WF2_SECOND_FORM));
+}
+
 }  // namespace
 
 bool StartsObjectGroup(EngineContext& c, int x) {
     ChainWords w(c);
     if (w.Is(x, '1'))
-        return w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 6) == '0' && w.Feat(x, 1) == '2' &&
+        return PlainNoun(w, x) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
                !(w.Flags(x) & WF_POSSESSIVE) && NoBlank(w, x);
     if (w.Is(x, 'E')) return w.Sub(x) != '7';
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
@@ -47,7 +55,7 @@ void MarkVerbObjectGroup(EngineContext& c, int v) {
     bool noun = w.Is(g, '1');
     int last = g, d = w.Next(g);
     for (int n = 0; w.IsWord(d) && n < kWordRecordCount; d = w.Next(d), ++n) {
-        const bool member = (w.CodeIs(d, "3F") || (!noun && w.Is(d, '1') && w.Feat(d, 6) == '0')) &&
+        const bool member = (w.CodeIs(d, "3F") || (!noun && PlainNoun(w, d))) &&
                             w.Feat(d, 1) == '2' && NoBlank(w, d);
         if (!member) break;
         noun = noun || w.Is(d, '1');
