@@ -44,9 +44,11 @@ bool StartsObjectGroup(EngineContext& c, int x) {
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }
 
+// A verb after an auxiliary ("will", "did not", "can") has its object group
+// as any other: the indefinite accusative of لم يشتر كتابا is the same.
 void MarkVerbObjectGroup(EngineContext& c, int v) {
     ChainWords w(c);
-    if (!w.NextWord(v) || w.PrevIs(v, '9') || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || w.Sub(v) == '8' ||
+    if (!w.NextWord(v) || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || w.Sub(v) == '8' ||
         w.PrevIs(v, '2', '3'))
         return;
     int g = w.NextWord(v);

@@ -84,6 +84,15 @@ TEST_F(Tanween, AnIndefiniteObjectTakesTheAccusativeByItsLastLetter) {
     });
 }
 
+// An auxiliary before the verb leaves its object as it is without one.
+TEST_F(Tanween, AnObjectAfterAnAuxiliaryTakesTheAccusativeToo) {
+    for (const Case& c : {Case{"He did not write a book.", " كتاباً. "}, Case{"He did not write the book.", " الكتابَ. "}}) {
+        const std::string out = paragraphs_.Translate(c.english), object = Arabic(c.arabic);
+        EXPECT_TRUE(out.size() > object.size() && out.compare(out.size() - object.size(), object.size(), object) == 0)
+            << c.english;
+    }
+}
+
 TEST_F(Tanween, DefiniteWordsAndWordsWithoutTanweenKeepTheirCaseVowel) {
     Check({
         {"He drew the book.", "رَسَمَ الكتابَ. "},
