@@ -52,7 +52,13 @@ void MarkVerbObjectGroup(EngineContext& c, int v) {
         w.PrevIs(v, '2', '3'))
         return;
     int g = w.NextWord(v);
-    if (w.Is(g, '6') && w.Feat(g, 0) == '3' && w.NextWord(g)) g = w.NextWord(g);
+    if (w.Is(g, '6') && w.Feat(g, 0) == '3' && w.NextWord(g)) {
+        // Only an article leaves its noun as the group's start: after كل,
+        // بعض, أي or هذا the noun is governed by them and never takes the
+        // indefinite accusative.
+        if (!w.TextIsNoCase(g, "a") && !w.TextIsNoCase(g, "an") && !w.TextIsNoCase(g, "the")) return;
+        g = w.NextWord(g);
+    }
     if (!StartsObjectGroup(c, g)) return;
     bool noun = w.Is(g, '1');
     int last = g, d = w.Next(g);

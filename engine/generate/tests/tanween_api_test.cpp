@@ -84,9 +84,11 @@ TEST_F(Tanween, AnIndefiniteObjectTakesTheAccusativeByItsLastLetter) {
     });
 }
 
-// An auxiliary before the verb leaves its object as it is without one.
-TEST_F(Tanween, AnObjectAfterAnAuxiliaryTakesTheAccusativeToo) {
-    for (const Case& c : {Case{"He did not write a book.", " كتاباً. "}, Case{"He did not write the book.", " الكتابَ. "}}) {
+// An auxiliary before the verb leaves its object as it is without one; a
+// determiner other than the article governs its noun, which takes no tanween.
+TEST_F(Tanween, AnObjectAfterAnAuxiliaryTakesTheAccusativeAndOneAfterADeterminerNone) {
+    for (const Case& c : {Case{"He did not write a book.", " كتاباً. "}, Case{"He did not write the book.", " الكتابَ. "},
+                          Case{"He wrote every book.", " كتابَ. "}}) {
         const std::string out = paragraphs_.Translate(c.english), object = Arabic(c.arabic);
         EXPECT_TRUE(out.size() > object.size() && out.compare(out.size() - object.size(), object.size(), object) == 0)
             << c.english;
