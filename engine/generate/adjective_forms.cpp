@@ -117,7 +117,13 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
     char text[kWorkBlockSize];
     CopyText(text, sizeof text, "");
     {
-        const std::size_t n = std::min(BoundedLength(w.currentText, w.formLength), sizeof text - 1);
+        // The word's form stops at the first ',' of a text of several forms, but
+        // the choice among them is made here, so the whole text is read; a "3X"
+        // word keeps its form, the template its fill goes into.
+        std::size_t n = BoundedLength(w.currentText, w.formLength);
+        if (sub != 'X' && w.currentText && n == w.formLength && w.currentText[n] == ',')
+            n = BoundedLength(w.currentText, sizeof text - 1);
+        n = std::min(n, sizeof text - 1);
         if (n) std::memcpy(text, w.currentText, n);
         text[n] = '\0';
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 
 #include "generate/alternative_groups.h"
 #include "generate/agreement.h"
@@ -36,6 +37,17 @@ unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 
 std::uint8_t LengthByte(const char* text) {
     return static_cast<std::uint8_t>(std::min<std::size_t>(std::strlen(text), 255));
+}
+
+// "this", "that", "these", "those" (and phrases ending in them): the noun after
+// one stands in the case the sentence gives it, where "such" and the other
+// "3F" words put it in the genitive.
+bool IsPointingWord(const EngineContext& c, int w) {
+    const char* s = gen::Source(c, w);
+    if (!EndsWithDemonstrative(s)) return false;
+    std::size_t n = std::strlen(s);
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return !(n >= 4 && strncasecmp(s + n - 4, "such", 4) == 0);
 }
 
 bool FollowedByPreposition5556(const EngineContext& c, int w) {
@@ -296,7 +308,7 @@ bool WriteAdjectiveBranch(OutputLoop& loop) {
         BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
         AddCaseVowel(c, loop.scratch, kWorkBlockSize, W);
         wrote = true;
-        if (gen::CodeIs(c, W, "3F")) c.nounCase = '3';
+        if (gen::CodeIs(c, W, "3F") && !IsPointingWord(c, W)) c.nounCase = '3';
         if (NextWordHasCategory(c, W, '2', 0)) c.agreement[kAgreeMood] = '0';
         if ((gen::CodeIs(c, W, "3Z") || gen::CodeIs(c, W, "3Y")) && loop.joinMode == '1') {
             c.agreement[kAgreeMood] = '3';

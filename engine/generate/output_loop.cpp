@@ -291,6 +291,15 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             c.agreement[kAgreeNumber] = '3';
             c.agreement[kAgreeGender] = '1';
         }
+        // An asking word (its sense of sub-class '2', without forms to agree)
+        // is the subject of the verb after it, which may open the next chunk:
+        // "I know who came" أعرف من جاء.
+        if (Sub(c, W) == '2' && w.grammarRecord == nullptr) {
+            const int n = gen::Next(c, W);
+            const bool verb = gen::IsRealWord(c, n) ? Cls(c, n) == '2'
+                                                    : gen::IsEnd(c, n) && c.nextChunkCode && c.nextChunkCode[0] == '2';
+            if (verb) SetVerbAgreement(c, '1', '1', '0', '3', 0);
+        }
         const char* source = nullptr;
         char current[kWorkBlockSize];
         if (w.grammarRecord) {

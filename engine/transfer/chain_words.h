@@ -49,6 +49,15 @@ public:
 
     // An adjective whose sub-class is not 'F' (the demonstratives).
     bool PlainAdjective(int r) const { return Is(r, '3') && Sub(r) != 'F'; }
+    // "this", "that", "these" or "those" as a "3F" adjective after an object
+    // pronoun (one whose form record attaches it to the verb before it): the
+    // demonstrative opens a noun group of its own, which the pronoun does not
+    // own ("saw him this morning").
+    bool ObjectBeforeDemonstrative(int p, int a) const {
+        const std::uint8_t* g = IsWord(p) ? c.words[p].grammarRecord : nullptr;
+        return Is(p, '7') && g != nullptr && g[0] == '1' && CodeIs(a, "3F") &&
+               (TextIs(a, "this") || TextIs(a, "that") || TextIs(a, "these") || TextIs(a, "those"));
+    }
     bool Preposition(int r, char below) const { return Is(r, '5') && Sub(r) < below; }
     bool Sub5Or6(int r) const { return IsWord(r) && IsPrepositionSub5Or6(c, r) != 0; }
     bool NounLike(int r) const { return IsWord(r) && IsNounLikeWord(c, r) != 0; }

@@ -190,7 +190,8 @@ void ReorderAdjectiveGroups(EngineContext& c) {
 void MoveAdjectiveFBeforePronoun(EngineContext& c) {
     ChainWords w(c);
     EachWord(w, [&](int p) {
-        if (w.OwnerPronoun(p) && w.CodeIs(w.NextWord(p), "3F")) w.SwapWithNext(p);
+        const int a = w.NextWord(p);
+        if (w.OwnerPronoun(p) && w.CodeIs(a, "3F") && !w.ObjectBeforeDemonstrative(p, a)) w.SwapWithNext(p);
         return w.Next(p);
     });
 }

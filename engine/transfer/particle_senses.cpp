@@ -25,6 +25,13 @@ char FirstSenseFeature(ChainWords& w, int r, int k) {
     return FeatureChar(features, k);
 }
 
+// A relative word ("who") that opens the sentence has no antecedent: before
+// an auxiliary it takes its asking sense, as it does alone in its chunk
+// before a verb ("Who will come?", "Who has a car?" من).
+bool OpensBeforeAuxiliary(ChainWords& w, int d) {
+    return w.IsFirst(d) && !w.c.chunkContinuesSentence && w.Sub(d) == '1' && w.Is(w.Next(d), '9');
+}
+
 }  // namespace
 
 bool ClassDSenseCondition(EngineContext& c, int wd, int p) {
@@ -81,7 +88,8 @@ void ChooseClassDSense(EngineContext& c) {
             if (!w.IsFirst(d) && !w.Is(n, '2') && !w.Is(n, 'E') && !(w.Is(n, '6') && !w.Is(p, '2')))
                 go = ClassDSenseCondition(c, d, p);
             else
-                go = w.CodeIs(n, "94") || (w.Is(n, '6') && w.Preposition(p, '4')) || w.Is(p, '2');
+                go = w.CodeIs(n, "94") || (w.Is(n, '6') && w.Preposition(p, '4')) || w.Is(p, '2') ||
+                     OpensBeforeAuxiliary(w, d);
         } else {
             go = w.IsFirst(d) || w.Is(p, '2');
         }

@@ -354,7 +354,8 @@ void AttachPossessivePronouns(EngineContext& c) {
         if (w.NounLike(b)) {
             if (w.IsNoun(after) && (w.IsFirst(a) || !w.TextBeginsNoCase(w.Prev(a), "that"))) w.W(b).flags |= WF_POSSESSIVE;
             last = (NameClass(w, after) || w.UnknownLetters(after)) ? after : b;
-        } else if ((w.Is(b, '3') && !w.Is(after, 'D') && !w.Is(after, '9') && !w.Preposition(after, '4')) ||
+        } else if ((w.Is(b, '3') && !w.ObjectBeforeDemonstrative(a, b) && !w.Is(after, 'D') && !w.Is(after, '9') &&
+                    !w.Preposition(after, '4')) ||
                    (w.Is(b, 'E') && w.Sub(b) != '2') ||
                    (w.Is(b, '-') && (w.Flags(b) & WF_NUMBER) && w.CurrentChar(b) != ',')) {
             markAdjectives(b);

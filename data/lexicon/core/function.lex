@@ -5,11 +5,16 @@
 the	det.8	ال	kind=6
 a	det.7	ا
 an	det.7	ا
-this	det.7	هذا,هذه
-that	j.F	ذلك,تلك
+# Demonstratives are adjectives of sub-class 'F' written before their noun,
+# which takes the article: the feminine form first, then the masculine
+# ("two"); "these" and "those" give four forms ("three"): the human feminine
+# plural, the feminine singular (a non-human plural), the masculine singular
+# and the human masculine plural (هذه الكتب, هؤلاء الأولاد).
+this	j.F	هذه,هذا	type=two	f4=1
+that	j.F	تلك,ذلك	type=two	f4=1
 that	D.1	الذي,التي	gi=42
-these	det.7	هؤلاء
-those	det.7	أولئك
+these	j.F	هؤلاء,هذه,هذه,هؤلاء	type=three	f4=1
+those	j.F	أولئك,تلك,تلك,أولئك	type=three	f4=1
 some	det.6	بعض
 many	det.6	كثير من
 few	det.6	قليل من
@@ -142,6 +147,8 @@ please	aux.9	من فضلك
 continue	v.1	استمر
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
+# Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
++	D.2	من
 which	D.2	التي,الذي	gi=41
 whose	D.3	الذي
 what	D.4	ماذا

@@ -138,6 +138,23 @@ TEST_F(Bundled, BookHasTwoNounSenses) {
         << Translate("I read a book.", TD_PARA_ALTERNATIVES);
 }
 
+TEST_F(Bundled, DemonstrativesPointByTheirNounAndWhoAsksOrRelates) {
+    // The demonstrative goes by its noun's gender, number and humanness; the noun
+    // takes the article. "who" asks where no noun stands before it.
+    const struct {
+        const char* english;
+        const char* arabic;
+    } cases[] = {
+        {"This book is new.", "هذا الكتاب جديد."},       {"I read this book.", "أقرأ هذا الكتاب."},
+        {"That girl is happy.", "تلك البنت سعيدة."},     {"I read these books.", "أقرأ هذه الكتب."},
+        {"These boys came.", "هؤلاء الأولاد جاءوا."},     {"Those books are old.", "تلك الكتب قديمة."},
+        {"I saw him this morning.", "رأيته هذا الصباح."}, {"Who wrote this book?", "من كتب هذا الكتاب؟"},
+        {"Who has a car?", "من لديه سيارة؟"},             {"I know who came.", "أعرف من جاء."},
+        {"The girl who came is my sister.", "البنت التي جاءت أختي."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
+}
+
 TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
     EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
     EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");
