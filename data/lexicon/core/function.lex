@@ -122,21 +122,23 @@ does	aux.3	يفعل	join=3	auxkind=2	f2=1
 does	aux.8	يفعل
 did	aux.3	فعل	tense=2	join=3	auxkind=2	f2=1
 did	aux.8	فعل	tense=2
-do not	aux.6	لا
-does not	aux.6	لا
+# Kind 2, as "will": a phrasal verb may follow ("do not give up").
+do not	aux.6	لا	auxkind=2
+does not	aux.6	لا	auxkind=2
 did not	aux.6	لم	tense=2	mood=3
 not	r.1	لا
 not to	aux.6	ألا
 will	aux.7	سوف	auxkind=2
 shall	aux.7	سوف	auxkind=2
 would	aux.7	سوف
-can	aux.8	يستطيع
-cannot	aux.8	لا يستطيع
+# Kind 2 as well, so that a phrasal verb may follow ("can wait for").
+can	aux.8	يستطيع	auxkind=2
+cannot	aux.8	لا يستطيع	auxkind=2
 could	aux.8	استطاع	tense=2
 may	aux.8	قد
 might	aux.8	قد
-must	aux.8	يجب
-should	aux.8	ينبغي
+must	aux.8	يجب	auxkind=2
+should	aux.8	ينبغي	auxkind=2
 let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر
