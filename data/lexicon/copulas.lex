@@ -28,6 +28,9 @@ who are *	aux.0	من *	gap
 why is *	aux.0	لماذا *	gap
 why are *	aux.0	لماذا *	gap
 why is it *	aux.0	لماذا هو *	gap
+why is he *	aux.0	لماذا هو *	gap
+why are you *	aux.0	لماذا أنت *	gap
+why am I *	aux.0	لماذا أنا *	gap
 how is *	aux.0	كيف *	gap
 how are *	aux.0	كيف *	gap
 when is *	aux.0	متى *	gap
@@ -38,9 +41,26 @@ where is he	aux.0	أين هو
 where is she	aux.0	أين هي
 what is it	aux.0	ما هو
 how are you	aux.0	كيف حالك
+# Negated, the copula is ليس in the person of its subject (person record 16;
+# a pronoun and its copula name their form), and what it says of the subject
+# takes the accusative (mood '2').
+is not	aux.6	!10	mood=2
+are not	aux.6	!10	mood=2
+he is not	aux.6	هو ليس	mood=2
+she is not	aux.6	هي ليست	mood=2
+it is not	aux.6	هو ليس	mood=2
+we are not	aux.6	نحن لسنا	mood=2
+they are not	aux.6	هم ليسوا	mood=2
+you are not	aux.6	أنت لست	mood=2
+I am not	aux.6	أنا لست	mood=2
 he is	c8.0	هو	fs=2101103000000
 she is	c8.0	هي	fs=2102103000000
 it is	c8.0	هو	fs=2101103000000
 we are	c8.0	نحن	fs=2101311000000
 they are	c8.0	هم	fs=2101313000000
 you are	c8.0	أنت	fs=2101102000000
+[grammar]
+# The forms of ليس: six a person (first, second, third), each opening with
+# its gender and number keys; a plural's form is "not human+human" (الكتب
+# ليست, الأولاد ليسوا).
+person	16	11لست	12لسنا	13لسنا	21لست	22لسنا	23لسنا	11لست	12لستما	13لستم	21لست	22لستما	23لستن	11ليس	12ليسا	13ليست+ليسوا	21ليست	22ليستا	23ليست+لسن

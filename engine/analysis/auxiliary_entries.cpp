@@ -145,6 +145,23 @@ int UseToInfinitiveText(EngineContext& c, char S, int G, int X) {
     return 1;
 }
 
+namespace {
+
+// A subject pronoun that ends the chunk before its verb ("did he | come"): the
+// verb that opens the next chunk decides, as it would inside one chunk. The
+// answer is the third-kind entry that verb's form set asks for, else 0.
+int NextChunkVerbChoice(EngineContext& c, const RuleWords& w, const EntryKinds& k, int R) {
+    if (!k.third || !IsWord(w, R, '7') || !w.IsEnd(w.Next(R))) return 0;
+    if (c.nextChunkCode == nullptr || c.nextChunkCode[0] != '2') return 0;
+    const char* features = nullptr;
+    DecodeFeatureRef(c, c.nextChunkCode, &features);
+    char form = FeatureChar(features, 5);
+    if (form == '4') form = '2';
+    return w.Feat(k.third, 4) != '3' && w.Feat(k.third, 2) == form ? k.third : 0;
+}
+
+}  // namespace
+
 int AuxiliaryEntryRule(EngineContext& c, int W) {
     RuleWords w(c);
     if (!w.Valid(W)) return W;
@@ -189,6 +206,8 @@ int AuxiliaryEntryRule(EngineContext& c, int W) {
     if (!k.first) {
         const int deciding = FindVerbAhead(c, R, k.plain, k.third, 0);
         if (!k.plain && !k.third) return L;
+        if (const int chosen = deciding ? 0 : NextChunkVerbChoice(c, w, k, R))
+            return LinkChosenReading(c, 0, chosen, 0, 0, W, L, 1);
         if (const int preposition = PrepositionBeforeNounPhrase(w, k, deciding, R))
             return LinkChosenReading(c, 0, preposition, 0, 0, W, L, 1);
         return LinkChosenReading(c, 0, k.plain, k.third, deciding, W, L, 1);

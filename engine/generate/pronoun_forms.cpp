@@ -233,8 +233,11 @@ const char* SelectPersonForm(const unsigned char* record, EngineContext& c, int 
         c.agreement[kAgreeGender] = '2';
     if (Sub(c, w) == '1' && (c.agreement[kAgreeNumber] == '2' || c.agreement[kAgreeNumber] == '3'))
         c.agreement[kAgreeNumber] = '1';
+    // A subject that gives no gender (a name of sub-class '0') agrees as a
+    // masculine one, as its verb does (علي ليس), not as the record's first text.
+    const char gender = c.agreement[kAgreeGender] == '0' ? '1' : c.agreement[kAgreeGender];
     for (int t = 6 * person; t < 6 * person + 6; ++t)
-        if (texts[t][0] == c.agreement[kAgreeGender] && texts[t][1] == c.agreement[kAgreeNumber]) return texts[t] + 2;
+        if (texts[t][0] == gender && texts[t][1] == c.agreement[kAgreeNumber]) return texts[t] + 2;
     return texts[0] + 2;
 }
 

@@ -118,13 +118,19 @@ has	aux.3	لديه
 have	aux.3	لدي
 had	aux.3	كان لديه	tense=2
 having	aux.3	لديه
-do	aux.5	يفعل
-does	aux.5	يفعل
-did	aux.5	فعل	tense=2
+# "do", "does" and "did" before a verb are not written ("did" gives the verb its
+# past form); the entry after each is the word as a verb of its own. A run of
+# entries stands in the sentence from its last line back to its first.
+do	aux.3	يفعل	join=3	auxkind=2	f2=1
+do	aux.8	يفعل
+does	aux.3	يفعل	join=3	auxkind=2	f2=1
+does	aux.8	يفعل
+did	aux.3	فعل	tense=2	join=3	auxkind=2	f2=1
+did	aux.8	فعل	tense=2
 # Kind 2, as "will": a phrasal verb may follow ("do not give up").
 do not	aux.6	لا	auxkind=2
 does not	aux.6	لا	auxkind=2
-did not	aux.6	لم	tense=2
+did not	aux.6	لم	tense=2	mood=3
 not	r.1	لا
 not to	aux.6	ألا
 will	aux.7	سوف	auxkind=2

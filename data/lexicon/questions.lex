@@ -1,0 +1,15 @@
+# Questions asked with "do", "does" and "did". The auxiliary has no word of its
+# own in Arabic: a yes-no question opens with هل, a question word stands alone.
+[entries]
+do *	aux.0	هل *	gap
+does *	aux.0	هل *	gap
+where do *	aux.0	أين *	gap
+where does *	aux.0	أين *	gap
+what do *	aux.0	ماذا *	gap
+what does *	aux.0	ماذا *	gap
+why do *	aux.0	لماذا *	gap
+why does *	aux.0	لماذا *	gap
+how do *	aux.0	كيف *	gap
+how does *	aux.0	كيف *	gap
+when do *	aux.0	متى *	gap
+when does *	aux.0	متى *	gap
