@@ -8,7 +8,9 @@ class	1ABC	2200000000000
 # and feature 4 to '3' on the "-s" form.
 class	2	220041000000000
 class	3	2200000
-class	4	2020000
+# Adverbs: feature 2 '2' marks an intensifier that the rules write as "very" before an
+# adjective; no adverb is one unless its entry says so.
+class	4	2000000
 # Prepositions give the following noun its case (2).
 class	5	2030000
 # Articles and determiners are written by the rules, not as words (join '3').

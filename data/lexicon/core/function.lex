@@ -102,7 +102,7 @@ but	c8.0	لكن
 if	c8.1	إذا
 whether	c8.1	إذا كان
 because	c8.0	لأن
-so	r.1	لذلك
+so	r.1	لذلك	f2=2
 # Auxiliaries and modals: class '9', found once multi-word lookup is built.
 is	aux.1	يكون	tense=1	join=0
 are	aux.1	يكونون	tense=1	join=0
