@@ -78,7 +78,12 @@ bool WriteNounBranch(OutputLoop& loop) {
         loop.ApplyOwnBits(w.flags);
     else if (!(w.flags & WF_POSSESSIVE)) {
         const bool second = (w.flags2 & WF2_SECOND_FORM) != 0;
-        SetVerbAgreement(c, second ? Feat(c, W, 6) : Feat(c, W, 2), second ? '1' : Feat(c, W, 3), 0, 0, W);
+        // A noun given the dual by its number ("two", "both") is a dual of its
+        // singular, whose gender it keeps: a plural's features would make
+        // "both boys" plural and "two books" feminine.
+        const bool dual = (w.flags & 0x10) && Feat(c, W, 6) != '0';
+        SetVerbAgreement(c, second || dual ? Feat(c, W, 6) : Feat(c, W, 2), second ? '1' : dual ? '2' : Feat(c, W, 3),
+                         0, 0, W);
     }
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);

@@ -154,14 +154,24 @@ int CountedNounWithMarks(const Scope& s, int G, int L) {
     return n.stop;
 }
 
+// "both" gives its noun the dual as "two" does, but it is written: it stays
+// before the noun, which it makes definite (كلا الولدين). Moved behind the
+// noun like "two", it would be left unwritten.
+bool IsBoth(const EngineContext& c, int r) {
+    const char* s = Source(c, r);
+    return (s[0] == 'b' || s[0] == 'B') && std::strcmp(s + 1, "oth") == 0;
+}
+
 // Sub-class '7', and sub-class '8' (plural) with forms: the nouns lose
 // flags3 0x8000; the plural-form handler also gives them their singular.
 int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
     EngineContext& c = s.c;
     const NounScan n = ScanCountedRun(s, G);
+    const bool both = pluralForm && G == L && IsBoth(c, G);
     ForEachScanned(s, G, n, [&](int x) {
         if (!IsNoun(c, x)) return;
         c.words[x].flags3 &= ~0x8000u;
+        if (both) c.words[x].flags |= WF_NOUN_GROUP;
         if (!pluralForm) return;
         const auto singular = [&](int r) {
             if (HasSingularToTake(c, r) && TakeFormAfterSeparator(c, r)) c.words[r].flags |= 0x10;
@@ -176,7 +186,7 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
         c.words[L].wordExtra = CountedGender(c, n.counted);
     else if (HasSingular(c, n.counted))
         c.words[L].wordExtra = Feat(c, n.counted, 6);
-    MoveGroup(c, G, n.stop);
+    if (!both) MoveGroup(c, G, n.stop);
     return n.stop;
 }
 

@@ -1,0 +1,63 @@
+// Number words and the nouns they count through TD_Para on the counting test
+// dictionary: the gender each number takes from its noun's singular, the case
+// and number of the noun, where the number stands, and the verb's agreement.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "tests/support/arabic_text.h"
+#include "tests/support/paragraphs.h"
+
+namespace {
+
+using enginetest::Arabic;
+
+struct Case {
+    const char* english;
+    const char* arabic;  // UTF-8
+};
+
+class Counting : public ::testing::Test {
+  protected:
+    void Check(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(paragraphs_.Translate(c.english), Arabic(c.arabic)) << c.english;
+    }
+    enginetest::Paragraphs paragraphs_{"counting"};
+};
+
+TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheNounTheGenitive) {
+    Check({
+        {"Three girls entered.", "ثلاث بناتِ دَخَلْنَ. "},
+        {"Ten cars entered.", "عشر سياراتِ دَخَلَتْ. "},
+        // The object's accusative belongs to the number: its noun stays genitive.
+        {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادِ. "},
+        // After a definite noun the number follows it, with the article.
+        {"The three boys entered.", "الأولاد الثلاثة دَخَلُوا. "},
+    });
+}
+
+TEST_F(Counting, OneFollowsItsNounAndAgreesWithIt) {
+    Check({
+        {"One girl entered.", "بنت واحدة دَخَلَتْ. "},
+        {"One book entered.", "كتاب واحد دَخَلَ. "},
+    });
+}
+
+TEST_F(Counting, TwoAndBothGiveTheNounTheDualAndTheVerbAgreesWithTheDual) {
+    Check({
+        // A non-human plural is feminine, its dual has the singular's gender.
+        {"Two books entered.", "كتابان دَخَلَا. "},
+        {"Two girls entered.", "بنتان دَخَلَتَا. "},
+        // "both" stays written before its noun, which is definite and genitive.
+        {"Both boys entered.", "كلا الولدين دَخَلَا. "},
+        {"Both girls entered.", "كلتا البنتين دَخَلَتَا. "},
+        {"The girl thanked both boys.", "البنت شَكَرَتْ كلا الولدين. "},
+    });
+}
+
+TEST_F(Counting, TheMinutesOfAClockTimeCountAFeminineNoun) {
+    Check({{"The boy entered at five past ten.", "الولد دَخَلَ عند العاشرة بعد خمس دقائق. "}});
+}
+
+}  // namespace
