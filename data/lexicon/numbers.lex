@@ -69,6 +69,13 @@ nine	num.1	تسعة,تسع,التاسعة	fs=2200000000000
 ten	num.1	عشرة,عشر,العاشرة	fs=2200000000000
 eleven	num.C	أحد عشر,إحدى عشرة	fs=2100000000000
 twelve	num.C	اثنا عشر,اثنتا عشرة	fs=2100000000000
+thirteen	num.C	ثلاثة عشر,ثلاث عشرة	fs=2100000000000
+fourteen	num.C	أربعة عشر,أربع عشرة	fs=2100000000000
+fifteen	num.C	خمسة عشر,خمس عشرة	fs=2100000000000
+sixteen	num.C	ستة عشر,ست عشرة	fs=2100000000000
+seventeen	num.C	سبعة عشر,سبع عشرة	fs=2100000000000
+eighteen	num.C	ثمانية عشر,ثماني عشرة	fs=2100000000000
+nineteen	num.C	تسعة عشر,تسع عشرة	fs=2100000000000
 twenty	num.C	عشرون	fs=2100000000000
 thirty	num.C	ثلاثون	fs=2100000000000
 forty	num.C	أربعون	fs=2100000000000
@@ -79,6 +86,11 @@ eighty	num.C	ثمانون	fs=2100000000000
 ninety	num.C	تسعون	fs=2100000000000
 hundred	num.B	مائة	fs=2100000000000
 thousand	num.B	ألف	fs=2100000000000
+# A hundred and a thousand counted by one or two are one word in Arabic.
+one hundred	num.B	مائة	fs=2100000000000
+two hundred	num.B	مائتا	fs=2100000000000
+one thousand	num.B	ألف	fs=2100000000000
+two thousand	num.B	ألفا	fs=2100000000000
 # "million"-type words (template words): the number's Arabic goes at the '*' of
 # the translation: the plural after three to ten (sub-class '1'), else the
 # singular; the headword is one word, so no gap entry.

@@ -26,12 +26,14 @@ class Counting : public ::testing::Test {
     enginetest::Paragraphs paragraphs_{"counting"};
 };
 
-TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheNounTheGenitive) {
+TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitive) {
     Check({
         {"Three girls entered.", "ثلاث بناتِ دَخَلْنَ. "},
         {"Ten cars entered.", "عشر سياراتِ دَخَلَتْ. "},
         // The object's accusative belongs to the number: its noun stays genitive.
         {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادِ. "},
+        // So is the singular after a hundred.
+        {"The girl thanked a hundred cars.", "البنت شَكَرَتْ مائة سيارةِ. "},
         // After a definite noun the number follows it, with the article.
         {"The three boys entered.", "الأولاد الثلاثة دَخَلُوا. "},
     });
