@@ -30,6 +30,8 @@ TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitiv
     Check({
         {"Three girls entered.", "ثلاث بناتِ دَخَلْنَ. "},
         {"Ten cars entered.", "عشر سياراتِ دَخَلَتْ. "},
+        // A human plural without a singular form has its singular's gender.
+        {"Three women entered.", "ثلاث نساءِ دَخَلْنَ. "},
         // The object's accusative belongs to the number: its noun stays genitive.
         {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادِ. "},
         // So is the singular after a hundred.
