@@ -29,6 +29,14 @@ bool StartsWithDigit(const EngineContext& c, int r) {
     return IsDigitChar(static_cast<unsigned char>(s[0]));
 }
 
+// A digit token's text is its current text over its form length.
+bool TwoDigits(const EngineContext& c, int r) {
+    const WordRecord& w = c.words[r];
+    const char* s = w.currentText;
+    return s != nullptr && w.formLength == 2 && IsDigitChar(static_cast<unsigned char>(s[0])) &&
+           IsDigitChar(static_cast<unsigned char>(s[1]));
+}
+
 // The number's gender for the counted noun: the singular's (feature 6) when
 // the noun has one, else the plural form's (feature 2). Arabic numbers agree
 // with the singular, and a non-human plural's own gender is always feminine.
@@ -194,8 +202,13 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
 int Multiplier(const Scope& s, int G, int L) {
     EngineContext& c = s.c;
     const NounScan n = ScanFirstNoun(s, G);
+    // Eleven to ninety-nine count with an indefinite accusative (عشرون كتاباً),
+    // a hundred and a thousand with the genitive. Digits take the code of
+    // "twenty" from eleven up: only two of them are such a number.
+    const bool accusative = Sub(c, L) == 'C' && (!StartsWithDigit(c, G) || TwoDigits(c, G));
     ForEachScanned(s, G, n, [&](int x) {
         if (!IsNoun(c, x)) return;
+        if (accusative && x == n.first) c.words[x].flags3 |= 0x8000u;
         if (HasSingularToTake(c, x)) TakeFormAfterSeparator(c, x);
         ForEachInRun(c, c.words[x].detachedRun, [&](int r) {
             if (HasSingularToTake(c, r)) TakeFormAfterSeparator(c, r);

@@ -41,6 +41,17 @@ TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitiv
     });
 }
 
+TEST_F(Counting, ElevenToNinetyNineCountAnIndefiniteAccusativeSingular) {
+    Check({
+        {"Twenty boys entered.", "عشرون ولداً دَخَلُوا. "},
+        {"The girl thanked 20 cars.", "البنت شَكَرَتْ 20 سيارةً. "},
+    });
+    // Three digits take the code of "twenty" as well, but a hundred does not
+    // count with the accusative.
+    const std::string hundred = paragraphs_.Translate("The girl thanked 100 cars.");
+    EXPECT_EQ(hundred.find(Arabic("ً")), std::string::npos) << hundred;
+}
+
 TEST_F(Counting, OneFollowsItsNounAndAgreesWithIt) {
     Check({
         {"One girl entered.", "بنت واحدة دَخَلَتْ. "},
