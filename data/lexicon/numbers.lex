@@ -86,11 +86,15 @@ eighty	num.C	ثمانون	fs=2100000000000
 ninety	num.C	تسعون	fs=2100000000000
 hundred	num.B	مائة	fs=2100000000000
 thousand	num.B	ألف	fs=2100000000000
-# A hundred and a thousand counted by one or two are one word in Arabic.
+# A hundred, a thousand and a million counted by one or two are one word in Arabic.
 one hundred	num.B	مائة	fs=2100000000000
 two hundred	num.B	مائتا	fs=2100000000000
 one thousand	num.B	ألف	fs=2100000000000
 two thousand	num.B	ألفا	fs=2100000000000
+a million	num.B	مليون	fs=2100000000000
+one million	num.B	مليون	fs=2100000000000
+a billion	num.B	مليار	fs=2100000000000
+one billion	num.B	مليار	fs=2100000000000
 # "million"-type words (template words): the number's Arabic goes at the '*' of
 # the translation: the plural after three to ten (sub-class '1'), else the
 # singular; the headword is one word, so no gap entry.
