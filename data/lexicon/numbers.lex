@@ -51,14 +51,19 @@ December	n.1	ديسمبر	fs=2100000300000
 # noun", picked by the gender of the counted noun's singular, and for three
 # to ten a third, the hour of a clock time. "one" (sub-class '7') follows its
 # noun and agrees with it (ولد واحد, بنت واحدة); "two" and "both" ('8') give
-# their noun the dual, "two" then being left unwritten; three to ten ('1')
+# their noun the dual, "two" then being left unwritten, "both" written
+# before it or, without a noun, in its third form (كلاهما); three to ten ('1')
 # take the opposite gender of the singular and their noun the plural
 # genitive (ثلاثة كتب, ثلاث سيارات), and after a definite noun the article
 # (kind '2': الأولاد الثلاثة); eleven and above ('C', 'B') give their noun
 # the singular.
 one	num.7	واحد,واحدة	fs=2100000000000
 two	num.8	اثنان	fs=2100000000000
-both	num.8	كلا,كلتا	fs=2100000000000
+both	num.8	كلا,كلتا,كلاهما	fs=2100000000000
+both of	num.8	كلا,كلتا,كلاهما	fs=2100000000000
+both of us	num.8	كلانا	fs=2100000000000
+both of you	num.8	كلاكما	fs=2100000000000
+both of them	num.8	كلاهما	fs=2100000000000
 three	num.1	ثلاثة,ثلاث,الثالثة	fs=2200000000000
 four	num.1	أربعة,أربع,الرابعة	fs=2200000000000
 five	num.1	خمسة,خمس,الخامسة	fs=2200000000000

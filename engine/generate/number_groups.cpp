@@ -162,12 +162,12 @@ int CountedNounWithMarks(const Scope& s, int G, int L) {
     return n.stop;
 }
 
-// "both" gives its noun the dual as "two" does, but it is written: it stays
+// "both" (or "both of") gives its noun the dual as "two" does, but it is written: it stays
 // before the noun, which it makes definite (كلا الولدين). Moved behind the
 // noun like "two", it would be left unwritten.
 bool IsBoth(const EngineContext& c, int r) {
     const char* s = Source(c, r);
-    return (s[0] == 'b' || s[0] == 'B') && std::strcmp(s + 1, "oth") == 0;
+    return (s[0] == 'b' || s[0] == 'B') && (std::strcmp(s + 1, "oth") == 0 || std::strcmp(s + 1, "oth of") == 0);
 }
 
 // Sub-class '7', and sub-class '8' (plural) with forms: the nouns lose
@@ -189,7 +189,11 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
             if (Cls(c, r) == '1') singular(r);
         });
     });
-    if (n.counted < 0) return Next(c, G);
+    if (n.counted < 0) {
+        // "both" without a noun after it stands for one: its third form (كلاهما).
+        if (both) c.words[L].flags2 |= 0x8;
+        return Next(c, G);
+    }
     if (!pluralForm)
         c.words[L].wordExtra = CountedGender(c, n.counted);
     else if (HasSingular(c, n.counted))

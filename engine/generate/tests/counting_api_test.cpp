@@ -68,6 +68,9 @@ TEST_F(Counting, TwoAndBothGiveTheNounTheDualAndTheVerbAgreesWithTheDual) {
         {"Both boys entered.", "كلا الولدين دَخَلَا. "},
         {"Both girls entered.", "كلتا البنتين دَخَلَتَا. "},
         {"The girl thanked both boys.", "البنت شَكَرَتْ كلا الولدين. "},
+        {"Both of the boys entered.", "كلا الولدين دَخَلَا. "},
+        // Without a noun after it, "both" stands for one.
+        {"Both entered.", "كلاهما دَخَلَ. "},
     });
 }
 
