@@ -1,5 +1,5 @@
-// Test helper: the dictionary's Windows-1256 text of a UTF-8 literal, so that
-// tests can write the Arabic they expect as Arabic (header only).
+// Test helper: the dictionary's text (Windows-1256) of a UTF-8 literal, so that
+// expected Arabic can be written as it reads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace enginetest {
 
-// Each '|' becomes the group marker ESC.
+// Each '|' of the literal becomes the group marker ESC.
 inline std::string Arabic(std::string utf8) {
     for (char& ch : utf8)
         if (ch == '|') ch = '\x1B';
