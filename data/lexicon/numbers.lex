@@ -47,40 +47,70 @@ September	n.1	سبتمبر	fs=2100000300000
 October	n.1	أكتوبر	fs=2100000300000
 November	n.1	نوفمبر	fs=2100000300000
 December	n.1	ديسمبر	fs=2100000300000
-# Number words (class E). Sub-class '1': a "million" after it takes the
-# singular (one, two, eleven and above); '0': the plural (three to ten).
-one	num.1	واحد	fs=2100000000000
+# Number words (class E). The Arabic forms are "masculine noun,feminine
+# noun", picked by the gender of the counted noun's singular, and for three
+# to ten a third, the hour of a clock time. "one" (sub-class '7') follows its
+# noun and agrees with it (ولد واحد, بنت واحدة); "two" and "both" ('8') give
+# their noun the dual, "two" then being left unwritten, "both" written
+# before it or, without a noun, in its third form (كلاهما); three to ten ('1')
+# take the opposite gender of the singular and their noun the plural
+# genitive (ثلاثة كتب, ثلاث سيارات), and after a definite noun the article
+# (kind '2': الأولاد الثلاثة); eleven and above ('C', 'B') give their noun
+# the singular.
+one	num.7	واحد,واحدة	fs=2100000000000
 two	num.8	اثنان	fs=2100000000000
-three	num.0	ثلاثة	fs=2100000000000
-four	num.0	أربعة	fs=2100000000000
-five	num.0	خمسة	fs=2100000000000
-six	num.0	ستة	fs=2100000000000
-seven	num.0	سبعة	fs=2100000000000
-eight	num.0	ثمانية	fs=2100000000000
-nine	num.0	تسعة	fs=2100000000000
-ten	num.0	عشرة	fs=2100000000000
-eleven	num.1	أحد عشر	fs=2100000000000
-twelve	num.1	اثنا عشر	fs=2100000000000
-twenty	num.1	عشرون	fs=2100000000000
-thirty	num.1	ثلاثون	fs=2100000000000
-forty	num.1	أربعون	fs=2100000000000
-fifty	num.1	خمسون	fs=2100000000000
-sixty	num.1	ستون	fs=2100000000000
-seventy	num.1	سبعون	fs=2100000000000
-eighty	num.1	ثمانون	fs=2100000000000
-ninety	num.1	تسعون	fs=2100000000000
-hundred	num.1	مائة	fs=2100000000000
-thousand	num.1	ألف	fs=2100000000000
+both	num.8	كلا,كلتا,كلاهما	fs=2100000000000
+both of	num.8	كلا,كلتا,كلاهما	fs=2100000000000
+both of us	num.8	كلانا	fs=2100000000000
+both of you	num.8	كلاكما	fs=2100000000000
+both of them	num.8	كلاهما	fs=2100000000000
+three	num.1	ثلاثة,ثلاث,الثالثة	fs=2200000000000
+four	num.1	أربعة,أربع,الرابعة	fs=2200000000000
+five	num.1	خمسة,خمس,الخامسة	fs=2200000000000
+six	num.1	ستة,ست,السادسة	fs=2200000000000
+seven	num.1	سبعة,سبع,السابعة	fs=2200000000000
+eight	num.1	ثمانية,ثماني,الثامنة	fs=2200000000000
+nine	num.1	تسعة,تسع,التاسعة	fs=2200000000000
+ten	num.1	عشرة,عشر,العاشرة	fs=2200000000000
+eleven	num.C	أحد عشر,إحدى عشرة	fs=2100000000000
+twelve	num.C	اثنا عشر,اثنتا عشرة	fs=2100000000000
+thirteen	num.C	ثلاثة عشر,ثلاث عشرة	fs=2100000000000
+fourteen	num.C	أربعة عشر,أربع عشرة	fs=2100000000000
+fifteen	num.C	خمسة عشر,خمس عشرة	fs=2100000000000
+sixteen	num.C	ستة عشر,ست عشرة	fs=2100000000000
+seventeen	num.C	سبعة عشر,سبع عشرة	fs=2100000000000
+eighteen	num.C	ثمانية عشر,ثماني عشرة	fs=2100000000000
+nineteen	num.C	تسعة عشر,تسع عشرة	fs=2100000000000
+twenty	num.C	عشرون	fs=2100000000000
+thirty	num.C	ثلاثون	fs=2100000000000
+forty	num.C	أربعون	fs=2100000000000
+fifty	num.C	خمسون	fs=2100000000000
+sixty	num.C	ستون	fs=2100000000000
+seventy	num.C	سبعون	fs=2100000000000
+eighty	num.C	ثمانون	fs=2100000000000
+ninety	num.C	تسعون	fs=2100000000000
+hundred	num.B	مائة	fs=2100000000000
+thousand	num.B	ألف	fs=2100000000000
+# A hundred, a thousand and a million counted by one or two are one word in Arabic.
+one hundred	num.B	مائة	fs=2100000000000
+two hundred	num.B	مائتا	fs=2100000000000
+one thousand	num.B	ألف	fs=2100000000000
+two thousand	num.B	ألفا	fs=2100000000000
+a million	num.B	مليون	fs=2100000000000
+one million	num.B	مليون	fs=2100000000000
+a billion	num.B	مليار	fs=2100000000000
+one billion	num.B	مليار	fs=2100000000000
 # "million"-type words (template words): the number's Arabic goes at the '*' of
-# the translation (singular, plural); the headword is one word, so no gap entry.
-million	3.X	* مليون,* ملايين
-billion	3.X	* مليار,* مليارات
+# the translation: the plural after three to ten (sub-class '1'), else the
+# singular; the headword is one word, so no gap entry.
+million	3.X	* ملايين,* مليون
+billion	3.X	* مليارات,* مليار
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000
-hour	n.1	ساعة
+hour	n.1	ساعة	pl=ساعات	g=f
 week	3.Y	أسابيع	fs=2100060000000
-week	n.1	أسبوع
+week	n.1	أسبوع	pl=أسابيع	g=m
 # Titles (code 1/2) and names.
 Mr	n.2	السيد	fs=2110000000000
 Mrs	n.2	السيدة	fs=2120000000000

@@ -186,8 +186,8 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
     return true;
 }
 
-// The form of W after its phrase: the singular before the first ',' after a
-// phrase whose first word is of sub-class '1', else the plural after it.
+// The form of W after its phrase: the one before the first ',' after a phrase
+// whose first word is of sub-class '1', else the one after it.
 void FormAfterPhrase(EngineContext& c, int A, int W) {
     WordRecord& w = c.words[W];
     if (w.currentText == nullptr) return;

@@ -29,6 +29,14 @@ bool StartsWithDigit(const EngineContext& c, int r) {
     return IsDigitChar(static_cast<unsigned char>(s[0]));
 }
 
+// A digit token's text is its current text over its form length.
+bool TwoDigits(const EngineContext& c, int r) {
+    const WordRecord& w = c.words[r];
+    const char* s = w.currentText;
+    return s != nullptr && w.formLength == 2 && IsDigitChar(static_cast<unsigned char>(s[0])) &&
+           IsDigitChar(static_cast<unsigned char>(s[1]));
+}
+
 // The number's gender for the counted noun: the singular's (feature 6) when
 // the noun has one, else the plural form's (feature 2). Arabic numbers agree
 // with the singular, and a non-human plural's own gender is always feminine.
@@ -154,14 +162,24 @@ int CountedNounWithMarks(const Scope& s, int G, int L) {
     return n.stop;
 }
 
+// "both" (or "both of") gives its noun the dual as "two" does, but it is written: it stays
+// before the noun, which it makes definite (كلا الولدين). Moved behind the
+// noun like "two", it would be left unwritten.
+bool IsBoth(const EngineContext& c, int r) {
+    const char* s = Source(c, r);
+    return (s[0] == 'b' || s[0] == 'B') && (std::strcmp(s + 1, "oth") == 0 || std::strcmp(s + 1, "oth of") == 0);
+}
+
 // Sub-class '7', and sub-class '8' (plural) with forms: the nouns lose
 // flags3 0x8000; the plural-form handler also gives them their singular.
 int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
     EngineContext& c = s.c;
     const NounScan n = ScanCountedRun(s, G);
+    const bool both = pluralForm && G == L && IsBoth(c, G);
     ForEachScanned(s, G, n, [&](int x) {
         if (!IsNoun(c, x)) return;
         c.words[x].flags3 &= ~0x8000u;
+        if (both) c.words[x].flags |= WF_NOUN_GROUP;
         if (!pluralForm) return;
         const auto singular = [&](int r) {
             if (HasSingularToTake(c, r) && TakeFormAfterSeparator(c, r)) c.words[r].flags |= 0x10;
@@ -171,12 +189,16 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
             if (Cls(c, r) == '1') singular(r);
         });
     });
-    if (n.counted < 0) return Next(c, G);
+    if (n.counted < 0) {
+        // "both" without a noun after it stands for one: its third form (كلاهما).
+        if (both) c.words[L].flags2 |= 0x8;
+        return Next(c, G);
+    }
     if (!pluralForm)
         c.words[L].wordExtra = CountedGender(c, n.counted);
     else if (HasSingular(c, n.counted))
         c.words[L].wordExtra = Feat(c, n.counted, 6);
-    MoveGroup(c, G, n.stop);
+    if (!both) MoveGroup(c, G, n.stop);
     return n.stop;
 }
 
@@ -184,8 +206,13 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
 int Multiplier(const Scope& s, int G, int L) {
     EngineContext& c = s.c;
     const NounScan n = ScanFirstNoun(s, G);
+    // Eleven to ninety-nine count with an indefinite accusative (عشرون كتاباً),
+    // a hundred and a thousand with the genitive. Digits take the code of
+    // "twenty" from eleven up: only two of them are such a number.
+    const bool accusative = Sub(c, L) == 'C' && (!StartsWithDigit(c, G) || TwoDigits(c, G));
     ForEachScanned(s, G, n, [&](int x) {
         if (!IsNoun(c, x)) return;
+        if (accusative && x == n.first) c.words[x].flags3 |= 0x8000u;
         if (HasSingularToTake(c, x)) TakeFormAfterSeparator(c, x);
         ForEachInRun(c, c.words[x].detachedRun, [&](int r) {
             if (HasSingularToTake(c, r)) TakeFormAfterSeparator(c, r);
@@ -209,8 +236,12 @@ int Conditional(const Scope& s, int G, int L) {
     if (n.first < 0) return Next(c, G);
     const int N = n.first;
     c.words[N].flags &= ~WF_POSSESSIVE;
-    if (!HasSingular(c, n.last)) return n.stop;
-    c.words[L].wordExtra = Feat(c, n.last, 6);
+    // A human plural without a singular form ("women") has its singular's
+    // gender as its own: ثلاث نساء, not ثلاثة.
+    const bool humanPlural = !HasSingular(c, n.last) && Cls(c, n.last) == '1' && Feat(c, n.last, 4) == '1' &&
+                             Feat(c, n.last, 3) == '3';
+    if (!HasSingular(c, n.last) && !humanPlural) return n.stop;
+    c.words[L].wordExtra = humanPlural ? Feat(c, n.last, 2) : Feat(c, n.last, 6);
     const int afterN = Next(c, N);
     const int beforeL = Prev(c, L);
     const bool move = (Flags(c, N) & (WF_REGROUPED | WF_NOUN_GROUP)) || n.adjectiveBefore800 ||

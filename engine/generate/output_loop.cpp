@@ -359,9 +359,12 @@ bool OutputLoop::CommonTail() {
     }
     pos = ShareLinkedSuffix(c, out, pos, C, C == W ? written : nullptr);
     const WordRecord& cw = c.words[C];
-    if ((gen::CodeIs(c, C, "E1") || gen::CodeIs(c, C, "E8")) && !(cw.flags & WF_NOUN_GROUP) &&
-        Cls(c, gen::NextWord(c, C)) == '1' &&
-        (c.nounCase == 0 || c.nounCase == '0' || c.nounCase == '1'))
+    // The noun counted by three to ten, a hundred or a thousand, or after
+    // "both", is genitive whatever the number's own case: an object's
+    // accusative is the number's (خمس سياراتٍ, مائة كتابٍ).
+    if ((gen::CodeIs(c, C, "E1") || gen::CodeIs(c, C, "E8") || gen::CodeIs(c, C, "EB")) &&
+        !(cw.flags & WF_NOUN_GROUP) &&
+        Cls(c, gen::NextWord(c, C)) == '1')
         c.nounCase = '3';
     if (cls == '6' && Sub(c, C) != '8' && joinMode != '3')
         c.nounCase = Feat(c, C, 1) == '6' || Feat(c, C, 0) == '1' ? '3' : 0;

@@ -466,6 +466,8 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         }
         if (!(sub == '8' && (w.flags & WF_NUMBER))) {
             char choice = w.wordExtra ? static_cast<char>(w.wordExtra) : '1';
+            // The minutes of a clock time count "دقيقة", a feminine noun (خمس دقائق).
+            if (!w.wordExtra && (w.flags2 & 0x6)) choice = '2';
             if (choice == '3') choice = '1';
             if (w.flags2 & 0x8) choice = '3';
             PickCommaForm(c, word, choice, picked, sizeof picked);

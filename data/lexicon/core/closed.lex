@@ -115,6 +115,8 @@ has
 last
 one	num
 two	num
+both	num
+both of	num
 several
 continue
 most

@@ -1,0 +1,81 @@
+// Number words and the nouns they count through TD_Para on the counting test
+// dictionary: the gender each number takes from its noun's singular, the case
+// and number of the noun, where the number stands, and the verb's agreement.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "tests/support/arabic_text.h"
+#include "tests/support/paragraphs.h"
+
+namespace {
+
+using enginetest::Arabic;
+
+struct Case {
+    const char* english;
+    const char* arabic;  // UTF-8
+};
+
+class Counting : public ::testing::Test {
+  protected:
+    void Check(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) EXPECT_EQ(paragraphs_.Translate(c.english), Arabic(c.arabic)) << c.english;
+    }
+    enginetest::Paragraphs paragraphs_{"counting"};
+};
+
+TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitive) {
+    Check({
+        {"Three girls entered.", "ثلاث بناتِ دَخَلْنَ. "},
+        {"Ten cars entered.", "عشر سياراتِ دَخَلَتْ. "},
+        // A human plural without a singular form has its singular's gender.
+        {"Three women entered.", "ثلاث نساءِ دَخَلْنَ. "},
+        // The object's accusative belongs to the number: its noun stays genitive.
+        {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادِ. "},
+        // So is the singular after a hundred.
+        {"The girl thanked a hundred cars.", "البنت شَكَرَتْ مائة سيارةِ. "},
+        // After a definite noun the number follows it, with the article.
+        {"The three boys entered.", "الأولاد الثلاثة دَخَلُوا. "},
+    });
+}
+
+TEST_F(Counting, ElevenToNinetyNineCountAnIndefiniteAccusativeSingular) {
+    Check({
+        {"Twenty boys entered.", "عشرون ولداً دَخَلُوا. "},
+        {"The girl thanked 20 cars.", "البنت شَكَرَتْ 20 سيارةً. "},
+    });
+    // Three digits take the code of "twenty" as well, but a hundred does not
+    // count with the accusative.
+    const std::string hundred = paragraphs_.Translate("The girl thanked 100 cars.");
+    EXPECT_EQ(hundred.find(Arabic("ً")), std::string::npos) << hundred;
+}
+
+TEST_F(Counting, OneFollowsItsNounAndAgreesWithIt) {
+    Check({
+        {"One girl entered.", "بنت واحدة دَخَلَتْ. "},
+        {"One book entered.", "كتاب واحد دَخَلَ. "},
+    });
+}
+
+TEST_F(Counting, TwoAndBothGiveTheNounTheDualAndTheVerbAgreesWithTheDual) {
+    Check({
+        // A non-human plural is feminine, its dual has the singular's gender.
+        {"Two books entered.", "كتابان دَخَلَا. "},
+        {"Two girls entered.", "بنتان دَخَلَتَا. "},
+        // "both" stays written before its noun, which is definite and genitive.
+        {"Both boys entered.", "كلا الولدين دَخَلَا. "},
+        {"Both girls entered.", "كلتا البنتين دَخَلَتَا. "},
+        {"The girl thanked both boys.", "البنت شَكَرَتْ كلا الولدين. "},
+        {"Both of the boys entered.", "كلا الولدين دَخَلَا. "},
+        // Without a noun after it, "both" stands for one.
+        {"Both entered.", "كلاهما دَخَلَ. "},
+    });
+}
+
+TEST_F(Counting, TheMinutesOfAClockTimeCountAFeminineNoun) {
+    Check({{"The boy entered at five past ten.", "الولد دَخَلَ عند العاشرة بعد خمس دقائق. "}});
+}
+
+}  // namespace
