@@ -10,17 +10,27 @@ that	j.F	ذلك,تلك
 that	D.1	الذي,التي	gi=42
 these	det.7	هؤلاء
 those	det.7	أولئك
-some	det.6	بعض
-many	det.6	كثير من
-few	det.6	قليل من
-several	det.6	عدة
-most	det.6	معظم
-all	det.6	كل
-every	det.6	كل
-each	det.6	كل
-any	det.6	أي
-no	det.6	لا
-such	det.6	مثل
+# Quantifiers stand before their noun, which follows in the genitive (kind 6);
+# after "some", "many", "few", "most" and "all" the noun is definite (بعض الناس,
+# كل الطلاب), after "every", "each", "several", "any" and "no" it is not (كل يوم).
+some	det.6	بعض	join=2	kind=6
+many	det.6	كثير من	join=2	kind=6
+few	det.6	قليل من	join=2	kind=6
+several	det.6	عدة	join=2
+most	det.6	معظم	join=2	kind=6
+all	det.6	كل	join=2	kind=6
+every	det.6	كل	join=2
+each	det.6	كل	join=2
+any	det.6	أي	join=2
+no	det.6	لا	join=2
+such	det.6	مثل	join=2
+# With "of" the Arabic takes the noun directly ("some of the students" بعض الطلاب).
+all of	det.6	كل	join=2	kind=6
+some of	det.6	بعض	join=2	kind=6
+many of	det.6	كثير من	join=2	kind=6
+most of	det.6	معظم	join=2	kind=6
+a lot of	det.6	كثير من	join=2	kind=6
+lots of	det.6	كثير من	join=2	kind=6
 entire	j.1	كامل
 # Pronouns: "free,attached"; a grammar record gives each person, gender and number form.
 I	pro.0	أنا,ني	person=1	gi=0
@@ -169,7 +179,7 @@ sometimes	r.1	أحيانا
 together	r.1	معا
 well	r.1	جيدا
 a lot	r.1	كثيرا
-so many	det.6	كثير من
+so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
 record	n.1	سجل	pl=سجلات	g=m

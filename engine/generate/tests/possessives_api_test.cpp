@@ -88,6 +88,19 @@ TEST_F(Possessives, AnObjectPronounAfterAPrepositionIsItsSuffix) {
     });
 }
 
+// A pronoun after a quantifier is its suffix, as object or as subject, and the
+// verb after it agrees with the pronoun; the quantifier before a noun stays a
+// word of its own, the noun after it definite.
+TEST_F(Possessives, APronounAfterAQuantifierIsItsSuffix) {
+    Check({
+        {"I thanked all of them.", "شَكَرْتُ كلهم. "},
+        {"All of them wrote.", "كلهم كَتَبُوا. "},
+        {"Some of them wrote.", "بعضهم كَتَبُوا. "},
+        {"I thanked all friends.", "شَكَرْتُ كل الأصدقاءِ. "},
+        {"Some of the friends wrote.", "بعض الأصدقاءِ كَتَبُوا. "},
+    });
+}
+
 // The group of a possessed noun opens before the pronoun's text and lists each
 // sense built with the owner's suffix, then the class character and the noun.
 TEST_F(Possessives, APossessedNounListsEachSenseWithTheOwnersSuffix) {
