@@ -53,11 +53,13 @@ his	pro.1	ه	person=3	gi=40
 its	pro.1	ه	person=3	agree=0	gi=40
 our	pro.1	نا	person=1	gi=56
 their	pro.1	هم	person=3	gi=61
-nobody	pro.2	لا أحد	person=3	gi=16
-nothing	pro.2	لا شيء	person=3	agree=0	gi=16
-anything	pro.2	أي شيء	person=3	agree=0	gi=16
-anyone	pro.2	أي شخص	person=3	gi=16
-everyone	pro.2	الجميع	person=3	gi=16
+# Nobody, everyone and the like are written as words of their own, like a name:
+# a subject pronoun before its verb is carried by the verb, and these would vanish.
+nobody	A.1	لا أحد
+nothing	A.1	لا شيء
+anything	A.1	أي شيء
+anyone	A.1	أي شخص
+everyone	A.1	الجميع
 others	pro.2	الآخرون	person=3	gi=24
 itself	pro.2	نفسه	person=3	agree=0	gi=16
 themselves	pro.2	أنفسهم	person=3	gi=24
@@ -162,6 +164,8 @@ very	r.1	جدا
 yes	r.1	نعم
 here	r.1	هنا
 there	r.1	هناك
+there is no	r.1	لا يوجد
+there are no	r.1	لا يوجد
 now	r.1	الآن
 always	r.1	دائما
 never	r.1	أبدا

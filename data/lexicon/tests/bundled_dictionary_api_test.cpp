@@ -70,7 +70,8 @@ TEST_F(Bundled, PronounsAttachToTheVerbOrNounBesideThem) {
 
 // A quantifier stands before its noun, definite after "some", "many", "few",
 // "most" and "all", not after "every"; with "of" and a pronoun it takes the
-// pronoun as its suffix; what follows agrees with the noun or pronoun.
+// pronoun as its suffix, and after the words it counts "all" takes theirs; what
+// follows agrees with the noun or pronoun.
 TEST_F(Bundled, QuantifiersAreWrittenBeforeTheirNoun) {
     const struct {
         const char* english;
@@ -86,6 +87,10 @@ TEST_F(Bundled, QuantifiersAreWrittenBeforeTheirNoun) {
         {"Most of the people like tea.", "يحب معظم الناس الشاي."},
         {"I saw all of them.", "رأيت كلهم."},
         {"Some of us are happy.", "بعضنا سعيدون."},
+        {"The students all read books.", "الطلاب كلهم يقرأون الكتب."},
+        {"There is no water.", "لا يوجد ماء."},
+        {"Nobody knows.", "لا أحد يعرف."},
+        {"Everyone knows the teacher.", "الجميع يعرف المعلم."},
     };
     for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
 }
