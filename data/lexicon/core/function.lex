@@ -10,9 +10,10 @@ that	j.F	ذلك,تلك
 that	D.1	الذي,التي	gi=42
 these	det.7	هؤلاء
 those	det.7	أولئك
-# Quantifiers stand before their noun, which follows in the genitive (kind 6);
-# after "some", "many", "few", "most" and "all" the noun is definite (بعض الناس,
-# كل الطلاب), after "every", "each", "several", "any" and "no" it is not (كل يوم).
+# Quantifiers are written before their noun (join 2). After those of kind 6
+# ("some", "many", "few", "most", "all") the noun is definite and genitive
+# (بعض الناسِ, كل الطلابِ); after "every", "each", "several", "any" and "no" it
+# stays indefinite (كل يوم).
 some	det.6	بعض	join=2	kind=6
 many	det.6	كثير من	join=2	kind=6
 few	det.6	قليل من	join=2	kind=6
