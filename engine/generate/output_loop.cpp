@@ -20,6 +20,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "text/string_helpers.h"
+#include "tokenise/predicates.h"
 
 namespace engine {
 
@@ -40,6 +41,35 @@ constexpr unsigned char kMarkerByte = 0xAF;
 unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 
 std::size_t FormBytes(const WordRecord& w) { return BoundedLength(w.currentText, w.formLength); }
+
+// "all" after the noun or pronoun it counts ("The boys all came.", "They are
+// all happy."): with no noun of its own after it, كل takes the suffix of the
+// words before it, by the agreement they set (الأولاد كلهم). Null when W is
+// no such word.
+const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
+    if (Cls(c, W) != '6' || Sub(c, W) != '6' || Feat(c, W, 1) != '6' || FirstFeatureChar(c, W) != '2') return nullptr;
+    int n = gen::NextWord(c, W);
+    while (n > 0 && (Cls(c, n) == '3' || Cls(c, n) == '4')) n = gen::NextWord(c, n);
+    if (n > 0 && (IsNounLikeWord(c, n) || Cls(c, n) == '6' || Cls(c, n) == '7' || Cls(c, n) == 'E')) return nullptr;
+    int p = gen::PrevWord(c, W);
+    while (p > 0 && Cls(c, p) == '9') p = gen::PrevWord(c, p);
+    // A pronoun written with its copula ("they are") sets the agreement as well.
+    const bool pronounWithCopula = p > 0 && Cls(c, p) == '8' && Feat(c, p, 3) != '0';
+    if (p <= 0 || !(IsNounLikeWord(c, p) || Cls(c, p) == '7' || pronounWithCopula)) return nullptr;
+    const char gender = c.agreement[kAgreeGender];
+    const char number = c.agreement[kAgreeNumber];
+    const char person = c.agreement[kAgreePerson];
+    if (person == '1') return number == '1' ? nullptr : "\xE4\xC7";  // نا
+    if (person == '2') {
+        if (number == '2') return "\xDF\xE3\xC7";                // كما
+        if (number == '3') return gender == '2' ? "\xDF\xE4" : "\xDF\xE3";  // كن, كم
+        return nullptr;
+    }
+    if (number == '2') return "\xE5\xE3\xC7";  // هما
+    if (number == '3' && c.agreement[kAgreeKind] == '1') return gender == '2' ? "\xE5\xE4" : "\xE5\xE3";  // هن, هم
+    if (number == '3' || gender == '2') return "\xE5\xC7";  // ها
+    return "\xE5";                                           // ه
+}
 
 }  // namespace
 
@@ -356,6 +386,10 @@ bool OutputLoop::CommonTail() {
         if (next == nullptr) return false;
         pos = next;
         C = InsertModifierRun(c, out, written, W);
+        if (const char* suffix = C == W ? FloatingQuantifierSuffix(c, W) : nullptr) {
+            if (!Fits(std::strlen(suffix))) return false;
+            PutRaw(suffix, std::strlen(suffix));
+        }
     }
     pos = ShareLinkedSuffix(c, out, pos, C, C == W ? written : nullptr);
     const WordRecord& cw = c.words[C];

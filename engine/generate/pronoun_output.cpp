@@ -52,6 +52,12 @@ std::uint8_t FormLengthOf(const char* text) {
 
 bool IsClass(const EngineContext& c, int r, char k) { return gen::IsRealWord(c, r) && Cls(c, r) == k; }
 
+// A quantifier that is written as a word of its own (كل, بعض), unlike the
+// articles, which the rules write.
+bool WrittenQuantifier(const EngineContext& c, int r) {
+    return IsClass(c, r, '6') && Sub(c, r) == '6' && FirstFeatureChar(c, r) == '2';
+}
+
 // The subject suffix that a pronoun after a class-'D' word takes ("that he" ...).
 const char* SubjectSuffix(const char* english) {
     static const struct {
@@ -269,6 +275,17 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             stopped = true;
             return entry;
         }
+    } else if (w.grammarRecord[0] == '1' && WrittenQuantifier(c, gen::Prev(c, W))) {
+        // "all of them", "some of us": the pronoun is the quantifier's suffix
+        // (كلهم, بعضنا), in the subject's place as well as the object's, and the
+        // verb or predicate after them agrees with it (كلهم جاءوا).
+        if (!attachedForm) entry = SelectPronounEntry(c, w.grammarRecord, '1', W);
+        if (entry == nullptr) return nullptr;
+        if (!WriteAfterPreposition(loop, entry)) {
+            stopped = true;
+            return entry;
+        }
+        SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
     } else {
         loop.joinMode = '1';
     }

@@ -15,17 +15,28 @@ that	j.F	تلك,ذلك	type=two	f4=1
 that	D.1	الذي,التي	gi=42
 these	j.F	هؤلاء,هذه,هذه,هؤلاء	type=three	f4=1
 those	j.F	أولئك,تلك,تلك,أولئك	type=three	f4=1
-some	det.6	بعض
-many	det.6	كثير من
-few	det.6	قليل من
-several	det.6	عدة
-most	det.6	معظم
-all	det.6	كل
-every	det.6	كل
-each	det.6	كل
-any	det.6	أي
-no	det.6	لا
-such	det.6	مثل
+# Quantifiers are written before their noun (join 2). After those of kind 6
+# ("some", "many", "few", "most", "all") the noun is definite and genitive
+# (بعض الناسِ, كل الطلابِ); after "every", "each", "several", "any" and "no" it
+# stays indefinite (كل يوم).
+some	det.6	بعض	join=2	kind=6
+many	det.6	كثير من	join=2	kind=6
+few	det.6	قليل من	join=2	kind=6
+several	det.6	عدة	join=2
+most	det.6	معظم	join=2	kind=6
+all	det.6	كل	join=2	kind=6
+every	det.6	كل	join=2
+each	det.6	كل	join=2
+any	det.6	أي	join=2
+no	det.6	لا	join=2
+such	det.6	مثل	join=2
+# With "of" the Arabic takes the noun directly ("some of the students" بعض الطلاب).
+all of	det.6	كل	join=2	kind=6
+some of	det.6	بعض	join=2	kind=6
+many of	det.6	كثير من	join=2	kind=6
+most of	det.6	معظم	join=2	kind=6
+a lot of	det.6	كثير من	join=2	kind=6
+lots of	det.6	كثير من	join=2	kind=6
 entire	j.1	كامل
 # Pronouns: "free,attached"; a grammar record gives each person, gender and number form.
 I	pro.0	أنا,ني	person=1	gi=0
@@ -48,11 +59,13 @@ his	pro.1	ه	person=3	gi=40
 its	pro.1	ه	person=3	agree=0	gi=40
 our	pro.1	نا	person=1	gi=56
 their	pro.1	هم	person=3	gi=61
-nobody	pro.2	لا أحد	person=3	gi=16
-nothing	pro.2	لا شيء	person=3	agree=0	gi=16
-anything	pro.2	أي شيء	person=3	agree=0	gi=16
-anyone	pro.2	أي شخص	person=3	gi=16
-everyone	pro.2	الجميع	person=3	gi=16
+# Nobody, everyone and the like are written as words of their own, like a name:
+# a subject pronoun before its verb is carried by the verb, and these would vanish.
+nobody	A.1	لا أحد
+nothing	A.1	لا شيء
+anything	A.1	أي شيء
+anyone	A.1	أي شخص
+everyone	A.1	الجميع
 others	pro.2	الآخرون	person=3	gi=24
 itself	pro.2	نفسه	person=3	agree=0	gi=16
 themselves	pro.2	أنفسهم	person=3	gi=24
@@ -171,6 +184,8 @@ very	r.1	جدا
 yes	r.1	نعم
 here	r.1	هنا
 there	r.1	هناك
+there is no	r.1	لا يوجد
+there are no	r.1	لا يوجد
 now	r.1	الآن
 always	r.1	دائما
 never	r.1	أبدا
@@ -188,7 +203,7 @@ sometimes	r.1	أحيانا
 together	r.1	معا
 well	r.1	جيدا
 a lot	r.1	كثيرا
-so many	det.6	كثير من
+so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
 record	n.1	سجل	pl=سجلات	g=m

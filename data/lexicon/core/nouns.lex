@@ -7,7 +7,7 @@ man	n.1	رجل	pl=رجال	g=m	hum=yes	plw=men
 woman	n.1	امرأة	pl=نساء	g=f	hum=yes	plw=women
 child	n.1	طفل	pl=أطفال	g=m	hum=yes	plw=children
 person	n.1	شخص	pl=أشخاص	g=m	hum=yes
-people	n.1	ناس	pl=ناس	g=m	hum=yes	plw=-
+people	n.1	ناس	hum=yes	f2=1	f3=3
 father	n.1	أبٌ	pl=آباء	g=m	hum=yes
 mother	n.1	أم	pl=أمهات	g=f	hum=yes
 brother	n.1	أخ	pl=إخوة	g=m	hum=yes

@@ -133,6 +133,33 @@ TEST_F(Bundled, AnAdjectiveAgreesWithASingularNounAndOldTakesItsSenseForAPerson)
     });
 }
 
+// A quantifier stands before its noun, definite after "some", "many", "few",
+// "most" and "all", not after "every"; with "of" and a pronoun it takes the
+// pronoun as its suffix, and after the words it counts "all" takes theirs; what
+// follows agrees with the noun or pronoun.
+TEST_F(Bundled, QuantifiersAreWrittenBeforeTheirNoun) {
+    const struct {
+        const char* english;
+        const char* arabic;
+    } cases[] = {
+        {"She visits her mother every week.", "تزور أمها كل أسبوع."},
+        {"Every child likes sweets.", "كل طفل يحب الحلويات."},
+        {"Some people are happy.", "بعض الناس سعيدون."},
+        {"Many books are old.", "كثير من الكتب قديمة."},
+        {"He has few friends.", "لديه قليل من الأصدقاء."},
+        {"All the girls are happy.", "كل البنات سعيدات."},
+        {"Some boys read books.", "بعض الأولاد يقرأون الكتب."},
+        {"Most of the people like tea.", "يحب معظم الناس الشاي."},
+        {"I saw all of them.", "رأيت كلهم."},
+        {"Some of us are happy.", "بعضنا سعيدون."},
+        {"The students all read books.", "الطلاب كلهم يقرأون الكتب."},
+        {"There is no water.", "لا يوجد ماء."},
+        {"Nobody knows.", "لا أحد يعرف."},
+        {"Everyone knows the teacher.", "الجميع يعرف المعلم."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
+}
+
 TEST_F(Bundled, BookHasTwoNounSenses) {
     EXPECT_NE(Translate("I read a book.", TD_PARA_ALTERNATIVES).find("كتاب,دفتر,1book\x1B"), std::string::npos)
         << Translate("I read a book.", TD_PARA_ALTERNATIVES);

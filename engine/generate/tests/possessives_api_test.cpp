@@ -71,6 +71,22 @@ TEST_F(Possessives, AnObjectPronounAfterAPrepositionIsItsSuffix) {
     });
 }
 
+// A pronoun after a quantifier is its suffix, as object or as subject, and the
+// verb after it agrees with the pronoun; "all" after the words it counts takes
+// their suffix; the quantifier before a noun stays a word of its own, the noun
+// after it definite.
+TEST_F(Possessives, AQuantifierTakesAPronounAsItsSuffix) {
+    Check({
+        {"I thanked all of them.", "شَكَرْتُ كلهم. "},
+        {"All of them wrote.", "كلهم كَتَبُوا. "},
+        {"Some of them wrote.", "بعضهم كَتَبُوا. "},
+        {"The friends all wrote.", "الأصدقاء كلهم كَتَبُوا. "},
+        {"The cars all wrote.", "السيارات كلها كَتَبَتْ. "},
+        {"I thanked all friends.", "شَكَرْتُ كل الأصدقاءِ. "},
+        {"Some of the friends wrote.", "بعض الأصدقاءِ كَتَبُوا. "},
+    });
+}
+
 // A verb that ends in the preposition of its object takes the pronoun as that
 // preposition's suffix: "me" after "إلى" is "إليّ", after "مع" "معي", never the
 // verb's "ني".
