@@ -178,7 +178,10 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
             if (g && ImageRoomFrom(c, g) > 4) gender = static_cast<char>(g[3]), number = static_cast<char>(g[4]);
             kind = Feat(c, h, 1);
         } else if (hc == '1' && Feat(c, h, 4) == '1' && !gen::CodeIs(c, h, "16") && h > a &&
-                   !(w.flags & WF_NOUN_GROUP) && sub != 'F' && !Is(c, gen::Next(c, a), '5')) {
+                   (c.words[h].flags & WF_NOUN_GROUP) && !(w.flags & WF_NOUN_GROUP) && sub != 'F' &&
+                   !Is(c, gen::Next(c, a), '5')) {
+            // Only a definite noun gives the adjective before it the article: an
+            // indefinite one keeps it indefinite ("a tall man" رجل طويل).
             const bool governed = Is(c, before, '2') || Is(c, before, '9') || (Is(c, before, '5') && Sub(c, before) > '4');
             if (!governed) w.flags |= WF_NOUN_GROUP;
         }

@@ -43,6 +43,17 @@ bool FollowedByPreposition5556(const EngineContext& c, int w) {
     return gen::IsRealWord(c, n) && (gen::CodeIs(c, n, "55") || gen::CodeIs(c, n, "56"));
 }
 
+// A noun's gender and number as it is written: its features 2 and 3 describe
+// the plural (the text before ';'); the singular after it takes the gender of
+// feature 6 and the number '1'.
+char NounGender(const EngineContext& c, int noun) {
+    return (c.words[noun].flags2 & WF2_SECOND_FORM) ? Feat(c, noun, 6) : Feat(c, noun, 2);
+}
+
+char NounNumber(const EngineContext& c, int noun) {
+    return (c.words[noun].flags2 & WF2_SECOND_FORM) ? '1' : Feat(c, noun, 3);
+}
+
 }  // namespace
 
 int VerbBeforeNoun(const EngineContext& c, int w) {
@@ -76,10 +87,8 @@ bool WriteNounBranch(OutputLoop& loop) {
     SetVerbAgreement(c, 0, 0, Feat(c, W, 4), '3', W);
     if (w.flags & 0x40)
         loop.ApplyOwnBits(w.flags);
-    else if (!(w.flags & WF_POSSESSIVE)) {
-        const bool second = (w.flags2 & WF2_SECOND_FORM) != 0;
-        SetVerbAgreement(c, second ? Feat(c, W, 6) : Feat(c, W, 2), second ? '1' : Feat(c, W, 3), 0, 0, W);
-    }
+    else if (!(w.flags & WF_POSSESSIVE))
+        SetVerbAgreement(c, NounGender(c, W), NounNumber(c, W), 0, 0, W);
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
     loop.RememberText(W);
@@ -231,7 +240,9 @@ bool WriteAdjectiveBranch(OutputLoop& loop) {
         if (k == '1') {
             nounR = R;
             const int before = gen::Prev(c, R);
-            if (!gen::CodeIs(c, before, "54")) SetVerbAgreement(c, Feat(c, R, 2), Feat(c, R, 3), Feat(c, R, 4), '3', 0);
+            // The noun's gender and number as it is written: a singular ("رجل", the
+            // form after ';') must not give its adjective and verb the plural's.
+            if (!gen::CodeIs(c, before, "54")) SetVerbAgreement(c, NounGender(c, R), NounNumber(c, R), Feat(c, R, 4), '3', 0);
             if (gen::CodeIs(c, before, "EC") || gen::CodeIs(c, before, "EB")) {
                 c.agreement[kAgreeKind] = '0';
                 c.genderOverride = c.words[R].wordExtra;

@@ -239,10 +239,18 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
     if (std::strlen(number) > 4) number += std::strlen(number) - 4;
     const char* field = MitRecordField(c, n, number);
     if (field == nullptr) return 0;
+    // Letters written up against the number are the stem of the verb it names
+    // (a verb retagged as a verbal noun or participle keeps its "stem + number"
+    // text): the derived form takes their place, else the stem is written twice.
+    // Only words set apart by a blank or a backslash are kept; a record without
+    // the form leaves the stem.
+    const char* stemStart = lead;
+    while (*field && stemStart > text && stemStart[-1] != ' ' && stemStart[-1] != '\\') --stemStart;
     char kept[kWorkBlockSize];
-    std::size_t keptLength = std::min<std::size_t>(static_cast<std::size_t>(lead - text), sizeof kept - 1);
+    std::size_t keptLength = std::min<std::size_t>(static_cast<std::size_t>(stemStart - text), sizeof kept - 1);
     std::memcpy(kept, text, keptLength);
     kept[keptLength] = '\0';
+    while (keptLength > 0 && kept[keptLength - 1] == ' ') kept[--keptLength] = '\0';
     if (keptLength > 0 && kept[keptLength - 1] == '\\') kept[--keptLength] = '\0';
     if (keptLength == 2 && gen::IsEnd(c, w.next) && c.sentenceHead == 0 &&
         FeatureChar(FeaturesOfCode(c, w.grammarRecord), 0) == '1')

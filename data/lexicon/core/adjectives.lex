@@ -5,7 +5,10 @@ bad	j.1	سيئ
 big	j.1	كبير
 small	j.1	صغير
 new	j.1	جديد
-old	j.1	قديم
+# "old" of a person is مسن (the sense for a human noun: feature 5 '4'), of a thing
+# قديم (the sense for any other: '5').
+old	j.1	قديم	f5=5
++	j.1	مسن	f5=4
 beautiful	j.1	جميل
 long	j.1	طويل
 short	j.1	قصير

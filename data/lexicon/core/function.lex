@@ -62,7 +62,7 @@ in	p.0	في
 on	p.0	على
 at	p.0	عند
 to	p.0	إلى
-to	aux.4	أن	auxkind=2
+to	aux.4	أن	auxkind=2	mood=2
 from	p.0	من
 with	p.0	مع
 of	p.4	من
@@ -125,14 +125,18 @@ not to	aux.6	ألا
 will	aux.7	سوف	auxkind=2
 shall	aux.7	سوف	auxkind=2
 would	aux.7	سوف
-# Kind 2 as well, so that a phrasal verb may follow ("can wait for").
-can	aux.8	يستطيع	auxkind=2
-cannot	aux.8	لا يستطيع	auxkind=2
-could	aux.8	استطاع	tense=2
+# Kind 2 on "can", "must" and "should", so that a phrasal verb may follow ("can wait for").
+# "can" and "could" take their subject's person from a person record ("!01",
+# "!02"); a modal joins the verb after it with أن, which takes the subjunctive.
+can	aux.8	!01 أَنْ	mood=2	auxkind=2
+cannot	aux.8	لا !01 أَنْ	mood=2	auxkind=2
+could	aux.8	!02 أَنْ	tense=2	mood=2
+# "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
+could not	aux.8	ما !02 أَنْ	tense=2	mood=2
 may	aux.8	قد
 might	aux.8	قد
-must	aux.8	يجب	auxkind=2
-should	aux.8	ينبغي	auxkind=2
+must	aux.8	يجب أَنْ	mood=2	auxkind=2
+should	aux.8	ينبغي أَنْ	mood=2	auxkind=2
 let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر
@@ -233,6 +237,10 @@ pronoun	64	1	211هو	111ه
 inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	42	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
+# The person forms of "can" (imperfect) and "could" (perfect) of استطاع: six
+# texts a person (first, second, third), keyed gender and number.
+person	1	11أَسْتَطِيعُ	21أَسْتَطِيعُ	12نَسْتَطِيعُ	22نَسْتَطِيعُ	13نَسْتَطِيعُ	23نَسْتَطِيعُ	11تَسْتَطِيعُ	21تَسْتَطِيعِينَ	12تَسْتَطِيعَانِ	22تَسْتَطِيعَانِ	13تَسْتَطِيعُونَ	23تَسْتَطِعْنَ	11يَسْتَطِيعُ	21تَسْتَطِيعُ	12يَسْتَطِيعَانِ	22تَسْتَطِيعَانِ	13يَسْتَطِيعُونَ	23يَسْتَطِعْنَ
+person	2	11اِسْتَطَعْتُ	21اِسْتَطَعْتُ	12اِسْتَطَعْنَا	22اِسْتَطَعْنَا	13اِسْتَطَعْنَا	23اِسْتَطَعْنَا	11اِسْتَطَعْتَ	21اِسْتَطَعْتِ	12اِسْتَطَعْتُمَا	22اِسْتَطَعْتُمَا	13اِسْتَطَعْتُمْ	23اِسْتَطَعْتُنَّ	11اِسْتَطَاعَ	21اِسْتَطَاعَتْ	12اِسْتَطَاعَا	22اِسْتَطَاعَتَا	13اِسْتَطَاعُوا	23اِسْتَطَعْنَ
 [entries]
 # Words frequent in licence texts.
 as	p.0	ك	join=1

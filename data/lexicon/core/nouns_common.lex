@@ -402,7 +402,7 @@ noise	n.1	ضجيج	pl=ضجيج	g=m
 team	n.1	فريق	pl=فرق	g=m
 match	n.1	مباراة	pl=مباريات	g=f
 sport	n.1	رياضة	pl=رياضات	g=f
-football	n.1	كرة القدم	pl=كرة القدم	g=f	plw=-
+football	n.1	كرة قدم	pl=كرات قدم	g=f	kind=F
 prize	n.1	جائزة	pl=جوائز	g=f
 award	n.1	جائزة	pl=جوائز	g=f
 wedding	n.1	زفاف	pl=زفاف	g=m

@@ -19,9 +19,9 @@ take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
 drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
 see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen
 know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
-want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد
-like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب
-love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب
+want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد	frame=1
+like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
+love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
 live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
@@ -36,7 +36,7 @@ give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=ga
 think	v.6	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
 speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
 study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس
-learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم
+learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1
 teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
@@ -50,23 +50,23 @@ put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,
 stop	v.1	توقف	conj=V	vn=توقف	ap=متوقف
 enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
 leave	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=left,left
-ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول
+ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
 answer	v.1	أجاب	conj=IV-hollow	vn=إجابة	ap=مجيب	forms=answered,answered
 send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
-tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told
+tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
 listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
 wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر
 understand	v.6	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
 remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
-forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting
-begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning
-start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ
+forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1
+begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning	frame=1
+start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 return	v.1	عاد	conj=hollow-u	vn=عودة	ap=عائد
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
 travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
-try	v.1	حاول	conj=III	vn=محاولة	ap=محاول
+try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
 meet	v.1	قابل	conj=III	vn=مقابلة	ap=مقابل	forms=met,met,meeting
 use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل

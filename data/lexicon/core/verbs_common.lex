@@ -17,7 +17,7 @@ expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,exp
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
-refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
+refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
@@ -92,7 +92,7 @@ heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
-hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج
+hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
 seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
 appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
@@ -125,10 +125,10 @@ organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 improve	v.1	حسن	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
-decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر
+decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
 believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
-prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring
+prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
 remind	v.1	ذكر	conj=II	vn=تذكير	ap=مذكر

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,22 @@
 #include "sornvamber.h"
 
 namespace {
+
+// Each case lists the texts a careful reader accepts, separated by '|' (the
+// verb before or after its subject).
+struct Accepted {
+    const char* english;
+    const char* arabic;
+};
+
+bool IsAccepted(const std::string& got, const std::string& accepted) {
+    for (std::size_t at = 0;;) {
+        const std::size_t bar = accepted.find('|', at);
+        if (accepted.compare(at, bar == std::string::npos ? std::string::npos : bar - at, got) == 0) return true;
+        if (bar == std::string::npos) return false;
+        at = bar + 1;
+    }
+}
 
 // An instance on the bundled dictionary; Translate gives TD_Para's text as
 // UTF-8 without vowel marks, shadda and the closing blank, as a reader compares it.
@@ -48,6 +65,13 @@ class Bundled : public ::testing::Test {
         return plat::Cp1256ToUtf8(bare);
     }
 
+    void ExpectAccepted(std::initializer_list<Accepted> cases) {
+        for (const Accepted& c : cases) {
+            const std::string got = Translate(c.english);
+            EXPECT_TRUE(IsAccepted(got, c.arabic)) << c.english << ": " << got;
+        }
+    }
+
     TD_HANDLE handle_ = 0;
 };
 
@@ -66,6 +90,43 @@ TEST_F(Bundled, PronounsAttachToTheVerbOrNounBesideThem) {
         {"It is big.", "هو كبير."},
     };
     for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
+}
+
+TEST_F(Bundled, ModalsAgreeWithTheirSubjectAndJoinTheVerbAfterThemWithAn) {
+    ExpectAccepted({
+        {"I can swim.", "أستطيع أن أسبح."},
+        {"You can go now.", "تستطيع أن تذهب الآن."},
+        {"The girls can read.", "البنات يستطعن أن يقرأن.|يستطيع البنات أن يقرأن."},
+        {"We cannot swim.", "لا نستطيع أن نسبح."},
+        {"She could swim.", "استطاعت أن تسبح."},
+        {"I could not sleep.", "ما استطعت أن أنام.|لم أستطع أن أنام."},
+        {"They couldn't come.", "ما استطاعوا أن يجيئوا.|لم يستطيعوا أن يجيئوا.|ما استطاعوا أن يأتوا.|لم يستطيعوا أن يأتوا."},
+        {"He should sleep.", "ينبغي أن ينام."},
+        {"She must study for the exam.", "يجب أن تدرس للامتحان."},
+    });
+}
+
+TEST_F(Bundled, ToBeforeAVerbGivesItsVerbalNounOrAnAndTheVerb) {
+    ExpectAccepted({
+        {"I want to drink water.", "أريد شرب الماء.|أريد أن أشرب الماء."},
+        {"He wants to write a letter.", "يريد كتابة رسالة.|يريد أن يكتب رسالة."},
+        {"They like to play football.", "يحبون لعب كرة القدم.|يحبون أن يلعبوا كرة القدم."},
+        {"We learn to swim.", "نتعلم السباحة."},
+        {"I decided to go.", "قررت الذهاب.|قررت أن أذهب."},
+        // Not directly after its verb: أن and the verb in the subjunctive.
+        {"I want him to go.", "أريده أن يذهب."},
+        {"I told him to go.", "أخبرته أن يذهب."},
+    });
+}
+
+TEST_F(Bundled, AnAdjectiveAgreesWithASingularNounAndOldTakesItsSenseForAPerson) {
+    ExpectAccepted({
+        {"The old man sat under a tree.", "الرجل المسن جلس تحت شجرة.|جلس الرجل المسن تحت شجرة."},
+        {"An old woman sat.", "امرأة مسنة جلست.|جلست امرأة مسنة."},
+        {"The old book fell.", "الكتاب القديم وقع.|وقع الكتاب القديم."},
+        {"A tall boy sat.", "ولد طويل جلس.|جلس ولد طويل."},
+        {"The tall men sat.", "الرجال الطوال جلسوا.|الرجال الطويلون جلسوا.|جلس الرجال الطوال.|جلس الرجال الطويلون."},
+    });
 }
 
 TEST_F(Bundled, BookHasTwoNounSenses) {

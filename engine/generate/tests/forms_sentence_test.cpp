@@ -43,6 +43,11 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     // keeps the masculine singular and takes the case vowel.
     EXPECT_EQ(Translate("The boy sits in a big house."),
               kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
+    // A human noun: its adjective is indefinite with it (رجل كبير) and definite
+    // with it (الرجل الكبير), and the singular leaves the verb singular.
+    const std::string man = "\xD1\xCC\xE1", big = "\xDF\xC8\xED\xD1", sits = " \xED\xCC\xE1\xD3";
+    EXPECT_EQ(Translate("A big man sits."), man + " " + big + sits + ". ");
+    EXPECT_EQ(Translate("The big man sits."), "\xC7\xE1" + man + " \xC7\xE1" + big + sits + ". ");
 }
 
 TEST_F(FormSentences, ASubjectBeforeIsOpensWithTheEmphaticParticle) {

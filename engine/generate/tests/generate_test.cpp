@@ -338,6 +338,7 @@ TEST_F(Generation, DeriveFromRootTakesTheFieldOfTheWordsClass) {
     std::vector<char> mit(3 * engine::data::kMitRecordSize, '\0');
     const char fields[] = "00\0N\0D\0J";
     std::memcpy(mit.data() + engine::data::kMitRecordSize, fields, sizeof fields);  // record 2
+    std::memcpy(mit.data() + 2 * engine::data::kMitRecordSize, "00\0\0D", 6);      // record 3: no field 1
     c()->mitTable = mit.data();
     c()->mitSize = int32_t(mit.size());
     struct Case {
@@ -350,6 +351,12 @@ TEST_F(Generation, DeriveFromRootTakesTheFieldOfTheWordsClass) {
         {'3', '1', "0002", 1, "J"},
         {'3', 'D', "0002", 1, "D"},
         {'1', '1', "\xE3\\0002", 1, "N\xE3"},
+        // A retagged verb's stem against the number gives way to the derived form.
+        {'1', '1', "\xD4\xD1\xC8" "0002", 1, "N"},
+        {'3', 'D', "\xD4\xD1\xC8" "0002", 1, "D"},
+        {'1', '1', "\xE3 \xD4\xD1\xC8" "0002", 1, "N\xE3"},
+        // A record without the form leaves the stem.
+        {'1', '1', "\xD4\xD1\xC8" "0003", 1, "\xD4\xD1\xC8"},
         {'1', '1', "0009", 0, "0009"},
         {'2', '1', "0002", 0, "0002"},
     };
