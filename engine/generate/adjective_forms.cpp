@@ -117,7 +117,12 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
     char text[kWorkBlockSize];
     CopyText(text, sizeof text, "");
     {
-        const std::size_t n = std::min(BoundedLength(w.currentText, w.formLength), sizeof text - 1);
+        // A two- or three-part adjective ("حمر,حمراء,أحمر") reads every part: the
+        // chosen form's length stops at its first comma.
+        const char type = Feat(c, a, 2);
+        const bool parts = (type == '2' || type == '3') && w.currentText != nullptr;
+        const std::size_t n = std::min(parts ? std::strlen(w.currentText) : BoundedLength(w.currentText, w.formLength),
+                                       sizeof text - 1);
         if (n) std::memcpy(text, w.currentText, n);
         text[n] = '\0';
     }
