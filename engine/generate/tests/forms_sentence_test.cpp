@@ -59,6 +59,12 @@ TEST_F(FormSentences, AThreePartAdjectiveTakesTheFormItsNounAgreesWith) {
     EXPECT_EQ(Translate("The car is red."), "\xC5\xE4\xF8 \xC7\xE1" + car + kFatha + " " + redFeminine + ". ");
 }
 
+TEST_F(FormSentences, AnIngFormAfterAPronounAndItsCopulaIsTheVerb) {
+    // هي تقرأ: the verb agrees with the pronoun; the clause cut after "she is" does
+    // not make "reading" a verbal noun.
+    EXPECT_EQ(Translate("She is reading."), "\xE5\xED \xCA\xDE\xD1\xC3. ");
+}
+
 TEST_F(FormSentences, ASubjectBeforeIsOpensWithTheEmphaticParticle) {
     // إنّ الولدَ كبير: the noun after the particle is accusative, the copula not written.
     EXPECT_EQ(Translate("The boy is big."), "\xC5\xE4\xF8 " + kTheBoy + kFatha + " \xDF\xC8\xED\xD1. ");
