@@ -407,6 +407,9 @@ Outcome Participle::Rule(int k) {
         case 9: {
             if (!noun) return kGoOn;
             if (First(W)) {
+                // "she is | waiting": the cut after the pronoun's copula leaves the
+                // progressive's verb first in its chunk; it stays a verb.
+                if (c.chunkAfterPronounCopula) return kKeep;
                 const char* code = w.Code(W);
                 const bool odd = std::strlen(code) > 5 && (static_cast<unsigned char>(code[5]) & 1);
                 return odd ? kKeep : kRetag;

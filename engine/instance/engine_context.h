@@ -194,6 +194,10 @@ struct EngineContext {
     // Set by the clause cut for the chunks after it: their first verb keeps
     // the agreement the chunk before it left.
     std::int32_t chunkContinuesSentence;
+    // Set with it when the cut came right after a pronoun and its present
+    // copula ("she is"): a verb's "-ing" form opening the chunk is then the
+    // verb of that subject, not a verbal noun.
+    std::int32_t chunkAfterPronounCopula;
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 

@@ -1,6 +1,7 @@
 #include "tokenise/tokeniser.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "analysis/analyse.h"
 #include "instance/engine_context.h"
@@ -772,6 +773,17 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
     return true;
 }
 
+// A pronoun joined to "is", "are" or "am" ("she is"), read from its headword.
+static bool EndsWithPresentCopula(const char* source) {
+    if (source == nullptr) return false;
+    const std::size_t n = std::strlen(source);
+    for (const char* copula : {" is", " are", " am"}) {
+        const std::size_t k = std::strlen(copula);
+        if (n > k && strcasecmp(source + n - k, copula) == 0) return true;
+    }
+    return false;
+}
+
 // The clause cut before a single-record word. False when analysis failed.
 bool Walk::ClauseCut(const char* code) {
     const int before = c_.words[st_.current].prev;
@@ -791,6 +803,7 @@ bool Walk::ClauseCut(const char* code) {
 
     const bool keep = cls == '5' && (beforeClass == '-' || beforeClass == '1' || beforeClass == 'A' ||
                                      beforeClass == 'B' || beforeClass == 'C');
+    const bool afterPronounCopula = beforeClass == '8' && EndsWithPresentCopula(c_.words[before].sourceText);
     const int32_t keptGapFlag = c_.words[st_.current].gapFlag;
     const char* keptGapText = c_.words[st_.current].gapText;
     c_.nextChunkCode = code;
@@ -799,6 +812,7 @@ bool Walk::ClauseCut(const char* code) {
     c_.outCursor = out;
     mode_ = 0;
     c_.chunkContinuesSentence = 1;
+    c_.chunkAfterPronounCopula = afterPronounCopula ? 1 : 0;
 
     const int first = head_ + 1;
     if (keep) {
@@ -1091,10 +1105,12 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     Walk walk(context, text, mode, expectedCode, gapKind, remainingChars, inGap);
     // Only the chunks this walk cuts continue its sentence; a nested walk
     // (a gap) starts its own, and the outer one's mark comes back after it.
-    const int32_t continuing = context.chunkContinuesSentence;
+    const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
     context.chunkContinuesSentence = 0;
+    context.chunkAfterPronounCopula = 0;
     char* out = walk.Run();
     context.chunkContinuesSentence = continuing;
+    context.chunkAfterPronounCopula = afterCopula;
     return out;
 }
 

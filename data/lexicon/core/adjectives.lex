@@ -51,9 +51,11 @@ true	j.1	صحيح
 famous	j.1	مشهور
 Arabic	j.1	عربي
 English	j.1	إنجليزي
-red	j.1	أحمر	type=invariable
-white	j.1	أبيض	type=invariable
-black	j.1	أسود	type=invariable
+# The colours of the form أفعل: "plural,feminine,masculine,masculine plural", a
+# feminine فعلاء and a plural فعل (حمراء, حمر), the plural of things taking the feminine.
+red	j.1	حمر,حمراء,أحمر,حمر	type=three
+white	j.1	بيض,بيضاء,أبيض,بيض	type=three
+black	j.1	سود,سوداء,أسود,سود	type=three
 # Names: class 'A' masculine (sub-class '1'), 'B' feminine.
 Omar	A.1	عمر
 Ahmed	A.1	أحمد

@@ -178,9 +178,9 @@ accurate	j.1	دقيق
 exact	j.1	دقيق
 precise	j.1	دقيق
 brief	j.1	موجز
-green	j.1	أخضر	type=invariable
-blue	j.1	أزرق	type=invariable
-yellow	j.1	أصفر	type=invariable
+green	j.1	خضر,خضراء,أخضر,خضر	type=three
+blue	j.1	زرق,زرقاء,أزرق,زرق	type=three
+yellow	j.1	صفر,صفراء,أصفر,صفر	type=three
 brown	j.1	بني
 grey	j.1	رمادي
 gray	j.1	رمادي

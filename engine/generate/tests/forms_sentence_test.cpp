@@ -50,6 +50,21 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     EXPECT_EQ(Translate("The big man sits."), "\xC7\xE1" + man + " \xC7\xE1" + big + sits + ". ");
 }
 
+TEST_F(FormSentences, AThreePartAdjectiveTakesTheFormItsNounAgreesWith) {
+    // Every part is read, not the first alone: أحمر with a masculine noun, حمراء
+    // with a feminine one, in the phrase and after the copula.
+    const std::string red = "\xC3\xCD\xE3\xD1", redFeminine = "\xCD\xE3\xD1\xC7\xC1", car = "\xD3\xED\xC7\xD1\xC9";
+    EXPECT_EQ(Translate("A red book."), "\xDF\xCA\xC7\xC8 " + red + ". ");
+    EXPECT_EQ(Translate("A red car."), car + " " + redFeminine + ". ");
+    EXPECT_EQ(Translate("The car is red."), "\xC5\xE4\xF8 \xC7\xE1" + car + kFatha + " " + redFeminine + ". ");
+}
+
+TEST_F(FormSentences, AnIngFormAfterAPronounAndItsCopulaIsTheVerb) {
+    // هي تقرأ: the verb agrees with the pronoun; the clause cut after "she is" does
+    // not make "reading" a verbal noun.
+    EXPECT_EQ(Translate("She is reading."), "\xE5\xED \xCA\xDE\xD1\xC3. ");
+}
+
 TEST_F(FormSentences, ASubjectBeforeIsOpensWithTheEmphaticParticle) {
     // إنّ الولدَ كبير: the noun after the particle is accusative, the copula not written.
     EXPECT_EQ(Translate("The boy is big."), "\xC5\xE4\xF8 " + kTheBoy + kFatha + " \xDF\xC8\xED\xD1. ");
