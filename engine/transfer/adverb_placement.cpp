@@ -115,7 +115,10 @@ void MoveAdverbAfterVerb(EngineContext& c) {
                 next = w.Next(adverb);
             }
         }
-        if (w.Is(a, '2')) MarkVerbObjectGroup(c, a);
+        // A negated copula (ليس) takes its predicate in the accusative as a verb
+        // takes its object: ليس معلماً.
+        if (w.Is(a, '2') || (w.Is(a, '9') && w.Feat(a, 3) == '2' && w.NextWord(a) && !w.Is(w.NextWord(a), '2')))
+            MarkVerbObjectGroup(c, a);
         a = next;
     }
 }

@@ -106,6 +106,17 @@ TEST_F(Bundled, ModalsAgreeWithTheirSubjectAndJoinTheVerbAfterThemWithAn) {
     });
 }
 
+// ليس takes its predicate in the accusative, as a verb its object.
+TEST_F(Bundled, ANegatedCopulaTakesItsPredicateInTheAccusative) {
+    ExpectAccepted({
+        {"He is not a teacher.", "هو ليس معلما."},
+        {"The house is not big.", "البيت ليس كبيرا."},
+        {"The girl is not tall.", "البنت ليست طويلة."},
+        {"She is not here.", "هي ليست هنا."},
+        {"I can swim.", "أستطيع أن أسبح."},
+    });
+}
+
 TEST_F(Bundled, ToBeforeAVerbGivesItsVerbalNounOrAnAndTheVerb) {
     ExpectAccepted({
         {"I want to drink water.", "أريد شرب الماء.|أريد أن أشرب الماء."},
