@@ -8,6 +8,7 @@
 #include "generate/output_text.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "sornvamber.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ namespace {
 using gen::Cls;
 
 unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+// The index where the word holding x[at] begins.
+std::size_t WordStart(const char* x, std::size_t at) {
+    while (at > 0 && x[at - 1] != ' ') --at;
+    return at;
+}
 
 // The start of the text's last word (one trailing blank skipped), not before s.
 char* LastWordStart(char* s, char* end) {
@@ -94,7 +101,9 @@ char* PrepareStemForSuffix(char* x, int flag) {
             // "أَى" before a suffix is written "آ": the seat takes the madda, its mark and the "ى" go.
             x[seat] = static_cast<char>(ar::kAlefMadda);
             std::memmove(x + seat + 1, x + last + 1, n - last);
-        } else if (n > 1 && last > 0 && (Byte(x) == 0xC6 || Byte(x) == ar::kAlef)) {
+        } else if (last == WordStart(x, last) + 1 && (Byte(x + last - 1) == 0xC6 || Byte(x + last - 1) == ar::kAlef)) {
+            // A word of "ا" or "ئ" and "ى" alone; the first letter of a longer word
+            // ("اشترى" + "ه" is "اشتراه") or of the text before it leaves the "ى" to the rule below.
             x[last - 1] = static_cast<char>(ar::kAlefMadda);
             std::memmove(x + last, x + last + 1, n - last);
         } else {
@@ -170,6 +179,8 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
     char* end = out.End(s);
     char* l = nullptr;
     const bool me = std::strcmp(gen::Source(c, w), "me") == 0;
+    // A verb that takes its object through the preposition it ends in ("استمع إلى").
+    const bool throughPreposition = beforeIsWord && Cls(c, before) == '2' && WordKindCode(c, before) == '6';
     if (!comma) {
         l = LastWordStart(s, end);
         if (me) {
@@ -187,7 +198,7 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
             }
             if (ln == 1 && (Byte(l) == 0xDF || Byte(l) == ar::kBa || Byte(l) == ar::kLam) && f[0]) {
                 f = f + 1;
-            } else if (ln >= 3 && std::strncmp(l, "\xC5\xE1\xED", 3) == 0) {
+            } else if (ln >= 3 && std::strncmp(l, "\xC5\xE1\xED", 3) == 0 && !throughPreposition) {
                 *l = '\0';
                 out.Put(s, "\xE1\xED");
                 return s;
@@ -200,7 +211,13 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
     }
     if (me && beforeIsWord) {
         const char k2 = Cls(c, before);
-        if ((k2 == '1' || k2 == '5') && std::strlen(f) == 2) {
+        if (throughPreposition && std::strlen(f) == 2) {
+            // "me" joins the verb's preposition, "إليّ", "معي", not the verb's "ني".
+            if (Byte(out.End(s) - 1) == ar::kYa)
+                out.PutChar(s, static_cast<char>(ar::kShadda));
+            else
+                out.Put(s, f + 1, 1);
+        } else if ((k2 == '1' || k2 == '5') && std::strlen(f) == 2) {
             out.Put(s, f + 1, 1);
         } else if (Byte(out.End(s) - 1) == ar::kYa && out.End(s) > s && k2 != '2') {
             out.PutChar(s, static_cast<char>(ar::kShadda));

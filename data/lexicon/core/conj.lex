@@ -437,3 +437,31 @@ stem	imperative	2fs	1َا3ِي
 stem	imperative	2d	1َا3ِيَا
 stem	imperative	2mp	1َا3ُوا
 stem	imperative	2fp	1َا3ِينَ
+
+# تخلى يتخلى: give up
+class	34	V-defective
+stem	perfect	C	1َ2َ3َّي+
+stem	perfect	3ms	1َ2َ3َّى
+stem	perfect	3fs	1َ2َ3َّتْ
+stem	perfect	3md	1َ2َ3َّيَا
+stem	perfect	3fd	1َ2َ3َّتَا
+stem	perfect	3mp	1َ2َ3َّوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1َ2َ3َّى
+stem	indicative	3md,3fd,2d	~َ1َ2َ3َّيَانِ
+stem	indicative	3mp,2mp	~َ1َ2َ3َّوْنَ
+stem	indicative	2fs,3fp,2fp	~َ1َ2َ3َّيْنَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1َ2َ3َّى
+stem	subjunctive	3md,3fd,2d	~َ1َ2َ3َّيَا
+stem	subjunctive	3mp,2mp	~َ1َ2َ3َّوْا
+stem	subjunctive	2fs	~َ1َ2َ3َّيْ
+stem	subjunctive	3fp,2fp	~َ1َ2َ3َّيْنَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1َ2َ3َّ
+stem	jussive	3md,3fd,2d	~َ1َ2َ3َّيَا
+stem	jussive	3mp,2mp	~َ1َ2َ3َّوْا
+stem	jussive	2fs	~َ1َ2َ3َّيْ
+stem	jussive	3fp,2fp	~َ1َ2َ3َّيْنَ
+stem	imperative	2ms	1َ2َ3َّ
+stem	imperative	2fs	1َ2َ3َّيْ
+stem	imperative	2d	1َ2َ3َّيَا
+stem	imperative	2mp	1َ2َ3َّوْا
+stem	imperative	2fp	1َ2َ3َّيْنَ

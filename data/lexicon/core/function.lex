@@ -124,8 +124,9 @@ having	aux.3	لديه
 do	aux.5	يفعل
 does	aux.5	يفعل
 did	aux.5	فعل	tense=2
-do not	aux.6	لا
-does not	aux.6	لا
+# Kind 2, as "will": a phrasal verb may follow ("do not give up").
+do not	aux.6	لا	auxkind=2
+does not	aux.6	لا	auxkind=2
 did not	aux.6	لم	tense=2
 was not	aux.6	لم !03	tense=2	mood=2	auxkind=1
 were not	aux.6	لم !03	tense=2	mood=2	auxkind=1
@@ -137,13 +138,14 @@ shall not	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
 would	aux.7	سوف
-can	aux.8	يستطيع
-cannot	aux.8	لا يستطيع
+# Kind 2 as well, so that a phrasal verb may follow ("can wait for").
+can	aux.8	يستطيع	auxkind=2
+cannot	aux.8	لا يستطيع	auxkind=2
 could	aux.8	استطاع	tense=2
 may	aux.8	قد
 might	aux.8	قد
-must	aux.8	يجب
-should	aux.8	ينبغي
+must	aux.8	يجب	auxkind=2
+should	aux.8	ينبغي	auxkind=2
 let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر

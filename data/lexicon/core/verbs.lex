@@ -2,6 +2,8 @@
 # singular perfect; conj= names its class in conj.lex; vn= the verbal noun,
 # ap= the active participle, pp= the passive participle. forms= gives the
 # English past, participle (and -ing, -s) where the spelling rules do not.
+# A verb's further senses (+) are the verbs of its phrases with a noun in
+# phrasal.lex ("make a mistake" ارتكب خطأ).
 # Verbs of saying, knowing and thinking have sub-class '6': a clause with "that"
 # may follow them, and that "that" is the conjunction.
 [entries]
@@ -11,6 +13,9 @@ go	v.1	ذهب	conj=a-a	vn=ذهاب	ap=ذاهب	forms=went,gone,,goes
 come	v.1	جاء	conj=come	vn=مجيء	forms=came,come
 eat	v.1	أكل	conj=hamza-u	vn=أكل	ap=آكل	pp=مأكول	forms=ate,eaten
 take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
++	v.1	التقط	conj=VIII	vn=التقاط
++	v.1	ركب	conj=i-a	vn=ركوب
++	v.1	تناول	conj=VI	vn=تناول
 drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
 see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen
 know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
@@ -23,7 +28,11 @@ play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
 make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
++	v.1	ارتكب	conj=VIII	vn=ارتكاب
++	v.1	أعد	conj=IV-doubled	vn=إعداد
++	v.1	كسب	conj=a-i	vn=كسب
 give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=gave,given
++	v.1	ألقى	conj=IV-defective	vn=إلقاء
 think	v.6	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
 speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
 study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس

@@ -240,6 +240,10 @@ TEST_F(Endings, StemChangesBeforeASuffix) {
         {"\xE3\xD4\xEC", 0, "\xE3\xD4\xC7"},
         {"\xE3\xD4\xEC", 1, "\xE3\xD4\xED"},
         {"\xE3\xCF\xD1\xD3\xC9", 0, "\xE3\xCF\xD1\xD3\xCA"},
+        // A word that begins with "ا" keeps its letters: اشترى -> اشترا, not اشترآ.
+        {"\xC7\xD4\xCA\xD1\xEC", 0, "\xC7\xD4\xCA\xD1\xC7"},
+        // Only the last word changes: "استمع إلى" -> "استمع إلي", not "استمع إآ".
+        {"\xC7\xD3\xCA\xE3\xDA \xC5\xE1\xEC", 1, "\xC7\xD3\xCA\xE3\xDA \xC5\xE1\xED"},
     };
     for (const Case& k : cases) {
         char text[32];

@@ -88,6 +88,18 @@ TEST_F(Possessives, AnObjectPronounAfterAPrepositionIsItsSuffix) {
     });
 }
 
+// A verb that ends in the preposition of its object takes the pronoun as that
+// preposition's suffix: "me" after "إلى" is "إليّ", after "مع" "معي", never the
+// verb's "ني".
+TEST_F(Possessives, AnObjectPronounAfterAVerbsPrepositionIsThePrepositionsSuffix) {
+    Check({
+        {"I looked at him.", "نَظَرْتُ إليه. "},
+        {"You looked at me.", "نَظَرْتَ إليّ. "},
+        {"You went out with me.", "خَرَجْتَ معي. "},
+        {"I went out with her.", "خَرَجْتُ معها. "},
+    });
+}
+
 // The group of a possessed noun opens before the pronoun's text and lists each
 // sense built with the owner's suffix, then the class character and the noun.
 TEST_F(Possessives, APossessedNounListsEachSenseWithTheOwnersSuffix) {

@@ -1,0 +1,119 @@
+# Phrasal verbs and fixed verb phrases: a verb and the particle or preposition
+# that changes its meaning, taken by the tokeniser as one word (feature 12 '0',
+# so the lookup matches the whole phrase). forms= gives every English form the
+# lookup meets: past, participle, "-ing" and "-s", each written out with its
+# particle.
+#
+# Where the Arabic verb takes its object through a preposition (بحث عن,
+# استمع إلى), the preposition is part of the translation and the verb is of
+# kind 6: the noun after it takes the genitive, a pronoun object attaches to
+# the preposition (عنه, إليّ), and with no object "ه" follows. Where Arabic
+# takes a direct object (انتظر, رعى), the verb is a plain transitive one.
+#
+# Only phrases that mean the same in nearly every sentence are here: "come in"
+# ("came in the morning"), "take off" (a plane, a coat) and "arrive at" ("at
+# seven") are left to their words.
+[entries]
+# A preposition in the Arabic.
+look for	v.1	بحث عن	kind=6	conj=a-a	vn=بحث	ap=باحث	forms=looked for,looked for,looking for,looks for
+search for	v.1	بحث عن	kind=6	conj=a-a	vn=بحث	ap=باحث	forms=searched for,searched for,searching for,searches for
+look at	v.1	نظر إلى	kind=6	conj=a-u	vn=نظر	ap=ناظر	forms=looked at,looked at,looking at,looks at
+listen to	v.1	استمع إلى	kind=6	conj=VIII	vn=استماع	ap=مستمع	forms=listened to,listened to,listening to,listens to
+depend on	v.1	اعتمد على	kind=6	conj=VIII	vn=اعتماد	ap=معتمد	forms=depended on,depended on,depending on,depends on
+belong to	v.1	انتمى إلى	kind=6	conj=VIII-defective	vn=انتماء	forms=belonged to,belonged to,belonging to,belongs to
+talk about	v.1	تحدث عن	kind=6	conj=V	vn=تحدث	ap=متحدث	forms=talked about,talked about,talking about,talks about
+talk to	v.1	تحدث إلى	kind=6	conj=V	vn=تحدث	ap=متحدث	forms=talked to,talked to,talking to,talks to
+speak to	v.1	تحدث إلى	kind=6	conj=V	vn=تحدث	ap=متحدث	forms=spoke to,spoken to,speaking to,speaks to
+think about	v.1	فكر في	kind=6	conj=II	vn=تفكير	ap=مفكر	forms=thought about,thought about,thinking about,thinks about
+think of	v.1	فكر في	kind=6	conj=II	vn=تفكير	ap=مفكر	forms=thought of,thought of,thinking of,thinks of
+ask about	v.1	سأل عن	kind=6	conj=a-a	vn=سؤال	ap=سائل	forms=asked about,asked about,asking about,asks about
+hear about	v.1	سمع عن	kind=6	conj=i-a	vn=سماع	ap=سامع	forms=heard about,heard about,hearing about,hears about
+laugh at	v.1	ضحك على	kind=6	conj=i-a	vn=ضحك	ap=ضاحك	forms=laughed at,laughed at,laughing at,laughs at
+worry about	v.1	قلق على	kind=6	conj=i-a	vn=قلق	forms=worried about,worried about,worrying about,worries about
+point at	v.1	أشار إلى	kind=6	conj=IV-hollow	vn=إشارة	ap=مشير	forms=pointed at,pointed at,pointing at,points at
+point to	v.1	أشار إلى	kind=6	conj=IV-hollow	vn=إشارة	ap=مشير	forms=pointed to,pointed to,pointing to,points to
+deal with	v.1	تعامل مع	kind=6	conj=VI	vn=تعامل	ap=متعامل	forms=dealt with,dealt with,dealing with,deals with
+consist of	v.1	تكون من	kind=6	conj=V	vn=تكون	forms=consisted of,consisted of,consisting of,consists of
+look forward to	v.1	تطلع إلى	kind=6	conj=V	vn=تطلع	ap=متطلع	forms=looked forward to,looked forward to,looking forward to,looks forward to
+get rid of	v.1	تخلص من	kind=6	conj=V	vn=تخلص	forms=got rid of,got rid of,getting rid of,gets rid of
+take part in	v.1	شارك في	kind=6	conj=III	vn=مشاركة	ap=مشارك	forms=took part in,taken part in,taking part in,takes part in
+get off	v.1	نزل من	kind=6	conj=a-i	vn=نزول	ap=نازل	forms=got off,got off,getting off,gets off
+get out of	v.1	خرج من	kind=6	conj=a-u	vn=خروج	ap=خارج	forms=got out of,got out of,getting out of,gets out of
+pay for	v.1	دفع ثمن	kind=6	conj=a-a	vn=دفع	forms=paid for,paid for,paying for,pays for
+# A direct object in the Arabic.
+wait for	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	forms=waited for,waited for,waiting for,waits for
+hold on	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	forms=held on,held on,holding on,holds on
+look after	v.1	رعى	conj=defective-a	vn=رعاية	ap=راع	forms=looked after,looked after,looking after,looks after
+take care of	v.1	رعى	conj=defective-a	vn=رعاية	ap=راع	forms=took care of,taken care of,taking care of,takes care of
+care for	v.1	رعى	conj=defective-a	vn=رعاية	ap=راع	forms=cared for,cared for,caring for,cares for
+look like	v.1	أشبه	conj=IV	forms=looked like,looked like,looking like,looks like
+ask for	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	forms=asked for,asked for,asking for,asks for
+agree with	v.1	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed with,agreed with,agreeing with,agrees with
+find out	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	forms=found out,found out,finding out,finds out
+pick up	v.1	التقط	conj=VIII	vn=التقاط	forms=picked up,picked up,picking up,picks up
+turn on	v.1	شغل	conj=II	vn=تشغيل	forms=turned on,turned on,turning on,turns on
+switch on	v.1	شغل	conj=II	vn=تشغيل	forms=switched on,switched on,switching on,switches on
+turn off	v.1	أغلق	conj=IV	vn=إغلاق	forms=turned off,turned off,turning off,turns off
+switch off	v.1	أغلق	conj=IV	vn=إغلاق	forms=switched off,switched off,switching off,switches off
+shut down	v.1	أغلق	conj=IV	vn=إغلاق	forms=shut down,shut down,shutting down,shuts down
+put on	v.1	ارتدى	conj=VIII-defective	vn=ارتداء	forms=put on,put on,putting on,puts on
+try on	v.1	جرب	conj=II	vn=تجربة	forms=tried on,tried on,trying on,tries on
+give back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=gave back,given back,giving back,gives back
+bring back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=brought back,brought back,bringing back,brings back
+put down	v.1	وضع	conj=assimilated-a	vn=وضع	forms=put down,put down,putting down,puts down
+throw away	v.1	رمى	conj=defective-i	vn=رمي	forms=threw away,thrown away,throwing away,throws away
+write down	v.1	دون	conj=II	vn=تدوين	forms=wrote down,written down,writing down,writes down
+fill in	v.1	ملأ	conj=hamza-final-a	vn=ملء	forms=filled in,filled in,filling in,fills in
+fill up	v.1	ملأ	conj=hamza-final-a	vn=ملء	forms=filled up,filled up,filling up,fills up
+clean up	v.1	نظف	conj=II	vn=تنظيف	forms=cleaned up,cleaned up,cleaning up,cleans up
+tidy up	v.1	رتب	conj=II	vn=ترتيب	forms=tidied up,tidied up,tidying up,tidies up
+bring up	v.1	ربى	conj=II-defective	vn=تربية	forms=brought up,brought up,bringing up,brings up
+cut off	v.1	قطع	conj=a-a	vn=قطع	forms=cut off,cut off,cutting off,cuts off
+# No object, and with one: the transfer takes the second sense when an object follows.
+give up	v.1	استسلم	trans=2	conj=X	vn=استسلام	ap=مستسلم	forms=gave up,given up,giving up,gives up
++	v.1	تخلى عن	kind=6	trans=1	conj=V-defective	vn=تخل
+# No object.
+take place	v.1	جرى	conj=defective-i	vn=جريان	forms=took place,taken place,taking place,takes place
+get up	v.1	نهض	conj=a-a	vn=نهوض	forms=got up,got up,getting up,gets up
+stand up	v.1	نهض	conj=a-a	vn=نهوض	forms=stood up,stood up,standing up,stands up
+sit down	v.1	جلس	conj=a-i	vn=جلوس	forms=sat down,sat down,sitting down,sits down
+wake up	v.1	استيقظ	conj=X	vn=استيقاظ	forms=woke up,woken up,waking up,wakes up
+come back	v.1	عاد	conj=hollow-u	vn=عودة	forms=came back,come back,coming back,comes back
+go back	v.1	عاد	conj=hollow-u	vn=عودة	forms=went back,gone back,going back,goes back
+get back	v.1	عاد	conj=hollow-u	vn=عودة	forms=got back,got back,getting back,gets back
+go out	v.1	خرج	conj=a-u	vn=خروج	forms=went out,gone out,going out,goes out
+get out	v.1	خرج	conj=a-u	vn=خروج	forms=got out,got out,getting out,gets out
+go away	v.1	رحل	conj=a-a	vn=رحيل	forms=went away,gone away,going away,goes away
+run away	v.1	هرب	conj=a-u	vn=هروب	forms=ran away,run away,running away,runs away
+fall down	v.1	سقط	conj=a-u	vn=سقوط	forms=fell down,fallen down,falling down,falls down
+grow up	v.1	نشأ	conj=hamza-final-a	vn=نشوء	forms=grew up,grown up,growing up,grows up
+break down	v.1	تعطل	conj=V	vn=تعطل	forms=broke down,broken down,breaking down,breaks down
+hurry up	v.1	أسرع	conj=IV	vn=إسراع	forms=hurried up,hurried up,hurrying up,hurries up
+calm down	v.1	هدأ	conj=hamza-final-a	vn=هدوء	forms=calmed down,calmed down,calming down,calms down
+show up	v.1	ظهر	conj=a-a	vn=ظهور	forms=showed up,shown up,showing up,shows up
+set off	v.1	انطلق	conj=VIII	vn=انطلاق	forms=set off,set off,setting off,sets off
+carry on	v.1	واصل	conj=III	vn=مواصلة	forms=carried on,carried on,carrying on,carries on
+turn around	v.1	استدار	conj=X-hollow	vn=استدارة	forms=turned around,turned around,turning around,turns around
+look out	v.1	انتبه	conj=VIII	vn=انتباه	forms=looked out,looked out,looking out,looks out
+watch out	v.1	انتبه	conj=VIII	vn=انتباه	forms=watched out,watched out,watching out,watches out
+get married	v.1	تزوج	conj=V	vn=زواج	forms=got married,got married,getting married,gets married
+
+# A verb and its object noun that Arabic says with another verb: the verb
+# takes its sense of that Arabic (a sense of its own entry) when the noun
+# follows it, and the noun keeps its own (feature 12 '1': the transfer's
+# phrasal-verb pass reads these, the tokeniser never takes them whole).
+make mistake	v.1	ارتكب خطأ	f12=1
+make tea	v.1	أعد شاي	f12=1
+make coffee	v.1	أعد قهوة	f12=1
+make breakfast	v.1	أعد فطور	f12=1
+make dinner	v.1	أعد عشاء	f12=1
+make lunch	v.1	أعد غداء	f12=1
+make money	v.1	كسب مال	f12=1
+take picture	v.1	التقط صورة	f12=1
+take photo	v.1	التقط صورة	f12=1
+take bus	v.1	ركب حافلة	f12=1
+take train	v.1	ركب قطار	f12=1
+take taxi	v.1	ركب سيارة أجرة	f12=1
+take medicine	v.1	تناول دواء	f12=1
+give speech	v.1	ألقى خطاب	f12=1
+give lecture	v.1	ألقى محاضرة	f12=1
