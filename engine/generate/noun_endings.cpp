@@ -5,6 +5,7 @@
 
 #include "generate/letters.h"
 #include "generate/output_text.h"
+#include "generate/tanween.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -131,6 +132,14 @@ void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
     const std::size_t n = std::min<std::size_t>(BoundedLength(r.currentText, r.formLength), sizeof form - 1);
     if (n) std::memcpy(form, r.currentText, n);
     form[n] = '\0';
+    if (IsFatherOrBrother(c, w) && n > 0 && std::strchr(form, ' ') == nullptr) {
+        // The و comes back in place of "father"'s replaceable last byte, after "brother".
+        const std::size_t at = EndsWithTanween(form) ? n - 1 : n;
+        if (at + 1 < sizeof form) {
+            form[at] = static_cast<char>(ar::kWaw);
+            form[at + 1] = '\0';
+        }
+    }
     char ending[3] = {};
     ending[0] = static_cast<char>(c.nounCase == '2' || c.nounCase == '3' ? ar::kYa : ar::kAlef);
     const int next = gen::Next(c, w);

@@ -13,6 +13,7 @@
 #include "generate/noun_endings.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
+#include "generate/tanween.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -290,6 +291,8 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
     dest[0] = '\0';
     const std::size_t formLength = std::strlen(form);
     const int next = gen::Next(c, word);
+    char formCase = 0;            // the case the form was built in
+    std::size_t caseBytes = 0;    // bytes of case text added after the form
     if (gen::IsTemplateWord(c, word)) {
         const char* t = w.currentText ? w.currentText : "";
         const char* f = w.gapText;
@@ -310,6 +313,7 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         char nounCase = SelectNounCase(c, word);
         if (nounCase < '1' || nounCase > '3') nounCase = '2';
         c.nounCase = nounCase;
+        formCase = nounCase;
         const char* caseText = CaseEndingText(c, nounCase);
         // A human plural in "ون" carries its case in the ending itself.
         if (EndsWithVowelLetter(form) || Sub(c, word) == '6' ||
@@ -323,8 +327,11 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
             } else {
                 d.Put(dest, form);
                 if (w.flags3 & 0x20000) ApplyFeminineRule(c, word, dest, size);
-                if (!EndsWithVowelLetter(dest) && caseText[0] != '\0' && Sub(c, word) < 'X')
-                    AppendCaseText(c, word, dest, size, caseText, std::strlen(dest));
+                if (!EndsWithVowelLetter(dest) && caseText[0] != '\0' && Sub(c, word) < 'X') {
+                    const std::size_t before = std::strlen(dest);
+                    AppendCaseText(c, word, dest, size, caseText, before);
+                    caseBytes = std::strlen(dest) - before;
+                }
             }
         }
     } else {
@@ -333,19 +340,27 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
             CutArticle(dest, static_cast<int>(formLength) - 1);
         if ((w.flags3 & 0x20000) && std::strchr(dest, ' ') == nullptr) ApplyFeminineRule(c, word, dest, size);
     }
+    const char* own = gen::Source(c, word);
+    const bool fatherOrBrother = IsFatherOrBrother(c, word);
+    // An indefinite "father" or "brother" that governs the noun after it is
+    // written as before a possessor (أبو علي).
+    const bool governs = possessor == 0 && !IsDefinite(w) && gen::IsRealWord(c, next) && IsNounLikeWord(c, next);
+    if (!gen::IsTemplateWord(c, word) && !(w.flags & 0x10))
+        SettleTanween(dest, size, formCase, IsDefinite(w) || possessor != 0 || governs);
     // Possessor forms of "father" and "brother".
-    if (possessor != 0) {
-        const char* p = gen::Source(c, possessor);
-        const char* own = gen::Source(c, word);
+    if (possessor != 0 || (governs && fatherOrBrother)) {
+        const char* p = possessor != 0 ? gen::Source(c, possessor) : "";
         const bool my = std::strcmp(p, "my") == 0;
-        if (!my && (std::strcmp(own, "father") == 0 || std::strcmp(own, "brother") == 0)) {
+        if (!my && fatherOrBrother) {
             const long at = static_cast<long>(std::strlen(dest)) + static_cast<long>(std::strlen(own)) - 7;
             if (at >= 0 && static_cast<std::size_t>(at) + 1 < size) {
                 dest[at] = static_cast<char>(c.nounCase == '2' ? ar::kAlef : c.nounCase == '3' ? ar::kYa : ar::kWaw);
                 dest[at + 1] = '\0';
             }
         } else if (my && std::strcmp(own, "father") == 0) {
-            CutLast(dest, c.nounCase == '2' || c.nounCase == '3' ? 2 : 1);
+            // The replaceable last byte goes, with the case text when one was
+            // added after it (أبي in every case).
+            CutLast(dest, 1 + caseBytes);
         }
     }
     // The case of what follows.
@@ -580,16 +595,8 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         out.Put(s, sub == 'C' || sub == 'B' ? "\xCF\xDE\xED\xDE\xC9" : "\xCF\xDE\xC7\xC6\xDE");
         out.PutChar(s, ' ');
     }
-    if ((w.flags3 & 0x8000) && !definite && std::strchr(written, ' ') == nullptr && Feat(c, word, 1) != '1') {
-        char* e = out.End(s);
-        if (e > written && IsVowelMarkByte(Byte(e - 1), 0)) *--e = '\0';
-        if (e > written && !IsVowelMarkByte(Byte(e - 1), 1)) {
-            const unsigned char last = Byte(e - 1);
-            if (last != ar::kAlefHamza && last != ar::kAlef && last != ar::kTaMarbuta)
-                out.PutChar(s, static_cast<char>(ar::kAlef));
-            out.PutChar(s, static_cast<char>(ar::kFathatan));
-        }
-    }
+    if ((w.flags3 & 0x8000) && !definite && std::strchr(written, ' ') == nullptr && Feat(c, word, 1) != '1')
+        WriteIndefiniteAccusative(c, out, s, written, word);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

@@ -25,29 +25,45 @@ bool Passable(ChainWords& w, int adverb, int verb) {
     return w.Is(before, '1') && w.Is(w.PrevWord(before), '6') && w.CodeIs(l, "54");
 }
 
+// Feature 6 of a noun is the gender of the singular that its entry lists
+// beside the plural ("كتب;كتاب"). When that singular is the word's form, the
+// noun is as plain an object as one without a plural: were it left out of the
+// group, everyday objects would lose their indefinite accusative (يقرأ كتابا).
+bool PlainNoun(const ChainWords& w, int x) {
+    return w.Is(x, '1') && (w.Feat(x, 6) == '0' || (w.c.words[x].flags2 & WF2_SECOND_FORM));
+}
+
 }  // namespace
 
 bool StartsObjectGroup(EngineContext& c, int x) {
     ChainWords w(c);
     if (w.Is(x, '1'))
-        return w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 6) == '0' && w.Feat(x, 1) == '2' &&
+        return PlainNoun(w, x) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
                !(w.Flags(x) & WF_POSSESSIVE) && NoBlank(w, x);
     if (w.Is(x, 'E')) return w.Sub(x) != '7';
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }
 
+// A verb after an auxiliary ("will", "did not", "can") has its object group
+// as any other: the indefinite accusative of لم يشتر كتابا is the same.
 void MarkVerbObjectGroup(EngineContext& c, int v) {
     ChainWords w(c);
-    if (!w.NextWord(v) || w.PrevIs(v, '9') || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || w.Sub(v) == '8' ||
+    if (!w.NextWord(v) || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || w.Sub(v) == '8' ||
         w.PrevIs(v, '2', '3'))
         return;
     int g = w.NextWord(v);
-    if (w.Is(g, '6') && w.Feat(g, 0) == '3' && w.NextWord(g)) g = w.NextWord(g);
+    if (w.Is(g, '6') && w.Feat(g, 0) == '3' && w.NextWord(g)) {
+        // Only an article leaves its noun as the group's start: after كل,
+        // بعض, أي or هذا the noun is governed by them and never takes the
+        // indefinite accusative.
+        if (!w.TextIsNoCase(g, "a") && !w.TextIsNoCase(g, "an") && !w.TextIsNoCase(g, "the")) return;
+        g = w.NextWord(g);
+    }
     if (!StartsObjectGroup(c, g)) return;
     bool noun = w.Is(g, '1');
     int last = g, d = w.Next(g);
     for (int n = 0; w.IsWord(d) && n < kWordRecordCount; d = w.Next(d), ++n) {
-        const bool member = (w.CodeIs(d, "3F") || (!noun && w.Is(d, '1') && w.Feat(d, 6) == '0')) &&
+        const bool member = (w.CodeIs(d, "3F") || (!noun && PlainNoun(w, d))) &&
                             w.Feat(d, 1) == '2' && NoBlank(w, d);
         if (!member) break;
         noun = noun || w.Is(d, '1');

@@ -257,7 +257,7 @@ TEST_F(Generation, FatherAndBrotherBeforeTheirPossessor) {
         {"brother", "\xC3\xCE", "his", '1', "\xC3\xCE\xE6"},
         {"brother", "\xC3\xCE", "his", '3', "\xC3\xCE\xED"},
         {"father", father, "my", '1', "\xC7\xC8"},
-        {"father", father, "my", '3', "\xC7"},
+        {"father", father, "my", '3', "\xC7\xC8"},  // no case text was added: only the last byte goes
         {"father", "", "his", '1', ""},
     };
     for (const Case& k : cases) {

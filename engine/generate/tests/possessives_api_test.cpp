@@ -3,34 +3,17 @@
 // changes a possessed noun takes, and the alternative group of a possessed
 // noun, each alternative with its own stem and the owner's suffix.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <initializer_list>
 #include <string>
 
 #include "sornvamber.h"
+#include "tests/support/arabic_text.h"
 #include "tests/support/paragraphs.h"
 
 namespace {
 
-// The dictionary's text of a UTF-8 literal, each '|' the group marker ESC.
-std::string Arabic(std::string utf8) {
-    for (char& ch : utf8)
-        if (ch == '|') ch = '\x1B';
-    iconv_t cd = iconv_open("CP1256", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "no Windows-1256 converter";
-        return {};
-    }
-    std::string out(utf8.size(), '\0');
-    char* in = const_cast<char*>(utf8.data());
-    char* to = out.data();
-    std::size_t left = utf8.size(), room = out.size();
-    EXPECT_NE(iconv(cd, &in, &left, &to, &room), static_cast<std::size_t>(-1)) << utf8;
-    iconv_close(cd);
-    out.resize(out.size() - room);
-    return out;
-}
+using enginetest::Arabic;
 
 struct Case {
     const char* english;

@@ -1,0 +1,129 @@
+#include "generate/tanween.h"
+
+#include <cstring>
+
+#include "generate/letters.h"
+#include "generate/output_text.h"
+#include "generate/word_access.h"
+#include "instance/engine_context.h"
+#include "tokenise/word_record.h"
+
+namespace engine {
+
+namespace {
+
+using gen::Cls;
+using gen::Feat;
+
+unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+bool IsTanween(unsigned char b) { return b == ar::kFathatan || b == ar::kDammatan || b == ar::kKasratan; }
+
+// The letters of a text, its vowel marks and shadda left out.
+struct Letters {
+    static constexpr int kMax = 16;
+    unsigned char at[kMax] = {};
+    int count = 0;  // more than kMax when the text is longer
+
+    Letters(const char* from, const char* to) {
+        for (const char* p = from; p < to; ++p) {
+            const unsigned char b = Byte(p);
+            if (IsVowelMarkByte(b, 0) || b == ar::kShadda) continue;
+            if (count < kMax) at[count] = b;
+            ++count;
+        }
+    }
+    unsigned char Last(int k = 0) const { return count > k && count - 1 - k < kMax ? at[count - 1 - k] : 0; }
+};
+
+// The letters after which a hamza on the line takes no seat of its own.
+bool JoinsNextLetter(unsigned char b) {
+    return b != 0 && b != ar::kAlef && b != ar::kAlefMadda && b != ar::kAlefHamza && b != ar::kAlefBelow &&
+           b != ar::kWaw && b != ar::kWawHamza && b != ar::kDal && b != ar::kThal && b != ar::kRa &&
+           b != ar::kZain && b != ar::kHamza && b != ar::kTaMarbuta;
+}
+
+// The form of the word is the plural it lists, not the singular after ';'.
+bool WrittenAsPlural(const EngineContext& c, int word) {
+    return Cls(c, word) == '1' && Feat(c, word, 3) == '3' && !(c.words[word].flags2 & WF2_SECOND_FORM);
+}
+
+// Words that never take tanween: broken plurals of the patterns of مساجد,
+// مفاتيح and وزراء, أصدقاء, and adjectives of the pattern of أحمر (the
+// invariable adjectives that begin with أ).
+bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
+    if (WrittenAsPlural(c, word)) {
+        if (l.count == 5 && l.at[2] == ar::kAlef && l.Last() != ar::kTaMarbuta) return true;
+        if (l.count == 6 && l.at[2] == ar::kAlef && l.at[4] == ar::kYa) return true;
+        if (l.Last() == ar::kHamza && l.Last(1) == ar::kAlef)
+            return l.count >= 6 || (l.count == 5 && l.at[0] != ar::kAlefHamza && l.at[0] != ar::kAlefMadda);
+        return false;
+    }
+    return Cls(c, word) == '3' && Feat(c, word, 2) == '1' && l.count >= 3 && l.count <= 4 &&
+           l.at[0] == ar::kAlefHamza;
+}
+
+}  // namespace
+
+bool EndsWithTanween(const char* text) {
+    const std::size_t n = text ? std::strlen(text) : 0;
+    return n > 0 && IsTanween(Byte(text + n - 1));
+}
+
+bool IsFatherOrBrother(const EngineContext& c, int word) {
+    const char* own = gen::Source(c, word);
+    return std::strcmp(own, "father") == 0 || std::strcmp(own, "brother") == 0;
+}
+
+void SettleTanween(char* form, std::size_t size, char nounCase, bool definite) {
+    if (!EndsWithTanween(form)) return;
+    const std::size_t n = std::strlen(form);
+    char& last = form[n - 1];
+    if (definite) {
+        const unsigned char own = Byte(&last) == ar::kFathatan ? ar::kFatha
+                                  : Byte(&last) == ar::kDammatan ? ar::kDamma
+                                                                 : ar::kKasra;
+        last = static_cast<char>(nounCase == '1'   ? ar::kDamma
+                                 : nounCase == '2' ? ar::kFatha
+                                 : nounCase == '3' ? ar::kKasra
+                                                   : own);
+    } else if (nounCase == '1') {
+        last = static_cast<char>(ar::kDammatan);
+    } else if (nounCase == '3') {
+        last = static_cast<char>(ar::kKasratan);
+    } else if (nounCase == '2' && n + 1 < size) {
+        last = static_cast<char>(ar::kAlef);
+        form[n] = static_cast<char>(ar::kFathatan);
+        form[n + 1] = '\0';
+    }
+}
+
+void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char* s, char* written, int word) {
+    char* e = out.End(s);
+    if (e <= written || !IsRecordIndex(word)) return;
+    if (TakesNoTanween(c, word, Letters(written, e))) return;
+    if (IsVowelMarkByte(Byte(e - 1), 0)) *--e = '\0';
+    if (e <= written || IsVowelMarkByte(Byte(e - 1), 1)) return;
+    const Letters l(written, e);
+    const unsigned char last = Byte(e - 1);
+    if (WrittenAsPlural(c, word)) {
+        // A sound plural: the feminine one takes kasratan, the masculine none.
+        if (last == ar::kTa && l.Last(1) == ar::kAlef) {
+            out.PutChar(s, static_cast<char>(ar::kKasratan));
+            return;
+        }
+        if (last == ar::kNun && (l.Last(1) == ar::kYa || l.Last(1) == ar::kWaw)) return;
+    }
+    if (last == ar::kAlefHamza || last == ar::kAlef || last == ar::kTaMarbuta ||
+        (last == ar::kHamza && l.Last(1) == ar::kAlef)) {
+        out.PutChar(s, static_cast<char>(ar::kFathatan));
+        return;
+    }
+    // A hamza on the line after a letter that joins the next one sits on a
+    // seat once the alif follows it (شيء, شيئاً).
+    if (last == ar::kHamza && JoinsNextLetter(l.Last(1))) e[-1] = static_cast<char>(ar::kYaHamza);
+    out.PutChar(s, static_cast<char>(ar::kAlef));
+    out.PutChar(s, static_cast<char>(ar::kFathatan));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The tanween at the end of a noun or adjective: the mark a form carries as its
+// replaceable last byte ("father" is أبٌ), and the indefinite accusative that
+// the word writer adds to an object (كتاباً, رسالةً).
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+struct EngineContext;
+struct OutText;
+
+// The last byte of the text is a tanween (fathatan, dammatan or kasratan).
+bool EndsWithTanween(const char* text);
+
+// A form whose last byte is a tanween keeps it only while the word stays
+// indefinite in the nominative. A definite word, or one that a possessor or a
+// noun follows, takes the short vowel of its case instead (الأبُ, الأبِ; the
+// vowel of the tanween itself when no case is being tracked); an indefinite
+// one the tanween of its case (أبٍ, أباً).
+void SettleTanween(char* form, std::size_t size, char nounCase, bool definite);
+
+// "father" or "brother": the two nouns that show their case in a long vowel
+// before a possessor or a noun they govern (أبوه, أخو علي) and take back their
+// و before the dual ending (أبوان, أخوان).
+bool IsFatherOrBrother(const EngineContext& context, int word);
+
+// Ends the word's form, written at the end of the text at s from `written` on,
+// in the indefinite accusative: the alif and fathatan (كتاباً, شيئاً), the
+// fathatan alone after ة, أ, ا and after ء that follows an alif (رسالةً,
+// سماءً), kasratan on a plural in ات (سياراتٍ), and nothing after ى, on a
+// sound masculine plural or on a word that takes no tanween at all (مساجدَ,
+// أحمرَ).
+void WriteIndefiniteAccusative(const EngineContext& context, const OutText& out, char* s, char* written, int word);
+
+}  // namespace engine
