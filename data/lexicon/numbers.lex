@@ -114,4 +114,4 @@ week	n.1	أسبوع	pl=أسابيع	g=m
 # Titles (code 1/2) and names.
 Mr	n.2	السيد	fs=2110000000000
 Mrs	n.2	السيدة	fs=2120000000000
-Ali	A.0	علي
+Ali	A.1	علي

@@ -326,6 +326,9 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
 
     if (w.alternativesHead > 0) loop.pos = WritePlainAlternatives(c, loop.out, loop.pos, W);
     if (loop.featureJoin || Sub(c, W) != '4') c.agreement[kAgreeMood] = Feat(c, W, 3);
+    // A copula's feature 3 is the case of its predicate (كان سعيدًا); a verb
+    // after it is in the indicative all the same (كان يكتبُ, كانوا يلعبون).
+    if (Feat(c, W, 4) == '1' && c.agreement[kAgreeMood] == '2') c.agreement[kAgreeMood] = '1';
     if (Feat(c, W, 4) == '2' && !(!loop.featureJoin && Sub(c, W) == '4')) {
         const char set = Feat(c, W, 5);
         c.agreement[kVerbFormSet] = set == '3' ? 0 : set;

@@ -82,8 +82,10 @@ char Mood(EngineContext& c, int w) {
     const int p = gen::Prev(c, w);
     if (p == c.sentenceHead || !gen::IsRealWord(c, p)) {
         // A verb cut into a chunk of its own after the words of its sentence
-        // (its subject among them) takes what follows it as its object.
-        if (c.sentenceHead == 0 && c.sentenceStart == 0 && c.inParagraph) return '2';
+        // (its subject among them) takes what follows it as its object; one
+        // that transfer put before its subject is followed by that subject.
+        if (c.sentenceHead == 0 && c.sentenceStart == 0 && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB))
+            return '2';
         return Sub(c, w) == '3' ? '2' : '1';
     }
     const char pc = Cls(c, p);

@@ -58,6 +58,34 @@ bool IsGapNumberKind(int gapKind) {
     return gapKind == '1' || gapKind == '2' || gapKind == 'H';
 }
 
+// Nothing but blanks, sentence ends and quotes from p to the end of the text.
+bool EndsSentence(const EngineContext& c, const char* p) {
+    while (*p == ' ' || *p == '"' || *p == '\'' || InSet(c.sentenceEnds, *p)) ++p;
+    return *p == '\0';
+}
+
+// An Arabic sentence may not open with an indefinite noun ("بنتان جاءتا"): a
+// chunk that holds nothing but an indefinite noun group (numbers, "a", plain
+// adjectives and nouns of one reading, no "the", name, pronoun or owner) is the
+// subject of the verb that ends the sentence after it, which transfer puts
+// first, so no cut is made between them.
+bool IndefiniteNounGroupChunk(const EngineContext& c, int head, int end) {
+    bool noun = false;
+    int r = c.words[head].next;
+    for (int k = 0; r != end && IsRecordIndex(r) && k < kWordRecordCount; r = c.words[r].next, ++k) {
+        const WordRecord& w = c.words[r];
+        const char cls = ClassOfCode(w.code), sub = SubOfCode(w.code);
+        if ((w.flags & (WF_READING | WF_POSSESSIVE)) != 0 || w.readingCount > 1) return false;
+        if (cls == '1') {
+            noun = true;
+        } else if (!(cls == 'E' || (cls == '-' && (w.flags & WF_NUMBER)) || (cls == '6' && sub == '7') ||
+                     (cls == '3' && sub != 'F'))) {
+            return false;
+        }
+    }
+    return noun && r == end;
+}
+
 // The analysis of one chunk; tests put a recorder in the context instead.
 char* AnalyseChunk(EngineContext& context, int mode) {
     if (context.analyseHook != nullptr) return context.analyseHook(context, mode);
@@ -124,7 +152,7 @@ class Walk {
                     bool combined, const char* otherEntry, int otherCount);
     bool WriteSingle(const EntryTexts& entry, int formSelector, int* matched);
     bool WriteEntryRun(const char* entry, const EntryTexts& taken, int gapModeReported, int matched);
-    bool ClauseCut(const char* code);
+    bool ClauseCut(const char* code, int matched);
     void End();
     char* Finish();
     char* Failure();
@@ -785,7 +813,7 @@ static bool EndsWithPresentCopula(const char* source) {
 }
 
 // The clause cut before a single-record word. False when analysis failed.
-bool Walk::ClauseCut(const char* code) {
+bool Walk::ClauseCut(const char* code, int matched) {
     const int before = c_.words[st_.current].prev;
     if (!IsRecordIndex(before) || before == head_) return true;  // the chunk's first word
     const char cls = ClassOfCode(code), sub = SubOfCode(code);
@@ -794,7 +822,9 @@ bool Walk::ClauseCut(const char* code) {
     bool cut = false;
     if (cls == '2') {
         cut = st_.lastClass != '9' && st_.lastClass != '5' &&
-              !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3'));
+              !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
+              !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
+                IndefiniteNounGroupChunk(c_, head_, st_.current));
     } else if (cls == '5') {
         cut = st_.current > kPrepositionCutAfter && sub != '4' && sub != '5' && sub != '6' &&
               st_.lastClass != '9';
@@ -856,7 +886,7 @@ bool Walk::ClauseCut(const char* code) {
 
 // One record for a found word.
 bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) {
-    if (!ClauseCut(entry.code)) return false;
+    if (!ClauseCut(entry.code, *matched)) return false;
     if (!RoomFor(RecordsPerReading()) && st_.current > head_ + 1 && !AnalyseAndRestart(kAnalyseRecordLimit))
         return false;
     const int r = st_.current;

@@ -148,6 +148,19 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
     return g;
 }
 
+// A subject group without "the", a name, a pronoun or an owner: Arabic does
+// not open a sentence with it, so even a verb that ends the sentence goes
+// before it ("جاءت بنتان", not "بنتان جاءتا").
+bool IndefiniteGroup(const ChainWords& w, int start, int j) {
+    for (int r = start, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (w.CodeIs(r, "68") || w.Is(r, '7') || w.Is(r, 'D') || w.IsName(r) || w.Is(r, 'C') ||
+            (w.Flags(r) & WF_POSSESSIVE) || w.c.words[r].possessiveLink != 0 || (w.Is(r, '3') && w.Sub(r) == 'F'))
+            return false;
+        if (r == j) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void FrontVerbs(EngineContext& c) {
@@ -165,7 +178,7 @@ void FrontVerbs(EngineContext& c) {
         conjunction = false;
         const int j = w.PrevWord(v), after = w.NextWord(v);
         const bool goOn = j && ((after && (seen || w.Feat(v, 5) != '2' || !(w.Is(after, '5') && w.Sub(after) <= '4'))) ||
-                                (!after && seen));
+                                !after);
         int k = after;
         for (int n = 0; w.Is(k, '3') && n < kWordRecordCount; ++n) k = w.NextWord(k);
         const int resume = w.IsWord(k) ? w.Next(k) : -1;
@@ -174,7 +187,7 @@ void FrontVerbs(EngineContext& c) {
             continue;
         }
         const SubjectGroup g = FindSubjectGroup(w, v, j, seen);
-        if (!g.start || (g.atHead && c.gapMode != 0)) {
+        if (!g.start || (g.atHead && c.gapMode != 0) || (!after && !seen && !IndefiniteGroup(w, g.start, j))) {
             r = w.Next(v);
             continue;
         }

@@ -117,19 +117,27 @@ whether	c8.1	إذا كان
 because	c8.0	لأن
 so	r.1	لذلك	f2=2
 # Auxiliaries and modals: class '9', found once multi-word lookup is built.
+# A '!' and two hex digits name a person record below: "was" and "has" take
+# the form of their subject's person, gender and number (كانت, لديها). A
+# copula's mood (feature 3 '2') puts its predicate in the accusative. "will" is
+# the particle سَ joined to the verb after it (join '1', kind '2'), and "will not"
+# لن with the subjunctive. "has" is a modal's sub-class '8': the person form of
+# sub-class '3' reads a masculine singular third person as feminine. "were" keeps
+# كانوا: sub-class '1' takes the singular's person form, as a copula before its subject.
 is	aux.1	يكون	tense=1	join=0
 are	aux.1	يكونون	tense=1	join=0
-was	aux.1	كان	tense=2
-were	aux.1	كانوا	tense=2
+was	aux.1	!03	tense=2	mood=2	auxkind=1
+were	aux.1	كانوا	tense=2	mood=2	auxkind=1
+we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	يكون	tense=1
 been	aux.1	كان	tense=4
 am	aux.1	أكون	tense=1
 i am	aux.1	أنا	tense=1
 is to	aux.2	يجب أن
 are to	aux.2	يجب أن
-has	aux.3	لديه
-have	aux.3	لدي
-had	aux.3	كان لديه	tense=2
+has	aux.8	!04	mood=1
+have	aux.8	!04	mood=1
+had	aux.8	كان !04	tense=2	mood=1
 having	aux.3	لديه
 # "do", "does" and "did" before a verb are not written ("did" gives the verb its
 # past form); the entry after each is the word as a verb of its own. A run of
@@ -144,10 +152,15 @@ did	aux.8	فعل	tense=2
 do not	aux.6	لا	auxkind=2
 does not	aux.6	لا	auxkind=2
 did not	aux.6	لم	tense=2	mood=3
+was not	aux.6	لم !05	tense=2	mood=2	auxkind=1
+were not	aux.6	لم !05	tense=2	mood=2	auxkind=1
+we were not	aux.6	لم نكن	tense=2	mood=2	auxkind=1
 not	r.1	لا
 not to	aux.6	ألا
-will	aux.7	سوف	auxkind=2
-shall	aux.7	سوف	auxkind=2
+will not	aux.6	لن	mood=2
+shall not	aux.6	لن	mood=2
+will	aux.8	سَ	join=1	auxkind=2
+shall	aux.8	سَ	join=1	auxkind=2
 would	aux.7	سوف
 # "can" and "could" take their subject's person from a person record ("!01",
 # "!02"); a modal joins the verb after it with أن, which takes the subjunctive.
@@ -203,6 +216,7 @@ sometimes	r.1	أحيانا
 together	r.1	معا
 well	r.1	جيدا
 a lot	r.1	كثيرا
+at home	r.1	في البيت
 so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
@@ -261,6 +275,11 @@ pronoun	52	2	111ك	211ك
 pronoun	56	2	113نا	213نا
 pronoun	61	2	113هم	213هم
 pronoun	64	1	211هو	111ه
+# Person forms of the auxiliaries' '!' codes: six texts per person (first,
+# second, third), each keyed gender and number (singular, dual, plural).
+person	3	11كنتُ	21كنتُ	12كنّا	22كنّا	13كنّا	23كنّا	11كنتَ	21كنتِ	12كنتما	22كنتما	13كنتم	23كنتنّ	11كان	21كانت	12كانا	22كانتا	13كانوا	23كنّ
+person	4	11لديّ	21لديّ	12لدينا	22لدينا	13لدينا	23لدينا	11لديكَ	21لديكِ	12لديكما	22لديكما	13لديكم	23لديكنّ	11لديه	21لديها	12لديهما	22لديهما	13لديهم	23لديهنّ
+person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي

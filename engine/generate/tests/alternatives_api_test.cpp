@@ -83,11 +83,13 @@ TEST_F(AlternativeGroups, EachKindOfWordWritesItsGroup) {
         {"book", kEsc + kThe + kBook + "," + kThe + kBook + "," + kThe + kNotebook + "," + kThe + kRecord + ",1book" + kEsc + " "},
         // A pronoun that ends the sentence opens none; with no word to own it takes its free form.
         {"book his", kEsc + kBook + "," + kBook + "," + kNotebook + "," + kRecord + ",1book" + kEsc + " \xE5\xE6 "},
-        // Verb (after a subject: a verb opening the sentence is an imperative): the
-        // second sense conjugated, its final alef with hamza written as a plain alef.
-        {"boy reads", "\xE6\xE1\xCF " + kEsc + "\xED\xDE\xD1\xC3,\xED\xDE\xD1\xC7,\xED\xC8\xCF\xC7,2reads" + kEsc + " "},
+        // Verb (after a definite subject, in a chunk of its own: a verb opening the
+        // sentence is an imperative, and one after an indefinite subject goes before
+        // it): the second sense conjugated, its final alef with hamza written as a
+        // plain alef.
+        {"the boy reads", "\xE6\xE1\xCF " + kEsc + "\xED\xDE\xD1\xC3,\xED\xDE\xD1\xC7,\xED\xC8\xCF\xC7,2reads" + kEsc + " "},
         // Only the senses of the verb's own feature 5 are its alternatives.
-        {"boy sits", "\xE6\xE1\xCF " + kEsc + "\xED\xCC\xE1\xD3,\xED\xCC\xE1\xD3,2sits" + kEsc + " "},
+        {"the boy sits", "\xE6\xE1\xCF " + kEsc + "\xED\xCC\xE1\xD3,\xED\xCC\xE1\xD3,2sits" + kEsc + " "},
         // Preposition: each sense's chosen form.
         {"on", kEsc + "\xDA\xE1\xEC,\xDA\xE1\xEC,\xDD\xE6\xDE,5on" + kEsc + " "},
         // A noun one of whose senses is a proper name gets no group.

@@ -220,6 +220,15 @@ TEST_F(Endings, SelectNounCaseByTheWordBefore) {
     EXPECT_EQ(engine::SelectNounCase(*c(), chain.Word("v", '2', '1', kVerbFeatures)), '1');
     chain.Clear();
     EXPECT_EQ(engine::SelectNounCase(*c(), chain.Word("v", '2', '3', kVerbFeatures)), '2');
+    // A verb opening a chunk after its sentence's first words is followed by
+    // its object, unless transfer put it before its subject.
+    chain.Clear();
+    c()->sentenceStart = 0;
+    c()->inParagraph = 1;
+    const int verb = chain.Word("v", '2', '1', kVerbFeatures);
+    EXPECT_EQ(engine::SelectNounCase(*c(), verb), '2');
+    c()->words[verb].flags4 |= engine::WF4_FRONTED_VERB;
+    EXPECT_EQ(engine::SelectNounCase(*c(), verb), '1');
 }
 
 TEST_F(Endings, StemChangesBeforeASuffix) {

@@ -209,6 +209,24 @@ TEST_F(Particles, AuxiliaryTemplates) {
     EXPECT_EQ(c()->agreement[engine::kAgreePerson], '1');
 }
 
+TEST_F(Particles, ACopulaGivesItsPredicateTheAccusativeAndAVerbAfterItTheIndicative) {
+    // Feature 3 is the mood an auxiliary hands on: the case of a copula's
+    // predicate (كان سعيدًا), but a verb after the copula (feature 4 '1') stays
+    // indicative (كانوا يلعبون); after another auxiliary ("will not": لن) it is
+    // subjunctive.
+    const struct {
+        const char* features;
+        char mood;
+    } rows[] = {{"2102120000000", '1'}, {"2102020000000", '2'}};
+    for (const auto& r : rows) {
+        chain.Clear();
+        chain.Word("was", '9', '1', r.features, "\xDF\xC7\xE4");
+        Generate();
+        EXPECT_EQ(c()->nounCase, '2') << r.features;
+        EXPECT_EQ(c()->agreement[engine::kAgreeMood], r.mood) << r.features;
+    }
+}
+
 TEST_F(Particles, PersonFormCodesInATemplate) {
     // Person-form record 5: third person masculine singular "هو", masculine
     // plural "هم+هما" (before '+' unless the kind is '1').

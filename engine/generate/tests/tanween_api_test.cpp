@@ -30,7 +30,7 @@ class Tanween : public ::testing::Test {
 TEST_F(Tanween, FathersLastByteGivesWayToTheCaseOfADefiniteOrPossessedWord) {
     Check({
         // Indefinite, the tanween of its case.
-        {"A father wrote.", "أبٌ كَتَبَ. "},
+        {"A father wrote.", "كَتَبَ أبٌ. "},  // the verb goes before an indefinite subject
         {"He thanked a father.", "شَكَرَ أباً. "},
         {"He wrote with a father.", "كَتَبَ مع أبٍ. "},
         // After the article, the short vowel of its case.
@@ -62,7 +62,7 @@ TEST_F(Tanween, BrotherGainsItsLongVowelAndKeepsTheRestOfItsForms) {
 
 TEST_F(Tanween, FatherAndBrotherTakeBackTheirWawInTheDual) {
     Check({
-        {"Two fathers wrote.", "أبوان كَتَبَا. "},
+        {"Two fathers wrote.", "كَتَبَ أبوان. "},  // before its indefinite subject, singular
         {"He wrote with two fathers.", "كَتَبَ مع أبوين. "},
         {"The two brothers wrote.", "الأخوان كَتَبَا. "},
         {"He thanked two brothers.", "شَكَرَ أخوين. "},

@@ -28,6 +28,25 @@ TEST(ClauseOrder, AVerbMovesBeforeItsSubjectWithAnArticleBeforeItsObject) {
     EXPECT_EQ(chain.Run(FrontVerbs), "good reads book");
 }
 
+TEST(ClauseOrder, AVerbThatEndsItsSentenceGoesBeforeAnIndefiniteSubjectOnly) {
+    const struct {
+        std::vector<std::string> words;
+        const char* order;
+    } rows[] = {
+        {{"three", "boy", "reads"}, "reads three boy"},
+        {{"good", "boy", "reads"}, "reads good boy"},
+        // An owner, a name or a pronoun makes the subject definite: the verb stays.
+        {{"his", "boy", "reads"}, "his boy reads"},
+        {{"Ali", "reads"}, "Ali reads"},
+        {{"he", "reads"}, "he reads"},
+        {{"every", "boy", "reads"}, "every boy reads"},  // "68", the article of the bundled dictionary
+    };
+    for (const auto& r : rows) {
+        Looked chain(kDictionary, r.words);
+        EXPECT_EQ(chain.Run(FrontVerbs), r.order);
+    }
+}
+
 TEST(ClauseOrder, AVerbMovesNextToTheAuxiliaryBeforeIt) {
     Looked chain(kDictionary, {"must", "boy", "reads"});
     EXPECT_EQ(chain.Run(MoveVerbAfterAuxiliary), "must reads boy");
@@ -84,6 +103,29 @@ TEST(ClauseOrder, AVerbOfANounVerbGroupComesFirstInTheArabic) {
     const std::string reads = p.Translate("The boy reads the book.");
     ASSERT_NE(reads.find("\xDE\xD1"), std::string::npos) << reads;
     EXPECT_GT(reads.find("\xDE\xD1"), reads.find("\xE6\xE1\xCF")) << reads;
+}
+
+// A verb that ends its sentence after an indefinite subject stays in its
+// subject's chunk and goes first (قرأ before ولد); any other keeps the cut.
+TEST(ClauseOrder, AVerbThatEndsItsSentenceAfterAnIndefiniteSubjectComesFirstInTheArabic) {
+    enginetest::Paragraphs p(kDictionary);
+    const struct {
+        const char* sentence;
+        bool first;
+    } rows[] = {
+        {"Three boy reads.", true},
+        {"Good boy reads!", true},
+        {"The boy reads.", false},
+        {"Three boy reads the book.", false},
+        {"Ali reads.", false},
+    };
+    for (const auto& r : rows) {
+        const std::string out = p.Translate(r.sentence);
+        const auto verb = out.find("\xDE\xD1"), subject = out.find(r.sentence[0] == 'A' ? "\xDA\xE1\xED" : "\xE6\xE1\xCF");
+        ASSERT_NE(verb, std::string::npos) << r.sentence << " gave " << out;
+        ASSERT_NE(subject, std::string::npos) << r.sentence << " gave " << out;
+        EXPECT_EQ(verb < subject, r.first) << r.sentence << " gave " << out;
+    }
 }
 
 }  // namespace
