@@ -4,6 +4,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "generate/agreement.h"
+#include "generate/noun_agreement.h"
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -30,10 +32,6 @@ bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP
 bool Holds(const char* text, char ch) { return FindChar(text, ch) != nullptr; }
 // The previous record when it is a real word, else the head (or -1).
 int Back(const EngineContext& c, int r) { return Prev(c, r); }
-// A noun's gender: the singular's (feature 6) when the form after ';' was chosen.
-char NounGender(const EngineContext& c, int r) {
-    return (Flags2(c, r) & WF2_SECOND_FORM) ? Feat(c, r, 6) : Feat(c, r, 2);
-}
 
 bool CopulaPredicateFollows(const EngineContext& c, int C) {
     int E = Next(c, C);
@@ -313,8 +311,19 @@ void MarkSentenceInitialAgreement(EngineContext& c) {
             c.agreement[kAgreeGender] = '1';
         return;
     }
+    case 'D': {
+        // "Who has ...": the asking word is the owner, a third person of no
+        // known gender (من لديه سيارة); the noun after "has" is what is owned.
+        const int next = Next(c, W);
+        if (IsRealWord(c, next) && Cls(c, next) == '9' &&
+            (SourceIs(c, next, "has") || SourceIs(c, next, "have") || SourceIs(c, next, "had"))) {
+            SetVerbAgreement(c, '1', '1', 0, '3', 0);
+            return;
+        }
+        AgreementWalk(c, W);
+        return;
+    }
     case '7':
-    case 'D':
         AgreementWalk(c, W);
         return;
     case '2':

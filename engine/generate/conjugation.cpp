@@ -5,6 +5,7 @@
 
 #include "common/data_constants.h"
 #include "generate/letters.h"
+#include "generate/noun_agreement.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -186,7 +187,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         c.agreement[kAgreePerson] = '3';
         if (Cls(c, h) == '1') {
             c.agreement[kAgreeNumber] = '1';
-            c.agreement[kAgreeGender] = Feat(c, h, 2);
+            c.agreement[kAgreeGender] = NounGender(c, h);
             c.agreement[kAgreeKind] = Feat(c, h, 4);
         } else if (Cls(c, h) == 'C') {
             c.agreement[kAgreeGender] = Sub(c, h);

@@ -13,6 +13,7 @@
 #include "generate/conjugation.h"
 #include "generate/clause_particles.h"
 #include "generate/letters.h"
+#include "generate/noun_agreement.h"
 #include "generate/noun_endings.h"
 #include "generate/output_loop.h"
 #include "generate/word_access.h"
@@ -53,26 +54,6 @@ bool IsPointingWord(const EngineContext& c, int w) {
 bool FollowedByPreposition5556(const EngineContext& c, int w) {
     const int n = gen::Next(c, w);
     return gen::IsRealWord(c, n) && (gen::CodeIs(c, n, "55") || gen::CodeIs(c, n, "56"));
-}
-
-// A noun given the dual by its number ("two", "both") is a dual of its
-// singular, whose gender it keeps: a plural's features would make "both boys"
-// plural and "two books" feminine.
-bool IsCountedDual(const EngineContext& c, int noun) {
-    return (c.words[noun].flags & 0x10) && Feat(c, noun, 6) != '0';
-}
-
-// A noun's gender and number as it is written: its features 2 and 3 describe
-// the plural (the text before ';'); the singular after it takes the gender of
-// feature 6 and the number '1'.
-
-char NounGender(const EngineContext& c, int noun) {
-    return (c.words[noun].flags2 & WF2_SECOND_FORM) || IsCountedDual(c, noun) ? Feat(c, noun, 6) : Feat(c, noun, 2);
-}
-
-char NounNumber(const EngineContext& c, int noun) {
-    if (c.words[noun].flags2 & WF2_SECOND_FORM) return '1';
-    return IsCountedDual(c, noun) ? '2' : Feat(c, noun, 3);
 }
 
 }  // namespace

@@ -35,11 +35,23 @@ bool PlainNoun(const ChainWords& w, int x) {
 
 }  // namespace
 
-bool StartsObjectGroup(EngineContext& c, int x) {
+namespace {
+
+// A plural noun the article is not added to: the predicate of a negated
+// copula (لسنا طلاباً), which names no particular students.
+bool StartsGroup(EngineContext& c, int x, bool plural) {
     ChainWords w(c);
     if (w.Is(x, '1'))
-        return PlainNoun(w, x) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
+        return (PlainNoun(w, x) || plural) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
                !(w.Flags(x) & WF_POSSESSIVE) && NoBlank(w, x);
+    return StartsObjectGroup(c, x);
+}
+
+}  // namespace
+
+bool StartsObjectGroup(EngineContext& c, int x) {
+    ChainWords w(c);
+    if (w.Is(x, '1')) return StartsGroup(c, x, false);
     if (w.Is(x, 'E')) return w.Sub(x) != '7';
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }
@@ -59,7 +71,7 @@ void MarkVerbObjectGroup(EngineContext& c, int v) {
         if (!w.TextIsNoCase(g, "a") && !w.TextIsNoCase(g, "an") && !w.TextIsNoCase(g, "the")) return;
         g = w.NextWord(g);
     }
-    if (!StartsObjectGroup(c, g)) return;
+    if (!StartsGroup(c, g, w.Is(v, '9'))) return;
     bool noun = w.Is(g, '1');
     int last = g, d = w.Next(g);
     for (int n = 0; w.IsWord(d) && n < kWordRecordCount; d = w.Next(d), ++n) {

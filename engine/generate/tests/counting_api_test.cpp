@@ -1,6 +1,7 @@
 // Number words and the nouns they count through TD_Para on the counting test
 // dictionary: the gender each number takes from its noun's singular, the case
 // and number of the noun, where the number stands, and the verb's agreement.
+// A verb that ends its sentence goes before a subject the number opens.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -28,10 +29,10 @@ class Counting : public ::testing::Test {
 
 TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitive) {
     Check({
-        {"Three girls entered.", "ثلاث بناتِ دَخَلْنَ. "},
-        {"Ten cars entered.", "عشر سياراتِ دَخَلَتْ. "},
+        {"Three girls entered.", "دَخَلَتْ ثلاث بناتِ. "},
+        {"Ten cars entered.", "دَخَلَتْ عشر سياراتِ. "},
         // A human plural without a singular form has its singular's gender.
-        {"Three women entered.", "ثلاث نساءِ دَخَلْنَ. "},
+        {"Three women entered.", "دَخَلَتْ ثلاث نساءِ. "},
         // The object's accusative belongs to the number: its noun stays genitive.
         {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادِ. "},
         // So is the singular after a hundred.
@@ -43,7 +44,7 @@ TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitiv
 
 TEST_F(Counting, ElevenToNinetyNineCountAnIndefiniteAccusativeSingular) {
     Check({
-        {"Twenty boys entered.", "عشرون ولداً دَخَلُوا. "},
+        {"Twenty boys entered.", "دَخَلَ عشرون ولداً. "},
         {"The girl thanked 20 cars.", "البنت شَكَرَتْ 20 سيارةً. "},
     });
     // Three digits take the code of "twenty" as well, but a hundred does not
@@ -54,19 +55,20 @@ TEST_F(Counting, ElevenToNinetyNineCountAnIndefiniteAccusativeSingular) {
 
 TEST_F(Counting, OneFollowsItsNounAndAgreesWithIt) {
     Check({
-        {"One girl entered.", "بنت واحدة دَخَلَتْ. "},
-        {"One book entered.", "كتاب واحد دَخَلَ. "},
+        {"One girl entered.", "دَخَلَتْ بنتُ واحدة. "},
+        {"One book entered.", "دَخَلَ كتابُ واحد. "},
     });
 }
 
 TEST_F(Counting, TwoAndBothGiveTheNounTheDualAndTheVerbAgreesWithTheDual) {
     Check({
-        // A non-human plural is feminine, its dual has the singular's gender.
-        {"Two books entered.", "كتابان دَخَلَا. "},
-        {"Two girls entered.", "بنتان دَخَلَتَا. "},
+        // A non-human plural is feminine, its dual has the singular's gender,
+        // which the verb before it takes (دخل كتابان, not دخلت).
+        {"Two books entered.", "دَخَلَ كتابان. "},
+        {"Two girls entered.", "دَخَلَتْ بنتان. "},
         // "both" stays written before its noun, which is definite and genitive.
-        {"Both boys entered.", "كلا الولدين دَخَلَا. "},
-        {"Both girls entered.", "كلتا البنتين دَخَلَتَا. "},
+        {"Both boys entered.", "دَخَلَ كلا الولدين. "},
+        {"Both girls entered.", "دَخَلَتْ كلتا البنتين. "},
         {"The girl thanked both boys.", "البنت شَكَرَتْ كلا الولدين. "},
         {"Both of the boys entered.", "كلا الولدين دَخَلَا. "},
         // Without a noun after it, "both" stands for one.

@@ -44,9 +44,10 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     EXPECT_EQ(Translate("The boy sits in a big house."),
               kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
     // A human noun: its adjective is indefinite with it (رجل كبير) and definite
-    // with it (الرجل الكبير), and the singular leaves the verb singular.
+    // with it (الرجل الكبير), and the singular leaves the verb singular. The
+    // verb goes before an indefinite subject, which is nominative after it.
     const std::string man = "\xD1\xCC\xE1", big = "\xDF\xC8\xED\xD1", sits = " \xED\xCC\xE1\xD3";
-    EXPECT_EQ(Translate("A big man sits."), man + " " + big + sits + ". ");
+    EXPECT_EQ(Translate("A big man sits."), sits.substr(1) + " " + man + kDamma + " " + big + kDamma + ". ");
     EXPECT_EQ(Translate("The big man sits."), "\xC7\xE1" + man + " \xC7\xE1" + big + sits + ". ");
 }
 
