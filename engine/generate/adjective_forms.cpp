@@ -167,7 +167,8 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
         dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
                (type == '0' || type == '2' || type == '4' || type == '5');
         if (hc == '1' && (c.words[h].flags2 & WF2_SECOND_FORM)) {
-            gender = Feat(c, h, 6), number = '1';
+            // The singular of a listed plural, written feminine or not (معلمة جيدة).
+            gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 6), number = '1';
         } else if (hc == '1') {
             gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 2);
             number = Feat(c, h, 3);

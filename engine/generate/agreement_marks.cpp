@@ -106,6 +106,15 @@ void FeminineNoun(EngineContext& c, int W) {
     int B = Back(c, W);
     if (Cls(c, B) == '6' && IsRealWord(c, Back(c, B))) B = Back(c, B);
     if (Cls(c, B) == '4' && IsRealWord(c, Back(c, B))) B = Back(c, B);
+    // "she is" and "she is not" are one entry each, the pronoun with its
+    // copula: what it says of her is feminine (هي معلمة, هي ليست معلمةً).
+    const bool sheIs = (Cls(c, B) == '8' && Feat(c, B, 3) == '2') ||
+                       (Cls(c, B) == '9' && B == First(c) && c.words[B].sourceText &&
+                        strncasecmp(c.words[B].sourceText, "she ", 4) == 0);
+    if (sheIs) {
+        w.flags3 |= kWrittenFeminine;
+        return;
+    }
     if (Cls(c, B) == '9' && !CodeIs(c, B, "94") && B != First(c)) {
         FeminineBeforeAuxiliary(c, W, B);
         return;

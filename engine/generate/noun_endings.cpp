@@ -234,6 +234,26 @@ void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
     }
     const char* translation = c.words[w].currentText;
     const char* comma = translation ? std::strchr(translation, ',') : nullptr;
+    if (comma == nullptr && translation != nullptr) {
+        // A noun that lists its plural ("معلمون;معلم") and no feminine form: the
+        // feminine is its singular with ة, or with ات for the plural (معلمة, معلمات).
+        if (c.words[w].flags2 & WF2_SECOND_FORM) {
+            out.PutChar(text, static_cast<char>(ar::kTaMarbuta));
+            return;
+        }
+        const char* semicolon = std::strchr(translation, ';');
+        if (semicolon == nullptr) return;
+        const std::size_t length = std::strcspn(semicolon + 1, ",;&%\\");
+        if (length == 0 || length + 3 > size || std::strncmp(semicolon + 1, kMan, 3) == 0) return;
+        char own[kWorkBlockSize];
+        const std::size_t k = std::min(length, sizeof own - 1);
+        std::memcpy(own, semicolon + 1, k);
+        own[k] = '\0';
+        text[0] = '\0';
+        out.Put(text, own);
+        out.Put(text, "\xC7\xCA");
+        return;
+    }
     if (comma == nullptr || std::strncmp(comma + 1, kMan, 3) == 0) return;
     const std::size_t length = std::strcspn(comma + 1, ",;&%\\");
     char second[kWorkBlockSize];
