@@ -41,6 +41,10 @@ where is he	aux.0	أين هو
 where is she	aux.0	أين هي
 what is it	aux.0	ما هو
 how are you	aux.0	كيف حالك
+how old are you	aux.0	كم عمرك
+how old is he	aux.0	كم عمره
+how old is she	aux.0	كم عمرها
+how old is *	aux.0	كم عمر *	gap
 # Negated, the copula is ليس in the person of its subject (person record 16;
 # a pronoun and its copula name their form), and what it says of the subject
 # takes the accusative (mood '2').

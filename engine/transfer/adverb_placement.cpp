@@ -60,7 +60,7 @@ bool StartsObjectGroup(EngineContext& c, int x) {
 // as any other: the indefinite accusative of لم يشتر كتابا is the same.
 void MarkVerbObjectGroup(EngineContext& c, int v) {
     ChainWords w(c);
-    if (!w.NextWord(v) || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || w.Sub(v) == '8' ||
+    if (!w.NextWord(v) || w.Feat(v, 1) == '6' || w.Feat(v, 9) == '6' || (w.Sub(v) == '8' && !w.Is(v, '9')) ||
         w.PrevIs(v, '2', '3'))
         return;
     int g = w.NextWord(v);

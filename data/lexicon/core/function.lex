@@ -131,6 +131,10 @@ were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	يكون	tense=1
 been	aux.1	كان	tense=4
+# "has been" is كان in its subject's person (كانت هنا منذ الاثنين).
+has been	aux.8	!03	tense=2	mood=2	auxkind=1
+have been	aux.8	!03	tense=2	mood=2	auxkind=1
+had been	aux.8	!03	tense=2	mood=2	auxkind=1
 am	aux.1	أكون	tense=1
 i am	aux.1	أنا	tense=1
 is to	aux.2	يجب أن
@@ -138,6 +142,10 @@ are to	aux.2	يجب أن
 has	aux.8	!04	mood=1
 have	aux.8	!04	mood=1
 had	aux.8	كان !04	tense=2	mood=1
+# "has no": ليس before the owner's form (ليس لديّ مال).
+has no	aux.8	ليس !04	mood=1
+have no	aux.8	ليس !04	mood=1
+had no	aux.8	لم يكن !04	tense=2	mood=1
 having	aux.3	لديه
 # "do", "does" and "did" before a verb are not written ("did" gives the verb its
 # past form); the entry after each is the word as a verb of its own. A run of
@@ -161,7 +169,11 @@ will not	aux.6	لن	mood=2
 shall not	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
-would	aux.7	سوف
+# "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
+would	aux.8	سَ	join=1	auxkind=2
+would not	aux.6	لن	mood=2
+would like	aux.8	!06	mood=2	auxkind=2
+would like to	aux.8	!06 أَنْ	mood=2	auxkind=2
 # "can" and "could" take their subject's person from a person record ("!01",
 # "!02"); a modal joins the verb after it with أن, which takes the subjunctive.
 # Kind 2 as well, so that a phrasal verb may follow ("can wait for").
@@ -280,6 +292,7 @@ pronoun	64	1	211هو	111ه
 person	3	11كنتُ	21كنتُ	12كنّا	22كنّا	13كنّا	23كنّا	11كنتَ	21كنتِ	12كنتما	22كنتما	13كنتم	23كنتنّ	11كان	21كانت	12كانا	22كانتا	13كانوا	23كنّ
 person	4	11لديّ	21لديّ	12لدينا	22لدينا	13لدينا	23لدينا	11لديكَ	21لديكِ	12لديكما	22لديكما	13لديكم	23لديكنّ	11لديه	21لديها	12لديهما	22لديهما	13لديهم	23لديهنّ
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
+person	6	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
