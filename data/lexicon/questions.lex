@@ -13,3 +13,10 @@ how do *	aux.0	كيف *	gap
 how does *	aux.0	كيف *	gap
 when do *	aux.0	متى *	gap
 when does *	aux.0	متى *	gap
+# Asked with "can" or "could", the question is whether it may be: هل يمكن أن and
+# the rest in its own subject's person ("Can you help me?" هل يمكن أن تساعدني؟).
+can *	aux.0	هل يمكن أن *	gap	mood=2
+could *	aux.0	هل يمكن أن *	gap	mood=2
+what can *	aux.0	ماذا يمكن أن *	gap	mood=2
+where can *	aux.0	أين يمكن أن *	gap	mood=2
+how can *	aux.0	كيف يمكن أن *	gap	mood=2
