@@ -16,6 +16,7 @@
 #include "generate/noun_agreement.h"
 #include "generate/noun_endings.h"
 #include "generate/output_loop.h"
+#include "generate/tanween.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
@@ -93,6 +94,7 @@ bool WriteNounBranch(OutputLoop& loop) {
         SetVerbAgreement(c, NounGender(c, W), NounNumber(c, W), 0, 0, W);
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
+    WriteIndefiniteTanween(c, c.pendingText, W);
     loop.RememberText(W);
     w.currentText = c.pendingText;
     w.formLength = LengthByte(c.pendingText);
@@ -297,6 +299,7 @@ bool WriteAdjectiveBranch(OutputLoop& loop) {
     } else {
         BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
         AddCaseVowel(c, loop.scratch, kWorkBlockSize, W);
+        WriteIndefiniteTanween(c, loop.scratch, W);
         wrote = true;
         if (gen::CodeIs(c, W, "3F") && !IsPointingWord(c, W)) c.nounCase = '3';
         if (NextWordHasCategory(c, W, '2', 0)) c.agreement[kAgreeMood] = '0';

@@ -14,6 +14,7 @@ namespace {
 
 using gen::Cls;
 using gen::Feat;
+using gen::Sub;
 
 unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 
@@ -49,8 +50,8 @@ bool WrittenAsPlural(const EngineContext& c, int word) {
 }
 
 // Words that never take tanween: broken plurals of the patterns of مساجد,
-// مفاتيح and وزراء, أصدقاء, and adjectives of the pattern of أحمر (the
-// invariable adjectives that begin with أ).
+// مفاتيح and وزراء, أصدقاء, and adjectives of the patterns of أحمر (the
+// invariable adjectives that begin with أ) and حمراء.
 bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
     if (WrittenAsPlural(c, word)) {
         if (l.count == 5 && l.at[2] == ar::kAlef && l.Last() != ar::kTaMarbuta) return true;
@@ -59,8 +60,10 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
             return l.count >= 6 || (l.count == 5 && l.at[0] != ar::kAlefHamza && l.at[0] != ar::kAlefMadda);
         return false;
     }
-    return Cls(c, word) == '3' && Feat(c, word, 2) == '1' && l.count >= 3 && l.count <= 4 &&
-           l.at[0] == ar::kAlefHamza;
+    if (Cls(c, word) != '3') return false;
+    // The feminine of that pattern as well (حمراء, بيضاء).
+    if (l.count == 5 && l.Last() == ar::kHamza && l.Last(1) == ar::kAlef) return true;
+    return Feat(c, word, 2) == '1' && l.count >= 3 && l.count <= 4 && l.at[0] == ar::kAlefHamza;
 }
 
 }  // namespace
@@ -96,6 +99,27 @@ void SettleTanween(char* form, std::size_t size, char nounCase, bool definite) {
         form[n] = static_cast<char>(ar::kFathatan);
         form[n + 1] = '\0';
     }
+}
+
+void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
+    const std::size_t n = text ? std::strlen(text) : 0;
+    if (n < 2 || !IsRecordIndex(word) || std::strchr(text, ' ') != nullptr) return;
+    if (!gen::IsRealWord(c, word)) return;
+    const WordRecord& w = c.words[word];
+    const char cls = Cls(c, word), sub = Sub(c, word);
+    if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1') return;
+    if ((w.flags & (WF_NOUN_GROUP | WF_POSSESSIVE | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
+        return;
+    const int next = gen::Next(c, word);
+    if (gen::IsRealWord(c, next) && IsNounLikeWord(c, next)) return;
+    const unsigned char last = Byte(text + n - 1);
+    if (last != ar::kDamma && last != ar::kKasra) return;
+    if (TakesNoTanween(c, word, Letters(text, text + n))) {
+        // Such a word takes the fatha for its genitive (في مساجدَ).
+        if (last == ar::kKasra) text[n - 1] = static_cast<char>(ar::kFatha);
+        return;
+    }
+    text[n - 1] = static_cast<char>(last == ar::kDamma ? ar::kDammatan : ar::kKasratan);
 }
 
 void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char* s, char* written, int word) {

@@ -33,4 +33,13 @@ bool IsFatherOrBrother(const EngineContext& context, int word);
 // أحمرَ).
 void WriteIndefiniteAccusative(const EngineContext& context, const OutText& out, char* s, char* written, int word);
 
+// An indefinite noun or adjective in the nominative or genitive ends in the
+// tanween of its case, not its short vowel (في بيتٍ كبيرٍ, رجلٌ): the last byte
+// of text, when it is the damma or kasra of the word's case, becomes dammatan
+// or kasratan. Nothing changes for a definite or possessed word, one that
+// governs the noun after it (مكتبُ المدينة), a dual or a name; a word that
+// takes no tanween keeps its damma and takes the fatha for its genitive
+// (أحمرُ, في مساجدَ).
+void WriteIndefiniteTanween(const EngineContext& context, char* text, int word);
+
 }  // namespace engine

@@ -29,14 +29,15 @@ class Counting : public ::testing::Test {
 
 TEST_F(Counting, ThreeToTenTakeTheOtherGenderOfTheSingularAndTheirNounTheGenitive) {
     Check({
-        {"Three girls entered.", "دَخَلَتْ ثلاث بناتِ. "},
-        {"Ten cars entered.", "دَخَلَتْ عشر سياراتِ. "},
+        {"Three girls entered.", "دَخَلَتْ ثلاث بناتٍ. "},
+        {"Ten cars entered.", "دَخَلَتْ عشر سياراتٍ. "},
         // A human plural without a singular form has its singular's gender.
-        {"Three women entered.", "دَخَلَتْ ثلاث نساءِ. "},
-        // The object's accusative belongs to the number: its noun stays genitive.
-        {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادِ. "},
+        {"Three women entered.", "دَخَلَتْ ثلاث نساءٍ. "},
+        // The object's accusative belongs to the number: its noun stays genitive,
+        // with the tanween of an indefinite noun.
+        {"The girl thanked five boys.", "البنت شَكَرَتْ خمسة أولادٍ. "},
         // So is the singular after a hundred.
-        {"The girl thanked a hundred cars.", "البنت شَكَرَتْ مائة سيارةِ. "},
+        {"The girl thanked a hundred cars.", "البنت شَكَرَتْ مائة سيارةٍ. "},
         // After a definite noun the number follows it, with the article.
         {"The three boys entered.", "الأولاد الثلاثة دَخَلُوا. "},
     });
@@ -55,8 +56,8 @@ TEST_F(Counting, ElevenToNinetyNineCountAnIndefiniteAccusativeSingular) {
 
 TEST_F(Counting, OneFollowsItsNounAndAgreesWithIt) {
     Check({
-        {"One girl entered.", "دَخَلَتْ بنتُ واحدة. "},
-        {"One book entered.", "دَخَلَ كتابُ واحد. "},
+        {"One girl entered.", "دَخَلَتْ بنتٌ واحدة. "},
+        {"One book entered.", "دَخَلَ كتابٌ واحد. "},
     });
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kDamma = "\xF5", kFatha = "\xF3", kKasra = "\xF6";
+const std::string kFatha = "\xF3", kKasra = "\xF6", kDammatan = "\xF1", kKasratan = "\xF2";
 const std::string kTheBoy = "\xC7\xE1\xE6\xE1\xCF";  // الولد: "the" (a "68" determiner) before a noun of kind '2'
 
 class FormSentences : public ::testing::Test {
@@ -40,14 +40,15 @@ TEST_F(FormSentences, ObjectsAndPrepositionsGiveTheirCase) {
     // The verb is cut into a chunk of its own after its subject: its object is accusative.
     EXPECT_EQ(Translate("The boy reads a book."), kTheBoy + " \xED\xDE\xD1\xC3 \xDF\xCA\xC7\xC8" + kFatha + ". ");
     // After "in" (feature 2 '3') the genitive; the adjective follows its noun,
-    // keeps the masculine singular and takes the case vowel.
+    // keeps the masculine singular and takes the tanween of its case. This
+    // "house" is of kind '1', which takes no tanween: its short vowel stays.
     EXPECT_EQ(Translate("The boy sits in a big house."),
-              kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasra + ". ");
+              kTheBoy + " \xED\xCC\xE1\xD3 \xDD\xED \xC8\xED\xCA" + kKasra + " \xDF\xC8\xED\xD1" + kKasratan + ". ");
     // A human noun: its adjective is indefinite with it (رجل كبير) and definite
     // with it (الرجل الكبير), and the singular leaves the verb singular. The
     // verb goes before an indefinite subject, which is nominative after it.
     const std::string man = "\xD1\xCC\xE1", big = "\xDF\xC8\xED\xD1", sits = " \xED\xCC\xE1\xD3";
-    EXPECT_EQ(Translate("A big man sits."), sits.substr(1) + " " + man + kDamma + " " + big + kDamma + ". ");
+    EXPECT_EQ(Translate("A big man sits."), sits.substr(1) + " " + man + kDammatan + " " + big + kDammatan + ". ");
     EXPECT_EQ(Translate("The big man sits."), "\xC7\xE1" + man + " \xC7\xE1" + big + sits + ". ");
 }
 

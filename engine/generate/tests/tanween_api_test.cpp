@@ -108,3 +108,16 @@ TEST_F(Tanween, DefiniteWordsAndWordsWithoutTanweenKeepTheirCaseVowel) {
 }
 
 }  // namespace
+
+TEST_F(Tanween, AnIndefiniteWordInTheNominativeOrGenitiveTakesTheTanweenOfItsCase) {
+    Check({
+        {"A big book wrote.", "كَتَبَ كتابٌ كبيرٌ. "},
+        {"He wrote with a big book.", "كَتَبَ مع كتابٍ كبيرٍ. "},
+        {"He wrote with cars.", "كَتَبَ مع سياراتٍ. "},
+        // Possessed, a word keeps its short vowel.
+        {"He wrote with his book.", "كَتَبَ مع كتابِه. "},
+        // A word that takes no tanween has the fatha for its genitive.
+        {"He wrote with mosques.", "كَتَبَ مع مساجدَ. "},
+        {"He wrote with a red book.", "كَتَبَ مع كتابٍ أحمرَ. "},
+    });
+}
