@@ -41,6 +41,7 @@ where is he	aux.0	أين هو
 where is she	aux.0	أين هي
 what is it	aux.0	ما هو
 how are you	aux.0	كيف حالك
+what time is it	aux.0	كم الساعة
 how old are you	aux.0	كم عمرك
 how old is he	aux.0	كم عمره
 how old is she	aux.0	كم عمرها

@@ -4,6 +4,7 @@
 #include "generate/auxiliary_output.h"
 
 #include <cstring>
+#include <string_view>
 #include <strings.h>
 
 #include "generate/agreement.h"
@@ -238,6 +239,44 @@ bool WriteForm(OutputLoop& loop) {
     return true;
 }
 
+// "is not" and "are not" before a verb negate it, as "does not" does: لا and
+// the indicative (الولد لا يقرأ), not ليس with the case of a predicate. The
+// word of the form that is a form of ليس (ليست, لسنا) becomes لا; a pronoun
+// before it stays, and gives the verb its person (هي لا تنام).
+bool NegatedCopulaBeforeVerb(OutputLoop& loop) {
+    EngineContext& c = loop.c;
+    const int W = loop.W;
+    const int next = gen::Next(c, W);
+    if (Feat(c, W, 3) != '2' || !gen::IsRealWord(c, next) || Cls(c, next) != '2') return false;
+    const char* source = gen::Source(c, W);
+    const std::size_t n = std::strlen(source);
+    if (n < 6 || strcasecmp(source + n - 4, " not") != 0) return false;
+    const std::string_view english(source, n - 4);
+    if (!english.ends_with("is") && !english.ends_with("are") && !english.ends_with("am")) return false;
+    char* at = loop.form;
+    for (;;) {
+        const bool laysa = at[0] == '\xE1' && (at[1] == '\xD3' || (at[1] == '\xED' && at[2] == '\xD3'));
+        if (laysa) break;
+        at = std::strchr(at, ' ');
+        if (at == nullptr) return false;
+        ++at;
+    }
+    char* end = at;
+    while (*end != '\0' && *end != ' ') ++end;
+    at[0] = '\xE1';
+    at[1] = '\xC7';  // لا
+    std::memmove(at + 2, end, std::strlen(end) + 1);
+    static const struct {
+        const char* pronoun;
+        char gender, number, person;
+    } kSubjects[] = {{"i ", '1', '1', '1'},   {"we ", '1', '3', '1'},  {"you ", '1', '1', '2'}, {"he ", '1', '1', '3'},
+                     {"she ", '2', '1', '3'}, {"it ", '1', '1', '3'}, {"they ", '1', '3', '3'}};
+    for (const auto& s : kSubjects)
+        if (strncasecmp(source, s.pronoun, std::strlen(s.pronoun)) == 0)
+            SetVerbAgreement(c, s.gender, s.number, s.number == '3' ? '1' : 0, s.person, 0);
+    return true;
+}
+
 }  // namespace
 
 bool WriteAuxiliaryBranch(OutputLoop& loop) {
@@ -322,13 +361,14 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         }
         ComposeForm(loop, code, second);
     }
+    const bool negatesVerb = NegatedCopulaBeforeVerb(loop);
     if (!WriteForm(loop)) return false;
 
     if (w.alternativesHead > 0) loop.pos = WritePlainAlternatives(c, loop.out, loop.pos, W);
     if (loop.featureJoin || Sub(c, W) != '4') c.agreement[kAgreeMood] = Feat(c, W, 3);
     // A copula's feature 3 is the case of its predicate (كان سعيدًا); a verb
     // after it is in the indicative all the same (كان يكتبُ, كانوا يلعبون).
-    if (Feat(c, W, 4) == '1' && c.agreement[kAgreeMood] == '2') c.agreement[kAgreeMood] = '1';
+    if ((Feat(c, W, 4) == '1' || negatesVerb) && c.agreement[kAgreeMood] == '2') c.agreement[kAgreeMood] = '1';
     if (Feat(c, W, 4) == '2' && !(!loop.featureJoin && Sub(c, W) == '4')) {
         const char set = Feat(c, W, 5);
         c.agreement[kVerbFormSet] = set == '3' ? 0 : set;

@@ -64,6 +64,9 @@ void MarkVerbObjectGroup(EngineContext& c, int v) {
         w.PrevIs(v, '2', '3'))
         return;
     int g = w.NextWord(v);
+    // A pronoun right after a verb is its first object, a suffix of it; the
+    // noun after that is the second (أعطاني كتاباً).
+    if (w.Is(g, '7') && w.Is(v, '2') && w.NextWord(g)) g = w.NextWord(g);
     if (w.Is(g, '6') && w.Feat(g, 0) == '3' && w.NextWord(g)) {
         // Only an article leaves its noun as the group's start: after كل,
         // بعض, أي or هذا the noun is governed by them and never takes the

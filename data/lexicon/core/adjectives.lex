@@ -35,7 +35,7 @@ clean	j.1	نظيف
 open	j.1	مفتوح
 full	j.1	ممتلئ
 empty	j.1	فارغ
-next	j.1	تال
+next	j.1	تالي
 other	j.1	آخر
 same	j.1	نفس
 general	j.1	عام

@@ -217,6 +217,17 @@ never	r.1	أبدا
 today	r.1	اليوم
 yesterday	r.1	أمس
 tomorrow	r.1	غدا
+# Times before and after now, each one adverb (الأسبوع القادم, not أسبوع تال).
+tonight	r.1	الليلة
+last night	r.1	الليلة الماضية
+next week	r.1	الأسبوع القادم
+last week	r.1	الأسبوع الماضي
+this week	r.1	هذا الأسبوع
+next month	r.1	الشهر القادم
+last month	r.1	الشهر الماضي
+next year	r.1	العام القادم
+last year	r.1	العام الماضي
+this year	r.1	هذا العام
 also	r.1	أيضا
 again	r.1	مرة أخرى
 only	r.1	فقط
