@@ -84,6 +84,8 @@ get back	v.1	عاد	conj=hollow-u	vn=عودة	forms=got back,got back,getting ba
 go out	v.1	خرج	conj=a-u	vn=خروج	forms=went out,gone out,going out,goes out
 get out	v.1	خرج	conj=a-u	vn=خروج	forms=got out,got out,getting out,gets out
 go away	v.1	رحل	conj=a-a	vn=رحيل	forms=went away,gone away,going away,goes away
+go home	v.1	ذهب إلى البيت	conj=a-a	vn=ذهاب إلى البيت	forms=went home,gone home,going home,goes home
+come home	v.1	عاد إلى البيت	conj=hollow-u	vn=عودة إلى البيت	forms=came home,come home,coming home,comes home
 run away	v.1	هرب	conj=a-u	vn=هروب	forms=ran away,run away,running away,runs away
 fall down	v.1	سقط	conj=a-u	vn=سقوط	forms=fell down,fallen down,falling down,falls down
 grow up	v.1	نشأ	conj=hamza-final-a	vn=نشوء	forms=grew up,grown up,growing up,grows up

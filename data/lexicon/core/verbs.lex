@@ -82,7 +82,7 @@ discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
 close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق
 finish	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
 complete	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
-become	v.1	أصبح	conj=IV	forms=became,become
+become	v.1	أصبح	conj=IV	forms=became,become	frame=2
 add	v.1	أضاف	conj=IV-hollow	vn=إضافة	ap=مضيف	pp=مضاف
 manage	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 repeat	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
