@@ -13,6 +13,9 @@ an	det.7	ا
 this	j.F	هذه,هذا	type=two	f4=1
 that	j.F	تلك,ذلك	type=two	f4=1
 that	D.1	الذي,التي	gi=42
+# The conjunction after a verb of saying or knowing (قالت بأنّ الكتاب جديد): the
+# sense of sub-class '2', which the rules take where the clause opens.
++	D.2	أنّ
 these	j.F	هؤلاء,هذه,هذه,هؤلاء	type=three	f4=1
 those	j.F	أولئك,تلك,تلك,أولئك	type=three	f4=1
 # Quantifiers are written before their noun (join 2). After those of kind 6

@@ -193,6 +193,23 @@ TEST_F(Bundled, DemonstrativesPointByTheirNounAndWhoAsksOrRelates) {
     for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
 }
 
+// After a verb of saying or knowing, "that" opens a clause: it is the
+// conjunction, a pronoun subject is its suffix (a pronoun and its copula in one
+// entry would leave it free), and the copula is not written. After a noun it
+// stays the relative, before a noun the demonstrative.
+TEST_F(Bundled, ThatAfterAVerbOfSayingIsTheConjunction) {
+    ExpectAccepted({
+        {"I know that he is here.", "أعرف بأنه هنا."},
+        {"I know that you are here.", "أعرف بأنك هنا."},
+        {"I know that he reads a book.", "أعرف بأنه يقرأ كتابا."},
+        {"She said that the book is new.", "قالت بأن الكتاب جديد."},
+        {"The girl that came is happy.", "البنت التي جاءت سعيدة."},
+        {"The boys that came are here.", "الأولاد الذين جاءوا هنا."},
+        {"The book that he is reading is new.", "الكتاب الذي هو يقرأ جديد."},
+        {"I like that book.", "أحب ذلك الكتاب."},
+    });
+}
+
 TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
     EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
     EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");
