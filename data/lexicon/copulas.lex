@@ -8,7 +8,8 @@
 # where the '*' stands. Arabic asks a yes-no question with هل, and a nominal
 # sentence keeps its subject pronoun, which a gap of its own would leave to a
 # verb that is not there: so the pronoun questions are entries of their own.
-# The wh-words come with their "is" and "are", or "is *" would put هل after them.
+# The wh-words come with their "is" and "are", or "is *" would put هل after them;
+# after "which" or "whose" and its noun no question entry matches (أي سيارة لك؟).
 [entries]
 is *	aux.0	هل *	gap
 are *	aux.0	هل *	gap

@@ -282,6 +282,17 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             return entry;
         }
         SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
+    } else if (Sub(c, W) == '2' && IsClass(c, gen::Prev(c, W), '9') && w.currentText) {
+        // A possessive that stands alone after the copula ("The car is mine.",
+        // "Which car is yours?") is its own text (لي, لك): the copula is not
+        // written, and nothing else would write the pronoun.
+        const std::size_t length = BoundedLength(w.currentText, w.formLength);
+        if (!loop.Fits(length + 1)) {
+            stopped = true;
+            return entry;
+        }
+        AppendWordText(c, loop.out, loop.pos, w.currentText, length, W);
+        loop.joinMode = '2';
     } else {
         loop.joinMode = '1';
     }

@@ -184,7 +184,9 @@ continue	v.1	استمر
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
 +	D.2	من
-which	D.2	التي,الذي	gi=41
+which	D.1	التي,الذي	gi=41
+# Asking before its noun ("Which book did you read?" أي كتاب قرأت؟).
++	D.2	أي
 whose	D.3	الذي
 what	D.4	ماذا
 where	r.2	أين

@@ -210,6 +210,20 @@ TEST_F(Bundled, ThatAfterAVerbOfSayingIsTheConjunction) {
     });
 }
 
+// "which" that opens a sentence before its noun asks (أي); "is" after that noun
+// is not a question entry of its own (no second هل), and a possessive standing
+// alone after the copula is written. After a noun "which" relates.
+TEST_F(Bundled, WhichBeforeItsNounAsks) {
+    ExpectAccepted({
+        {"Which book did you read?", "أي كتاب قرأت؟"},
+        {"Which car is yours?", "أي سيارة لك؟"},
+        {"Which book is new?", "أي كتاب جديد؟"},
+        {"I know which book you read.", "أعرف أي كتاب تقرأ."},
+        {"The car is mine.", "إن السيارة لي."},
+        {"The car which is red is mine.", "إن السيارة التي حمراء لي."},
+    });
+}
+
 TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
     EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
     EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");
