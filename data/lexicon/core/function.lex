@@ -127,8 +127,13 @@ so	r.1	لذلك	f2=2
 # لن with the subjunctive. "has" is a modal's sub-class '8': the person form of
 # sub-class '3' reads a masculine singular third person as feminine. "were" keeps
 # كانوا: sub-class '1' takes the singular's person form, as a copula before its subject.
+# Before a word that is an adjective and a verb, the entry of kind 1 lets the
+# adjective win ("The door is open." الباب مفتوح), the plain one keeps a verb
+# ("The boy is reading.").
 is	aux.1	يكون	tense=1	join=0
+is	aux.1	يكون	tense=1	join=0	auxkind=1
 are	aux.1	يكونون	tense=1	join=0
+are	aux.1	يكونون	tense=1	join=0	auxkind=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
 were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1

@@ -224,6 +224,24 @@ TEST_F(Bundled, WhichBeforeItsNounAsks) {
     });
 }
 
+// A word that is an adjective and a verb after "is", "are" or "was", or in the
+// gap of "is *", is the adjective; a verb form that is no adjective stays the verb.
+TEST_F(Bundled, TheCopulaTakesTheAdjectiveOfAWordThatIsAlsoAVerb) {
+    ExpectAccepted({
+        {"The door is open.", "إن الباب مفتوح."},
+        {"The doors are open.", "إن الأبواب مفتوحة."},
+        {"The shop is closed.", "إن المتجر مغلق."},
+        {"The shop was closed.", "المتجر كان مغلقا."},
+        {"Is the door open?", "هل الباب مفتوح؟"},
+        {"Is the shop closed?", "هل المتجر مغلق؟"},
+        {"Are the doors open?", "هل الأبواب مفتوحة؟"},
+        {"The boy is reading.", "إن الولد يقرأ."},
+        {"The boys are reading.", "إن الأولاد يقرأون."},
+        {"He is eating an apple.", "هو يأكل تفاحة."},
+        {"Omar closed the door.", "أغلق عمر الباب.|عمر أغلق الباب."},
+    });
+}
+
 TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
     EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
     EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");
