@@ -8,10 +8,15 @@
 # where the '*' stands. Arabic asks a yes-no question with هل, and a nominal
 # sentence keeps its subject pronoun, which a gap of its own would leave to a
 # verb that is not there: so the pronoun questions are entries of their own.
-# The wh-words come with their "is" and "are", or "is *" would put هل after them.
+# The wh-words come with their "is" and "are", or "is *" would put هل after them;
+# after "which" or "whose" and its noun no question entry matches (أي سيارة لك؟).
+# Each of "is *" and "are *" has an entry of kind 1 too: a word of the gap that is
+# an adjective and a verb is then read as the adjective (هل الباب مفتوح؟).
 [entries]
 is *	aux.0	هل *	gap
+is *	aux.0	هل *	gap	auxkind=1
 are *	aux.0	هل *	gap
+are *	aux.0	هل *	gap	auxkind=1
 am I *	aux.0	هل أنا *	gap
 is it *	aux.0	هل هو *	gap
 is he *	aux.0	هل هو *	gap

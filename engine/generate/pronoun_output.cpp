@@ -64,7 +64,8 @@ const char* SubjectSuffix(const char* english) {
         const char* english;
         const char* arabic;
     } kSuffixes[] = {{"he", "\xE5"},     {"she", "\xE5\xC7"}, {"they", "\xE5\xE3"},
-                     {"you", "\xDF"},    {"we", "\xE4\xC7"},  {"I", "\xE4\xED"}};
+                     {"you", "\xDF"},    {"we", "\xE4\xC7"},  {"I", "\xE4\xED"},
+                     {"it", "\xE5"}};
     for (const auto& s : kSuffixes)
         if (std::strcmp(english, s.english) == 0) return s.arabic;
     return nullptr;
@@ -245,23 +246,18 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             AppendWordText(c, loop.out, loop.pos, entry + 3, length, W);
         }
     } else if (before > 0 && Cls(c, before) == 'D') {
-        const WordRecord& b = c.words[before];
-        const std::size_t thatLength = static_cast<std::size_t>(c.thatLength > 0 ? c.thatLength : 0);
-        if (thatLength > 0 && b.currentText && BoundedLength(b.currentText, b.formLength) == thatLength &&
-            std::memcmp(b.currentText, c.thatText, thatLength) == 0) {
-            loop.joinMode = '1';
-        } else {
-            const char* suffix = SubjectSuffix(gen::Source(c, W));
-            if (suffix) {
-                if (!loop.Fits(std::strlen(suffix))) {
-                    stopped = true;
-                    return entry;
-                }
-                loop.out.DropTrailingBlank(loop.pos);
-                loop.out.Put(loop.pos, suffix);
+        // The conjunction "that" takes its subject as a suffix too (بأنّه هنا):
+        // written as nothing, the pronoun would be lost from its clause.
+        const char* suffix = SubjectSuffix(gen::Source(c, W));
+        if (suffix) {
+            if (!loop.Fits(std::strlen(suffix))) {
+                stopped = true;
+                return entry;
             }
-            loop.joinMode = '2';
+            loop.out.DropTrailingBlank(loop.pos);
+            loop.out.Put(loop.pos, suffix);
         }
+        loop.joinMode = '2';
     } else if (attachedForm && w.grammarRecord[0] == '1' && IsClass(c, gen::Prev(c, W), '5')) {
         // An object pronoun after a preposition is the preposition's suffix
         // (معه, إليك, مني): left to nothing else, it would vanish from the sentence.
@@ -286,6 +282,17 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             return entry;
         }
         SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
+    } else if (Sub(c, W) == '2' && IsClass(c, gen::Prev(c, W), '9') && w.currentText) {
+        // A possessive that stands alone after the copula ("The car is mine.",
+        // "Which car is yours?") is its own text (لي, لك): the copula is not
+        // written, and nothing else would write the pronoun.
+        const std::size_t length = BoundedLength(w.currentText, w.formLength);
+        if (!loop.Fits(length + 1)) {
+            stopped = true;
+            return entry;
+        }
+        AppendWordText(c, loop.out, loop.pos, w.currentText, length, W);
+        loop.joinMode = '2';
     } else {
         loop.joinMode = '1';
     }

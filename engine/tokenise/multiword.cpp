@@ -434,6 +434,17 @@ int MatchPossessiveInside(const char* t, const char* h, std::size_t n) {
     return IsLatinLetter(U(tail[later])) ? 0 : static_cast<int>(n);
 }
 
+// The sentence opens with a class-'D' word ("which", "whose") before record r.
+bool AskingWordOpensBefore(const EngineContext& c, int r) {
+    int first = r;
+    for (int k = 0; k < kWordRecordCount; ++k) {
+        const int p = c.words[first].prev;
+        if (!IsRecordIndex(p) || p == c.sentenceHead) break;
+        first = p;
+    }
+    return first != r && ClassOf(c.words[first].code) == 'D';
+}
+
 }  // namespace
 
 const char* FindHeadwordRest(const char* text, const char* rest) {
@@ -660,6 +671,9 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         if (*matchEnd == '\0') return 0;
         const char* mark = std::strpbrk(matchEnd, c.sentenceEnds);
         if (mark == nullptr || *mark != '?') return 0;
+        // After the question's own asking word ("Which car is yours?") هل would
+        // ask a second time; the copula stays a word of its own.
+        if (AskingWordOpensBefore(c, r)) return 0;
     }
 
     // 5. A longer sibling whose words after the '*' also stand in the text.

@@ -1,6 +1,7 @@
 #include "tokenise/multiword_accept.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -52,6 +53,19 @@ bool StartsWithIAm(const char* h) {
         if (ch != want[i]) return false;
     }
     return true;
+}
+
+// "that" right before a, after a verb of sub-class '6' (saying, knowing,
+// thinking): the clause that such a verb takes starts at a.
+bool ThatOpensClauseBefore(EngineContext& context, int a) {
+    const Around w{context};
+    const int P = w.Prev(a);
+    if (!w.IsWord(P)) return false;
+    const int T = FirstReadingOf(context, P);
+    const char* source = w.IsWord(T) ? context.words[T].sourceText : nullptr;
+    if (source == nullptr || strnlen(source, 5) != 4 || strncasecmp(source, context.thatWord, 4) != 0) return false;
+    const int V = FindReadingOfClass(context, w.Prev(T), '2', 0, 0, 1);
+    return V != 0 && w.Sub(V) == '6';
 }
 
 }  // namespace
@@ -232,6 +246,10 @@ int AcceptMultiWordEntry(EngineContext& context, const char* entry, int a, int f
                             Feat(F, 3) == '0' && (Feat(F, 4) == '3' || (Feat(F, 4) == '4' && Feat(F, 8) == '1'));
         return refuse ? 0 : 1;
     }
+    // A pronoun and its copula in one class-'8' entry ("he is" هو) cannot open
+    // the clause of "that" after a verb of saying or knowing: apart, the pronoun
+    // joins the conjunction and the copula is not written (أعرف أنه هنا).
+    if (blank && cls == '8' && ThatOpensClauseBefore(context, a)) return 0;
     const int codeOffset = static_cast<int>(e.code - e.headword);
     if (blank && VerbEntryBlockedByContext(context, entry, codeOffset, a, F)) {
         const Around w{context};

@@ -32,6 +32,13 @@ bool OpensBeforeAuxiliary(ChainWords& w, int d) {
     return w.IsFirst(d) && !w.c.chunkContinuesSentence && w.Sub(d) == '1' && w.Is(w.Next(d), '9');
 }
 
+// A relative word that opens the sentence before a noun has no antecedent
+// either: it asks for one of what the noun names ("Which book did you read?"
+// أي كتاب).
+bool OpensBeforeNoun(ChainWords& w, int d) {
+    return w.IsFirst(d) && !w.c.chunkContinuesSentence && w.Sub(d) == '1' && w.NounLike(w.Next(d));
+}
+
 }  // namespace
 
 bool ClassDSenseCondition(EngineContext& c, int wd, int p) {
@@ -89,7 +96,7 @@ void ChooseClassDSense(EngineContext& c) {
                 go = ClassDSenseCondition(c, d, p);
             else
                 go = w.CodeIs(n, "94") || (w.Is(n, '6') && w.Preposition(p, '4')) || w.Is(p, '2') ||
-                     OpensBeforeAuxiliary(w, d);
+                     OpensBeforeAuxiliary(w, d) || OpensBeforeNoun(w, d);
         } else {
             go = w.IsFirst(d) || w.Is(p, '2');
         }

@@ -112,6 +112,7 @@ bool VerbAfterVerbOrThat(ChainWords& w, const WordStep& s) {
         r.flags3 |= WF3_THAT_TEXT;
         r.currentText = w.c.thatText;
         r.formLength = uint8_t(w.c.thatLength);
+        r.grammarRecord = nullptr;  // the relative's forms would be written over the conjunction
     }
     return true;
 }

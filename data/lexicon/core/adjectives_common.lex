@@ -105,6 +105,7 @@ round	j.1	مستدير
 straight	j.1	مستقيم
 square	j.1	مربع
 locked	j.1	مقفل
+closed	j.1	مغلق
 missing	j.1	مفقود
 present	j.1	حاضر
 absent	j.1	غائب

@@ -13,6 +13,9 @@ an	det.7	ا
 this	j.F	هذه,هذا	type=two	f4=1
 that	j.F	تلك,ذلك	type=two	f4=1
 that	D.1	الذي,التي	gi=42
+# The conjunction after a verb of saying or knowing (قالت بأنّ الكتاب جديد): the
+# sense of sub-class '2', which the rules take where the clause opens.
++	D.2	أنّ
 these	j.F	هؤلاء,هذه,هذه,هؤلاء	type=three	f4=1
 those	j.F	أولئك,تلك,تلك,أولئك	type=three	f4=1
 # Quantifiers are written before their noun (join 2). After those of kind 6
@@ -124,8 +127,13 @@ so	r.1	لذلك	f2=2
 # لن with the subjunctive. "has" is a modal's sub-class '8': the person form of
 # sub-class '3' reads a masculine singular third person as feminine. "were" keeps
 # كانوا: sub-class '1' takes the singular's person form, as a copula before its subject.
+# Before a word that is an adjective and a verb, the entry of kind 1 lets the
+# adjective win ("The door is open." الباب مفتوح), the plain one keeps a verb
+# ("The boy is reading.").
 is	aux.1	يكون	tense=1	join=0
+is	aux.1	يكون	tense=1	join=0	auxkind=1
 are	aux.1	يكونون	tense=1	join=0
+are	aux.1	يكونون	tense=1	join=0	auxkind=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
 were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
@@ -193,7 +201,9 @@ continue	v.1	استمر
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
 +	D.2	من
-which	D.2	التي,الذي	gi=41
+which	D.1	التي,الذي	gi=41
+# Asking before its noun ("Which book did you read?" أي كتاب قرأت؟).
++	D.2	أي
 whose	D.3	الذي
 what	D.4	ماذا
 where	r.2	أين

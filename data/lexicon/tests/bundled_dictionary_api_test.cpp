@@ -193,6 +193,55 @@ TEST_F(Bundled, DemonstrativesPointByTheirNounAndWhoAsksOrRelates) {
     for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
 }
 
+// After a verb of saying or knowing, "that" opens a clause: it is the
+// conjunction, a pronoun subject is its suffix (a pronoun and its copula in one
+// entry would leave it free), and the copula is not written. After a noun it
+// stays the relative, before a noun the demonstrative.
+TEST_F(Bundled, ThatAfterAVerbOfSayingIsTheConjunction) {
+    ExpectAccepted({
+        {"I know that he is here.", "أعرف بأنه هنا."},
+        {"I know that you are here.", "أعرف بأنك هنا."},
+        {"I know that he reads a book.", "أعرف بأنه يقرأ كتابا."},
+        {"She said that the book is new.", "قالت بأن الكتاب جديد."},
+        {"The girl that came is happy.", "البنت التي جاءت سعيدة."},
+        {"The boys that came are here.", "الأولاد الذين جاءوا هنا."},
+        {"The book that he is reading is new.", "الكتاب الذي هو يقرأ جديد."},
+        {"I like that book.", "أحب ذلك الكتاب."},
+    });
+}
+
+// "which" that opens a sentence before its noun asks (أي); "is" after that noun
+// is not a question entry of its own (no second هل), and a possessive standing
+// alone after the copula is written. After a noun "which" relates.
+TEST_F(Bundled, WhichBeforeItsNounAsks) {
+    ExpectAccepted({
+        {"Which book did you read?", "أي كتاب قرأت؟"},
+        {"Which car is yours?", "أي سيارة لك؟"},
+        {"Which book is new?", "أي كتاب جديد؟"},
+        {"I know which book you read.", "أعرف أي كتاب تقرأ."},
+        {"The car is mine.", "إن السيارة لي."},
+        {"The car which is red is mine.", "إن السيارة التي حمراء لي."},
+    });
+}
+
+// A word that is an adjective and a verb after "is", "are" or "was", or in the
+// gap of "is *", is the adjective; a verb form that is no adjective stays the verb.
+TEST_F(Bundled, TheCopulaTakesTheAdjectiveOfAWordThatIsAlsoAVerb) {
+    ExpectAccepted({
+        {"The door is open.", "إن الباب مفتوح."},
+        {"The doors are open.", "إن الأبواب مفتوحة."},
+        {"The shop is closed.", "إن المتجر مغلق."},
+        {"The shop was closed.", "المتجر كان مغلقا."},
+        {"Is the door open?", "هل الباب مفتوح؟"},
+        {"Is the shop closed?", "هل المتجر مغلق؟"},
+        {"Are the doors open?", "هل الأبواب مفتوحة؟"},
+        {"The boy is reading.", "إن الولد يقرأ."},
+        {"The boys are reading.", "إن الأولاد يقرأون."},
+        {"He is eating an apple.", "هو يأكل تفاحة."},
+        {"Omar closed the door.", "أغلق عمر الباب.|عمر أغلق الباب."},
+    });
+}
+
 TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
     EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
     EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");

@@ -111,9 +111,11 @@ TEST_F(FormSentences, TheFirstVerbAfterAFullStopSavesItsAgreement) {
 
 TEST_F(FormSentences, ThatAfterASayingVerbIsTheConjunction) {
     const std::string conjunction = "\xC8\xC3\xE4\xF8 ";  // بأنّ
-    // Before a pronoun subject, and before a noun, which then is accusative.
+    // Before a pronoun subject, which is its suffix (بأنّها تقرأ: the pronoun used
+    // to be left out, as if أنّ had no subject), and before a noun, which then is
+    // accusative.
     const std::string pronoun = Translate("The boy said that she reads.");
-    EXPECT_NE(pronoun.find(conjunction + "\xCA\xDE\xD1\xC3"), std::string::npos) << pronoun;
+    EXPECT_NE(pronoun.find("\xC8\xC3\xE4\xF8\xE5\xC7 \xCA\xDE\xD1\xC3"), std::string::npos) << pronoun;
     const std::string noun = Translate("The boy said that the girl reads a book.");
     EXPECT_NE(noun.find(conjunction + "\xC8\xE4\xCA" + kFatha + " "), std::string::npos) << noun;
 }

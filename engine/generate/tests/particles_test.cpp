@@ -363,14 +363,15 @@ TEST_F(Particles, PronounAfterAClauseWord) {
     const int p = chain.Word("she", '7', '0', "3000000000000", "\xE5\xED,\xE5\xC7");
     c()->words[p].grammarRecord = she;
     EXPECT_EQ(Generate(), which + "\xE5\xC7 ");
-    // After the conjunction thatText the pronoun writes nothing and the next word joins on.
+    // After the conjunction thatText the pronoun is its suffix as well (بأنّها): it
+    // used to write nothing, which lost the clause's subject.
     std::memcpy(c()->thatText, "\xC8\xC3\xE4\xF8", 5);
     c()->thatLength = 4;
     chain.Clear();
     chain.Word("that", 'D', '1', "2000000000000", "\xC8\xC3\xE4\xF8");
     c()->words[chain.Word("she", '7', '0', "3000000000000", "\xE5\xED,\xE5\xC7")].grammarRecord = she;
     chain.Word("book", '1', '1', kNoun, kBook);
-    EXPECT_EQ(Generate().find("\xE5\xC7"), std::string::npos);
+    EXPECT_EQ(Generate().rfind("\xC8\xC3\xE4\xF8\xE5\xC7 ", 0), 0u);
 }
 
 TEST_F(Particles, PossessiveWrittenWithItsNoun) {
