@@ -130,10 +130,10 @@ so	r.1	لذلك	f2=2
 # Before a word that is an adjective and a verb, the entry of kind 1 lets the
 # adjective win ("The door is open." الباب مفتوح), the plain one keeps a verb
 # ("The boy is reading.").
-is	aux.1	يكون	tense=1	join=0
-is	aux.1	يكون	tense=1	join=0	auxkind=1
-are	aux.1	يكونون	tense=1	join=0
-are	aux.1	يكونون	tense=1	join=0	auxkind=1
+is	aux.1	يكون	tense=1	join=0	mood=1
+is	aux.1	يكون	tense=1	join=0	auxkind=1	mood=1
+are	aux.1	يكونون	tense=1	join=0	mood=1
+are	aux.1	يكونون	tense=1	join=0	auxkind=1	mood=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
 were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
@@ -143,8 +143,8 @@ been	aux.1	كان	tense=4
 has been	aux.8	!03	tense=2	mood=2	auxkind=1
 have been	aux.8	!03	tense=2	mood=2	auxkind=1
 had been	aux.8	!03	tense=2	mood=2	auxkind=1
-am	aux.1	أكون	tense=1
-i am	aux.1	أنا	tense=1
+am	aux.1	أكون	tense=1	mood=1
+i am	aux.1	أنا	tense=1	mood=1
 is to	aux.2	يجب أن
 are to	aux.2	يجب أن
 has	aux.8	!04	mood=1
