@@ -217,6 +217,17 @@ hereunder	r.1	فيما يلي
 # Adverbs.
 very	r.1	جدا
 yes	r.1	نعم
+# Greetings and courtesies, each said as a whole.
+thank you very much	r.1	شكرا جزيلا
+good morning	r.1	صباح الخير
+good evening	r.1	مساء الخير
+good night	r.1	تصبح على خير
+excuse me	r.1	عفوا
+see you later	r.1	أراك لاحقا
+happy birthday	r.1	عيد ميلاد سعيد
+you are welcome	r.1	عفوا
+i am fine	r.1	أنا بخير
+welcome to	r.1	مرحبا بكم في
 here	r.1	هنا
 there	r.1	هناك
 there is no	r.1	لا يوجد
