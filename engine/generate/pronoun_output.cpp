@@ -247,7 +247,19 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         }
     } else if (before > 0 && Cls(c, before) == 'D') {
         // The conjunction "that" takes its subject as a suffix too (بأنّه هنا):
-        // written as nothing, the pronoun would be lost from its clause.
+        // written as nothing, the pronoun would be lost from its clause. After a
+        // relative (الذي) the verb's own person says it (الكتاب الذي اشتريت).
+        const WordRecord& b = c.words[before];
+        const std::size_t thatLength = static_cast<std::size_t>(c.thatLength > 0 ? c.thatLength : 0);
+        const std::size_t written = BoundedLength(b.currentText, b.formLength);
+        const bool conjunction =
+            b.currentText != nullptr &&
+            ((thatLength > 0 && written == thatLength && std::memcmp(b.currentText, c.thatText, thatLength) == 0) ||
+             static_cast<unsigned char>(b.currentText[0]) == 0xC3);  // أنّ
+        if (!conjunction) {
+            loop.joinMode = '1';
+            return entry;
+        }
         const char* suffix = SubjectSuffix(gen::Source(c, W));
         if (suffix) {
             if (!loop.Fits(std::strlen(suffix))) {

@@ -63,7 +63,11 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
     if (Cls(c, word) != '3') return false;
     // The feminine of that pattern as well (حمراء, بيضاء).
     if (l.count == 5 && l.Last() == ar::kHamza && l.Last(1) == ar::kAlef) return true;
-    return Feat(c, word, 2) == '1' && l.count >= 3 && l.count <= 4 && l.at[0] == ar::kAlefHamza;
+    // أفعل: four letters after a hamza on alif, the third no long vowel (أحمر,
+    // أكبر; not أخير, أمين).
+    if (l.count == 4 && l.at[0] == ar::kAlefHamza)
+        return l.at[2] != ar::kAlef && l.at[2] != ar::kWaw && l.at[2] != ar::kYa;
+    return Feat(c, word, 2) == '1' && l.count == 3 && l.at[0] == ar::kAlefHamza;
 }
 
 }  // namespace

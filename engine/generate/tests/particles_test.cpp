@@ -357,12 +357,13 @@ const std::string kHerRecord = std::string("32") + "121\xE5\xC7" + '\0' + "221\x
 TEST_F(Particles, PronounAfterAClauseWord) {
     const uint8_t* she = Place(2000, kSheRecord);
     const std::string which = "\xC7\xE1\xCA\xED";  // a class-'D' word's text
-    // "she" after a class-'D' word: its suffix, with the blank before it removed.
+    // "she" after a relative: nothing, the verb after it says its person (the
+    // book that I bought: الكتاب الذي اشتريت, not الذيني).
     chain.Clear();
     chain.Word("which", 'D', '1', "2000000000000", which);
     const int p = chain.Word("she", '7', '0', "3000000000000", "\xE5\xED,\xE5\xC7");
     c()->words[p].grammarRecord = she;
-    EXPECT_EQ(Generate(), which + "\xE5\xC7 ");
+    EXPECT_EQ(Generate(), which + " ");
     // After the conjunction thatText the pronoun is its suffix as well (بأنّها): it
     // used to write nothing, which lost the clause's subject.
     std::memcpy(c()->thatText, "\xC8\xC3\xE4\xF8", 5);
