@@ -22,9 +22,6 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
-// savedAgreement: gender, number, person, form set, the saving verb's features 4 and 5.
-enum { kSavedGender, kSavedNumber, kSavedPerson, kSavedFormSet, kSavedFeature4, kSavedFeature5 };
-
 unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 
 bool IsVowelMark(unsigned char b) {
@@ -52,7 +49,11 @@ void RestoreSaved(EngineContext& c) {
     c.agreement[kAgreeNumber] = c.sentenceMarks[kSavedNumber];
     c.agreement[kAgreePerson] = c.sentenceMarks[kSavedPerson];
     c.agreement[kVerbFormSet] = c.sentenceMarks[kSavedFormSet];
+    if (c.sentenceMarks[kSavedKind] != 0) c.agreement[kAgreeKind] = c.sentenceMarks[kSavedKind];
 }
+
+// "and" (sub-class '5') and "or" ('6') join a verb to the one before it.
+bool IsCoordinatingCode(const char* code) { return code && code[0] == '5' && (code[1] == '5' || code[1] == '6'); }
 
 // The end of the stem: the first '\', digit or Latin letter; a record number
 // of more than four characters ends the stem four characters before the text's end.
@@ -102,6 +103,14 @@ void FillTakesObliqueEnding(EngineContext& c, int w) {
 }
 
 }  // namespace
+
+void SaveAgreement(EngineContext& c) {
+    c.sentenceMarks[kSavedGender] = c.agreement[kAgreeGender];
+    c.sentenceMarks[kSavedNumber] = c.agreement[kAgreeNumber];
+    c.sentenceMarks[kSavedPerson] = c.agreement[kAgreePerson];
+    c.sentenceMarks[kSavedFormSet] = c.agreement[kVerbFormSet];
+    c.sentenceMarks[kSavedKind] = c.agreement[kAgreeKind];
+}
 
 int PatternOffset(int v, int m, int p, int g, int n) {
     if (v < 0 || v > 2 || m < 0 || m > 3 || p < 0 || p > 2 || g < 0 || g > 1 || n < 0 || n > 2) return -1;
@@ -209,17 +218,16 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     } else {
         left = (before == c.sentenceHead || (r.flags4 & 0x8)) ? c.nextChunkCode
                                                               : (gen::IsRealWord(c, before) ? c.words[before].code : nullptr);
-        if (left && left[0] == '5' && left[1] == '6' && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
+        // A verb after "and" or "or" of the same form as the verb that saved the
+        // agreement shares its subject ("ذهبنا إلى السوق واشترينا").
+        if (IsCoordinatingCode(left) && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
             c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5)) {
             RestoreSaved(c);
             if (c.genStateC) r.flags |= WF_IMPERATIVE;
         }
     }
     if (c.genStateB != 0 || PrepositionThenVerb(c, w)) {
-        c.sentenceMarks[kSavedGender] = c.agreement[kAgreeGender];
-        c.sentenceMarks[kSavedNumber] = c.agreement[kAgreeNumber];
-        c.sentenceMarks[kSavedPerson] = c.agreement[kAgreePerson];
-        c.sentenceMarks[kSavedFormSet] = c.agreement[kVerbFormSet];
+        SaveAgreement(c);
         c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
         c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
         c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;

@@ -5,6 +5,7 @@
 
 #include "generate/alternative_groups.h"
 #include "generate/append_text.h"
+#include "generate/conjugation.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
@@ -22,9 +23,6 @@ namespace {
 using gen::Cls;
 using gen::Feat;
 using gen::Sub;
-
-// savedAgreement: gender, number, person, form set, then the saving verb's features 4 and 5.
-enum { kSavedGender, kSavedNumber, kSavedPerson, kSavedFormSet };
 
 constexpr char kAboutAfterAdjective[] = "\xDA\xE4";  // "عن"
 
@@ -174,10 +172,7 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     const int n = gen::Next(c, w);
     const char sub = Sub(c, w);
     if (sub < '4' && !Is(c, n, 'D')) {
-        c.sentenceMarks[kSavedGender] = c.agreement[kAgreeGender];
-        c.sentenceMarks[kSavedNumber] = c.agreement[kAgreeNumber];
-        c.sentenceMarks[kSavedPerson] = c.agreement[kAgreePerson];
-        c.sentenceMarks[kSavedFormSet] = c.agreement[kVerbFormSet];
+        SaveAgreement(c);
         c.genStateA = 1;
     }
     if ((sub == '5' || sub == '6') && c.clauseMarks[kLastVerbGender] != 0) {

@@ -11,7 +11,7 @@
 //   agreePerson .. agreeKind         agreement[kAgreePerson .. kAgreeKind]
 //   lastVerbGender, lastVerbNumber   clauseMarks[kLastVerbGender], clauseMarks[kLastVerbNumber]
 //   saveNextAgreement                genStateB
-//   savedAgreement (6 bytes)         sentenceMarks
+//   savedAgreement (6 bytes)         sentenceMarks (with the saved kind after it)
 //   its restore flag                 genStateA
 //   the saved imperative flag        genStateC
 //   nounFormBuffer                   pendingText
@@ -53,6 +53,17 @@ inline constexpr int kLastVerbGender = 0;
 inline constexpr int kLastVerbNumber = 1;
 // The clause state after an auxiliary: '6', and '7' once a noun or adjective stands before it.
 inline constexpr int kClauseState = 2;
+// Indexes into EngineContext::sentenceMarks (the saved agreement): gender,
+// number, person, form set, the saving verb's features 4 and 5, and the kind
+// (0 when none was saved), without which a restored plural would count as
+// non-human and be conjugated as a singular.
+inline constexpr int kSavedGender = 0;
+inline constexpr int kSavedNumber = 1;
+inline constexpr int kSavedPerson = 2;
+inline constexpr int kSavedFormSet = 3;
+inline constexpr int kSavedFeature4 = 4;
+inline constexpr int kSavedFeature5 = 5;
+inline constexpr int kSavedKind = 6;
 
 // The built-in codes and feature strings, each a text of its own.
 struct BuiltInCodes {
@@ -159,7 +170,7 @@ struct EngineContext {
     char clauseMarks[7];
     std::int32_t genStateA;
     std::int32_t genStateB;
-    char sentenceMarks[6];
+    char sentenceMarks[7];
     char genStateC;
     char genStateD;
     std::int32_t sentenceStart;

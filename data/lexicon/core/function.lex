@@ -156,14 +156,15 @@ have no	aux.8	ليس !04	mood=1
 had no	aux.8	لم يكن !04	tense=2	mood=1
 having	aux.3	لديه
 # "do", "does" and "did" before a verb are not written ("did" gives the verb its
-# past form); the entry after each is the word as a verb of its own. A run of
+# past form); the entry after each is the word as a verb of its own, which takes
+# its subject's person form as "has" does (أفعل واجبي, فعلت عملها). A run of
 # entries stands in the sentence from its last line back to its first.
 do	aux.3	يفعل	join=3	auxkind=2	f2=1
-do	aux.8	يفعل
+do	aux.8	!06
 does	aux.3	يفعل	join=3	auxkind=2	f2=1
-does	aux.8	يفعل
+does	aux.8	!06
 did	aux.3	فعل	tense=2	join=3	auxkind=2	f2=1
-did	aux.8	فعل	tense=2
+did	aux.8	!07	tense=2
 # Kind 2, as "will": a phrasal verb may follow ("do not give up").
 do not	aux.6	لا	auxkind=2
 does not	aux.6	لا	auxkind=2
@@ -180,8 +181,8 @@ shall	aux.8	سَ	join=1	auxkind=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
 would	aux.8	سَ	join=1	auxkind=2
 would not	aux.6	لن	mood=2
-would like	aux.8	!06	mood=2	auxkind=2
-would like to	aux.8	!06 أَنْ	mood=2	auxkind=2
+would like	aux.8	!08	mood=2	auxkind=2
+would like to	aux.8	!08 أَنْ	mood=2	auxkind=2
 # "can" and "could" take their subject's person from a person record ("!01",
 # "!02"); a modal joins the verb after it with أن, which takes the subjunctive.
 # Kind 2 as well, so that a phrasal verb may follow ("can wait for").
@@ -323,8 +324,11 @@ pronoun	64	1	211هو	111ه
 # second, third), each keyed gender and number (singular, dual, plural).
 person	3	11كنتُ	21كنتُ	12كنّا	22كنّا	13كنّا	23كنّا	11كنتَ	21كنتِ	12كنتما	22كنتما	13كنتم	23كنتنّ	11كان	21كانت	12كانا	22كانتا	13كانوا	23كنّ
 person	4	11لديّ	21لديّ	12لدينا	22لدينا	13لدينا	23لدينا	11لديكَ	21لديكِ	12لديكما	22لديكما	13لديكم	23لديكنّ	11لديه	21لديها	12لديهما	22لديهما	13لديهم	23لديهنّ
+# The person forms of "do" (imperfect) and "did" (perfect) as verbs of their own: فعل يفعل.
+person	6	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11تفعل	21تفعلين	12تفعلان	22تفعلان	13تفعلون	23تفعلن	11يفعل	21تفعل	12يفعلان	22تفعلان	13يفعلون	23يفعلن
+person	7	11فعلت	21فعلت	12فعلنا	22فعلنا	13فعلنا	23فعلنا	11فعلت	21فعلت	12فعلتما	22فعلتما	13فعلتم	23فعلتن	11فعل	21فعلت	12فعلا	22فعلتا	13فعلوا	23فعلن
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
-person	6	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن
+person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي
 inflection	41	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي

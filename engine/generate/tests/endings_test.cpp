@@ -164,6 +164,41 @@ TEST_F(Endings, ConjugationSavesAndRestoresTheAgreement) {
     EXPECT_EQ(c()->genStateA, 0);
 }
 
+TEST_F(Endings, AVerbAfterAndTakesTheSavedAgreementWithItsKind) {
+    // "We went to the market and bought": the first verb after the full stop saves
+    // the first person plural of a human subject; the noun between them leaves a
+    // third person non-human singular, and the verb after "and" ("55"), as after
+    // "or" ("56"), takes the saved person, gender, number and kind back.
+    for (char sub : {'5', '6'}) {
+        chain.Clear();
+        Agreement("1130");
+        c()->agreement[kAgreeKind] = '1';
+        c()->genStateB = 1;
+        const int first = chain.Word("went", '2', '1', kVerbFeatures, kStem);
+        chain.Word("market", '1', '1', kNounOne);
+        chain.Word("and", '5', sub, kNounOne, "\xE6");
+        const int second = chain.Word("bought", '2', '1', kVerbFeatures, kStem);
+        Conjugate(first);
+        Agreement("3110");
+        Conjugate(second);
+        EXPECT_EQ(std::string(c()->agreement, 3), "113") << sub;
+        EXPECT_EQ(c()->agreement[kAgreeKind], '1') << sub;
+    }
+    // Nothing saved (kind 0): a restore keeps the kind it finds.
+    chain.Clear();
+    std::memset(c()->sentenceMarks, 0, sizeof c()->sentenceMarks);
+    c()->sentenceMarks[0] = '2';
+    c()->sentenceMarks[1] = '1';
+    c()->sentenceMarks[2] = '3';
+    const int verb = chain.Word("w", '2', '1', kVerbFeatures, kStem);
+    Agreement("1130");
+    c()->agreement[kAgreeKind] = '1';
+    c()->genStateA = 1;
+    Conjugate(verb);
+    EXPECT_EQ(c()->agreement[kAgreeKind], '1');
+    EXPECT_EQ(c()->agreement[kAgreeGender], '2');
+}
+
 TEST_F(Endings, SetVerbAgreementTestsTheSubject) {
     // "boys in book": the noun inside the phrase of the preposition keeps the plural.
     for (char sub : {'0', '2', '4'}) {

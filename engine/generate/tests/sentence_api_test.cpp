@@ -87,11 +87,14 @@ TEST(SampleSentence, SheWroteTwoLongLettersToHerFriendsYesterday) {
               "\xC5\xE1\xEC \xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xC3\xE3\xD3. ");
 }
 
-// A plural reached as a headword of its own ("men") has no singular to make the
-// dual from; its number word is still written, so the count is not lost.
+// A plural without a singular ("people") has nothing to make the dual from; its
+// number word is still written, so the count is not lost. A plural that is a
+// headword of its own ("men") carries its singular and takes the dual as a
+// plural reached from its singular does: "two men" once gave رجال اثنان.
 TEST(SampleSentence, TwoBeforeAPluralWithoutSingularIsWritten) {
     enginetest::Paragraphs paragraphs("sample");
-    EXPECT_EQ(paragraphs.Translate("two men"), "\xD1\xCC\xC7\xE1 \xC7\xCB\xE4\xC7\xE4 ");  // رجال اثنان
+    EXPECT_EQ(paragraphs.Translate("two people"), "\xE4\xC7\xD3 \xC7\xCB\xE4\xC7\xE4 ");  // ناس اثنان
+    EXPECT_EQ(paragraphs.Translate("two men"), "\xD1\xCC\xE1\xC7\xE4 ");               // رجلان
     EXPECT_EQ(paragraphs.Translate("two letters"), "\xD1\xD3\xC7\xE1\xCA\xC7\xE4 ");   // رسالتان
 }
 

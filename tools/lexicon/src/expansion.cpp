@@ -88,9 +88,11 @@ std::optional<SenseSource> ExpandNounSense(SenseSource& s, Diagnostics& d) {
     SetFeature(s.features, 2, gender);
     SetFeature(s.features, 3, '3');
     SenseSource pluralOnly = s;
+    // The plural's own headword is written as the plural; its singular after a
+    // ',' (not a ';', which would make the tokeniser write the singular) gives
+    // the dual of "two" (طفلان), as the singular's entry does.
+    pluralOnly.translation = *plural + "," + s.translation;
     s.translation = *plural + ";" + s.translation;
-    pluralOnly.translation = *plural;
-    SetFeature(pluralOnly.features, 6, '0');
     return pluralOnly;
 }
 

@@ -6,8 +6,9 @@
 // agreement gender: plg= when given, else the singular's for a human noun
 // (feature 4 '1') and feminine for any other. Its English plural (plw=, or by
 // the spelling rules; plw=- for none) becomes a headword of its own, with the
-// plural text alone, when the tokeniser cannot reach it from the singular, or
-// when another reading already has that spelling.
+// text "plural,singular" (written as the plural; the singular for the dual of
+// "two"), when the tokeniser cannot reach it from the singular, or when another
+// reading already has that spelling.
 //
 // A verb (class '2') with conj=<class> is its stem; it gets its own [mit]
 // record (field 0 the class's verb-table index, then vn=, ap=, pp=: verbal

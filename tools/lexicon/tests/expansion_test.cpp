@@ -102,14 +102,19 @@ TEST(FrontEnd, NounsGetPluralSingularTextsAndUnreachablePluralsTheirOwnHeadword)
     EXPECT_TRUE(f.Readings("books").empty());  // reached as "book" + "s"
     EXPECT_TRUE(f.Readings("churches").empty());
     EXPECT_TRUE(f.Readings("newss").empty());
+    // A plural's own headword is written as the plural, with its singular after a
+    // ',' and the singular's gender (feature 6), so that "two" gives it the dual
+    // (طفلان); it once had the plural alone and feature 6 '0', and "two children"
+    // was written أطفال اثنان.
     for (const char* plural : {"children", "copies", "licenses", "boxes"}) {
         const auto readings = f.Readings(plural);
         ASSERT_EQ(readings.size(), 1u) << plural;
         EXPECT_EQ(readings[0]->senses[0].translation.find(';'), std::string::npos) << plural;
         EXPECT_EQ(readings[0]->senses[0].features[3], '3') << plural;
-        EXPECT_EQ(readings[0]->senses[0].features[6], '0') << plural;
     }
-    EXPECT_EQ(f.Readings("children")[0]->senses[0].translation, Ar("أطفال"));
+    EXPECT_EQ(f.Readings("children")[0]->senses[0].translation, Ar("أطفال,طفل"));
+    EXPECT_EQ(f.Readings("children")[0]->senses[0].features[6], '1');
+    EXPECT_EQ(f.Readings("copies")[0]->senses[0].features[6], '2');
     const FrontEnd both("[entries]\nx\tn.1\tأ,ب;ج\n");
     EXPECT_NE(both.FirstError().find("both ',' and ';'"), std::string::npos) << both.FirstError();
 }
@@ -222,7 +227,7 @@ TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
     const auto works = f.Readings("works");
     ASSERT_EQ(works.size(), 2u);
     EXPECT_EQ(works[0]->senses[0].wordClass, '2');
-    EXPECT_EQ(works[1]->senses[0].translation, Ar("أعمال"));
+    EXPECT_EQ(works[1]->senses[0].translation, Ar("أعمال,عمل"));  // the plural, then its singular
     const FrontEnd unknown(std::string(kConj) + "[entries]\ngo\tv.1\tذهب\tconj=nope\n");
     EXPECT_NE(unknown.FirstError().find("no conjugation class 'nope'"), std::string::npos);
 }
