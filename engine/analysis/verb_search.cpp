@@ -104,6 +104,15 @@ int FindVerbAhead(EngineContext& c, int start, int D, int A, int stop) {
     const int before = w.Prev(start);
     char prevClass = w.IsHead(before) ? '\0' : w.Cls(before);
     char prevSub = w.IsHead(before) ? '\0' : w.Sub(before);
+    // Started right after the auxiliary's own entries, the word before is the
+    // auxiliary, whichever of its entries lies last: "to" has a preposition
+    // entry besides its auxiliary one, and a group after an auxiliary is not
+    // the noun or adjective that a preposition would take ("to open" opens).
+    const int auxiliary = w.Is(D, '9') ? D : w.Is(A, '9') ? A : 0;
+    if (auxiliary && !w.IsHead(before) && w.SourceIs(before, w.Source(auxiliary))) {
+        prevClass = '9';
+        prevSub = w.Sub(auxiliary);
+    }
     bool nounSeen = false;
     int punctuation = 0;
     int X = start;

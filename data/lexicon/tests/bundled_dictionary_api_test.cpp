@@ -131,7 +131,17 @@ TEST_F(Bundled, ToBeforeAVerbGivesItsVerbalNounOrAnAndTheVerb) {
         // Not directly after its verb: أن and the verb in the subjunctive.
         {"I want him to go.", "أريده أن يذهب."},
         {"I told him to go.", "أخبرته أن يذهب."},
+        // A word that is also an adjective or a noun is the verb after "to", whose
+        // preposition entry is no word of its own that would take a noun.
+        {"I want to open the door.", "أريد فتح الباب.|أريد أن أفتح الباب."},
+        {"He tried to open it.", "حاول فتحه.|حاول أن يفتحه."},
+        {"She decided to travel.", "قررت السفر.|قررت أن تسافر."},
+        {"He wants to change the plan.", "يريد تغيير الخطة.|يريد أن يغير الخطة."},
+        // Elsewhere those words keep their other readings.
+        {"I like travel.", "أحب السفر."},
+        {"She went to work.", "ذهبت للعمل.|ذهبت إلى العمل."},
     });
+    EXPECT_EQ(Translate("an open door"), "باب مفتوح");
 }
 
 TEST_F(Bundled, AnAdjectiveAgreesWithASingularNounAndOldTakesItsSenseForAPerson) {
