@@ -29,8 +29,6 @@ constexpr char kPluralOblique[] = "\xED\xE4";  // "ين"
 constexpr char kPluralNominative[] = "\xE6\xE4";  // "ون"
 constexpr char kFemininePlural[] = "\xC7\xCA";  // "ات"
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
 
 bool IsPartEnd(char ch) { return ch == ',' || ch == '%' || ch == '&' || ch == '\0'; }

@@ -33,8 +33,6 @@ constexpr std::size_t kVerbFormSize = 100;
 constexpr std::size_t kNounFormSize = 200;
 constexpr std::size_t kSourceMax = 255;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 bool HasAlternatives(const EngineContext& c, int r) {
     const WordRecord* w = gen::At(c, r);
     return w != nullptr && w->alternativesHead > 0 && IsRecordIndex(w->alternativesHead);

@@ -17,8 +17,6 @@ namespace {
 
 using gen::Cls;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 // The index where the word holding x[at] begins.
 std::size_t WordStart(const char* x, std::size_t at) {
     while (at > 0 && x[at - 1] != ' ') --at;

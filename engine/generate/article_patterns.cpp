@@ -22,8 +22,6 @@ constexpr std::size_t kArticleSpare = 50;  // bytes of articles a pattern may ad
 constexpr std::size_t kPhraseMax = 2 * kWorkBlockSize;
 constexpr int kMaxWords = 64;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 // Joins a possessive's attached text to the stem that ends the text at s. Before
 // the first person's "ي" the stem's last letter is read with a kasra whatever
 // case it is in (كتابِي, never كتابَي), so a fatha or damma there gives way.

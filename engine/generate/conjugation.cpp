@@ -22,8 +22,6 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 bool IsVowelMark(unsigned char b) {
     return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xF8 || b == 0xFA;
 }

@@ -35,8 +35,6 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 std::uint8_t LengthByte(const char* text) {
     return static_cast<std::uint8_t>(std::min<std::size_t>(std::strlen(text), 255));
 }

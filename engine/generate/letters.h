@@ -42,6 +42,8 @@ inline constexpr unsigned char kArabicComma = 0xA1;
 // The text ends with a vowel letter (ا و ى ي) or a vowel mark.
 int EndsWithVowelLetter(const char* text);
 // A vowel mark; with flag also "آ" and "ى".
+// The Windows-1256 byte at p, for comparing with the letters above.
+inline unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 int IsVowelMarkByte(unsigned char byte, int flag);
 // Ends the text after its current form (n + 1 bytes), then removes a leading
 // "ال" when n is above 3.

@@ -19,8 +19,6 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 bool Definite(const EngineContext& c, int r) { return IsRecordIndex(r) && (c.words[r].flags & WF_NOUN_GROUP); }
 
 // Walks back over adjectives (not of sub-class 'F') and class-'E' words.

@@ -38,8 +38,6 @@ constexpr char kFamilyPrefix[] = "\xDA\xC7\xC6\xE1\xC9 ";  // "عائلة "
 constexpr char kOrText[] = "\xC3\xE6 ";                     // "أو "
 constexpr unsigned char kMarkerByte = 0xAF;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 std::size_t FormBytes(const WordRecord& w) { return BoundedLength(w.currentText, w.formLength); }
 
 // "all" after the noun or pronoun it counts ("The boys all came.", "They are

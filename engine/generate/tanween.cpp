@@ -16,8 +16,6 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 bool IsTanween(unsigned char b) { return b == ar::kFathatan || b == ar::kDammatan || b == ar::kKasratan; }
 
 // The letters of a text, its vowel marks and shadda left out.
@@ -107,8 +105,7 @@ void SettleTanween(char* form, std::size_t size, char nounCase, bool definite) {
 
 void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
     const std::size_t n = text ? std::strlen(text) : 0;
-    if (n < 2 || !IsRecordIndex(word) || std::strchr(text, ' ') != nullptr) return;
-    if (!gen::IsRealWord(c, word)) return;
+    if (n < 2 || !gen::IsRealWord(c, word) || std::strchr(text, ' ') != nullptr) return;
     const WordRecord& w = c.words[word];
     const char cls = Cls(c, word), sub = Sub(c, word);
     if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1') return;

@@ -28,7 +28,6 @@ constexpr int kValueSize = 8;
 constexpr char kSin[] = "\xD3";  // "س" for a final "ce"
 constexpr std::size_t kTokenMax = 255;
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 bool IsUpper(unsigned char b) { return b >= 'A' && b <= 'Z'; }
 bool IsLower(unsigned char b) { return b >= 'a' && b <= 'z'; }
 bool IsLatin(unsigned char b) { return IsUpper(b) || IsLower(b); }

@@ -33,8 +33,6 @@ constexpr std::size_t kFormMax = 255;  // formLength is one byte
 
 std::uint8_t FormLengthOf(std::size_t n) { return static_cast<std::uint8_t>(std::min(n, kFormMax)); }
 
-unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
-
 // The word's current form: formLength bytes of currentText, fewer when the text ends first.
 std::size_t FormBytes(const WordRecord& w) { return BoundedLength(w.currentText, w.formLength); }
 

@@ -37,24 +37,21 @@ bool PlainNoun(const ChainWords& w, int x) {
 
 namespace {
 
-// A plural noun the article is not added to: the predicate of a negated
-// copula (لسنا طلاباً), which names no particular students.
+// The word can open an object group. A plural noun may when the article is not
+// added to it: the predicate of a negated copula (لسنا طلاباً), which names no
+// particular students.
 bool StartsGroup(EngineContext& c, int x, bool plural) {
     ChainWords w(c);
     if (w.Is(x, '1'))
         return (PlainNoun(w, x) || plural) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
                !(w.Flags(x) & WF_POSSESSIVE) && NoBlank(w, x);
-    return StartsObjectGroup(c, x);
+    if (w.Is(x, 'E')) return w.Sub(x) != '7';
+    return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }
 
 }  // namespace
 
-bool StartsObjectGroup(EngineContext& c, int x) {
-    ChainWords w(c);
-    if (w.Is(x, '1')) return StartsGroup(c, x, false);
-    if (w.Is(x, 'E')) return w.Sub(x) != '7';
-    return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
-}
+bool StartsObjectGroup(EngineContext& c, int x) { return StartsGroup(c, x, false); }
 
 // A verb after an auxiliary ("will", "did not", "can") has its object group
 // as any other: the indefinite accusative of لم يشتر كتابا is the same.
