@@ -101,7 +101,8 @@ Text ConfigText(const Settings& settings) {
 }
 
 bool WriteConfigFile(const std::filesystem::path& path, const Settings& settings) {
-  const Text text = Text(1, kByteOrderMark) + ConfigText(settings);
+  Text text(1, kByteOrderMark);
+  text += ConfigText(settings);
   std::string bytes;
   bytes.reserve(text.size() * 2);
   for (char16_t unit : text) {

@@ -247,7 +247,7 @@ void MainEditor::ConnectMenus() {
     connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
         const int position = static_cast<int>(menuBar()->actions().indexOf(a));
         if (position < 0 || position > 5) return;
-        const std::string key = "H" + std::to_string(position);
+        const std::string key = std::string("H").append(std::to_string(position));
         Panel(1)->setText(GetCaption(CaptionKey{"SBAR", key.c_str(), ""}, QString(), Panel(1), true));
     });
 }

@@ -144,7 +144,7 @@ void MainEditor::UpdateStatusPanels() {
 QLabel* MainEditor::Panel(int number) const { return panels_[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)]; }
 
 void MainEditor::ShowMenuHelp(int identifier) {
-    const std::string key = "G" + std::to_string(identifier);
+    const std::string key = std::string("G").append(std::to_string(identifier));
     Panel(1)->setText(GetCaption(CaptionKey{"SBAR", key.c_str(), ""}, QString(), Panel(1), true));
 }
 

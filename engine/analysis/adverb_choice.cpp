@@ -139,7 +139,7 @@ int AdverbRules::NounLike(int x) {
         }
         if (w.Cls(B) == 'E' || (w.Sub5Or6(B) && (w.PrevIs(B, '3') || w.Cls(x) == '1'))) return K;
         const char* b = w.Source(B);
-        if (w.c.words[B].formLength == 1 && (b[0] == '[' || b[0] == '(')) return K;
+        if (w.FormLength(B) == 1 && (b[0] == '[' || b[0] == '(')) return K;
         if ((w.Cls(B) == '7' && w.Sub(B) != '0') || (w.CodeBegins(B, "16") && x == A)) return K;
     } else if (w.Cls(x) == '1' && w.Sub(x) != '2') {
         return K;
@@ -164,7 +164,7 @@ int AdverbRules::Verb(int x) {
             return R;
         return kStop;
     }
-    if (w.Sub5Or6(B) || (w.Cls(B) == '3' && w.c.words[B].replacementRecord) || w.Cls(B) == '9') {
+    if (w.Sub5Or6(B) || (w.Cls(B) == '3' && w.Replacement(B)) || w.Cls(B) == '9') {
         if (w.ModifierPhrase(w.Next(x), 1)) {
             PutReplacementInPlace(w.c, B);
             return R;

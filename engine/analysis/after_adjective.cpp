@@ -18,7 +18,7 @@ bool IsThat(const EngineContext& c, const RuleWords& w, int r) {
     return LengthOrZero(s) == 4 && CompareFolded(s, c.thatWord, 4) == 0;
 }
 
-bool HasReplacement(const RuleWords& w, int r) { return w.Valid(r) && w.Valid(w.c.words[r].replacementRecord); }
+bool HasReplacement(const RuleWords& w, int r) { return w.Valid(r) && w.Valid(w.Replacement(r)); }
 
 // Puts back the class-'D' word kept aside on r; with clearVerb, the verb
 // reading V is no longer read with a possessive before it.

@@ -19,13 +19,13 @@ namespace {
 bool TextIsNoCase(const RuleWords& w, int r, const char* text) {
     const char* s = w.Source(r);
     const std::size_t n = std::strlen(text);
-    if (w.Cls(r) == '-') return w.c.words[r].formLength == n && strncasecmp(s, text, n) == 0;
+    if (w.Cls(r) == '-') return w.FormLength(r) == n && strncasecmp(s, text, n) == 0;
     return strcasecmp(s, text) == 0;
 }
 
 // The single character of a one-character token, else 0.
 unsigned char OneCharToken(const RuleWords& w, int r) {
-    if (!w.Valid(r) || w.IsEnd(r) || w.Cls(r) != '-' || w.c.words[r].formLength != 1) return 0;
+    if (!w.Valid(r) || w.IsEnd(r) || w.Cls(r) != '-' || w.FormLength(r) != 1) return 0;
     return static_cast<unsigned char>(w.Source(r)[0]);
 }
 
@@ -136,7 +136,7 @@ int KeepOfAdjective(EngineContext& c, const RuleWords& w, int g) {
 }
 
 bool DigitToken(const RuleWords& w, int r) {
-    return w.Is(r, '-') && w.c.words[r].formLength > 0 && IsDigitChar(static_cast<unsigned char>(w.Source(r)[0]));
+    return w.Is(r, '-') && w.FormLength(r) > 0 && IsDigitChar(static_cast<unsigned char>(w.Source(r)[0]));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ int FollowingRules::Rules13() {
         if (w.Sub(J) == 'F') return w.Feat(FV, 4) != '3' ? N : J;
         return N;
     }
-    if (follows && w.Cls(AFTER) == '-' && w.c.words[AFTER].formLength == 1 && Punctuation(w, AFTER)) return J;
+    if (follows && w.Cls(AFTER) == '-' && w.FormLength(AFTER) == 1 && Punctuation(w, AFTER)) return J;
     if (w.NounLike(AFTER) &&
         (w.Feat(FV, 5) == '2' ||
          (w.Feat(FV, 4) == '4' &&
@@ -644,7 +644,7 @@ int NounBeforeCanBeSubject(EngineContext& c, int FV, int U) {
     if (!(w.Feat(FV, 2) == '0' && w.Feat(FV, 5) == '1')) return 0;
     const char pc = w.Cls(P);
     const bool subject = (pc == '1' && w.Feat(P, 6) == '0') ||
-                         (pc == 'A' && !(w.c.words[P].flags2 & WF2_PLURAL_S)) || pc == 'B' || pc == 'C' ||
+                         (pc == 'A' && !(w.Flags2(P) & WF2_PLURAL_S)) || pc == 'B' || pc == 'C' ||
                          w.UnknownLetters(P);
     if (!subject) return 0;
     if (w.CodeBegins(P, "16") && w.c.words[P].grammarRecord && w.c.words[P].grammarRecord[0] &&

@@ -112,7 +112,7 @@ int Resolution::Step6(bool* toStep7) {
     if (!J) return kOn;
     if (!N && !HeadB() && K == V) {
         const bool commaForms =
-            TextHas(w.c, B, ',') || (TextHas(w.c, B, ';') && !(w.c.words[B].flags2 & WF2_SECOND_FORM));
+            TextHas(w.c, B, ',') || (TextHas(w.c, B, ';') && !(w.Flags2(B) & WF2_SECOND_FORM));
         const char m = commaForms ? '3' : '1';
         if ((w.Feat(V, 4) != '4' || m != '3') && w.Feat(V, 5) == '1') {
             if (!(w.NextIs(L, '7') && w.Find(w.Next(A), '1')) && !w.ModifierPhrase(L, 1) &&
@@ -126,7 +126,7 @@ int Resolution::Step6(bool* toStep7) {
 
 int Resolution::Step7() {
     if (!(V && !J && !HeadB() && K == N)) return kOn;
-    const bool plainNounText = !TextHas(w.c, N, ',') || w.c.words[N].flags2 != 0;
+    const bool plainNounText = !TextHas(w.c, N, ',') || w.Flags2(N) != 0;
     const bool nounOrVerbAfter = (w.Cls(A) == '1' && w.Feat(A, 6) == '1') || (w.Is(A, '2') && !w.Member(A));
     if (w.Cls(B) == '3' && w.Sub(B) == 'F' && w.Feat(B, 4) == '1' && plainNounText && (EndA() || !nounOrVerbAfter) &&
         !w.PrevIs(B, '6'))
@@ -135,7 +135,7 @@ int Resolution::Step7() {
     if (CanPrecedeNoun(w.c, F, 1)) {
         if (!w.PrevIs(F, '3', 'F') || !w.ModifierPhrase(L, 1)) return K;
         if (!w.SourceIs(B, "that") || w.PrevIs(B, '2')) return K;
-        if (w.Valid(w.c.words[B].replacementRecord)) {
+        if (w.Valid(w.Replacement(B))) {
             PutReplacementInPlace(w.c, B);
             return V;
         }
@@ -150,7 +150,7 @@ int Resolution::Step7() {
 
 int Resolution::Step8() {
     const int before = w.Prev(B);
-    if (w.PrevIs(F, '3', 'F') && w.Valid(w.c.words[B].replacementRecord) && N && V && !J && K == N) {
+    if (w.PrevIs(F, '3', 'F') && w.Valid(w.Replacement(B)) && N && V && !J && K == N) {
         if ((w.NextIs(L, '6') || w.NextIs(L, '5')) && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' &&
             w.PrevIs(B, '1') && (w.Feat(before, 3) == '3' || TextHas(w.c, before, ','))) {
             PutReplacementInPlace(w.c, B);

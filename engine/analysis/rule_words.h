@@ -24,14 +24,20 @@ public:
     bool IsHead(int r) const { return !Valid(r) || r == c.sentenceHead; }
     int Next(int r) const { return IsRecordIndex(r) ? c.words[r].next : -1; }
     int Prev(int r) const { return IsRecordIndex(r) ? c.words[r].prev : -1; }
-    const char* Code(int r) const { return Valid(r) && c.words[r].code ? c.words[r].code : ""; }
+    const char* Code(int r) const { return Valid(r) && c.words[r].code ? c.words[r].code : kNoCode; }
     char Cls(int r) const { return Code(r)[0]; }
-    char Sub(int r) const { return Cls(r) ? Code(r)[1] : '\0'; }
+    char Sub(int r) const {
+        const char* k = Code(r);
+        return k[0] != '\0' ? k[1] : '\0';
+    }
     bool CodeBegins(int r, const char* two) const { return Cls(r) == two[0] && Sub(r) == two[1]; }
     char Feat(int r, int k) const { return Valid(r) ? FeatureChar(c.words[r].features, k) : '\0'; }
     const char* Source(int r) const { return Valid(r) && c.words[r].sourceText ? c.words[r].sourceText : ""; }
     bool SourceIs(int r, const char* text) const { return std::strcmp(Source(r), text) == 0; }
     std::uint32_t Flags(int r) const { return Valid(r) ? c.words[r].flags : 0; }
+    std::uint32_t Flags2(int r) const { return Valid(r) ? c.words[r].flags2 : 0; }
+    std::size_t FormLength(int r) const { return Valid(r) ? c.words[r].formLength : 0; }
+    int Replacement(int r) const { return Valid(r) ? c.words[r].replacementRecord : 0; }
     bool Possessive(int r) const { return (Flags(r) & WF_POSSESSIVE) != 0; }
     // A reading of a ReadingGroup that is still unresolved.
     bool Member(int r) const { return !IsEnd(r) && (Flags(r) & WF_READING) != 0; }

@@ -222,6 +222,7 @@ bool WriteAfterVerbalNoun(OutputLoop& loop, const char* entry) {
 const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
     EngineContext& c = loop.c;
     const int W = loop.W;
+    if (!IsRecordIndex(W)) return nullptr;
     WordRecord& w = c.words[W];
     const char* entry = nullptr;
     bool attachedForm = false;
@@ -316,6 +317,7 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
 bool WritePronounBranch(OutputLoop& loop) {
     EngineContext& c = loop.c;
     const int W = loop.W;
+    if (!IsRecordIndex(W)) return false;
     WordRecord& w = c.words[W];
     c.genStateB = 1;
     c.genStateA = 0;

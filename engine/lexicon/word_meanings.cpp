@@ -53,7 +53,8 @@ bool ReadEnglishMeanings(char* word, char* result, std::size_t size, const char*
     FoldArabicForms(word, true);
     const std::size_t n = std::strlen(word);
     if (n == 0 || n > kMeaningWordMax) return false;
-    const std::string key = " " + std::string(word) + " ";
+    std::string key = " ";
+    key.append(word).append(" ");
     const std::string path =
         plat::FindInFolder(folder, U(word[0]) == kMeem ? kMeemListFile : kMeaningListFile);
     std::FILE* f = std::fopen(path.c_str(), "rb");

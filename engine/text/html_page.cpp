@@ -337,7 +337,7 @@ std::string HtmlPage::FontFaceAndAltText(std::string tag) {
             WriteRaw(tag.substr(0, start));
             after = stop;
         }
-        WriteRaw("\"" + Translate(tag.substr(start, stop - start)) + "\" ");
+        WriteRaw(std::string("\"").append(Translate(tag.substr(start, stop - start))).append("\" "));
         tag.erase(0, after);
     }
     return tag;

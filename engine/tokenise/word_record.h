@@ -37,6 +37,10 @@ inline constexpr int kSwapRecord = 405;
 // cleared wherever a record is reset or filled, so a reused record never carries
 // a stale run into generation.
 //
+// The code a word without one reads: two bytes, so that a reader of the
+// class and sub-class finds both without testing for the short string.
+inline constexpr char kNoCode[2] = {'\0', '\0'};
+
 // The record is plain data: the context that holds it is zero-filled, and
 // records are copied as a whole by SwapWordRecords.
 struct WordRecord {

@@ -30,7 +30,7 @@ bool Passable(ChainWords& w, int adverb, int verb) {
 // noun is as plain an object as one without a plural: were it left out of the
 // group, everyday objects would lose their indefinite accusative (يقرأ كتابا).
 bool PlainNoun(const ChainWords& w, int x) {
-    return w.Is(x, '1') && (w.Feat(x, 6) == '0' || (w.c.words[x].flags2 & WF2_SECOND_FORM));
+    return w.Is(x, '1') && (w.Feat(x, 6) == '0' || (w.Flags2(x) & WF2_SECOND_FORM));
 }
 
 }  // namespace

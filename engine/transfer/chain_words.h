@@ -36,9 +36,12 @@ public:
     bool IsFirst(int r) const { return IsWord(r) && Prev(r) == c.sentenceHead; }
 
     WordRecord& W(int r) { return c.words[r]; }
-    const char* Code(int r) const { return IsWord(r) && c.words[r].code ? c.words[r].code : ""; }
+    const char* Code(int r) const { return IsWord(r) && c.words[r].code ? c.words[r].code : kNoCode; }
     char Cls(int r) const { return Code(r)[0]; }
-    char Sub(int r) const { return Cls(r) ? Code(r)[1] : '\0'; }
+    char Sub(int r) const {
+        const char* k = Code(r);
+        return k[0] != '\0' ? k[1] : '\0';
+    }
     bool CodeIs(int r, const char* two) const { return Cls(r) == two[0] && Sub(r) == two[1]; }
     char Feat(int r, int k) const { return IsWord(r) ? FeatureChar(c.words[r].features, k) : '\0'; }
     bool Is(int r, char cls, char sub = 0) const { return Cls(r) == cls && cls != 0 && (sub == 0 || Sub(r) == sub); }

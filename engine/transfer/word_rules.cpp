@@ -167,7 +167,7 @@ bool NextHasNoAlternatives(ChainWords& w, int b) {
 }
 
 // True when the number gate took b out of the chain and hung it on f.
-bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass& pass) {
+bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass&) {
     const int b = s.b, h = s.h, f = s.f;
     const bool preference = HasPreferenceFile(w.c);
     if (w.CodeIs(b, "3C") && w.Is(h, '3') && NextHasNoAlternatives(w, b) && !preference) w.InstallSubClass(h, 'C');

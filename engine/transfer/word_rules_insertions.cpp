@@ -228,7 +228,7 @@ void TheAtSentenceStart(ChainWords& w, const WordStep& s) {
     w.Insert(c.sentenceHead, "the");
 }
 
-void AdverbBetweenAdjectives(ChainWords& w, const WordStep& s, const WordPass& pass) {
+void AdverbBetweenAdjectives(ChainWords& w, const WordStep& s, const WordPass&) {
     const int b = s.b, h = s.h, f = s.f;
     if (!w.Sub5Or6(b) || !w.PlainAdjective(h) || !w.Is(f, '4') || !w.PlainAdjective(w.NextWord(f))) return;
     if (w.Next(h) != b || w.Next(b) != f) return;
@@ -320,7 +320,7 @@ void EnDash(ChainWords& w, const WordStep& s) {
     for (std::size_t i = 0; t && i < n && static_cast<unsigned char>(t[i]) == 0x96; ++i) t[i] = '-';
 }
 
-void NumbersBeforeNames(ChainWords& w, const WordStep& s, const WordPass& pass) {
+void NumbersBeforeNames(ChainWords& w, const WordStep& s, const WordPass&) {
     const int b = s.b, h = s.h, f = s.f;
     if (w.Is(h, 'E') && w.Is(b, '1') && w.Feat(b, 7) == '3' && !(w.Flags(b) & WF_POSSESSIVE) && w.Is(f, '1')) {
         if (CanPrecedeNoun(w.c, h, 1) && !w.Is(w.PrevWord(h), '5'))

@@ -89,7 +89,7 @@ int Translator::TranslateText(const std::string& text, const Options& options, s
             const bool hasBreak = end != std::string::npos;
             if (!hasBreak) end = text.size();
             std::string piece = text.substr(start, end - start);
-            lineEnd = hasBreak ? "\n" : "";
+            lineEnd.assign(hasBreak ? 1 : 0, '\n');
             if (!piece.empty() && piece.back() == '\r') {
                 piece.pop_back();
                 lineEnd = "\r\n";

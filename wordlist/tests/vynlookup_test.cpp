@@ -186,7 +186,7 @@ TEST_F(WordListTest, DamagedFilesAreRefused) {
     valueWithoutNul.push_back(0);
     valueWithoutNul.push_back('x');
     std::vector<std::uint8_t> offsetPast = Table(4);
-    offsetPast.insert(offsetPast.end(), {'a', 0, 'x'});
+    for (std::uint8_t b : {'a', '\0', 'x'}) offsetPast.push_back(b);
     std::vector<std::uint8_t> negative = Table(-5);
     std::vector<std::uint8_t> noTable(50, 0xFF);
 

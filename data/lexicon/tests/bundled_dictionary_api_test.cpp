@@ -339,7 +339,8 @@ TEST(BundledDictionary, MeaningListsListBook) {
         std::memcpy(word, arabic.data(), arabic.size());
         char result[10240] = {};
         EXPECT_EQ(TD_Get_English_Repeat_Words(word, result, VAMBER_DICTIONARY_DIR, sizeof result), 1) << arabic;
-        const std::string meanings = "," + std::string(result) + ",";
+        std::string meanings = ",";
+        meanings.append(result).append(",");
         EXPECT_NE(meanings.find(",1book,"), std::string::npos) << meanings;
     }
 }

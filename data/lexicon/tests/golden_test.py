@@ -1,20 +1,40 @@
 #!/usr/bin/env python3
-"""Translates the golden sentences whose needs have landed with the command-line
-translator on the bundled dictionary, and compares each with its accepted
-Arabic texts, without vowel marks and shadda."""
+"""Translates the golden sentences with the command-line translator on the
+bundled dictionary and compares each with its accepted Arabic texts.
+
+A row is  english<TAB>accepted[|accepted...][<TAB>marks]. Rows are compared
+without vowel marks, shadda and tatweel; a row whose third field is "marks" is
+compared with them (in canonical order, so a shadda may be typed before or
+after its vowel)."""
 
 import argparse
 import re
 import subprocess
 import sys
+import unicodedata
 
 MARKS = re.compile("[\u064B-\u0652\u0640]")
 
 
-def normal(text):
-    text = MARKS.sub("", text)
+def normal(text, keep_marks):
+    text = unicodedata.normalize("NFC", text)
+    if not keep_marks:
+        text = MARKS.sub("", text)
     text = re.sub(r"\s+", " ", text).strip()
     return re.sub(r" ([.,!?\u061F\u060C])", r"\1", text)
+
+
+def read_rows(path):
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            if line.startswith("#") or not line.strip():
+                continue
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) not in (2, 3) or (len(fields) == 3 and fields[2] not in ("", "marks")):
+                sys.exit(f"{path}:{number}: rows are english<TAB>arabic[|arabic]...[<TAB>marks]")
+            rows.append((fields[0], fields[1].split("|"), len(fields) == 3 and fields[2] == "marks"))
+    return rows
 
 
 def main():
@@ -22,33 +42,20 @@ def main():
     parser.add_argument("--translate", required=True)
     parser.add_argument("--dictionary", required=True)
     parser.add_argument("--table", required=True)
-    parser.add_argument("--landed", required=True)
     args = parser.parse_args()
 
-    with open(args.landed, encoding="utf-8") as f:
-        landed = {line.strip() for line in f if line.strip() and not line.startswith("#")}
-    rows = []
-    with open(args.table, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            if line.startswith("#") or not line.strip():
-                continue
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) != 3:
-                sys.exit(f"{args.table}:{number}: rows are english<TAB>arabic[|arabic]...<TAB>needs")
-            if set(fields[2].split()) <= landed:
-                rows.append((fields[0], fields[1].split("|")))
+    rows = read_rows(args.table)
     if not rows:
-        print("no golden row has all its needs landed")
-        return 0
+        sys.exit(f"{args.table} holds no rows")
     result = subprocess.run([args.translate, "-d", args.dictionary], input="\n".join(r[0] for r in rows) + "\n",
                             capture_output=True, text=True, encoding="utf-8")
     if result.returncode != 0:
         sys.exit(f"the translator failed ({result.returncode}): {result.stderr}")
     outputs = result.stdout.split("\n")
     failures = 0
-    for i, (english, accepted) in enumerate(rows):
-        got = normal(outputs[i]) if i < len(outputs) else ""
-        if got not in {normal(a) for a in accepted}:
+    for i, (english, accepted, marks) in enumerate(rows):
+        got = normal(outputs[i], marks) if i < len(outputs) else ""
+        if got not in {normal(a, marks) for a in accepted}:
             failures += 1
             print(f"FAIL {english}\n  got      {got}\n  accepted {' | '.join(accepted)}")
     print(f"{len(rows) - failures} of {len(rows)} golden rows pass")

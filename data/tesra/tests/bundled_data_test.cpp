@@ -59,7 +59,8 @@ TEST(BundledData, BasicWordsAreThereBothWays) {
       DictionaryCore::SearchOutcome found = core.SearchKeyword(way.words[i]);
       if (found.selection >= 0 && found.page && found.page->find(u"<tr>") != Text::npos) continue;
       ++misses;
-      missing += " " + Utf16ToUtf8(way.words[i]);
+      missing += ' ';
+      missing += Utf16ToUtf8(way.words[i]);
     }
     std::cout << (way.direction == kIndonesianToArabic ? "Indonesian" : "Arabic") << " basic words missing: "
               << misses << " of " << way.count << ":" << missing << "\n";

@@ -69,8 +69,11 @@ inline std::string ChainWords(engine::EngineContext& c) {
     std::string out;
     for (int r = w.Next(c.sentenceHead), n = 0; n < engine::kWordRecordCount && !w.IsEnd(r); ++n, r = w.Next(r)) {
         const bool token = w.Cls(r) == '-';
-        out += (out.empty() ? "" : " ") +
-               (token ? std::string(w.Source(r), c.words[r].formLength) : std::string(w.Source(r)));
+        if (!out.empty()) out += ' ';
+        if (token)
+            out.append(w.Source(r), c.words[r].formLength);
+        else
+            out += w.Source(r);
     }
     return out;
 }

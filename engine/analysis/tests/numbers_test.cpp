@@ -25,11 +25,6 @@ using Texts = std::vector<std::string>;
 
 const std::string kDay21 = Cp1256("الحادي والعشرين");
 
-int Find(const std::vector<PassWord>& words, const std::string& text) {
-    for (const PassWord& w : words)
-        if (w.text == text) return w.index;
-    return 0;
-}
 const PassWord* Word(const std::vector<PassWord>& words, const std::string& text) {
     for (const PassWord& w : words)
         if (w.text == text) return &w;
@@ -194,7 +189,9 @@ void ExpectPhrase(PassChain& chain, const std::vector<PassWord>& words, const Ph
     ASSERT_NE(million, nullptr) << k.sentence;
     const char* gap = million->record.gapText;
     EXPECT_EQ(gap ? std::string(gap) : "", k.gapText) << k.sentence;
-    if (!k.gapText.empty()) EXPECT_EQ(million->record.gapCode, chain.c->defaultCode);
+    if (!k.gapText.empty()) {
+        EXPECT_EQ(million->record.gapCode, chain.c->defaultCode);
+    }
     EXPECT_EQ(million->arabic, k.form) << k.sentence;
 }
 
@@ -259,7 +256,9 @@ TEST(LargeNumbers, WithNoFreeRecordAboveTheChainThePhraseStays) {
         const bool room = at == 10;  // else the end record is the last record a chain may use
         EXPECT_EQ(h.c->words[1].next, room ? million : twenty) << at;
         EXPECT_EQ(h.c->words[million].gapText != nullptr, room) << at;
-        if (room) EXPECT_EQ(std::string(h.c->words[million].gapText), kAr1);
+        if (room) {
+            EXPECT_EQ(std::string(h.c->words[million].gapText), kAr1);
+        }
         EXPECT_EQ(h.c->words[million].formLength, room ? 2 + kAr2.size() : 0u) << at;
     }
 }

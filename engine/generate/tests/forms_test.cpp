@@ -512,7 +512,10 @@ TEST_F(Forms, AttachPossessiveByTheWordsKind) {
 
 TEST_F(Forms, ArticlesThatDoNotFitAreLeftOut) {
     std::string phrase;
-    for (int i = 0; i < 30; ++i) phrase += (i ? " " : "") + std::string("\xC8\xED\xCA");
+    for (int i = 0; i < 30; ++i) {
+        if (i) phrase += ' ';
+        phrase += "\xC8\xED\xCA";
+    }
     // Fifty spare bytes take 25 of the 30 articles; the words all stay.
     const std::string placed = Place(phrase, '3', 1);
     EXPECT_EQ(placed.size(), phrase.size() + 50);

@@ -53,7 +53,9 @@ TEST(PreferenceFiles, EachCallReadsThemAsTheyStandThen) {
         const std::string arabic = translate(s.flags);
         EXPECT_NE(arabic.find(s.sense), std::string::npos) << arabic;
         for (const std::string* other : {&kBook, &kNotebook, &kRecord})
-            if (other != &s.sense) EXPECT_EQ(arabic.find(*other), std::string::npos) << arabic;
+            if (other != &s.sense) {
+                EXPECT_EQ(arabic.find(*other), std::string::npos) << arabic;
+            }
     }
     TD_DeInit(handle);
 }

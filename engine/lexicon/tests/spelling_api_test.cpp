@@ -81,7 +81,9 @@ TEST_F(Spelling, KnownWordsAndTheMorphologyThatReachesThem) {
     for (const auto& k : cases) {
         std::string after;
         EXPECT_EQ(Check(k.word, &after), k.result) << k.word;
-        if (k.after != nullptr) EXPECT_EQ(after, k.after) << k.word;
+        if (k.after != nullptr) {
+            EXPECT_EQ(after, k.after) << k.word;
+        }
     }
     // Without the other sources the main dictionary and the morphology still answer.
     EXPECT_EQ(Check("colour", nullptr, 0), TD_OK);

@@ -232,8 +232,10 @@ class SpecialisedDictionary : public UserDictionaries {
         ASSERT_EQ(TD_Init(&other), TD_OK);
         ASSERT_EQ(TD_Open(other, special_.dictionaryPath().c_str(), "", 0), TD_OK);
         const EngineContext& o = Context(other);
-        std::vector<std::uint8_t> file(data::kGrammarFileSkip, 0);
-        file.insert(file.end(), o.image + data::kEntryAreaAOffset, o.image + o.imageSize);
+        ASSERT_GT(o.imageSize, data::kEntryAreaAOffset);
+        const std::size_t area = static_cast<std::size_t>(o.imageSize - data::kEntryAreaAOffset);
+        std::vector<std::uint8_t> file(data::kGrammarFileSkip + area, 0);
+        std::memcpy(file.data() + data::kGrammarFileSkip, o.image + data::kEntryAreaAOffset, area);
         main_.Write("special.prf", file);
         TD_DeInit(other);
     }

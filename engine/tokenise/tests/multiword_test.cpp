@@ -104,7 +104,9 @@ TEST(MultiWord, AGapWhoseArabicDoesNotFitIsNotTaken) {
         Gaps g(std::string(k.arabic - 1, 'x') + " ");
         g.Run("I keep it in mind");
         EXPECT_EQ(g.Word("keep * in mind") != nullptr, k.taken) << k.arabic;
-        if (k.taken) EXPECT_EQ(g.GapText("keep * in mind").size(), k.arabic - 1);
+        if (k.taken) {
+            EXPECT_EQ(g.GapText("keep * in mind").size(), k.arabic - 1);
+        }
     }
     // No room left in the caller's buffer for the gap's Arabic.
     Gaps full;

@@ -22,7 +22,8 @@ constexpr const char* kDictionary = "reordering";
 std::string RunText(EngineContext& c, int first, int last = -1) {
     std::string out;
     for (int r = first, n = 0; r > 0 && IsRecordIndex(r) && n < kWordRecordCount; r = c.words[r].next, ++n) {
-        out += (out.empty() ? "" : " ") + std::string(c.words[r].sourceText);
+        if (!out.empty()) out += ' ';
+        out += c.words[r].sourceText;
         if (r == last) break;
     }
     return out;

@@ -25,8 +25,10 @@ using TransferPassRun = void (*)(engine::EngineContext&);
 inline std::string ChainText(engine::EngineContext& c) {
     engine::xfer::ChainWords w(c);
     std::string out;
-    for (int r = w.First(), n = 0; w.IsWord(r) && n < engine::kWordRecordCount; r = w.Next(r), ++n)
-        out += (out.empty() ? "" : " ") + std::string(w.Text(r));
+    for (int r = w.First(), n = 0; w.IsWord(r) && n < engine::kWordRecordCount; r = w.Next(r), ++n) {
+        if (!out.empty()) out += ' ';
+        out += w.Text(r);
+    }
     return out;
 }
 

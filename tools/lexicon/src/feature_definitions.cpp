@@ -97,7 +97,7 @@ void FeatureDefinitions::Apply(SenseSource& sense, Diagnostics& d) const {
             position = std::atoi(name.c_str() + 1);
             c = value[0];
             if (position >= kFeaturePositions || std::isalnum(static_cast<unsigned char>(c)) == 0) {
-                d.Error(sense.where, "f" + std::to_string(position) + "= sets a position 0-14 to a digit or letter");
+                d.Error(sense.where, std::string("f").append(std::to_string(position)).append("= sets a position 0-14 to a digit or letter"));
                 continue;
             }
         } else {

@@ -37,7 +37,7 @@ void BuildPreferenceFiles(const Source& source, Output& output, Diagnostics& d) 
             const long sense = fields.size() == 3 ? std::strtol(fields[2].c_str(), &end, 10) : 0;
             if (fields.size() != 3 || fields[0].empty() || !IsClassCharacter(fields[1]) || fields[2].empty() ||
                 *end != '\0' || sense < 1 || sense > 99) {
-                d.Error(line, "[" + std::string(p.section) + "] lines are word<TAB>class character<TAB>sense (1-99)");
+                d.Error(line, std::string("[").append(p.section).append("] lines are word<TAB>class character<TAB>sense (1-99)"));
                 continue;
             }
             if (fields[0].find_first_of("=[]\r\n;") != std::string::npos || fields[0].front() == ' ' ||

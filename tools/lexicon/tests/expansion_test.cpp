@@ -167,7 +167,7 @@ TEST(FrontEnd, ConjugationClassesFillEverySlotOfTheVerbRecord) {
     };
     for (const auto& [offset, pattern] : expected) {
         std::string want = pattern;
-        if (want[0] == '~') want.replace(0, 1, offset == 285 ? "t" : "y");
+        if (want[0] == '~') want[0] = offset == 285 ? 't' : 'y';
         EXPECT_EQ(at[offset], want) << offset;
     }
     EXPECT_EQ(f.Lines("mit"), std::vector<std::string>{"1\t01"});  // the generic record of the class
