@@ -131,10 +131,30 @@ const Row kRows[] = {
     // Step 5.4 (an adverb, then a noun/verb group whose verb has feature 5 '2').
     {Rule::SentenceStart, "Walk soon fell", "walk", "N"},
 
-    // Before "him": a group without a verb reading is its noun; a group whose
-    // adjective is "like" stays undecided.
+    // Before a pronoun with a form record ("him" of kind '1'; "it" and "her"
+    // of kind '2', "her" of sub-class '1' and feature 2 '2'), in the order
+    // the steps decide. No pronoun after the group: undecided.
+    {Rule::BeforePronoun, "fair soon", "fair", "-1"},
+    // Kind '2' of a sub-class other than '1': the verb, though a verb before
+    // the group would give the noun.
+    {Rule::BeforePronoun, "fed work it", "work", "V"},
+    // Without a verb reading: the noun, else the adjective.
     {Rule::BeforePronoun, "fair him", "fair", "N"},
+    {Rule::BeforePronoun, "fast him", "fast", "J"},
+    // After a preposition of sub-class '4', or a verb: the noun.
+    {Rule::BeforePronoun, "box of work him", "work", "N"},
+    {Rule::BeforePronoun, "make work him", "work", "N"},
+    {Rule::BeforePronoun, "fed work him", "work", "N"},
+    // A group whose adjective is "like" stays undecided.
     {Rule::BeforePronoun, "like him", "like", "-1"},
+    // After a noun of sub-class '6' that follows a preposition up to '4'.
+    {Rule::BeforePronoun, "at idea work him", "work", "N"},
+    // Feature 2 '2' of the pronoun: after a plain noun, or a preposition up
+    // to '4', the noun; otherwise the verb.
+    {Rule::BeforePronoun, "box work her", "work", "N"},
+    {Rule::BeforePronoun, "at work her", "work", "N"},
+    {Rule::BeforePronoun, "box work him", "work", "V"},
+    {Rule::BeforePronoun, "at work him", "work", "V"},
 
     // At a chunk end, a next chunk that opens with a preposition of sub-class '4'.
     {Rule::FollowingWord, "box work", "work", "N", 0, nullptr, "54000000"},
@@ -232,15 +252,6 @@ TEST(SentenceStartVerbRule, AfterACommaTheVerbGroupBeforeAPrepositionKeepsItsVer
         EXPECT_EQ(KeptClass(c, "like"), '2');
         EXPECT_EQ(KeptClass(c, "walk"), '?');
         EXPECT_TRUE(WellLinked(c));
-    });
-}
-
-TEST(BeforePronounRule, HimHasARecordBeginningWith1) {
-    LiveChain chain("nounverb");
-    chain.Run("fair him", [](EngineContext& c) {
-        const int him = FindGroup(c, "him").first;
-        ASSERT_NE(c.words[him].grammarRecord, nullptr);
-        EXPECT_EQ(c.words[him].grammarRecord[0], '1');
     });
 }
 

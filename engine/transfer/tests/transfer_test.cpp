@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,13 @@
 #include "instance/engine_context.h"
 #include "sornvamber.h"
 #include "tokenise/tests/hand_chain.h"
+#include "transfer/adverb_placement.h"
+#include "transfer/clause_order.h"
+#include "transfer/local_reordering.h"
+#include "transfer/runs.h"
+#include "transfer/sense_passes.h"
 #include "transfer/transfer.h"
+#include "transfer/word_rules.h"
 
 using enginetest::HandChain;
 
@@ -61,6 +68,58 @@ std::vector<int> RunSpies(engine::EngineContext& c) {
     EXPECT_EQ(result, c.outCursor);
     EXPECT_EQ(generated, 1);
     return calls;
+}
+
+TEST(TransferSequencer, TheTableRunsThePassesInTheirSlots) {
+    using C = engine::TransferCondition;
+    const struct {
+        int step;
+        void (*run)(engine::EngineContext&);
+        C condition;
+    } slots[] = {
+        {1, engine::MarkSubjectBeforeIsTo, C::TopLevelOnly},
+        {2, engine::ApplyWordRules, C::Always},
+        {3, engine::ResolvePhrasalVerbs, C::StandsDown},
+        {4, engine::ChooseVerbTransitivity, C::StandsDown},
+        {5, engine::FixCommaAndClassEOrder, C::Always},
+        {6, engine::FrontNegationNo, C::Always},
+        {7, engine::DropPronounBeforeThat, C::Always},
+        {8, engine::MarkInitialNounGroup, C::InitialNounGroup},
+        {9, engine::OrderAdjectivePairs, C::Always},
+        {10, engine::ChooseVerbSenseByFollower, C::Always},
+        {11, engine::MoveAdjective38BeforeNoun, C::Always},
+        {12, engine::ReorderAdjectiveGroups, C::Always},
+        {13, engine::ChooseModifierSense, C::StandsDown},
+        {14, engine::ChooseVerbSenseByObject, C::StandsDown},
+        {15, engine::MoveAdjectiveFBeforePronoun, C::Always},
+        {16, engine::ChooseClassDSense, C::Always},
+        {17, engine::MarkCoordinationRuns, C::Always},
+        {18, engine::InsertTheBeforeAdjectiveG, C::Always},
+        {19, engine::KeepNamePremodifiers, C::Always},
+        {20, engine::SelectAdverbSecondForm, C::Always},
+        {21, engine::MarkNamePremodifiers, C::Always},
+        {22, engine::MoveAdverbAfterVerb, C::Always},
+        {23, engine::SetAdjectiveAgreementTargets, C::Always},
+        {24, engine::DetachNameAndCompoundRuns, C::Always},
+        {25, engine::ApplyHSenses, C::Always},
+        {26, engine::ChooseStateSense, C::Always},
+        {27, engine::ChoosePrepositionBeforeNumber, C::Always},
+        {28, engine::DetachModifierRuns, C::Always},
+        {29, engine::AttachAdverbRuns, C::Always},
+        {30, engine::AttachPossessivePronouns, C::Always},
+        {31, engine::NoteClauseVerbFeature, C::Always},
+        {32, engine::FrontVerbs, C::Always},
+        {33, engine::MarkPrepositionalChains, C::Always},
+        {34, engine::MoveVerbAfterAuxiliary, C::Always},
+    };
+    static_assert(std::size(slots) == engine::kTransferPassCount);
+    const engine::TransferPass* table = engine::TransferPasses();
+    for (const auto& slot : slots) {
+        EXPECT_EQ(table[slot.step - 1].run, slot.run) << slot.step;
+        EXPECT_EQ(table[slot.step - 1].condition, slot.condition) << slot.step;
+    }
+    EXPECT_EQ(engine::DefaultTransferSteps().passes, table);
+    EXPECT_EQ(engine::DefaultTransferSteps().generate, &engine::GenerateArabic);
 }
 
 TEST(TransferSequencer, PassesRunInOrderUnderTheirConditions) {
