@@ -81,8 +81,9 @@ char Mood(EngineContext& c, int w) {
     if (p == c.sentenceHead || !gen::IsRealWord(c, p)) {
         // A verb cut into a chunk of its own after the words of its sentence
         // (its subject among them) takes what follows it as its object; one
-        // that transfer put before its subject is followed by that subject.
-        if (c.sentenceHead == 0 && c.sentenceStart == 0 && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB))
+        // that transfer put before its subject is followed by that subject,
+        // and so is one that opens its sentence ("Reads the boy a book.").
+        if (c.sentenceHead == 0 && c.chunkContinuesSentence && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB))
             return '2';
         return Sub(c, w) == '3' ? '2' : '1';
     }

@@ -6,7 +6,6 @@
 #include <QClipboard>
 
 #include "app/text_box.h"
-#include "support/scriptedprompt.h"
 
 using namespace editor;
 
@@ -59,21 +58,13 @@ TEST(EditCommands, PasteReplacesTheSelectionOrOpensADocumentFirst) {
     EXPECT_EQ(fresh.Text(), u"six"_qs);
 }
 
-TEST(EditCommands, SelectAllAndTheFolderPicker) {
+TEST(EditCommands, SelectAllSelectsTheWholeTextWithItsLineBreaks) {
     TextBox box;
     box.SetText(u"a\r\nb"_qs);
     EditSelectAll(&box);
     EXPECT_EQ(box.SelStart(), 0);
     EXPECT_EQ(box.SelLength(), 4);
     SelectAllText(static_cast<TextBox*>(nullptr));
-
-    support::ScriptedPromptService prompts;
-    support::InstallPrompts(&prompts);
-    prompts.AnswerPath(u"/picked"_qs);
-    EXPECT_EQ(BrowseForFolder(nullptr, u"Please select a folder."_qs), u"/picked"_qs);
-    EXPECT_EQ(BrowseForFolder(nullptr, u"Please select a folder."_qs), QString());  // cancelled
-    EXPECT_EQ(prompts.Calls().front().Title, u"Please select a folder."_qs);
-    support::InstallPrompts(nullptr);
 }
 
 }  // namespace

@@ -280,6 +280,33 @@ TEST_F(SpeechFixture, OptionsOkWritesTheFolderWithItsSeparatorAndCancelKeepsOnly
     }
 }
 
+TEST_F(DocFixture, TheOptionsFolderButtonStoresThePickedFolderWithOneFinalSeparator) {
+    const QString folder = temp.file(u"out"_qs);
+    const struct {
+        const char* what;
+        QString picked;  // empty: the picker is cancelled
+        QString stored;
+    } cases[] = {
+        {"a folder", folder, folder + u"/"_qs},
+        {"a folder with its separator", folder + u"/"_qs, folder + u"/"_qs},
+        {"the root", u"/"_qs, u"/"_qs},
+        {"cancelled", QString(), u"/before/"_qs},
+    };
+    for (const auto& k : cases) {
+        App().BatchTransPath = u"/before/"_qs;
+        settingFrm window(nullptr, main.get());
+        if (k.picked.isEmpty())
+            prompts.AnswerCancel();
+        else
+            prompts.AnswerPath(k.picked);
+        window.GetFileDialogueCmd()->click();
+        EXPECT_EQ(prompts.Calls().back().Title, u"Please select a folder."_qs) << k.what;
+        window.OkCmd()->click();
+        EXPECT_EQ(App().BatchTransPath, k.stored) << k.what;
+        EXPECT_EQ(Setting("Path", "BatchTransPath"), k.stored) << k.what;
+    }
+}
+
 TEST_F(DocFixture, OptionsWithoutSpeechDisableTheirSpeechPageWithTheReason) {
     struct Case {
         qint16 sound;

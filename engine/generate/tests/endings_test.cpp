@@ -256,14 +256,18 @@ TEST_F(Endings, SelectNounCaseByTheWordBefore) {
     chain.Clear();
     EXPECT_EQ(engine::SelectNounCase(*c(), chain.Word("v", '2', '3', kVerbFeatures)), '2');
     // A verb opening a chunk after its sentence's first words is followed by
-    // its object, unless transfer put it before its subject.
+    // its object, unless transfer put it before its subject; a verb that
+    // opens its sentence (no imperative, so no sentence start) by its subject.
     chain.Clear();
     c()->sentenceStart = 0;
     c()->inParagraph = 1;
     const int verb = chain.Word("v", '2', '1', kVerbFeatures);
+    EXPECT_EQ(engine::SelectNounCase(*c(), verb), '1');
+    c()->chunkContinuesSentence = 1;
     EXPECT_EQ(engine::SelectNounCase(*c(), verb), '2');
     c()->words[verb].flags4 |= engine::WF4_FRONTED_VERB;
     EXPECT_EQ(engine::SelectNounCase(*c(), verb), '1');
+    c()->chunkContinuesSentence = 0;
 }
 
 TEST_F(Endings, StemChangesBeforeASuffix) {

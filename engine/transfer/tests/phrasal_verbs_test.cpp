@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "platform/cp1256.h"
 #include "transfer/phrasal_verbs.h"
@@ -55,6 +56,9 @@ TEST(PhrasalVerbs, AVerbAndItsNounParticleTakeThePhrasesSenses) {
         const bool both = (c.words[Find(c, k.verb)].flags4 & WF4_PHRASE_SENSE) &&
                           (c.words[Find(c, k.particle)].flags4 & WF4_PHRASE_SENSE);
         EXPECT_EQ(both, k.phrase) << sentence;
+        // The verb conjugates by the table of the sense it took, not of the one it had.
+        const WordRecord& verb = c.words[Find(c, k.verb)];
+        if (k.phrase) EXPECT_EQ(verb.grammarRecord, GrammarRecordOf(verb.code, c)) << sentence;
     }
 }
 
