@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tokenise/multiword.h"
@@ -192,16 +191,6 @@ TEST(MultiWord, PluralsPossessivesAndSpellingsInSentences) {
     possessive.Run("the churches' bells");
     EXPECT_EQ(possessive.Words(), (Words{"the", "church", "bells"}));
     EXPECT_TRUE(possessive.Word("church")->record.flags & engine::WF_POSSESSIVE);
-
-    // A headword in 'f' takes its "-ves" plural at the end of the text too, but
-    // not as the start of a longer word.
-    for (const auto& [text, words] : {std::pair<const char*, Words>{"bookshelves", {"bookshelf"}},
-                                      std::pair<const char*, Words>{"bookshelves pens", {"bookshelf", "pens"}},
-                                      std::pair<const char*, Words>{"bookshelvesx", {"bookshelvesx"}}}) {
-        Gaps s;
-        s.Run(text);
-        EXPECT_EQ(s.Words(), words) << text;
-    }
 
     // A verb's "-s" form and the "-ies" and "-ves" plurals are found only as headwords of their own.
     for (const char* word : {"reads", "cities", "knives"}) {

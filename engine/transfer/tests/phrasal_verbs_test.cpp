@@ -58,7 +58,9 @@ TEST(PhrasalVerbs, AVerbAndItsNounParticleTakeThePhrasesSenses) {
         EXPECT_EQ(both, k.phrase) << sentence;
         // The verb conjugates by the table of the sense it took, not of the one it had.
         const WordRecord& verb = c.words[Find(c, k.verb)];
-        if (k.phrase) EXPECT_EQ(verb.grammarRecord, GrammarRecordOf(verb.code, c)) << sentence;
+        if (k.phrase) {
+            EXPECT_EQ(verb.grammarRecord, GrammarRecordOf(verb.code, c)) << sentence;
+        }
     }
 }
 
