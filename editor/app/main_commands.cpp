@@ -264,11 +264,15 @@ QMenu* MainEditor::Menu(int position) const {
 }
 
 void MainEditor::UpdateFileMenu() {
+    UpdateFileItems();
+    UpdateRecentItems(true);
+}
+
+void MainEditor::UpdateFileItems() {
     EditFrm* doc = ActiveEditFrm();
     const bool idle = doc && doc->Get_Trans_Status() != 0;
     for (QAction* a : saveActions_) a->setEnabled(idle);
     closeAction_->setEnabled(doc != nullptr);
-    UpdateRecentItems(true);
 }
 
 void MainEditor::UpdateEditMenu() {
@@ -294,6 +298,20 @@ void MainEditor::UpdateToolsMenu() {
     spellingAction_->setEnabled(doc);
     dictionaryAction_->setEnabled(doc);
     readTextAction_->setEnabled(doc && App().SoundPresent != 0 && App().SpeechReady != 0);
+}
+
+bool MainEditor::IsMenuShortcut(const QKeySequence& key) const {
+    for (const QMenu* menu : {fileMenu_, editMenu_, translateMenu_, toolsMenu_})
+        for (const QAction* a : menu->actions())
+            if (!a->shortcut().isEmpty() && a->shortcut() == key) return true;
+    return false;
+}
+
+void MainEditor::SettleMenuItems() {
+    UpdateFileItems();
+    UpdateEditMenu();
+    UpdateTranslateMenu();
+    UpdateToolsMenu();
 }
 
 void MainEditor::TileHorizontally() { TileStacked(*mdi_); }

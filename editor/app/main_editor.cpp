@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -82,6 +83,8 @@ MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
     speech_->SetSpeakButton(BarBtn(6));
     ConnectOwnWindows();
     vynTransCtrl1_ = new ctl::vynTransCtrl(this);
+    // The shortcut keys reach the focused control, not this window: see them all.
+    QApplication::instance()->installEventFilter(this);
 }
 
 MainEditor::~MainEditor() {
@@ -149,6 +152,12 @@ void MainEditor::ShowMenuHelp(int identifier) {
 }
 
 bool MainEditor::eventFilter(QObject* watched, QEvent* event) {
+    // A shortcut is matched after this event: its item must first take the
+    // state its menu's rules give now, not the one of the last opening.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this &&
+        IsMenuShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
+        SettleMenuItems();
     if (event->type() == QEvent::MouseButtonPress && (watched == panels_[1] || watched == panels_[2])) {
         SwitchInterfaceLanguage(watched == panels_[2] ? 1 : 0, *this);
         return true;

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -158,9 +159,13 @@ private:
     void FillFontBoxes();
     void BuildStatusBar();
     void UpdateFileMenu();
+    void UpdateFileItems();
     void UpdateEditMenu();
     void UpdateTranslateMenu();
     void UpdateToolsMenu();
+    // The menus' enable rules, for a shortcut that acts without its menu opening.
+    void SettleMenuItems();
+    bool IsMenuShortcut(const QKeySequence& key) const;
     void TranslateOrStop();
     // Toolbar button 6: the English box's selection, or its whole text, read aloud or the speech stopped.
     void SpeakButton();

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -78,6 +80,11 @@ TEST_F(CommandFixture, EachShortcutTriggersItsOwnItemAndCtrlSIsSetting) {
         spies.push_back(std::make_unique<QSignalSpy>(a, &QAction::triggered));
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
+        // What every item's rule asks, in the document that is active now.
+        TextBox* box = main->ActiveEditFrm()->Editor(main->ActiveEditFrm()->GetActiveEdit());
+        box->SetText(u"text"_qs);
+        box->SetSel(0, 2);
+        QApplication::clipboard()->setText(u"x"_qs);
         for (auto& spy : spies) spy->clear();
         const QKeyCombination key = cases[i].first[0];
         QTest::keyClick(main.get(), key.key(), key.keyboardModifiers());
@@ -149,6 +156,49 @@ TEST_F(CommandFixture, MenusEnableTheirItemsByTheActiveDocumentAsTheyOpen) {
         main->MenuItem(QString::fromLatin1(item))->trigger();
     EXPECT_EQ(prompts.Calls().size(), asked);
     EXPECT_EQ(main->DocumentCount(), 0);
+}
+
+// A shortcut follows what its item's rule says at the key press, whatever the
+// state its menu left at its last opening.
+TEST_F(CommandFixture, AShortcutActsOnTheStateOfNowNotOnTheLastMenuOpening) {
+    ShowMain();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    EditFrm& doc = Doc();
+    TextBox* box = doc.Editor(0);
+    box->setFocus();
+    EditFrmTestAccess::SetActiveEdit(doc, 0);
+    const auto findShown = [this] { return main->FindWindow() && main->FindWindow()->isVisible(); };
+    for (const QKeyCombination key : {QKeyCombination(Qt::CTRL, Qt::Key_F), QKeyCombination(Qt::Key_F3)}) {
+        const std::string name = QKeySequence(key).toString().toStdString();
+        if (main->FindWindow()) main->FindWindow()->hide();
+        box->SetText(QString());
+        emit main->Menu(1)->aboutToShow();  // over the empty box: Find and Find Next off
+        ASSERT_FALSE(Enabled("mnuFind0"));
+        box->activateWindow();
+        QTest::keyClicks(box, u"cat"_qs);
+        ASSERT_EQ(box->Text(), u"cat"_qs);
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(findShown()) << name << " after text was typed";
+
+        main->FindWindow()->hide();
+        main->activateWindow();
+        box->setFocus();
+        emit main->Menu(1)->aboutToShow();  // over text: on
+        box->SetText(QString());
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(findShown()) << name << " on an emptied box does nothing, as its item is off";
+    }
+
+    // Translate after the menu was opened during a run that has ended since.
+    QSignalSpy translate(main->MenuItem(u"mnuTrans0"_qs), &QAction::triggered);
+    EditFrmTestAccess::SetTransStatus(doc, 0);
+    emit main->Menu(2)->aboutToShow();
+    EditFrmTestAccess::SetTransStatus(doc, -1);
+    main->activateWindow();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F5);
+    EXPECT_EQ(translate.count(), 1);
 }
 
 TEST_F(CommandFixture, RecentFilesAreNumberedWithTheirSeparatorOnlyWhileOneIsListed) {
