@@ -20,6 +20,7 @@
 #include "core/engine_adapter.h"
 #include "platform/paths.h"
 #include "support/settingsfile.h"
+#include "support/vynff.h"
 
 namespace editor {
 namespace {
@@ -153,7 +154,9 @@ void EditFrm::MapEditSetting() const { MappedEditSetting() = setting_; }
 void EditFrm::Activated() {
     Set_MDI_Properties(setting_.TransStatus != 0);
     if (host_.ShowSettings) host_.ShowSettings(setting_, setting_.ActiveEdit, setting_.WindowStyle != 0, true);
-    setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+    const bool rightToLeft = App().Language == 1;
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    support::vynff::Shared().vynChangeSystemMenu(this, rightToLeft ? 1 : 0);
 }
 
 void EditFrm::SyncEditor() {

@@ -360,6 +360,8 @@ void MainEditor::DoMyCaps() {
     };
     for (const auto& [control, key] : tips) control->setToolTip(GetCaption(*key, control->toolTip()));
     Panel(1)->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // This window's system menu is the window manager's; the documents' are ours.
+    for (EditFrm* doc : Documents()) support::vynff::Shared().vynChangeSystemMenu(doc, arabic ? 1 : 0);
     if (!arabic) return;
     // The File menu numbers its recent items again when it opens.
     UpdateRecentItems(false);
@@ -470,6 +472,10 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
     const QSize wanted = doc->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A document window's system menu holds the standard items only: Qt's
+    // "Stay on Top" (its one checkable item) has no place among them.
+    for (QAction* a : sub->systemMenu()->actions())
+        if (a->isCheckable()) sub->systemMenu()->removeAction(a);
     sub->show();
     sub->resize(wanted + (sub->size() - doc->size()));
     mdi_->setActiveSubWindow(sub);
