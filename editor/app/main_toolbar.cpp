@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -197,8 +199,10 @@ void MainEditor::ShowDocumentSettings(const EditSetting& setting, int box, bool 
     bIBtn_[1]->setChecked(setting.FontItalic[i] != 0);
     cmdOptions_->setProperty("Tag", u"0"_qs);
     if (activation) fontCombosReady_ = false;
-    // A name the list does not hold shows no name.
-    fontCombo_->setCurrentIndex(fontCombo_->findText(setting.FontName[i], Qt::MatchFixedString));
+    // A face that is not installed is drawn in a substitute: the box names the face the text shows.
+    int face = fontCombo_->findText(setting.FontName[i], Qt::MatchFixedString);
+    if (face < 0) face = fontCombo_->findText(QFontInfo(QFont(setting.FontName[i])).family(), Qt::MatchFixedString);
+    fontCombo_->setCurrentIndex(face);
     fontSzCombo_->setCurrentText(QString::number(setting.FontSize[i]));
     if (activation) fontCombosReady_ = true;
 }

@@ -239,7 +239,9 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
     EXPECT_TRUE(main->CmdOptions()->isChecked());
     EXPECT_TRUE(main->B_I_Btn(0)->isChecked());
     EXPECT_FALSE(main->B_I_Btn(1)->isChecked());
-    EXPECT_EQ(main->Fontcombo()->currentIndex(), -1) << "a face the list lacks shows no name";
+    EXPECT_EQ(main->Fontcombo()->currentText(), QFontInfo(doc.Editor(0)->font()).family())
+        << "a face the list lacks shows the face the box is drawn in";
+    EXPECT_GE(main->Fontcombo()->currentIndex(), 0);
     EXPECT_EQ(main->FontSzCombo()->currentText(), u"12"_qs);
     EXPECT_TRUE(main->FontCombosReady());
     EXPECT_EQ(main->CmdOptions()->property("Tag").toString(), u"0"_qs);
@@ -248,6 +250,14 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
     EXPECT_EQ(s.WindowStyle, 7);
     EXPECT_EQ(s.FontName[0], u"No Such Face"_qs);
     EXPECT_EQ(s.FontBold[0], -1);
+    // The design faces, as a first start has them, name their installed substitutes.
+    for (const auto& [design, drawn] : {std::pair{u"MS Sans Serif"_qs, u"DejaVu Sans"_qs},
+                                        std::pair{u"Simplified Arabic"_qs, u"Amiri"_qs}}) {
+        s.FontName[0] = design;
+        doc.Activated();
+        EXPECT_EQ(main->Fontcombo()->currentText(), drawn) << design.toStdString();
+        EXPECT_EQ(s.FontName[0], design) << "the document keeps its own face";
+    }
 
     main->TransOp(2)->click();
     EXPECT_EQ(s.TransOp[2], -1);
