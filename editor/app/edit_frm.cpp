@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
+#include <limits>
 
 #include "app/app_setting.h"
 #include "app/captions.h"
@@ -110,7 +111,7 @@ void EditFrm::SetFontParam(const QVariant& param, qint32 function) {
     case 1: {
         bool ok = false;
         const int size = param.toInt(&ok);
-        if (!ok || size <= 0) return;
+        if (!ok || size <= 0 || size > std::numeric_limits<qint16>::max()) return;
         setting_.FontSize[Index(box)] = static_cast<qint16>(size);
         break;
     }

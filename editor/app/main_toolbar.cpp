@@ -12,6 +12,7 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/edit_frm.h"
+#include "app/edit_setting.h"
 #include "app/main_editor.h"
 
 namespace editor {
@@ -115,6 +116,15 @@ void MainEditor::BuildToolbar() {
             if (!fontCombosReady_ || text.isEmpty()) return;
             if (EditFrm* doc = ActiveEditFrm()) doc->SetFontParam(text, function);
         });
+    // A size typed and entered acts as a chosen one; a size the document
+    // refuses gives way to the one it has.
+    connect(fontSzCombo_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        EditFrm* doc = ActiveEditFrm();
+        if (!fontCombosReady_ || !doc) return;
+        if (!fontSzCombo_->currentText().isEmpty()) doc->SetFontParam(fontSzCombo_->currentText(), 1);
+        const EditSetting& setting = doc->Setting();
+        fontSzCombo_->setCurrentText(QString::number(setting.FontSize[static_cast<std::size_t>(setting.ActiveEdit & 1)]));
+    });
     bar->addSeparator();
     cmdOptions_ = Button(bar, u"CmdOptions"_qs, QStyle::SP_TitleBarNormalButton, u"Mode"_qs,
                          u"Change screen mode (Horizontal/Vertical)"_qs, true);

@@ -276,6 +276,22 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
     emit main->FontSzCombo()->textActivated(u"20"_qs);
     EXPECT_EQ(s.FontSize[0], 20);
     EXPECT_EQ(doc.Editor(0)->font().pointSize(), 20);
+
+    // A size typed into the box and entered: taken when the document takes it,
+    // else the box shows the size the text has.
+    struct Typed {
+        const char* text;
+        int size;
+    };
+    for (const Typed& t : {Typed{"30", 30}, Typed{"abc", 30}, Typed{"0", 30}, Typed{"40000", 30}, Typed{"13", 13}}) {
+        QLineEdit* edit = main->FontSzCombo()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(t.text));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(s.FontSize[0], t.size) << t.text;
+        EXPECT_EQ(doc.Editor(0)->font().pointSize(), t.size) << t.text;
+        EXPECT_EQ(main->FontSzCombo()->currentText(), QString::number(t.size)) << t.text;
+    }
 }
 
 TEST_F(CommandFixture, TheTranslateButtonStopsARunAfterItsParagraphAndShowsTranslateAgain) {
