@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -35,6 +38,7 @@
 #include "app/find_frm.h"
 #include "app/logo_frm.h"
 #include "app/main_editor.h"
+#include "app/mnu_frm.h"
 #include "app/par_trans.h"
 #include "app/print_frm.h"
 #include "app/setting_frm.h"
@@ -718,6 +722,69 @@ TEST(EditorWindow, EveryWindowAndEachOfItsControlsStayInsideInBothInterfaces) {
         ASSERT_NE(partial, nullptr);
         ExpectInside(*partial, where + "partial translation window");
         partial->close();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a new user sees of the document window's system menu and of the
+// Meaning submenu's class pictures (the default), in both interfaces.
+TEST(EditorWindow, TheSystemMenuAndTheMeaningPicturesOnAFirstStart) {
+    ShownEditor editor;
+    {
+        QFile settings(editor.config.file(u"sorn2000.ini"_qs));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Options]\r\nShow Meaning=0\r\n");
+    }
+    ASSERT_TRUE(editor.Start());
+    MainEditor& w = *editor.w;
+    EditFrm* doc = w.ActiveEditFrm();
+    ASSERT_NE(doc, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    for (const bool arabic : {false, true}) {
+        const QString suffix = arabic ? u"-arabic.png"_qs : u"-english.png"_qs;
+        w.LanguageAction(arabic ? 1 : 0)->trigger();
+        Settle(w);
+        sub->showSystemMenu();
+        QMenu* system = sub->systemMenu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(system));
+        Settle(*system);
+        EXPECT_TRUE(system->grab().save(editor.shots + u"/system-menu"_qs + suffix));
+        QStringList texts;
+        for (const QAction* a : system->actions())
+            if (!a->isSeparator()) texts << a->text();
+        EXPECT_EQ(texts.contains(QString::fromUtf8("إ&غلاق")), arabic);
+        EXPECT_EQ(texts.contains(u"&Close"_qs), !arabic);
+        system->hide();
+
+        doc->Editor(0)->SetText(u"I drink"_qs);
+        doc->Editor(0)->setFocus();
+        doc->Editor(0)->SetSel(7, 0);
+        bool seen = false;
+        ContextMenuTesting().Popup = [&](MnuFrm& f) {
+            ASSERT_TRUE(f.mnumeaning->menuAction()->isVisible());
+            f.mnumeaning->popup(w.mapToGlobal(QPoint(200, 150)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.mnumeaning));
+            Settle(*f.mnumeaning);
+            const QImage shot = f.mnumeaning->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shot.save(editor.shots + u"/meaning-pictures"_qs + suffix));
+            f.mnumeaning->hide();
+            seen = !f.mnumeaning->actions().isEmpty();
+            // Each class's picture whole, pixel for pixel, where its name can be read.
+            for (QAction* item : f.mnumeaning->actions()) {
+                const QString tag = item->data().toString();
+                const QImage picture = PosPicture(tag.isEmpty() ? u'0' : tag[0], App().Language).toImage().convertToFormat(QImage::Format_RGB32);
+                EXPECT_TRUE(Contains(shot, f.mnumeaning->actionGeometry(item), picture)) << tag.toStdString();
+            }
+        };
+        QTextCursor caret(doc->Editor(0)->document());
+        caret.setPosition(7);
+        doc->RightPress(0, doc->Editor(0)->cursorRect(caret).center(), Qt::NoModifier);
+        ContextMenuTesting() = ContextMenuTestHooks();
+        EXPECT_TRUE(seen);
     }
 }
 
