@@ -129,6 +129,9 @@ public:
     void ShowHelpContent();
     // File > Print Setup: the printer dialog on the program's printer.
     void PrintSetup();
+    // Before File > Print with no printer queue and no file chosen: that
+    // dialog, for a PDF file; false when no printer was chosen.
+    bool ChoosePrinterWhenNone();
     // Reads `text` aloud, or stops the speech that runs (the context menu's Read Text).
     void SpeakText(const QString& text);
     Speech& SpeechModule() const { return *speech_; }

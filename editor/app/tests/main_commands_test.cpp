@@ -377,7 +377,7 @@ TEST_F(CommandFixture, PrintSetupAsksThePrinterDialogWithItsFlags) {
     main->MenuItem(u"mnuPrintSetup"_qs)->trigger();
     ASSERT_EQ(prompts.Calls().size(), 1u);
     EXPECT_EQ(prompts.Calls()[0].kind, support::PromptCall::Kind::Print);
-    EXPECT_EQ(prompts.Calls()[0].Style, 526404u);
+    EXPECT_EQ(prompts.Calls()[0].Style, 2116u) << "no selection, printer setup, help; printing to a file offered";
     // The print items set the print dialog's mode before their hooks run.
     QList<qint16> modes;
     main->Commands().Print = [&] { modes.append(App().PrintMode); };
