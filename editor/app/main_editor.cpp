@@ -281,7 +281,7 @@ void MainEditor::WriteLiveUpdateList() {
         if (!support::IsProgramRunning(program)) DeletePrefFile();
         programLock_ = std::make_unique<support::ProgramLock>(program);
     }
-    editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile()));
+    editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile(), wordLists_->LibraryFile()));
 }
 
 void MainEditor::Load_Init_Info() {

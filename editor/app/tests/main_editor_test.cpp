@@ -24,10 +24,12 @@
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/text_box.h"
+#include "app/update_client.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "core/locales.h"
 #include "core/testing/engine_double.h"
+#include "support/live_update_file.h"
 #include "support/profiletext.h"
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
@@ -127,6 +129,10 @@ TEST_F(MainFixture, AFirstStartMakesTheUsersDictionaryFolder) {
     ASSERT_EQ(w.Documents().size(), 1);
     EXPECT_EQ(w.Documents()[0]->windowTitle(), u"Untitled1"_qs);
     EXPECT_TRUE(Messages().isEmpty());
+    // The update program keeps the word-list library current with the rest.
+    const QString product = support::ProductNameOf(RunningProgramPath());  // this test's program
+    EXPECT_EQ(QFileInfo(support::ReadLiveUpdateValue(product, u"File1"_qs)).fileName(), u"libvynLookUp.so"_qs);
+    EXPECT_EQ(support::ReadLiveUpdateValue(product, u"File2"_qs), QFileInfo(engine.LibraryFile()).canonicalFilePath());
 }
 
 TEST_F(MainFixture, CtrlDOpensTheDictionaryWindowOnTheBundledWordLists) {
