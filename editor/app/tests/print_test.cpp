@@ -173,7 +173,9 @@ TEST_F(PrintFixture, AParagraphOverManyPagesLosesNoWordAndShowsEachPage) {
         EXPECT_EQ(labels, QStringList{u"Page 2"_qs});
         const double limit = mode == 2 ? 1440 : 3240;
         for (const Printed& p : surface.Prints)
-            if (!p.Rtl && p.Text != u" "_qs) EXPECT_LE(p.X + 100.0 * p.Text.size(), limit) << p.Text.toStdString();
+            if (!p.Rtl && p.Text != u" "_qs) {
+                EXPECT_LE(p.X + 100.0 * p.Text.size(), limit) << p.Text.toStdString();
+            }
     }
     label.setLayoutDirection(Qt::RightToLeft);
     surface.Prints.clear();
