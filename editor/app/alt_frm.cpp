@@ -123,6 +123,7 @@ AltFrm::AltFrm(EngineAdapter& engine, EditFrm& doc, QWidget* parent)
     if (place.Height != 0) {
         move(place.Left, place.Top);
         resize(place.Width, place.Height);
+        KeepOnScreen(*this);
     } else {
         CenterForm(*this);
     }
@@ -182,6 +183,7 @@ void AltFrm::Layout() {
         cmd_[3]->resize(std::max(0, cmd_[2]->x() - cmd_[3]->x() - k120), cmd_[3]->height());
         place(cmd_[4], k120, top + buttonHeight + k60);
     }
+    FitNextWord();
     // The box shows the Arabic as the document's Arabic box does.
     const QFont arabic = doc_.Editor(1)->font();
     QFont font = text1_->font();
@@ -190,6 +192,15 @@ void AltFrm::Layout() {
     font.setBold(arabic.bold());
     font.setItalic(arabic.italic());
     text1_->setFont(font);
+}
+
+void AltFrm::FitNextWord() {
+    // The button below the text box takes the room its caption needs, within
+    // the box's width, and stays inside the window on the side it starts from.
+    const int room = std::max(0, text1_->width());
+    const int width = std::min(std::max(kNextWordWidth, cmd_[4]->sizeHint().width()), room);
+    cmd_[4]->resize(width, cmd_[4]->height());
+    if (App().Language == 0) cmd_[4]->move(std::min(cmd_[4]->x(), text1_->x() + text1_->width() - width), cmd_[4]->y());
 }
 
 bool AltFrm::eventFilter(QObject* watched, QEvent* event) {
@@ -380,6 +391,7 @@ bool AltFrm::DoHighlight(const QString& text, int tries, int start, QTreeWidgetI
     if (found_) tree_->setCurrentItem(found_);
     cmd_[4]->setText(u"Next <"_qs + text + u'>');
     cmd_[4]->setEnabled(true);
+    FitNextWord();
     return true;
 }
 

@@ -67,6 +67,8 @@ protected:
 private:
     void DoMyCaps();
     void Layout();
+    // Next Word's width for its caption, inside the window.
+    void FitNextWord();
     void Next();
     void Previous();
     void Apply();

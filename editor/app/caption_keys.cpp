@@ -38,6 +38,7 @@ const CaptionKey M27{"MSG", "M27",
                      "Some characters of the text were sent to the translation replaced, or the translation was longer "
                      "than the box holds and was cut to 40,000 characters"};
 const CaptionKey M30{"MSG", "M30", "This word cannot be added to a word list"};
+const CaptionKey M31{"MSG", "M31", "Occurrences replaced:"};
 
 const CaptionKey MainFile{"D13", "C02", "&File"};
 const CaptionKey MainNew{"D13", "C03", "&New"};
@@ -208,7 +209,7 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainHelp, &MainAbout,
         &M28, &M29, &BatchCaption, &BatchTranslate, &BatchCancel, &BatchDelete, &BatchClearAll, &BatchDirectories,
         &BatchFiles, &BatchToTranslate, &BatchEnglishText,
-        &M30, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
+        &M30, &M31, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
         &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
         &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
         &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,

@@ -22,6 +22,8 @@ extern const CaptionKey M24, M25;
 extern const CaptionKey M26, M27;
 // A word that a word list cannot hold.
 extern const CaptionKey M30;
+// Replace All's count of the replacements it made, for the status bar.
+extern const CaptionKey M31;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
     MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainDictionary, MainParaAlign,

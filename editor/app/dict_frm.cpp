@@ -93,6 +93,9 @@ Dict_Frm::Dict_Frm(EngineAdapter& engine, WordListLibrary& lists, QWidget* paren
 
     lookUpTree_ = new QTreeWidget(frame);
     lookUpTree_->setHeaderHidden(true);
+    // An entry runs to 255 characters: no text is cut, the view scrolls to it.
+    lookUpTree_->header()->setStretchLastSection(false);
+    lookUpTree_->setTextElideMode(Qt::ElideNone);
     auto* label1 = new QFrame(frame);
     label1->setObjectName(QStringLiteral("label1"));
     label1->setFrameShape(QFrame::StyledPanel);
@@ -147,6 +150,7 @@ Dict_Frm::Dict_Frm(EngineAdapter& engine, WordListLibrary& lists, QWidget* paren
     connect(findCmd_, &QPushButton::clicked, this, &Dict_Frm::Find);
     connect(findTxt_, &QLineEdit::returnPressed, this, &Dict_Frm::Find);
     findTxt_->installEventFilter(this);
+    lookUpTree_->viewport()->installEventFilter(this);
     connect(ssCommand1_, &QPushButton::clicked, this, &QDialog::accept);
 
     DoMyCaps();
@@ -230,6 +234,7 @@ void Dict_Frm::ShowEntries(LookUp lookUp) {
     lookUpTree_->clear();
     lookUp();  // a refused file lists nothing: the count says 0
     lookUpTree_->show();
+    FitResults();
     int nodes = 0;
     for (int i = 0; i < lookUpTree_->topLevelItemCount(); ++i) nodes += 1 + lookUpTree_->topLevelItem(i)->childCount();
     label3_->setText(QString::number(nodes / 2) + u' ' + GetCaption(Captions::DictEntries));
@@ -275,6 +280,14 @@ void Dict_Frm::Search() {
     }
     // Expanded once their meanings are in: a node without children does not stay open.
     for (QTreeWidgetItem* node : std::as_const(classes)) node->setExpanded(true);
+    FitResults();
+}
+
+void Dict_Frm::FitResults() {
+    // As wide as the view, or as the longest line, which the view then scrolls to.
+    lookUpTree_->resizeColumnToContents(0);
+    if (lookUpTree_->columnWidth(0) < lookUpTree_->viewport()->width())
+        lookUpTree_->setColumnWidth(0, lookUpTree_->viewport()->width());
 }
 
 void Dict_Frm::AddLookupEntry(const QString& headword, const QString& entry) {
@@ -284,13 +297,17 @@ void Dict_Frm::AddLookupEntry(const QString& headword, const QString& entry) {
     node->setData(0, kKeyRole, QStringLiteral("R%1").arg(n));
     node->setForeground(0, QColor(Qt::yellow));
     node->setBackground(0, QColor(Qt::black));
+    node->setToolTip(0, headword);
     auto* child = new QTreeWidgetItem(node, QStringList{entry});
+    // As rich text a tooltip wraps its lines: a long entry stays on the screen.
+    child->setToolTip(0, u"<p>"_qs + entry.toHtmlEscaped() + u"</p>"_qs);
     child->setData(0, kKeyRole, QStringLiteral("RR%1").arg(n + 1));
     node->setExpanded(true);
 }
 
 bool Dict_Frm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == findTxt_ && event->type() == QEvent::FocusIn) SetKeyboardDirection(findTxt_, false);
+    if (watched == lookUpTree_->viewport() && event->type() == QEvent::Resize) FitResults();
     return QDialog::eventFilter(watched, event);
 }
 

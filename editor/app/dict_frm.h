@@ -60,6 +60,8 @@ private:
     // The meanings of lookupTxt's word in the bilingual dictionary, whichever
     // dictionary is chosen.
     void Search();
+    // The results' column takes the width of their longest line.
+    void FitResults();
     // Steps 2 to 4 of a letter or a find: the results of `lookUp` and their count.
     template <typename LookUp>
     void ShowEntries(LookUp lookUp);

@@ -342,7 +342,9 @@ void DirectTrans::TranslateClick() {
         return;
     }
     const QList<QTreeWidgetItem*> nodes = FileNodes();
-    if (!nodes.isEmpty() && OutputFolderUsable()) {
+    // Declining to choose a folder ends here: nothing was translated to report.
+    if (!nodes.isEmpty() && !OutputFolderUsable()) return;
+    if (!nodes.isEmpty()) {
         Picture1->setEnabled(false);
         Command2->setText(tr("Stop"));
         setting_.TransStatus = 0;

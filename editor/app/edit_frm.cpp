@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
+#include <limits>
 
 #include "app/app_setting.h"
 #include "app/captions.h"
@@ -20,6 +21,7 @@
 #include "core/engine_adapter.h"
 #include "platform/paths.h"
 #include "support/settingsfile.h"
+#include "support/vynff.h"
 
 namespace editor {
 namespace {
@@ -109,7 +111,7 @@ void EditFrm::SetFontParam(const QVariant& param, qint32 function) {
     case 1: {
         bool ok = false;
         const int size = param.toInt(&ok);
-        if (!ok || size <= 0) return;
+        if (!ok || size <= 0 || size > std::numeric_limits<qint16>::max()) return;
         setting_.FontSize[Index(box)] = static_cast<qint16>(size);
         break;
     }
@@ -153,7 +155,9 @@ void EditFrm::MapEditSetting() const { MappedEditSetting() = setting_; }
 void EditFrm::Activated() {
     Set_MDI_Properties(setting_.TransStatus != 0);
     if (host_.ShowSettings) host_.ShowSettings(setting_, setting_.ActiveEdit, setting_.WindowStyle != 0, true);
-    setLayoutDirection(App().Language == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+    const bool rightToLeft = App().Language == 1;
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    support::vynff::Shared().vynChangeSystemMenu(this, rightToLeft ? 1 : 0);
 }
 
 void EditFrm::SyncEditor() {

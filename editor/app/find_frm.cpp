@@ -64,10 +64,12 @@ bool Fits(const TextBox& box, const QString& replacement) {
 
 }  // namespace
 
-FindFrm::FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> activeDocument, QWidget* owner)
+FindFrm::FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> activeDocument,
+                 std::function<void(const QString&)> status, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       activeBox_(std::move(activeBox)),
-      activeDocument_(std::move(activeDocument)) {
+      activeDocument_(std::move(activeDocument)),
+      status_(std::move(status)) {
     setObjectName(u"FindFrm"_qs);
     setWindowTitle(u"Find"_qs);
     setModal(false);
@@ -127,6 +129,12 @@ void FindFrm::changeEvent(QEvent* event) {
 }
 
 bool FindFrm::FindNextText(int focus, int skip) {
+    if (FindInBox(focus, skip)) return true;
+    if (activeBox_ && activeBox_()) ShowMessage(this, Captions::M10, support::MsgBoxStyle::Exclamation);
+    return false;
+}
+
+bool FindFrm::FindInBox(int focus, int skip) {
     TextBox* box = activeBox_ ? activeBox_() : nullptr;
     if (!box) return false;
     const QString wanted = findbox_->currentText();
@@ -136,10 +144,7 @@ bool FindFrm::FindNextText(int focus, int skip) {
     qsizetype at = wanted.isEmpty() ? -1 : text.indexOf(wanted, from, Qt::CaseInsensitive);
     if (chk_->isChecked())
         while (at >= 0 && !WholeWord(text, at, wanted.size())) at = text.indexOf(wanted, at + 1, Qt::CaseInsensitive);
-    if (at < 0) {
-        ShowMessage(this, Captions::M10, support::MsgBoxStyle::Exclamation);
-        return false;
-    }
+    if (at < 0) return false;
     box->SetSel(static_cast<int>(at), static_cast<int>(wanted.size()));
     if (focus == 1) box->setFocus();
     return true;
@@ -190,12 +195,18 @@ void FindFrm::ReplaceAll() {
         return;
     }
     TextBox* box = activeBox_ ? activeBox_() : nullptr;
+    int replaced = 0;
+    bool found = false;
     // Each search starts at the caret, after the text just put in.
-    while (box && FindNextText(0, 2)) {
+    while (box && (found = FindInBox(0, 2))) {
         // A full box keeps the match rather than take a cut replacement.
         if (!Fits(*box, repbox_->currentText())) break;
         box->SetSelText(repbox_->currentText());
+        ++replaced;
     }
+    // "Not found" after replacements would read as a failure: the count says what was done.
+    if (replaced > 0 && status_) status_(GetCaption(Captions::M31) + u' ' + QString::number(replaced));
+    else if (box && !found && replaced == 0) ShowMessage(this, Captions::M10, support::MsgBoxStyle::Exclamation);
     AddtoCombo(findbox_);
     AddtoCombo(repbox_);
     Cancel();

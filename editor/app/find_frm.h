@@ -19,8 +19,9 @@ public:
     static constexpr int kHistory = 20;
 
     // `activeBox` names the active box of the active document (nullptr without
-    // one); `activeDocument` its window.
-    FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> activeDocument, QWidget* owner);
+    // one); `activeDocument` its window; `status` shows a line in the status bar.
+    FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> activeDocument,
+            std::function<void(const QString&)> status, QWidget* owner);
 
     // Searches the active box from its caret for the find box's text, ignoring
     // letter case: `skip` 1 passes over the first character of a selection;
@@ -49,8 +50,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // FindNextText without its message: whether the text was found and selected.
+    bool FindInBox(int focus, int skip);
+
     std::function<TextBox*()> activeBox_;
     std::function<QWidget*()> activeDocument_;
+    std::function<void(const QString&)> status_;
     QLabel* findlbl_;
     QLabel* replbl_;
     QComboBox* findbox_;

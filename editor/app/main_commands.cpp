@@ -22,6 +22,7 @@
 #include "app/messages.h"
 #include "app/direct_trans.h"
 #include "app/print_frm.h"
+#include "app/printer_surface.h"
 #include "app/process_printer.h"
 #include "app/text_box.h"
 #include "app/window_arrange.h"
@@ -41,12 +42,12 @@ enum MenuId {
 };
 static_assert(IdContent <= 60);
 
-// No selection, printer setup, help button, print to file disabled.
+// No selection, printer setup, help button. Printing to a file stays on: on a
+// machine without a printer queue a PDF file is the one printer there is.
 constexpr std::uint32_t kPrintSetupFlags = support::PrintDialogFlags::NoSelection |
                                            support::PrintDialogFlags::PrintSetup |
-                                           support::PrintDialogFlags::ShowHelp |
-                                           support::PrintDialogFlags::DisablePrintToFile;
-static_assert(kPrintSetupFlags == 526404);
+                                           support::PrintDialogFlags::ShowHelp;
+static_assert(kPrintSetupFlags == 2116);
 
 QAction* Item(QMenu* menu, const char* name, const CaptionKey& key, int id, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(QString::fromUtf8(key.Default));
@@ -155,7 +156,10 @@ void MainEditor::BuildMenus() {
     commands_.Spelling = [this] { Spelling(); };
     commands_.Alternatives = [this] { AltWords(); };
     // The print dialog, in the mode its menu item has set.
-    commands_.Print = commands_.PrintColumns = commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
+    commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
+    commands_.Print = commands_.PrintColumns = [this] {
+        if (ChoosePrinterWhenNone()) PrintFrm::Show(ActiveEditFrm(), this);
+    };
     ConnectMenus();
 }
 
@@ -264,11 +268,15 @@ QMenu* MainEditor::Menu(int position) const {
 }
 
 void MainEditor::UpdateFileMenu() {
+    UpdateFileItems();
+    UpdateRecentItems(true);
+}
+
+void MainEditor::UpdateFileItems() {
     EditFrm* doc = ActiveEditFrm();
     const bool idle = doc && doc->Get_Trans_Status() != 0;
     for (QAction* a : saveActions_) a->setEnabled(idle);
     closeAction_->setEnabled(doc != nullptr);
-    UpdateRecentItems(true);
 }
 
 void MainEditor::UpdateEditMenu() {
@@ -296,6 +304,20 @@ void MainEditor::UpdateToolsMenu() {
     readTextAction_->setEnabled(doc && App().SoundPresent != 0 && App().SpeechReady != 0);
 }
 
+bool MainEditor::IsMenuShortcut(const QKeySequence& key) const {
+    for (const QMenu* menu : {fileMenu_, editMenu_, translateMenu_, toolsMenu_})
+        for (const QAction* a : menu->actions())
+            if (!a->shortcut().isEmpty() && a->shortcut() == key) return true;
+    return false;
+}
+
+void MainEditor::SettleMenuItems() {
+    UpdateFileItems();
+    UpdateEditMenu();
+    UpdateTranslateMenu();
+    UpdateToolsMenu();
+}
+
 void MainEditor::TileHorizontally() { TileStacked(*mdi_); }
 void MainEditor::TileVertically() { TileSideBySide(*mdi_); }
 void MainEditor::ArrangeIcons() { LineUpMinimised(*mdi_); }
@@ -304,6 +326,14 @@ void MainEditor::ShowHelpContent() {
     const char* page = App().Language == 1 ? "Vamber Sorn A.HTML" : "Vamber Sorn E.HTML";
     const QString path = QString::fromStdString(plat::ProgramFolder()) + u"/Help/"_qs + QString::fromLatin1(page);
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool MainEditor::ChoosePrinterWhenNone() {
+    QPrinter& printer = ProcessPrinter();
+    EditFrm* doc = ActiveEditFrm();
+    // Nothing to print asks for nothing: the print dialog closes at once.
+    if (HasPrinter(printer) || !doc || doc->Editor(doc->GetActiveEdit())->Length() == 0) return true;
+    return support::Prompts().PrintDialog(this, printer, kPrintSetupFlags) && HasPrinter(printer);
 }
 
 void MainEditor::PrintSetup() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -82,6 +83,8 @@ MainEditor::MainEditor(EngineAdapter& engine, QWidget* parent)
     speech_->SetSpeakButton(BarBtn(6));
     ConnectOwnWindows();
     vynTransCtrl1_ = new ctl::vynTransCtrl(this);
+    // The shortcut keys reach the focused control, not this window: see them all.
+    QApplication::instance()->installEventFilter(this);
 }
 
 MainEditor::~MainEditor() {
@@ -149,6 +152,12 @@ void MainEditor::ShowMenuHelp(int identifier) {
 }
 
 bool MainEditor::eventFilter(QObject* watched, QEvent* event) {
+    // A shortcut is matched after this event: its item must first take the
+    // state its menu's rules give now, not the one of the last opening.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this &&
+        IsMenuShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
+        SettleMenuItems();
     if (event->type() == QEvent::MouseButtonPress && (watched == panels_[1] || watched == panels_[2])) {
         SwitchInterfaceLanguage(watched == panels_[2] ? 1 : 0, *this);
         return true;
@@ -272,7 +281,7 @@ void MainEditor::WriteLiveUpdateList() {
         if (!support::IsProgramRunning(program)) DeletePrefFile();
         programLock_ = std::make_unique<support::ProgramLock>(program);
     }
-    editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile()));
+    editor::WriteLiveUpdateList(program, RunningInstall(engine_.LibraryFile(), wordLists_->LibraryFile()));
 }
 
 void MainEditor::Load_Init_Info() {
@@ -351,6 +360,8 @@ void MainEditor::DoMyCaps() {
     };
     for (const auto& [control, key] : tips) control->setToolTip(GetCaption(*key, control->toolTip()));
     Panel(1)->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // This window's system menu is the window manager's; the documents' are ours.
+    for (EditFrm* doc : Documents()) support::vynff::Shared().vynChangeSystemMenu(doc, arabic ? 1 : 0);
     if (!arabic) return;
     // The File menu numbers its recent items again when it opens.
     UpdateRecentItems(false);
@@ -461,6 +472,10 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
     const QSize wanted = doc->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A document window's system menu holds the standard items only: Qt's
+    // "Stay on Top" (its one checkable item) has no place among them.
+    for (QAction* a : sub->systemMenu()->actions())
+        if (a->isCheckable()) sub->systemMenu()->removeAction(a);
     sub->show();
     sub->resize(wanted + (sub->size() - doc->size()));
     mdi_->setActiveSubWindow(sub);

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -128,6 +129,9 @@ public:
     void ShowHelpContent();
     // File > Print Setup: the printer dialog on the program's printer.
     void PrintSetup();
+    // Before File > Print with no printer queue and no file chosen: that
+    // dialog, for a PDF file; false when no printer was chosen.
+    bool ChoosePrinterWhenNone();
     // Reads `text` aloud, or stops the speech that runs (the context menu's Read Text).
     void SpeakText(const QString& text);
     Speech& SpeechModule() const { return *speech_; }
@@ -158,9 +162,13 @@ private:
     void FillFontBoxes();
     void BuildStatusBar();
     void UpdateFileMenu();
+    void UpdateFileItems();
     void UpdateEditMenu();
     void UpdateTranslateMenu();
     void UpdateToolsMenu();
+    // The menus' enable rules, for a shortcut that acts without its menu opening.
+    void SettleMenuItems();
+    bool IsMenuShortcut(const QKeySequence& key) const;
     void TranslateOrStop();
     // Toolbar button 6: the English box's selection, or its whole text, read aloud or the speech stopped.
     void SpeakButton();

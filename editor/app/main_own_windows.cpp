@@ -1,6 +1,7 @@
 // The main window's links to the windows of its own commands: speech, find
 // and replace, the options dialog and the about box.
 #include <QComboBox>
+#include <QLabel>
 
 #include "app/about_frm.h"
 #include "app/edit_frm.h"
@@ -42,7 +43,8 @@ void MainEditor::ShowFind() {
                 EditFrm* doc = ActiveEditFrm();
                 return doc ? doc->Editor(doc->GetActiveEdit()) : nullptr;
             },
-            [this]() -> QWidget* { return ActiveEditFrm(); }, this);
+            [this]() -> QWidget* { return ActiveEditFrm(); },
+            [this](const QString& text) { Panel(1)->setText(text); }, this);
     }
     findFrm_->show();
     findFrm_->raise();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -10,6 +12,7 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/edit_frm.h"
+#include "app/edit_setting.h"
 #include "app/main_editor.h"
 
 namespace editor {
@@ -113,6 +116,15 @@ void MainEditor::BuildToolbar() {
             if (!fontCombosReady_ || text.isEmpty()) return;
             if (EditFrm* doc = ActiveEditFrm()) doc->SetFontParam(text, function);
         });
+    // A size typed and entered acts as a chosen one; a size the document
+    // refuses gives way to the one it has.
+    connect(fontSzCombo_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        EditFrm* doc = ActiveEditFrm();
+        if (!fontCombosReady_ || !doc) return;
+        if (!fontSzCombo_->currentText().isEmpty()) doc->SetFontParam(fontSzCombo_->currentText(), 1);
+        const EditSetting& setting = doc->Setting();
+        fontSzCombo_->setCurrentText(QString::number(setting.FontSize[static_cast<std::size_t>(setting.ActiveEdit & 1)]));
+    });
     bar->addSeparator();
     cmdOptions_ = Button(bar, u"CmdOptions"_qs, QStyle::SP_TitleBarNormalButton, u"Mode"_qs,
                          u"Change screen mode (Horizontal/Vertical)"_qs, true);
@@ -197,8 +209,10 @@ void MainEditor::ShowDocumentSettings(const EditSetting& setting, int box, bool 
     bIBtn_[1]->setChecked(setting.FontItalic[i] != 0);
     cmdOptions_->setProperty("Tag", u"0"_qs);
     if (activation) fontCombosReady_ = false;
-    // A name the list does not hold shows no name.
-    fontCombo_->setCurrentIndex(fontCombo_->findText(setting.FontName[i], Qt::MatchFixedString));
+    // A face that is not installed is drawn in a substitute: the box names the face the text shows.
+    int face = fontCombo_->findText(setting.FontName[i], Qt::MatchFixedString);
+    if (face < 0) face = fontCombo_->findText(QFontInfo(QFont(setting.FontName[i])).family(), Qt::MatchFixedString);
+    fontCombo_->setCurrentIndex(face);
     fontSzCombo_->setCurrentText(QString::number(setting.FontSize[i]));
     if (activation) fontCombosReady_ = true;
 }

@@ -16,6 +16,7 @@
 #include "app/main_editor.h"
 #include "app/messages.h"
 #include "app/para_align.h"
+#include "app/picture_menu_style.h"
 #include "app/text_box.h"
 #include "app/trans_para.h"
 #include "controls/vyn_dict.h"
@@ -67,6 +68,7 @@ ContextMenuTestHooks& ContextMenuTesting() {
 MnuFrm::MnuFrm(QWidget* owner) : QObject(owner), owner_(owner) {
     vynTransCtrl1 = new ctl::vynDict(this);
     vynTransCtrl1->ResetAll();
+    pictureStyle_ = new PictureMenuStyle(PosPicture(u'0', 0).width(), this);
     mnu1 = new QMenu(owner);
     using namespace Captions;
     mnucut = mnu1->addAction(QString::fromUtf8(MnuCut.Default));
@@ -147,7 +149,10 @@ void MnuFrm::FinishMeaningMenus(int count) {
         if (App().FixLanguage != 0) {
             m->setTitle(QString());
             m->menuAction()->setIcon(QIcon(PosPicture(wordClass, App().Language)));
+            // An icon's square would shrink the class name past reading.
+            mnumeaning->setStyle(pictureStyle_);
         } else {
+            if (mnumeaning->style() == pictureStyle_) mnumeaning->setStyle(nullptr);
             m->setTitle(PosName(wordClass) + u" - "_qs + u"»"_qs + u' ');
         }
     }

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QStyle;
 class QWidget;
 
 namespace ctl {
@@ -79,6 +80,7 @@ signals:
 private:
     QWidget* owner_;
     bool drawn_ = false;
+    QStyle* pictureStyle_ = nullptr;  // the Meaning submenu's while it shows the class pictures
 };
 
 // The picture of a class ('0' Other, '1'-'5', '7') in the interface language

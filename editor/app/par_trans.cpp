@@ -6,6 +6,7 @@
 
 #include "app/app_setting.h"
 #include "app/captions.h"
+#include "app/utility.h"
 #include "app/keyboard.h"
 #include "app/text_box.h"
 
@@ -40,6 +41,7 @@ ParTrans::ParTrans(QWidget* owner, const QFont& arabicFont)
         move(place.Left, place.Top);
         resize(place.Width, height());
     }
+    KeepOnScreen(*this);
 }
 
 bool ParTrans::event(QEvent* event) {

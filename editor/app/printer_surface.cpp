@@ -17,11 +17,12 @@ PrinterSurface::~PrinterSurface() {
     if (painter_.isActive()) KillDoc();
 }
 
-// Without a printer Qt falls back to a PDF file of no name: nothing could be printed.
+bool HasPrinter(const QPrinter& printer) {
+    return printer.isValid() && !(printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty());
+}
+
 void PrinterSurface::CheckPrinter() {
-    if (!printer_.isValid() ||
-        (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()))
-        throw PrintError(QStringLiteral("No printer is installed."));
+    if (!HasPrinter(printer_)) throw PrintError(QStringLiteral("No printer is installed."));
 }
 
 PrinterDevice PrinterSurface::Device() {

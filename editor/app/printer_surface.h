@@ -10,6 +10,10 @@ class QPrinter;
 
 namespace editor {
 
+// Whether the printer can take a job: a printer queue, or a file to print into.
+// Without a queue Qt falls back to a PDF file of no name, which could print nothing.
+bool HasPrinter(const QPrinter& printer);
+
 class PrinterSurface : public PrintSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);

@@ -17,6 +17,7 @@
 #include "app/edit_frm.h"
 #include "app/messages.h"
 #include "app/text_box.h"
+#include "app/utility.h"
 #include "core/alt_groups.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
@@ -109,6 +110,7 @@ SpellFrm::SpellFrm(EngineAdapter& engine, std::function<EditFrm*()> activeDocume
         const QPoint corner = frame->mapToGlobal(QPoint(frame->width(), frame->height()));
         move(corner.x() - kWidth - kOffset, corner.y() - kHeight - kOffset);
     }
+    KeepOnScreen(*this);
     Hourglass(true);
     AddSpellDic();
     DoMyCaps();

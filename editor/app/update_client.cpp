@@ -63,9 +63,10 @@ bool CompletePair(const char* installedKey, const char* copyKey, const char* fil
 
 QString RunningProgramPath() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(); }
 
-InstalledFiles RunningInstall(const QString& engineLibrary) {
+InstalledFiles RunningInstall(const QString& engineLibrary, const QString& wordListLibrary) {
     InstalledFiles files;
     files.EngineLibrary = QFileInfo(engineLibrary).canonicalFilePath();
+    files.WordListLibrary = wordListLibrary.isEmpty() ? QString() : QFileInfo(wordListLibrary).canonicalFilePath();
     files.DictionaryFolder = FromStd(plat::BundledDictionaryFolder());
     files.ProgramFolder = FromStd(plat::ProgramFolder());
     return files;

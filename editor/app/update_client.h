@@ -16,9 +16,10 @@ struct InstalledFiles {
 };
 
 // The running editor's program file (links resolved) and its installed files,
-// with the engine library the adapter loaded.
+// with the engine library the adapter loaded and the word-list library's file
+// ("" without one).
 QString RunningProgramPath();
-InstalledFiles RunningInstall(const QString& engineLibrary);
+InstalledFiles RunningInstall(const QString& engineLibrary, const QString& wordListLibrary);
 
 // The file list in its fixed order, as canonical paths; a file that does not
 // exist, or whose path is too long to be read back, is left out and the ones

@@ -30,6 +30,12 @@ bool WordListLibrary::Load() {
     return true;
 }
 
+QString WordListLibrary::LibraryFile() {
+    Dl_info info{};
+    if (!Load() || ::dladdr(reinterpret_cast<void*>(getDisplayFileName_), &info) == 0 || !info.dli_fname) return {};
+    return QFile::decodeName(info.dli_fname);
+}
+
 std::optional<QString> WordListLibrary::GetDisplayFileName(const QString& path) {
     if (!Load()) return std::nullopt;
     char name[100] = {};

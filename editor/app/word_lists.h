@@ -20,6 +20,9 @@ public:
 
     // Loads the library and finds its exports; false, every time, when it cannot.
     bool Load();
+    // The file the library was loaded from, as the loader found it by name;
+    // "" when it cannot be loaded.
+    QString LibraryFile();
 
     // The display name of the file, or nothing when the library is missing or
     // cannot open the file.

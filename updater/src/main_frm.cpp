@@ -287,11 +287,12 @@ QString MainFrm::OwnVersion() const { return support::vynff::Shared().vynGetFile
 void MainFrm::SelfCheck(const QString& runFolder) {
     // A new copy cannot replace a running program or a loaded library: it is
     // left beside the installed file for the editor's next start to rename.
+    // True when the server answered the check (a new copy or "up to date").
     auto check = [&](const QString& installed, const QString& version, const char* suffix, const char* key1,
                      const char* key2) {
         queue_.clear();
-        if (installed.isEmpty() || !UpdateFile(u"Live Update"_qs, version, installed, runFolder, QString())) return;
-        if (queue_.empty()) return;  // up to date
+        if (installed.isEmpty() || !UpdateFile(u"Live Update"_qs, version, installed, runFolder, QString())) return false;
+        if (queue_.empty()) return true;  // up to date
         const QString received = queue_.back().Downloaded;
         queue_.clear();
         const QString copy = installed + QString::fromLatin1(suffix);
@@ -303,12 +304,14 @@ void MainFrm::SelfCheck(const QString& runFolder) {
         if (!QFile::copy(received, partial) || std::rename(QFile::encodeName(partial).constData(),
                                                             QFile::encodeName(copy).constData()) != 0) {
             QFile::remove(partial);
-            return;
+            return true;
         }
         support::WriteLiveUpdateValue(u"Update"_qs, QString::fromLatin1(key1), installed);
         support::WriteLiveUpdateValue(u"Update"_qs, QString::fromLatin1(key2), copy);
+        return true;
     };
-    check(own_.Program, OwnVersion(), ".001", "File1", "File2");
+    // The library goes with its program: no program check, no library check.
+    if (!check(own_.Program, OwnVersion(), ".001", "File1", "File2")) return;
     const QString library = own_.Library.isEmpty() ? LibraryFile() : own_.Library;
     check(library, support::vynff::Shared().vynGetFileVersion(library), ".002", "File3", "File4");
 }

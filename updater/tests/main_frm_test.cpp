@@ -205,6 +205,32 @@ TEST_F(UpdaterTest, AnAllUpToDateProductChangesNothing) {
     EXPECT_EQ(ReadAll(app_), "program");
 }
 
+// The self-check asks about the library only after the program's own check
+// was answered; "up to date" is an answer.
+TEST_F(UpdaterTest, TheSelfCheckAsksAboutItsLibraryOnlyAfterItsProgramWasAnswered) {
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "the program is up to date" : "the program's check fails");
+        LoopbackServer server;
+        own_.Server = QString::fromStdString(server.Url(""));
+        QFile::remove(config_.file(QString::fromLatin1(support::kLiveUpdateFile)));
+        Record(u"App"_qs, app_, {File("share/a.dat")});
+        server.Serve(Path(u"App"_qs, u"0"_qs, app_), UpToDate());
+        server.Serve(Path(u"App"_qs, u"0"_qs, File("share/a.dat")), UpToDate());
+        if (answered) server.Serve(Path(u"Live Update"_qs, u"0"_qs, own_.Program), UpToDate());
+        server.Serve(Path(u"Live Update"_qs, u"0"_qs, own_.Library), FileReply("new library"));
+        MainFrm w(own_);
+        Tick(w, 0);
+        w.Continue();
+        ASSERT_EQ(Lines(w.List2()), QStringList{u"App is up-to-date"_qs});
+        bool asked = false;
+        for (const std::string& r : server.Requests()) asked = asked || r.find("appfilename=libvynLiveUpdate.so") != std::string::npos;
+        EXPECT_EQ(asked, answered);
+        EXPECT_EQ(support::ReadLiveUpdateValue(u"Update"_qs, u"File3"_qs), answered ? own_.Library : QString());
+        EXPECT_EQ(QFile::exists(own_.Library + u".002"_qs), answered);
+        QFile::remove(own_.Library + u".002"_qs);
+    }
+}
+
 // Each case: the product's files and what the server answers; every file
 // of the product must stay as it was.
 TEST_F(UpdaterTest, AProductWithOneFailingOrRefusedFileChangesNone) {

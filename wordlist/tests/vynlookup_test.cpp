@@ -134,6 +134,27 @@ TEST(WordStartMatch, Cases) {
     for (const Case& c : cases) EXPECT_EQ(wsd::WordStartMatch(c.key, c.text), c.match) << c.key << " / " << c.text;
 }
 
+// Worked by hand from the steps: halves XORed (b[k] ^= b[k + h]), an odd
+// length's last byte XORed with the mask 0x5C, then the mirror (b[h + m] ^=
+// b[h - 1 - m]), each XOR reading the bytes as they stand at that moment.
+TEST(ScrambleBody, KnownAnswers) {
+    const struct {
+        std::vector<std::uint8_t> plain, scrambled;
+    } cases[] = {
+        // h = 2: 05 0A 04 08 10, then 05 0A 04 08 4C, then 05 0A 0E 0D 4C.
+        {{0x01, 0x02, 0x04, 0x08, 0x10}, {0x05, 0x0A, 0x0E, 0x0D, 0x4C}},
+        // h = 3: 09 12 24 08 10 20, no mask, then 09 12 24 2C 02 29.
+        {{0x01, 0x02, 0x04, 0x08, 0x10, 0x20}, {0x09, 0x12, 0x24, 0x2C, 0x02, 0x29}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> body = c.plain;
+        wsd::ScrambleBody(body.data(), body.size(), true);
+        EXPECT_EQ(body, c.scrambled) << c.plain.size();
+        wsd::ScrambleBody(body.data(), body.size(), false);
+        EXPECT_EQ(body, c.plain) << c.plain.size();
+    }
+}
+
 TEST(ScrambleBody, RoundTripsEveryLength) {
     std::mt19937 random(7);
     for (std::size_t length = 0; length <= 300; ++length) {

@@ -6,13 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
+#include <QTest>
 
 #include "app/main_commands.h"
 #include "controls/vyn_dict.h"
 #include "core/box_text.h"
 #include "core/document_file.h"
 #include "doc_fixture.h"
+#include "screen_ink.h"
 
 using namespace doctests;
 
@@ -221,6 +224,19 @@ TEST_F(MenuFixture, MeaningsByClassWithTheirFaces) {
                 EXPECT_EQ(!a->icon().isNull(), c.icons);
             }
             EXPECT_EQ(titles, c.titles);
+            if (c.icons) {
+                // Each class's picture is drawn whole, pixel for pixel, in its item.
+                f.mnumeaning->popup(QPoint(20, 20));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(f.mnumeaning));
+                const QImage shot = f.mnumeaning->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                f.mnumeaning->hide();
+                const QChar classes[] = {u'1', u'2'};
+                for (int i = 0; i < 2; ++i) {
+                    const QImage picture = PosPicture(classes[i], App().Language).toImage().convertToFormat(QImage::Format_RGB32);
+                    EXPECT_TRUE(screenink::Contains(shot, f.mnumeaning->actionGeometry(f.mnumeaning->actions()[i]), picture))
+                        << "class " << i + 1 << " drawn at its size";
+                }
+            }
             EXPECT_EQ(Shown(f.m1[0]), QStringList({A("مشروب")}));
             EXPECT_EQ(Shown(f.m1[1]), QStringList({A("يشرب")}));
         });

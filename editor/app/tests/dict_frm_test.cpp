@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -140,6 +143,33 @@ TEST_F(DictFrmFixture, ALetterListsItsEntriesAndTheirCount) {
     EXPECT_FALSE(w.FindCmd()->isVisibleTo(&w));
     EXPECT_TRUE(w.LangOpt(1)->isVisibleTo(&w));
     EXPECT_EQ(w.ChosenDictionary(), u"General"_qs);
+}
+
+// An entry as long as the format holds is shown whole: its line is not cut,
+// the view scrolls to its end, and its tooltip holds it.
+TEST_F(DictFrmFixture, ALongEntryIsShownWhole) {
+    std::string entry;
+    while (entry.size() < 250) entry += "a long meaning, ";
+    entry.resize(255);
+    Write(u"01.wsd"_qs, "Animals__A", {{"ant", entry}, {"antelope", "short"}});
+    Dict_Frm w(engine, library);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Choose(w, 1);
+    QTest::mouseClick(w.letBut('A'), Qt::LeftButton);
+    QTreeWidget* tree = w.LookUpTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* line = tree->topLevelItem(0)->child(0);
+    ASSERT_EQ(line->text(0), QString::fromLatin1(entry));
+    const int needed = QFontMetrics(tree->font()).horizontalAdvance(line->text(0));
+    EXPECT_GE(tree->visualItemRect(line).width(), needed) << "the line is as wide as its text";
+    EXPECT_GT(needed, tree->viewport()->width()) << "wider than the view";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->horizontalScrollBar()->maximum() >= needed - tree->viewport()->width(); }))
+        << "which scrolls to its end";
+    EXPECT_TRUE(Qt::mightBeRichText(line->toolTip(0))) << "a tooltip that wraps its lines";
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(line->toolTip(0)).toPlainText(), line->text(0));
+    EXPECT_GE(tree->visualItemRect(tree->topLevelItem(1)).width(), tree->viewport()->width())
+        << "a short line still fills the view";
 }
 
 TEST_F(DictFrmFixture, FindNeedsTwoCharactersAndMatchesTheStartOfAWordInEitherCase) {

@@ -198,7 +198,7 @@ TEST_F(BatchFixture, AnUnusableOutputFolderAsksForAnother) {
         frm.AddFile(u"a.txt"_qs);  // a double-click asks nothing
         prompts.AnswerMsgBox(MsgBoxResult::No);
         frm.TranslateClick();
-        EXPECT_EQ(prompts.Calls()[prompts.Calls().size() - 2].Text, GetCaption(Captions::M22));
+        EXPECT_EQ(LastMessage(), GetCaption(Captions::M22)) << "declined: no \"Translation Finished\"";
         EXPECT_FALSE(QFile::exists(bad + u"a.arb"_qs));
         ASSERT_TRUE(frm.close());
     }

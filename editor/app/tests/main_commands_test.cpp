@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -78,6 +80,11 @@ TEST_F(CommandFixture, EachShortcutTriggersItsOwnItemAndCtrlSIsSetting) {
         spies.push_back(std::make_unique<QSignalSpy>(a, &QAction::triggered));
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
+        // What every item's rule asks, in the document that is active now.
+        TextBox* box = main->ActiveEditFrm()->Editor(main->ActiveEditFrm()->GetActiveEdit());
+        box->SetText(u"text"_qs);
+        box->SetSel(0, 2);
+        QApplication::clipboard()->setText(u"x"_qs);
         for (auto& spy : spies) spy->clear();
         const QKeyCombination key = cases[i].first[0];
         QTest::keyClick(main.get(), key.key(), key.keyboardModifiers());
@@ -151,6 +158,49 @@ TEST_F(CommandFixture, MenusEnableTheirItemsByTheActiveDocumentAsTheyOpen) {
     EXPECT_EQ(main->DocumentCount(), 0);
 }
 
+// A shortcut follows what its item's rule says at the key press, whatever the
+// state its menu left at its last opening.
+TEST_F(CommandFixture, AShortcutActsOnTheStateOfNowNotOnTheLastMenuOpening) {
+    ShowMain();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    EditFrm& doc = Doc();
+    TextBox* box = doc.Editor(0);
+    box->setFocus();
+    EditFrmTestAccess::SetActiveEdit(doc, 0);
+    const auto findShown = [this] { return main->FindWindow() && main->FindWindow()->isVisible(); };
+    for (const QKeyCombination key : {QKeyCombination(Qt::CTRL, Qt::Key_F), QKeyCombination(Qt::Key_F3)}) {
+        const std::string name = QKeySequence(key).toString().toStdString();
+        if (main->FindWindow()) main->FindWindow()->hide();
+        box->SetText(QString());
+        emit main->Menu(1)->aboutToShow();  // over the empty box: Find and Find Next off
+        ASSERT_FALSE(Enabled("mnuFind0"));
+        box->activateWindow();
+        QTest::keyClicks(box, u"cat"_qs);
+        ASSERT_EQ(box->Text(), u"cat"_qs);
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(findShown()) << name << " after text was typed";
+
+        main->FindWindow()->hide();
+        main->activateWindow();
+        box->setFocus();
+        emit main->Menu(1)->aboutToShow();  // over text: on
+        box->SetText(QString());
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(findShown()) << name << " on an emptied box does nothing, as its item is off";
+    }
+
+    // Translate after the menu was opened during a run that has ended since.
+    QSignalSpy translate(main->MenuItem(u"mnuTrans0"_qs), &QAction::triggered);
+    EditFrmTestAccess::SetTransStatus(doc, 0);
+    emit main->Menu(2)->aboutToShow();
+    EditFrmTestAccess::SetTransStatus(doc, -1);
+    main->activateWindow();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F5);
+    EXPECT_EQ(translate.count(), 1);
+}
+
 TEST_F(CommandFixture, RecentFilesAreNumberedWithTheirSeparatorOnlyWhileOneIsListed) {
     const QList<QAction*> items = main->Menu(0)->actions();
     const auto recentSeparatorShown = [&] {
@@ -189,7 +239,9 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
     EXPECT_TRUE(main->CmdOptions()->isChecked());
     EXPECT_TRUE(main->B_I_Btn(0)->isChecked());
     EXPECT_FALSE(main->B_I_Btn(1)->isChecked());
-    EXPECT_EQ(main->Fontcombo()->currentIndex(), -1) << "a face the list lacks shows no name";
+    EXPECT_EQ(main->Fontcombo()->currentText(), QFontInfo(doc.Editor(0)->font()).family())
+        << "a face the list lacks shows the face the box is drawn in";
+    EXPECT_GE(main->Fontcombo()->currentIndex(), 0);
     EXPECT_EQ(main->FontSzCombo()->currentText(), u"12"_qs);
     EXPECT_TRUE(main->FontCombosReady());
     EXPECT_EQ(main->CmdOptions()->property("Tag").toString(), u"0"_qs);
@@ -198,6 +250,14 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
     EXPECT_EQ(s.WindowStyle, 7);
     EXPECT_EQ(s.FontName[0], u"No Such Face"_qs);
     EXPECT_EQ(s.FontBold[0], -1);
+    // The design faces, as a first start has them, name their installed substitutes.
+    for (const auto& [design, drawn] : {std::pair{u"MS Sans Serif"_qs, u"DejaVu Sans"_qs},
+                                        std::pair{u"Simplified Arabic"_qs, u"Amiri"_qs}}) {
+        s.FontName[0] = design;
+        doc.Activated();
+        EXPECT_EQ(main->Fontcombo()->currentText(), drawn) << design.toStdString();
+        EXPECT_EQ(s.FontName[0], design) << "the document keeps its own face";
+    }
 
     main->TransOp(2)->click();
     EXPECT_EQ(s.TransOp[2], -1);
@@ -216,6 +276,22 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
     emit main->FontSzCombo()->textActivated(u"20"_qs);
     EXPECT_EQ(s.FontSize[0], 20);
     EXPECT_EQ(doc.Editor(0)->font().pointSize(), 20);
+
+    // A size typed into the box and entered: taken when the document takes it,
+    // else the box shows the size the text has.
+    struct Typed {
+        const char* text;
+        int size;
+    };
+    for (const Typed& t : {Typed{"30", 30}, Typed{"abc", 30}, Typed{"0", 30}, Typed{"40000", 30}, Typed{"13", 13}}) {
+        QLineEdit* edit = main->FontSzCombo()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(t.text));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(s.FontSize[0], t.size) << t.text;
+        EXPECT_EQ(doc.Editor(0)->font().pointSize(), t.size) << t.text;
+        EXPECT_EQ(main->FontSzCombo()->currentText(), QString::number(t.size)) << t.text;
+    }
 }
 
 TEST_F(CommandFixture, TheTranslateButtonStopsARunAfterItsParagraphAndShowsTranslateAgain) {
@@ -301,7 +377,7 @@ TEST_F(CommandFixture, PrintSetupAsksThePrinterDialogWithItsFlags) {
     main->MenuItem(u"mnuPrintSetup"_qs)->trigger();
     ASSERT_EQ(prompts.Calls().size(), 1u);
     EXPECT_EQ(prompts.Calls()[0].kind, support::PromptCall::Kind::Print);
-    EXPECT_EQ(prompts.Calls()[0].Style, 526404u);
+    EXPECT_EQ(prompts.Calls()[0].Style, 2116u) << "no selection, printer setup, help; printing to a file offered";
     // The print items set the print dialog's mode before their hooks run.
     QList<qint16> modes;
     main->Commands().Print = [&] { modes.append(App().PrintMode); };

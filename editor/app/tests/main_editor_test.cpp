@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -23,10 +24,12 @@
 #include "app/dict_frm.h"
 #include "app/edit_frm.h"
 #include "app/text_box.h"
+#include "app/update_client.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "core/locales.h"
 #include "core/testing/engine_double.h"
+#include "support/live_update_file.h"
 #include "support/profiletext.h"
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
@@ -126,6 +129,10 @@ TEST_F(MainFixture, AFirstStartMakesTheUsersDictionaryFolder) {
     ASSERT_EQ(w.Documents().size(), 1);
     EXPECT_EQ(w.Documents()[0]->windowTitle(), u"Untitled1"_qs);
     EXPECT_TRUE(Messages().isEmpty());
+    // The update program keeps the word-list library current with the rest.
+    const QString product = support::ProductNameOf(RunningProgramPath());  // this test's program
+    EXPECT_EQ(QFileInfo(support::ReadLiveUpdateValue(product, u"File1"_qs)).fileName(), u"libvynLookUp.so"_qs);
+    EXPECT_EQ(support::ReadLiveUpdateValue(product, u"File2"_qs), QFileInfo(engine.LibraryFile()).canonicalFilePath());
 }
 
 TEST_F(MainFixture, CtrlDOpensTheDictionaryWindowOnTheBundledWordLists) {
@@ -311,6 +318,35 @@ TEST_F(MainFixture, AnArabicStartIsRightToLeftWithTheArabicTitle) {
     EXPECT_EQ(w.windowTitle(), ArabicTitle());
     EXPECT_EQ(MsgBoxStyleBase, 0x181000u);
     EXPECT_TRUE(w.LanguageAction(1)->isChecked());
+}
+
+// The items of a document window's system menu, without its separators.
+QStringList SystemMenuTexts(const EditFrm* doc) {
+    QStringList texts;
+    for (const QAction* a : qobject_cast<QMdiSubWindow*>(doc->parentWidget())->systemMenu()->actions())
+        if (!a->isSeparator()) texts.append(a->text());
+    return texts;
+}
+
+TEST_F(MainFixture, DocumentSystemMenusSpeakTheInterfaceLanguage) {
+    const QStringList english{u"&Restore"_qs, u"&Move"_qs, u"&Size"_qs, u"Mi&nimize"_qs, u"Ma&ximize"_qs, u"&Close"_qs};
+    const QStringList arabic{QString::fromUtf8("&إسترجاع"),     QString::fromUtf8("&نقل"),
+                             QString::fromUtf8("&حجم"),         QString::fromUtf8("الحد الأ&دنى"),
+                             QString::fromUtf8("الحد الأ&قصى"), QString::fromUtf8("إ&غلاق")};
+    WriteSettings(u"[Options]\r\nSave Language=0\r\nLanguage=1\r\n"_qs);
+    MainEditor w(engine);
+    ASSERT_TRUE(w.Start({}));
+    ASSERT_EQ(w.Documents().size(), 1);
+    EXPECT_EQ(SystemMenuTexts(w.Documents()[0]), arabic) << "an Arabic start";
+    w.LanguageAction(0)->trigger();
+    EXPECT_EQ(SystemMenuTexts(w.Documents()[0]), english) << "switched to English";
+    w.New();
+    w.LanguageAction(1)->trigger();
+    for (const EditFrm* doc : w.Documents()) EXPECT_EQ(SystemMenuTexts(doc), arabic) << "every document on a switch";
+    w.New();  // made, and activated, in the Arabic interface
+    EXPECT_EQ(SystemMenuTexts(w.Documents().back()), arabic);
+    w.LanguageAction(0)->trigger();
+    for (const EditFrm* doc : w.Documents()) EXPECT_EQ(SystemMenuTexts(doc), english) << "and back";
 }
 
 }  // namespace

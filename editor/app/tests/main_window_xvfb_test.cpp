@@ -10,13 +10,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -25,14 +29,18 @@
 #include <string>
 
 #include "app/about_frm.h"
+#include "app/add_file_frm.h"
 #include "app/alt_frm.h"
 #include "app/app_setting.h"
 #include "app/dict_frm.h"
+#include "app/direct_trans.h"
 #include "app/edit_frm.h"
 #include "app/find_frm.h"
 #include "app/logo_frm.h"
 #include "app/main_editor.h"
+#include "app/mnu_frm.h"
 #include "app/par_trans.h"
+#include "app/print_frm.h"
 #include "app/setting_frm.h"
 #include "app/spell_frm.h"
 #include "app/text_box.h"
@@ -43,6 +51,7 @@
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
 #include "screen_ink.h"
+#include "window_bounds.h"
 
 using namespace editor;
 using namespace screenink;
@@ -81,6 +90,25 @@ void ExpectDirections(const BoxInk& ink, const std::string& where) {
 void Settle(QWidget& w) {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     w.repaint();
+}
+
+// The partial-translation window that F6 on the main window opens, shown; nullptr when none shows.
+ParTrans* PressF6(MainEditor& w) {
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return nullptr;
+    QTest::keyClick(&w, Qt::Key_F6);
+    ParTrans* partial = w.PartialWindow();
+    return partial && QTest::qWaitForWindowExposed(partial) ? partial : nullptr;
+}
+
+// The spelling window once it reports `word`.
+SpellFrm* PressF7(MainEditor& w, const QString& word) {
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w)) return nullptr;
+    QTest::keyClick(&w, Qt::Key_F7);
+    SpellFrm* spell = w.SpellWindow();
+    if (!spell || !QTest::qWaitForWindowExposed(spell)) return nullptr;
+    return QTest::qWaitFor([&] { return spell->Text1()->text() == word; }) ? spell : nullptr;
 }
 
 TEST(EditorWindow, EnglishAndArabicInterfacesOnAFirstStart) {
@@ -205,10 +233,8 @@ TEST(EditorWindow, F5OnAnOpenedDocumentUnderX) {
 
         // F6 on the second line: its Arabic in the partial-translation window, read right to left.
         doc->Editor(0)->SetSel(25, 22);
-        QTest::keyClick(&w, Qt::Key_F6);
-        ParTrans* partial = w.PartialWindow();
+        ParTrans* partial = PressF6(w);
         ASSERT_NE(partial, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(partial));
         EXPECT_EQ(partial->Text1()->Text(), QString::fromUtf8("ولد يقرأ قلم."));
         Settle(*partial);
         const QImage side = partial->grab().toImage();
@@ -259,7 +285,9 @@ TEST(EditorWindow, TheDictionaryWindowOnTheBundledListsInBothInterfaces) {
             EXPECT_TRUE(shot.save(QString::fromLocal8Bit(qgetenv("SHOT_DIR")) +
                                   (language ? u"/dictionary-arabic.png"_qs : u"/dictionary-english.png"_qs)));
             const QWidget* view = dict.LookUpTree()->viewport();
+            // The row's part in view: a row as wide as its longest line scrolls.
             const QRect row = dict.LookUpTree()->visualItemRect(dict.LookUpTree()->topLevelItem(0))
+                                  .intersected(view->rect())
                                   .translated(view->mapTo(&dict, QPoint(0, 0)));
             const Columns headword = YellowColumns(shot, row);
             ASSERT_GE(headword.first, 0) << language << ": the headword is yellow";
@@ -315,11 +343,8 @@ TEST(EditorWindow, TheSpellingAndAlternativesWindowsReadRightToLeftInArabic) {
         ASSERT_NE(doc, nullptr);
         doc->Editor(0)->SetText(u"The boy reads the bok."_qs);
         doc->Editor(0)->SetSel(0, 0);
-        QTest::keyClick(&w, Qt::Key_F7);
-        SpellFrm* spell = w.SpellWindow();
+        SpellFrm* spell = PressF7(w, u"bok"_qs);
         ASSERT_NE(spell, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(spell));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spell->Text1()->text() == u"bok"_qs; }));
         Settle(*spell);
         const QImage spellShot = spell->grab().toImage();
         EXPECT_TRUE(spellShot.save(shots + u"/spelling-arabic.png"_qs));
@@ -564,6 +589,202 @@ TEST(EditorWindow, TheAboutBoxAndTheSplashWindowUnderX) {
         EXPECT_GT(start.red(), 200) << arabic;
         EXPECT_LT(start.blue(), 160) << arabic << ": orange where the bar starts";
         EXPECT_GT(end.blue(), 200) << arabic << ": white where it ends";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A new user's editor on a copy of a test dictionary with alternatives, shown
+// on the screen and active.
+struct UserEditor : ShownEditor {
+    bool StartOn(const char* fixtureName) {
+        const QString fixture = QStringLiteral(EDITOR_FIXTURES_DIR "/") + QLatin1String(fixtureName);
+        const QString folder = temp.file(u"dictionary"_qs);
+        QDir().mkpath(folder);
+        for (const QString& name : QDir(fixture).entryList(QDir::Files)) QFile::copy(fixture + u'/' + name, folder + u'/' + name);
+        QFile settings(config.file(u"sorn2000.ini"_qs));
+        if (!settings.open(QIODevice::WriteOnly)) return false;
+        settings.write((u"[Dictionaries]\r\nFull Path="_qs + folder + u"\r\nFull Name="_qs + folder + u"/sorn.dic\r\n"_qs)
+                           .toLocal8Bit());
+        settings.close();
+        if (!Start()) return false;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+};
+
+// Every control of `window` inside it, each caption whole; the window, when
+// `onScreen`, inside the screen's available area.
+void ExpectInside(QWidget& window, const std::string& where, bool onScreen = true) {
+    Settle(window);
+    for (const QString& fault : windowbounds::Faults(window)) ADD_FAILURE() << where << ": " << fault.toStdString();
+    if (onScreen) {
+        EXPECT_TRUE(windowbounds::OnScreen(window))
+            << where << " at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    }
+}
+
+TEST(EditorWindow, EveryWindowAndEachOfItsControlsStayInsideInBothInterfaces) {
+    UserEditor editor;
+    ASSERT_TRUE(editor.StartOn("altwords"));
+    MainEditor& w = *editor.w;
+    for (const bool arabic : {false, true}) {
+        const std::string where = arabic ? "Arabic " : "English ";
+        const QString suffix = arabic ? u"-arabic.png"_qs : u"-english.png"_qs;
+        w.LanguageAction(arabic ? 1 : 0)->trigger();
+        ExpectInside(w, where + "main window", false);
+        EditFrm* doc = w.ActiveEditFrm();
+        ASSERT_NE(doc, nullptr);
+        ExpectInside(*doc, where + "document window", false);
+
+        // The spelling window by the default first document window.
+        doc->Editor(0)->SetText(u"The boy reads the bok."_qs);
+        doc->Editor(0)->SetSel(0, 0);
+        SpellFrm* spell = PressF7(w, u"bok"_qs);
+        ASSERT_NE(spell, nullptr);
+        ExpectInside(*spell, where + "spelling window");
+        Settle(w);
+        EXPECT_TRUE(spell->screen()->grabWindow(0).save(editor.shots + u"/spelling-on-screen"_qs + suffix));
+        spell->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.SpellWindow() == nullptr; }));
+
+        // The alternatives window, its Next Word button with its caption.
+        doc->Editor(0)->SetText(u"The boy reads the book."_qs);
+        doc->DoTrans(doc->Editor(1));
+        doc->Editor(0)->SetSel(0, 0);
+        doc->Editor(1)->SetSel(0, 0);
+        {
+            AltFrm alt(editor.engine, *doc, &w);
+            alt.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&alt));
+            ASSERT_GT(alt.NodeCount(), 0);
+            ASSERT_TRUE(alt.cmd(4)->text().startsWith(u"Next <"_qs)) << where;
+            ExpectInside(alt, where + "alternatives window");
+            EXPECT_TRUE(alt.grab().save(editor.shots + u"/alternatives-next"_qs + suffix));
+            alt.cmd(2)->click();
+        }
+
+        w.ShowFind();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.FindWindow()));
+        ExpectInside(*w.FindWindow(), where + "find window");
+        w.FindWindow()->Cancel();
+        {
+            settingFrm options(nullptr, &w);
+            options.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+            for (int page = 0; page < 3; ++page) {
+                options.TabSt()->setCurrentIndex(page);
+                ExpectInside(options, where + "options page " + std::to_string(page));
+            }
+            options.reject();
+        }
+        {
+            WordListLibrary lists;
+            Dict_Frm dict(editor.engine, lists, &w);
+            dict.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dict));
+            ExpectInside(dict, where + "dictionary window");
+        }
+        {
+            frmAbout about(&w);
+            about.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+            ExpectInside(about, where + "about box");
+        }
+        {
+            LogoFrm logo(3600 * 1000);
+            logo.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&logo));
+            ExpectInside(logo, where + "splash window");
+        }
+        {
+            AddFileFrm add(u"*.Nux"_qs, &w);
+            add.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&add));
+            ExpectInside(add, where + "new word list dialog");
+        }
+        {
+            App().PrintMode = 1;
+            PrintFrm setup(doc, &w);
+            setup.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&setup));
+            ExpectInside(setup, where + "page setup");
+            setup.CancelClick();
+        }
+        DirectTrans* batch = DirectTrans::Open(editor.engine, &w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(batch));
+        ExpectInside(*batch, where + "batch dialog");
+        batch->close();
+        ParTrans* partial = PressF6(w);
+        ASSERT_NE(partial, nullptr);
+        ExpectInside(*partial, where + "partial translation window");
+        partial->close();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a new user sees of the document window's system menu and of the
+// Meaning submenu's class pictures (the default), in both interfaces.
+TEST(EditorWindow, TheSystemMenuAndTheMeaningPicturesOnAFirstStart) {
+    ShownEditor editor;
+    {
+        QFile settings(editor.config.file(u"sorn2000.ini"_qs));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Options]\r\nShow Meaning=0\r\n");
+    }
+    ASSERT_TRUE(editor.Start());
+    MainEditor& w = *editor.w;
+    EditFrm* doc = w.ActiveEditFrm();
+    ASSERT_NE(doc, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    for (const bool arabic : {false, true}) {
+        const QString suffix = arabic ? u"-arabic.png"_qs : u"-english.png"_qs;
+        w.LanguageAction(arabic ? 1 : 0)->trigger();
+        Settle(w);
+        sub->showSystemMenu();
+        QMenu* system = sub->systemMenu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(system));
+        Settle(*system);
+        EXPECT_TRUE(system->grab().save(editor.shots + u"/system-menu"_qs + suffix));
+        QStringList texts;
+        for (const QAction* a : system->actions())
+            if (!a->isSeparator()) texts << a->text();
+        EXPECT_EQ(texts.contains(QString::fromUtf8("إ&غلاق")), arabic);
+        EXPECT_EQ(texts.contains(u"&Close"_qs), !arabic);
+        system->hide();
+
+        doc->Editor(0)->SetText(u"I drink"_qs);
+        doc->Editor(0)->setFocus();
+        doc->Editor(0)->SetSel(7, 0);
+        bool seen = false;
+        ContextMenuTesting().Popup = [&](MnuFrm& f) {
+            ASSERT_TRUE(f.mnumeaning->menuAction()->isVisible());
+            f.mnumeaning->popup(w.mapToGlobal(QPoint(200, 150)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.mnumeaning));
+            Settle(*f.mnumeaning);
+            const QImage shot = f.mnumeaning->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shot.save(editor.shots + u"/meaning-pictures"_qs + suffix));
+            f.mnumeaning->hide();
+            seen = !f.mnumeaning->actions().isEmpty();
+            // Each class's picture whole, pixel for pixel, where its name can be read.
+            for (QAction* item : f.mnumeaning->actions()) {
+                const QString tag = item->data().toString();
+                const QImage picture = PosPicture(tag.isEmpty() ? u'0' : tag[0], App().Language).toImage().convertToFormat(QImage::Format_RGB32);
+                EXPECT_TRUE(Contains(shot, f.mnumeaning->actionGeometry(item), picture)) << tag.toStdString();
+            }
+        };
+        QTextCursor caret(doc->Editor(0)->document());
+        caret.setPosition(7);
+        doc->RightPress(0, doc->Editor(0)->cursorRect(caret).center(), Qt::NoModifier);
+        ContextMenuTesting() = ContextMenuTestHooks();
+        EXPECT_TRUE(seen);
     }
 }
 

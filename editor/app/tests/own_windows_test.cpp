@@ -199,8 +199,14 @@ TEST_F(FindFixture, ReplaceNeedsTheExactSelectionAndReplaceAllWorksFromTheCaret)
     const int before = NotFound();
     find.ReplaceAll();
     EXPECT_EQ(Box().Text(), u"bababa"_qs);
-    EXPECT_EQ(NotFound(), before + 1) << "the last search ends with M10";
+    EXPECT_EQ(NotFound(), before) << "replacements made: no \"not found\"";
+    EXPECT_EQ(main->Panel(1)->text(), u"Occurrences replaced: 3"_qs) << "the status bar counts them";
+    Box().SetSel(0, 0);
+    find.findbox()->setEditText(u"x"_qs);
+    find.ReplaceAll();
+    EXPECT_EQ(NotFound(), before + 1) << "nothing to replace ends with M10";
     EXPECT_EQ(prompts.Calls().back().Text, QString::fromUtf8(Captions::M10.Default));
+    find.findbox()->setEditText(u"a"_qs);
 
     find.repbox()->setEditText(u"b"_qs);
     Box().SetText(u"a a a"_qs);

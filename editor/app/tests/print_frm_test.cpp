@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "controls/vyn_progress_bar.h"
 #include "doc_fixture.h"
 #include "recording_surface.h"
+#include "support/qtprompt.h"
 
 using namespace doctests;
 using printtests::RecordingSurface;
@@ -250,6 +253,47 @@ TEST_F(PrintFrmFixture, ATwoPageDocumentPrintsToPdf) {
     EXPECT_FALSE(text.contains(u"Page 2"_qs)) << "the label is in the dialog, not on the paper";
     ASSERT_FALSE(printer.SecondPageLabels.isEmpty());
     EXPECT_EQ(printer.SecondPageLabels.front(), u"Page 2"_qs);
+}
+
+// Qt's own print dialog; every other prompt scripted.
+struct RealPrintDialog : support::ScriptedPromptService {
+    bool PrintDialog(QWidget* parent, QPrinter& printer, std::uint32_t flags) override {
+        return support::QtPromptService().PrintDialog(parent, printer, flags);
+    }
+};
+
+// File > Print with no printer queue: Qt's print dialog comes first, and its
+// "Print to File (PDF)" with a file name prints the document there.
+TEST_F(PrintFrmFixture, WithoutAPrinterQueueFilePrintOffersAPdfFileThroughTheDialog) {
+    RealPrintDialog withDialog;
+    support::InstallPrompts(&withDialog);
+    QPrinter& printer = ProcessPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);  // what Qt falls back to without a queue
+    printer.setOutputFileName(QString());
+    Doc().Editor(0)->SetText(u"The boy reads the book."_qs);
+    Activate(0);
+    const QString pdf = temp.file(u"printed.pdf"_qs);
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;  // no printer asked for
+        auto* printers = dialog->findChild<QComboBox*>(u"printers"_qs);
+        auto* name = dialog->findChild<QLineEdit*>(u"filename"_qs);
+        ASSERT_TRUE(printers && name);
+        const int toFile = printers->findText(u"Print to File (PDF)"_qs);
+        offered = toFile >= 0;
+        if (!offered) return dialog->reject();
+        printers->setCurrentIndex(toFile);
+        name->setText(pdf);
+        dialog->accept();
+    });
+    main->findChild<QAction*>(u"mnuPrint"_qs)->trigger();
+    printer.setOutputFileName(QString());
+    support::InstallPrompts(&prompts);
+    EXPECT_TRUE(offered);
+    for (const support::PromptCall& call : withDialog.Calls())
+        EXPECT_NE(call.Text, u"No printer is installed."_qs);
+    EXPECT_TRUE(Output(u"pdftotext"_qs, {pdf, u"-"_qs}).contains(u"The boy reads the book."_qs));
 }
 
 }  // namespace

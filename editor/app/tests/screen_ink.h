@@ -1,5 +1,6 @@
 // Reading a screenshot by its pixels: where the ink of a text lies in an area,
-// so that a test sees on which side a line of text stands.
+// so that a test sees on which side a line of text stands, and whether a
+// picture is drawn whole.
 #pragma once
 #include <QImage>
 #include <QAbstractScrollArea>
@@ -43,6 +44,14 @@ inline QRect TextArea(const QAbstractScrollArea* box, const QWidget* origin) {
     const QWidget* view = box->viewport();
     const QPoint at = origin ? view->mapTo(origin, QPoint(0, 0)) : view->mapToGlobal(QPoint(0, 0));
     return QRect(at, view->size());
+}
+
+// Whether `picture` stands unchanged, every pixel, somewhere in `area` of `image`.
+inline bool Contains(const QImage& image, const QRect& area, const QImage& picture) {
+    for (int y = area.top(); y + picture.height() <= area.bottom() + 1; ++y)
+        for (int x = area.left(); x + picture.width() <= area.right() + 1; ++x)
+            if (image.copy(x, y, picture.width(), picture.height()) == picture) return true;
+    return false;
 }
 
 }  // namespace screenink

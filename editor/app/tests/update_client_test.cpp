@@ -9,6 +9,7 @@
 #include "../../support/tests/test_files.h"
 #include "../../support/tests/tempenv.h"
 #include "app/update_client.h"
+#include "app/word_lists.h"
 #include "support/live_update_file.h"
 #include "support/profiletext.h"
 #include "support/program_lock.h"
@@ -160,6 +161,24 @@ TEST_F(UpdateClientTest, PendingPairsAreCompletedByRenameOnlyWhenTheyAreTheUpdat
         }
         EXPECT_EQ(ReadAll(victim), "old");
     }
+}
+
+// The word-list library's file is the one the loader finds by name, here the built one.
+TEST_F(UpdateClientTest, TheRunningInstallNamesTheWordListLibraryTheLoaderFinds) {
+    editor::WordListLibrary lists;
+    const QString loaded = lists.LibraryFile();
+    ASSERT_FALSE(loaded.isEmpty());
+    EXPECT_EQ(QFileInfo(loaded).fileName(), u"libvynLookUp.so"_qs);
+    const editor::InstalledFiles running = editor::RunningInstall(files_.EngineLibrary, loaded);
+    EXPECT_EQ(running.WordListLibrary, QFileInfo(loaded).canonicalFilePath());
+    files_.WordListLibrary = running.WordListLibrary;
+    editor::WriteLiveUpdateList(program_, files_);
+    EXPECT_EQ(ReadLiveUpdateValue(kName, u"File1"_qs), running.WordListLibrary);
+    EXPECT_EQ(ReadLiveUpdateValue(kName, u"File2"_qs), files_.EngineLibrary);
+
+    editor::WordListLibrary missing("libvynNoSuchLibrary.so");
+    EXPECT_EQ(missing.LibraryFile(), QString());
+    EXPECT_EQ(editor::RunningInstall(files_.EngineLibrary, missing.LibraryFile()).WordListLibrary, QString());
 }
 
 TEST_F(UpdateClientTest, TheEditorsLockTellsTheUpdateProgramItRuns) {

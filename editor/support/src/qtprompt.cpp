@@ -86,6 +86,15 @@ QStringList QtNameFilters(const QString& filter) {
     return filters;
 }
 
+// The extension that the filter's first pattern names: "*.Srn" gives "Srn";
+// a pattern with a wildcard after its dot ("*.*") gives none.
+QString FilterExtension(const QString& patterns) {
+    const QString first = patterns.split(u';', Qt::SkipEmptyParts).value(0).trimmed();
+    if (!first.startsWith(u"*.")) return QString();
+    const QString extension = first.mid(2);
+    return extension.contains(u'*') || extension.contains(u'?') ? QString() : extension;
+}
+
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request, bool save) {
     auto d = std::make_unique<QFileDialog>(parent, request.Title);
     d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -98,6 +107,23 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogReq
         d->setNameFilters(filters);
         const int index = request.FilterIndex >= 1 && request.FilterIndex <= filters.size() ? request.FilterIndex : 1;
         d->selectNameFilter(filters[index - 1]);
+        if (save) {
+            // A name typed without an extension takes the chosen filter's, and
+            // the overwrite question asks about that name.
+            // The dialog names a filter by its description alone, its patterns hidden.
+            QStringList names, extensions;
+            const QStringList parts = request.Filter.split(u'|');
+            for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+                names.append(parts[i]);
+                extensions.append(FilterExtension(parts[i + 1]));
+            }
+            d->setDefaultSuffix(extensions.value(index - 1));
+            QFileDialog* dialog = d.get();
+            QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, filters, names, extensions](const QString& f) {
+                const qsizetype chosen = names.contains(f) ? names.indexOf(f) : filters.indexOf(f);
+                dialog->setDefaultSuffix(extensions.value(chosen));
+            });
+        }
     }
     if (!request.FileName.isEmpty()) {
         const QString path = QString(request.FileName).replace(u'\\', u'/');

@@ -3,9 +3,10 @@
 #include "support/profiletext.h"
 #include "support/textnumber.h"
 
-#include <platform/folders.h>
-
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -39,6 +40,13 @@ std::optional<bool> ParseBool(const QString& text) {
     return std::nullopt;
 }
 
+// The user's documents folder (the desktop's documents directory) when it
+// exists, else the home folder.
+QString DefaultBatchFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 bool IsFolderSeparator(QChar c) { return c == u'/' || c == u'\\'; }
@@ -70,9 +78,11 @@ QString SettingsFile::ReadSpell() const { return Read(kDictionaries, QStringLite
 void SettingsFile::WriteSpell(const QString& spell) const { Write(kDictionaries, QStringLiteral("Spell"), spell); }
 
 QString SettingsFile::ReadBatchTransPath() const {
-    const QString programFolder = QString::fromStdString(plat::ProgramFolder());
-    QString path = Read(kPath, QStringLiteral("BatchTransPath"), programFolder, kLongValue);
-    if (path.isEmpty()) path = programFolder;
+    // The program folder is read-only once installed: translations go among
+    // the user's own files.
+    const QString userFolder = DefaultBatchFolder();
+    QString path = Read(kPath, QStringLiteral("BatchTransPath"), userFolder, kLongValue);
+    if (path.isEmpty()) path = userFolder;
     return WithFinalSeparator(path);
 }
 

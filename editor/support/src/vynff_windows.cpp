@@ -3,6 +3,7 @@
 #include "support/vynff.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
@@ -34,13 +35,20 @@ QMenu* SystemMenuOf(QWidget* w) {
     return nullptr;
 }
 
+// Qt names a document window's items through its translator, which the
+// interface language switches: its text for an English item is that item.
+QString QtText(const char16_t* english) {
+    return QCoreApplication::translate("QMdiSubWindow", QString::fromUtf16(english).toLatin1().constData());
+}
+
 QString Translated(const QString& text, bool toArabic) {
     const qsizetype tab = text.indexOf(u'\t');
     const QString name = tab < 0 ? text : text.left(tab);
     const QString key = tab < 0 ? QString() : text.mid(tab);
     for (const MenuText& t : kSystemMenuTexts) {
-        const QString from = QString::fromUtf16(toArabic ? t.english : t.arabic);
-        if (name == from) return QString::fromUtf16(toArabic ? t.arabic : t.english) + key;
+        const QString english = QString::fromUtf16(t.english), arabic = QString::fromUtf16(t.arabic);
+        const bool qtOwn = name == QtText(t.english) && name != english && name != arabic;
+        if (name == (toArabic ? english : arabic) || qtOwn) return (toArabic ? arabic : english) + key;
     }
     return QString();
 }

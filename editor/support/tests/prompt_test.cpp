@@ -3,9 +3,15 @@
 #include "support/scriptedprompt.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -107,6 +113,38 @@ TEST(Prompt, FileDialogFollowsTheRequest) {
     EXPECT_FALSE(s->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(s->directory().absolutePath(), "/tmp");
     EXPECT_TRUE(MakeFileDialog(nullptr, FileDialogRequest{}, true)->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// Save As through the dialog itself: the filter is chosen from its list as a
+// user does, the name typed, and Save pressed.
+TEST(Prompt, ANameSavedWithoutExtensionTakesTheChosenFiltersOne) {
+    QTemporaryDir folder;
+    const QString filter = "Al-Sorn Files (*.Srn)|*.Srn|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    const struct {
+        int filter;  // the list's entry, counted from 0
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {0, "report", "report.Srn"}, {1, "report", "report.txt"}, {2, "report", "report"},
+        {1, "report.srn", "report.srn"}, {0, "notes.txt", "notes.txt"},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(types && name);
+            types->setFocus();
+            for (int i = 0; i < c.filter; ++i) QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_EQ(types->currentIndex(), c.filter);
+            name->setText(c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QtPromptService qt;
+        const QString path = qt.SaveFileName(nullptr, {"Save As", folder.filePath("x"), filter, 1, FileDialogFlags::OverwritePrompt});
+        EXPECT_EQ(QFileInfo(path).fileName(), c.saved) << c.filter << " " << c.typed;
+    }
 }
 
 TEST(Prompt, ScriptedServiceRecordsAndAnswers) {

@@ -7,6 +7,8 @@ namespace {
 class QtAppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // Run alone, without a platform named, the widget tests draw offscreen as under CTest.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
         static int argc = 1;
         static char name[] = "support_widgets_test";
         static char* argv[] = {name, nullptr};

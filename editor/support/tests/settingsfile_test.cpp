@@ -1,8 +1,7 @@
 #include "support/settingsfile.h"
 #include "tempenv.h"
 
-#include <platform/folders.h>
-
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,17 +21,32 @@ protected:
         QFile f(config.file("sorn2000.ini"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static QString ProgramFolderWithSeparator() { return QString::fromStdString(plat::ProgramFolder()) + '/'; }
+    // A home without a documents folder: the batch output goes to the home folder.
+    QString HomeWithSeparator() const { return home.path() + '/'; }
 
     TempEnvFolder config{"VAMBER_CONFIG_DIR"};
+    TempEnvFolder home{"HOME"};
+    TempEnvFolder desktop{"XDG_CONFIG_HOME"};
     SettingsFile settings;  // the bare name: the file in the configuration folder
 };
+
+// The batch output defaults to the desktop's documents folder while it exists.
+TEST_F(SettingsFileTest, BatchOutputDefaultsToTheDocumentsFolderElseHome) {
+    ASSERT_TRUE(QDir().mkpath(home.file("Documents")));
+    EXPECT_EQ(settings.ReadBatchTransPath(), home.file("Documents") + '/') << "the documents folder of a home";
+    desktop.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    EXPECT_EQ(settings.ReadBatchTransPath(), HomeWithSeparator()) << "the named one is missing";
+    ASSERT_TRUE(QDir().mkpath(home.file("Papers")));
+    EXPECT_EQ(settings.ReadBatchTransPath(), home.file("Papers") + '/');
+    WriteIni("[Path]\r\nBatchTransPath=/out\r\n");
+    EXPECT_EQ(settings.ReadBatchTransPath(), "/out/") << "a stored folder wins";
+}
 
 TEST_F(SettingsFileTest, FreshFolderGivesTheDefaults) {
     EXPECT_EQ(settings.ReadDictPath(), "");
     EXPECT_EQ(settings.ReadDictName(), "");
     EXPECT_EQ(settings.ReadSpell(), "");
-    EXPECT_EQ(settings.ReadBatchTransPath(), ProgramFolderWithSeparator());
+    EXPECT_EQ(settings.ReadBatchTransPath(), HomeWithSeparator());
     QList<support::SettingProblem> problems;
     const auto s = settings.ReadOptionSwitches(&problems);
     EXPECT_EQ(s.ShowAlt, 1);
@@ -86,8 +100,8 @@ TEST_F(SettingsFileTest, ValuesAsTheWindowsReadThem) {
          [](const SettingsFile& s) { EXPECT_EQ(s.ReadBatchTransPath(), "/out/"); }},
         {"BatchTransPath keeps its separator", "[Path]\r\nBatchTransPath=/out\\\r\n",
          [](const SettingsFile& s) { EXPECT_EQ(s.ReadBatchTransPath(), "/out\\"); }},
-        {"empty BatchTransPath is the program folder", "[Path]\r\nBatchTransPath=\r\n",
-         [](const SettingsFile& s) { EXPECT_EQ(s.ReadBatchTransPath(), ProgramFolderWithSeparator()); }},
+        {"empty BatchTransPath is the user's folder", "[Path]\r\nBatchTransPath=\r\n",
+         [this](const SettingsFile& s) { EXPECT_EQ(s.ReadBatchTransPath(), HomeWithSeparator()); }},
         {"other switches take their leading number", "[Options]\r\nSave Language=abc\r\nFix Language=7x\r\n",
          [](const SettingsFile& s) {
              const auto o = s.ReadOptionSwitches();

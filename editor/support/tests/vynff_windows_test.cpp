@@ -1,5 +1,6 @@
 #include "support/association.h"
 #include "support/exstyle.h"
+#include "support/interface_language.h"
 #include "support/vynff.h"
 #include "tempenv.h"
 
@@ -10,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,31 @@ TEST(VynffWindows, SystemMenuOfADocumentWindowTurnsArabicAndBack) {
 
     QWidget topLevel;  // the window manager's menu: nothing to do, nothing breaks
     EXPECT_EQ(vynff::Shared().vynChangeSystemMenu(&topLevel, 1), 1);
+}
+
+// A document window made while Qt's own texts are Arabic names its items in
+// Qt's words: they count as the English items.
+TEST(VynffWindows, QtsOwnTranslationOfAnItemCountsAsTheItem) {
+    const QStringList english{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "&Close"};
+    const auto has = [](const QStringList& texts, const QStringList& items) {
+        return std::all_of(items.begin(), items.end(), [&](const QString& i) { return texts.contains(i); });
+    };
+    ASSERT_TRUE(support::UseArabicQtTexts(true));
+    for (const int lang : {0, 1}) {
+        QMdiArea area;
+        auto* doc = new QWidget;
+        QMdiSubWindow* sub = area.addSubWindow(doc);
+        ASSERT_FALSE(MenuTexts(sub->systemMenu()).contains("&Close")) << "Qt translated its items";
+        vynff::Shared().ChangeSystemMenu(doc, lang);
+        if (lang == 0) {
+            EXPECT_TRUE(has(MenuTexts(sub->systemMenu()), english));
+            continue;
+        }
+        EXPECT_TRUE(MenuTexts(sub->systemMenu()).contains(QString::fromUtf8("إ&غلاق")));
+        support::UseArabicQtTexts(false);  // the interface turns English
+        vynff::Shared().ChangeSystemMenu(doc, 0);
+        EXPECT_TRUE(has(MenuTexts(sub->systemMenu()), english));
+    }
 }
 
 TEST(VynffWindows, KeepOnTop) {

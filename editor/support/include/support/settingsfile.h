@@ -65,8 +65,8 @@ public:
     QString ReadSpell() const;
     void WriteSpell(const QString& spell) const;
 
-    // [Path] "BatchTransPath": the program folder when missing or empty; always
-    // ends with a separator.
+    // [Path] "BatchTransPath": the user's documents folder, else the home
+    // folder, when missing or empty; always ends with a separator.
     QString ReadBatchTransPath() const;
     // Adds the final separator first.
     void WriteBatchTransPath(const QString& path) const;

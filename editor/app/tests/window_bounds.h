@@ -1,0 +1,74 @@
+// A window's geometry as a user sees it: every shown control inside the
+// window, every caption whole on its button, the window inside its screen.
+#pragma once
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace windowbounds {
+
+inline QString Describe(const QWidget* w, const QRect& at) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const QString name = !w->objectName().isEmpty() ? w->objectName()
+                         : button && !button->text().isEmpty() ? u'"' + button->text() + u'"'
+                                                               : QString::fromLatin1(w->metaObject()->className());
+    return name + QStringLiteral(" at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+}
+
+// Whether `w` lies inside a scroll area's viewport below `window`: it may
+// scroll, and its area shows only what fits.
+inline bool Scrolls(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// The width a button's caption and picture take, and the width its style leaves them.
+inline std::pair<int, int> CaptionRoom(const QAbstractButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b)) contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(b)) return {0, 0};
+    const QRect room = b->style()->subElementRect(contents, &option, b);
+    QString text = b->text();
+    text.remove(u'&');
+    int needed = b->fontMetrics().horizontalAdvance(text);
+    if (!b->icon().isNull()) needed += b->iconSize().width() + 4;
+    return {needed, room.width()};
+}
+
+// The controls of `window` that reach outside it or cut their caption.
+inline QStringList Faults(const QWidget& window) {
+    QStringList faults;
+    for (const QWidget* c : window.findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisibleTo(&window) || Scrolls(c, &window)) continue;
+        const QRect at(c->mapTo(&window, QPoint(0, 0)), c->size());
+        if (!window.rect().contains(at)) faults << Describe(c, at) + u" reaches outside "_qs + Describe(&window, window.rect());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c); b && !b->text().isEmpty()) {
+            const auto [needed, room] = CaptionRoom(b);
+            if (needed > room) faults << Describe(c, at) + QStringLiteral(" cuts its caption: %1 px for %2").arg(needed).arg(room);
+        }
+    }
+    return faults;
+}
+
+// Whether the window, frame included, lies in its screen's available area.
+inline bool OnScreen(const QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    if (!screen) screen = window.screen();
+    return screen && screen->availableGeometry().contains(window.frameGeometry());
+}
+
+}  // namespace windowbounds
