@@ -37,13 +37,14 @@ def plain_body(scrambled):
 
 
 def golden_sentences(source):
-    path = os.path.join(source, "data", "lexicon", "tests", "golden.tsv")
+    folder = os.path.join(source, "data", "lexicon", "tests", "golden")
     sentences = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or "\t" not in line:
-                continue
-            sentences.append(line.split("\t")[0])
+    for name in sorted(n for n in os.listdir(folder) if n.endswith(".tsv")):
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or "\t" not in line:
+                    continue
+                sentences.append(line.split("\t")[0])
     return [s for s in sentences if s and all(ord(c) < 128 for c in s)][:40]
 
 

@@ -2,12 +2,14 @@
 """Translates the golden sentences with the command-line translator on the
 bundled dictionary and compares each with its accepted Arabic texts.
 
-A row is  english<TAB>accepted[|accepted...][<TAB>marks]. Rows are compared
+The table is every ".tsv" file of the golden folder, one file a topic, read in
+name order. A row is  english<TAB>accepted[|accepted...][<TAB>marks]. Rows are compared
 without vowel marks, shadda and tatweel; a row whose third field is "marks" is
 compared with them (in canonical order, so a shadda may be typed before or
 after its vowel)."""
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -24,6 +26,12 @@ def normal(text, keep_marks):
     return re.sub(r" ([.,!?\u061F\u060C])", r"\1", text)
 
 
+def table_files(table):
+    if os.path.isdir(table):
+        return [os.path.join(table, n) for n in sorted(os.listdir(table)) if n.endswith(".tsv")]
+    return [table]
+
+
 def read_rows(path):
     rows = []
     with open(path, encoding="utf-8") as f:
@@ -33,7 +41,8 @@ def read_rows(path):
             fields = line.rstrip("\n").split("\t")
             if len(fields) not in (2, 3) or (len(fields) == 3 and fields[2] not in ("", "marks")):
                 sys.exit(f"{path}:{number}: rows are english<TAB>arabic[|arabic]...[<TAB>marks]")
-            rows.append((fields[0], fields[1].split("|"), len(fields) == 3 and fields[2] == "marks"))
+            where = f"{os.path.basename(path)}:{number}"
+            rows.append((fields[0], fields[1].split("|"), len(fields) == 3 and fields[2] == "marks", where))
     return rows
 
 
@@ -41,10 +50,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--translate", required=True)
     parser.add_argument("--dictionary", required=True)
-    parser.add_argument("--table", required=True)
+    parser.add_argument("--table", required=True, help="the golden folder, or one table file")
     args = parser.parse_args()
 
-    rows = read_rows(args.table)
+    rows = [row for path in table_files(args.table) for row in read_rows(path)]
     if not rows:
         sys.exit(f"{args.table} holds no rows")
     result = subprocess.run([args.translate, "-d", args.dictionary], input="\n".join(r[0] for r in rows) + "\n",
@@ -53,11 +62,11 @@ def main():
         sys.exit(f"the translator failed ({result.returncode}): {result.stderr}")
     outputs = result.stdout.split("\n")
     failures = 0
-    for i, (english, accepted, marks) in enumerate(rows):
+    for i, (english, accepted, marks, where) in enumerate(rows):
         got = normal(outputs[i], marks) if i < len(outputs) else ""
         if got not in {normal(a, marks) for a in accepted}:
             failures += 1
-            print(f"FAIL {english}\n  got      {got}\n  accepted {' | '.join(accepted)}")
+            print(f"FAIL {where} {english}\n  got      {got}\n  accepted {' | '.join(accepted)}")
     print(f"{len(rows) - failures} of {len(rows)} golden rows pass")
     return 1 if failures else 0
 
