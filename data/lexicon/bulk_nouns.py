@@ -6,6 +6,7 @@ agent noun's "ستوكير" for "stocker" translates nothing)."""
 
 import functools
 import os
+import re
 
 SHADDA = "\u0651"
 
@@ -15,15 +16,16 @@ PLACE_FILE = "15"  # and noun.location
 
 
 def wordnet_nouns(folder):
-    """(names, people, places): the single-word noun lemmas that WordNet gives
-    as names, and those whose first sense is a person or a place. A name has every sense
+    """(names, people, places, women): the single-word noun lemmas that WordNet gives
+    as names, those whose first sense is a person or a place, and those whose
+    every sense of a person describes a woman ("mary", "sarah"). A name has every sense
     written with a capital and one of them a named instance ("iraq", "nile"),
     or a first sense that is a named instance tagged at least twice in the
     sense counts ("china"; "barber" has a lower-case trade before its
     composer in use, though not in WordNet's order)."""
     index, data, counts = (os.path.join(folder, name) for name in ("index.noun", "data.noun", "cntlist.rev"))
     if not (os.path.exists(index) and os.path.exists(data)):
-        return set(), set(), set()
+        return set(), set(), set(), set()
     first_counts = {}
     if os.path.exists(counts):
         with open(counts, encoding="latin-1") as f:
@@ -32,7 +34,7 @@ def wordnet_nouns(folder):
                 if len(parts) == 3 and parts[1] == "1" and "%1:" in parts[0]:
                     lemma = parts[0].split("%", 1)[0]
                     first_counts[lemma] = max(first_counts.get(lemma, 0), int(parts[2]))
-    names, people, places = set(), set(), set()
+    names, people, places, women = set(), set(), set(), set()
     with open(index, encoding="latin-1") as f, open(data, "rb") as synsets:
         for line in f:
             if line.startswith(" "):
@@ -44,6 +46,7 @@ def wordnet_nouns(folder):
             pointers = int(parts[3])
             offsets = parts[6 + pointers:]
             senses = []
+            person_genders = []
             for offset in offsets:
                 synsets.seek(int(offset))
                 record = synsets.readline().decode("latin-1")
@@ -51,6 +54,8 @@ def wordnet_nouns(folder):
                 words = [fields[4 + 2 * i] for i in range(int(fields[3], 16))]
                 surface = next((w for w in words if w.lower() == lemma), "")
                 senses.append((surface[:1].isupper(), " @i " in record))
+                if fields[1] == PERSON_FILE:
+                    person_genders.append(gloss_gender(record.split("|", 1)[-1]))
                 if len(senses) == 1 and fields[1] == PERSON_FILE:
                     people.add(lemma)
                 if len(senses) == 1 and fields[1] == PLACE_FILE:
@@ -61,7 +66,33 @@ def wordnet_nouns(folder):
             first_in_use = senses[0] == (True, True) and first_counts.get(lemma, 0) >= 2
             if every_capital or first_in_use:
                 names.add(lemma)
-    return names, people, places
+            if person_genders and all(g == "f" for g in person_genders):
+                women.add(lemma)
+    return names, people, places, women
+
+
+_WOMAN_NOUNS = {"woman", "wife", "mother", "daughter", "queen", "sister", "actress", "princess", "goddess",
+                "heroine", "empress", "girl", "widow", "nun", "duchess", "lady", "female", "mistress",
+                "heiress", "poetess", "sorceress", "priestess", "ballerina"}
+_MAN_NOUNS = {"man", "husband", "father", "son", "king", "brother", "prince", "god", "hero", "emperor", "boy",
+              "duke"}
+# Where a gloss's head ends: what follows tells what the person did, to whom.
+_GLOSS_HEAD_END = re.compile(r"[;,]| (?:who|that|whose|which|of|for|to|in|remembered|known|noted) ")
+
+
+def gloss_gender(gloss):
+    """"f", "m" or "?": whom a WordNet gloss of a person describes, by the
+    noun that heads it ("the wife of Abraham", "United States actress") or,
+    where that says nothing, by its pronouns ("... refused to give up her
+    seat"). Parenthesised asides ("(Old Testament)") are left out."""
+    text = re.sub(r"\([^)]*\)", "", gloss.lower())
+    head = re.findall("[a-z]+", _GLOSS_HEAD_END.split(text, 1)[0])
+    woman = sum(w in _WOMAN_NOUNS for w in head) - sum(w in _MAN_NOUNS for w in head)
+    if woman == 0:
+        words = re.findall("[a-z]+", text)
+        woman = sum(w in ("she", "her", "hers", "herself") for w in words) - \
+            sum(w in ("he", "his", "him", "himself") for w in words)
+    return "f" if woman > 0 else "m" if woman < 0 else "?"
 
 
 def inflected(word, lemmas):
@@ -78,12 +109,12 @@ def inflected(word, lemmas):
     return False
 
 
-def name_gender(text, place):
-    """The gender of a name: a place is feminine ("فرنسا", "لندن") unless it
+def name_gender(text, place, woman=False):
+    """The gender of a name: a woman's is feminine; a place is feminine ("فرنسا", "لندن") unless it
     carries its own article, where many are not ("العراق", "السودان"); any
     other name is feminine only in "ة"."""
     first = text.split(" ")[0]
-    if first.endswith("ة") or (place and not first.startswith("ال")):
+    if woman or first.endswith("ة") or (place and not first.startswith("ال")):
         return "f"
     return "m"
 

@@ -293,7 +293,7 @@ def main():
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
         participles = core_participles(args.core)
-        names, people, places = bulk_nouns.wordnet_nouns(args.wordnet)
+        names, people, places, women = bulk_nouns.wordnet_nouns(args.wordnet)
         names = {w for w in names if not bulk_nouns.inflected(w, pos)}
         exceptions = noun_exceptions(args.wordnet)
         data = gzip.open(dict_path).read()
@@ -406,10 +406,11 @@ def main():
                 continue
             if kind == "noun" and word in names:
                 written = [t for t in senses_of(word, "name")[:MAX_SENSES] if t]
-                if written and not bulk_nouns.relative_adjective(written[0]):
+                # A place's one-word "ي" form is its person; a person's name may end so (ماري, علي).
+                if written and (word in people or not bulk_nouns.relative_adjective(written[0])):
                     # A name has no plural; its English plural is no headword of its own.
                     for i, text in enumerate(written):
-                        gender = bulk_nouns.name_gender(text, word in places)
+                        gender = bulk_nouns.name_gender(text, word in places, word in women)
                         head, extra = (word, "\tplw=-") if i == 0 else ("+", "")
                         lines.append(f"{head}\t{CLASSES['noun']}\t{text}\tpl={text}\tg={gender}\tkind=1{extra}\tsrc={src}\tconf=1")
                         confidence[1] += 1

@@ -63,9 +63,11 @@ std::uint32_t CopulaMark(const EngineContext& c, int S) {
     return male ? kCopulaMale : kCopulaFemale;
 }
 
-// A subject that makes a predicate noun feminine.
+// A subject that makes a predicate noun feminine: a noun by the gender of the
+// form it chose, so that a masculine singular whose plural is feminine (a
+// name, "teacher") keeps its predicate masculine.
 bool FeminineSubject(const EngineContext& c, int r) {
-    if (Cls(c, r) == '1') return Feat(c, r, 2) == '2' && Feat(c, r, 9) != 'G';
+    if (Cls(c, r) == '1') return NounGender(c, r) == '2' && Feat(c, r, 9) != 'G';
     if (Cls(c, r) == 'B') return true;
     if (!CodeIs(c, r, "70")) return false;
     const uint8_t* g = c.words[r].grammarRecord;

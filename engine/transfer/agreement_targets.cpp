@@ -65,8 +65,13 @@ int BackwardTarget(ChainWords& w, int x, int from) {
             afterCopula = true;
             continue;
         }
-        if ((w.CodeIs(r, "54") && w.CodeIs(w.Next(r), "68")) || (w.CodeIs(r, "70") && afterCopula) ||
-            (w.Is(r, '8') && w.Feat(r, 3) != '0'))
+        // "of the" after a quantifier ("most of the students") is described
+        // as the plural it picks out; after a noun ("the door of the house")
+        // the walk goes on to that noun, the head of the construct, and after
+        // a number ("one of the boys") to the number, which is no noun.
+        const bool ofThe = w.CodeIs(r, "54") && w.CodeIs(w.Next(r), "68") && !w.NounLike(w.Prev(r)) &&
+                           !w.Is(w.Prev(r), 'E');
+        if (ofThe || (w.CodeIs(r, "70") && afterCopula) || (w.Is(r, '8') && w.Feat(r, 3) != '0'))
             return r;
         if (!w.NounLike(r)) continue;
         // After "91" and a copula, a noun of an "of" phrase before another
@@ -115,9 +120,17 @@ void PropagateRefIndex(EngineContext& c, int word, int index) {
 void SetAdjectiveAgreementTargets(EngineContext& c) {
     ChainWords w(c);
     int s = 0;
+    // The noun before a preposition ("of", "in", "on" ...; not "and" or "or"):
+    // it stays the subject through the nouns the preposition joins to it
+    // (باب البيت كبير, تاريخ مصر طويل, الكتاب على الطاولة قديم).
+    int head = 0;
     bool beforeCopula = true;
     for (int x = w.First(), n = 0; w.IsWord(x) && n < kWordRecordCount; x = w.Next(x), ++n) {
-        if (beforeCopula && IsSubjectCandidate(c, x)) s = x;
+        if (beforeCopula && IsSubjectCandidate(c, x)) s = head ? head : x;
+        if (w.Is(x, '5') && w.Sub(x) < '5' && s && w.NounLike(s))
+            head = s;
+        else if (!w.Is(x, '6') && !w.Is(x, '3') && !(w.Is(x, '7') && w.Sub(x) != '0') && !w.NounLike(x))
+            head = 0;
         if (IsCopula(w, x)) beforeCopula = false;
         if (w.Is(x, '5') || w.Is(x, '6')) s = 0;
         if (w.Is(x, '3')) {

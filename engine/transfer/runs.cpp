@@ -1,5 +1,6 @@
 #include "transfer/runs.h"
 
+#include "generate/noun_agreement.h"
 #include "transfer/chain_words.h"
 
 namespace engine {
@@ -169,9 +170,9 @@ struct ModifierRuns {
         t = f = 0;
         kind = 0;
     }
-    // The gender a noun member gives the run: feature 2 of a noun, else the
-    // sub-class.
-    char Gender(int r) const { return w.Is(r, '1') ? w.Feat(r, 2) : w.Sub(r); }
+    // The gender a noun member gives the run: that of the form the noun chose,
+    // else the sub-class.
+    char Gender(int r) const { return w.Is(r, '1') ? NounGender(w.c, r) : w.Sub(r); }
     void NoPrevious() {
         kind = kindBefore = prevClass = prevSub = 0;
         prevFlags2 = 0;
@@ -238,7 +239,8 @@ void DetachModifierRuns(EngineContext& c) {
                     if (w.Sub(d) != 'F') {
                         s.t = w.Prev(w.Prev(d));
                         if (member == '1') s.agreement = char(s.Gender(s.t) & s.Gender(d));
-                        w.W(d).flags |= w.Feat(d, 3) == '3' ? (WF_RUN_AGREEMENT | WF_RUN_PLURAL) : WF_RUN_AGREEMENT;
+                        w.W(d).flags |= w.Is(d, '1') && NounNumber(c, d) == '3' ? (WF_RUN_AGREEMENT | WF_RUN_PLURAL)
+                                                                                : WF_RUN_AGREEMENT;
                         s.members = 2;
                         s.lastMember = d;
                     } else {
@@ -386,8 +388,11 @@ void MarkPrepositionalChains(EngineContext& c) {
     ChainWords w(c);
     bool inGroup = false;
     char kind = '1';
+    // A noun is plural by the form it chose: every noun that lists a plural
+    // carries the plural's features, its singular too.
+    const auto pluralNoun = [&](int r) { return w.Is(r, '1') && NounNumber(c, r) == '3'; };
     const auto mark = [&](int r) {
-        const bool plural = (w.Is(r, '1') && w.Feat(r, 3) == '3') || kind == '3';
+        const bool plural = pluralNoun(r) || kind == '3';
         w.W(r).flags |= plural ? (WF_RUN_AGREEMENT | WF_RUN_PLURAL) : WF_RUN_AGREEMENT;
         kind = '3';
     };
@@ -402,7 +407,7 @@ void MarkPrepositionalChains(EngineContext& c) {
     for (int visits = 0; w.IsWord(b) && visits < kWordRecordCount; ++visits) {
         if (w.IsNoun(b) || w.UnknownLetters(b)) {
             inGroup = true;
-            kind = w.Is(b, '1') && w.Feat(b, 3) == '3' ? '3' : '1';
+            kind = pluralNoun(b) ? '3' : '1';
         } else if (w.Is(b, '2') || w.Is(b, '4') || w.Is(b, '7') || w.Is(b, '9')) {
             inGroup = false;
         } else if (inGroup && w.Sub5Or6(b) && !(w.Flags(b) & WF_HYPHEN_SECOND) && w.NextWord(b)) {

@@ -1,4 +1,4 @@
-# Common adjectives (inflection type regular unless given) and names.
+# Common adjectives (inflection type regular unless given).
 [entries]
 good	j.1	جيد
 bad	j.1	سيئ
@@ -56,17 +56,6 @@ English	j.1	إنجليزي
 red	j.1	حمر,حمراء,أحمر,حمر	type=three
 white	j.1	بيض,بيضاء,أبيض,بيض	type=three
 black	j.1	سود,سوداء,أسود,سود	type=three
-# Names: class 'A' masculine (sub-class '1'), 'B' feminine.
-Omar	A.1	عمر
-Ahmed	A.1	أحمد
-Khaled	A.1	خالد
-Sara	B.2	سارة
-Mona	B.2	منى
-Layla	B.2	ليلى
-Fatima	B.2	فاطمة
-Mariam	B.2	مريم
-Cairo	C.2	القاهرة
-Egypt	C.2	مصر
 # Adjectives frequent in licence texts.
 original	j.1	أصلي
 particular	j.1	معين

@@ -20,10 +20,12 @@ class	89-DE	2100000000000
 # Every class.
 attr	*	join	0	0-4
 attr	*	kind	1	0-9 A-Z
-# Nouns: human (4), the singular's gender (6), noun kind (7), theme (12).
+# Nouns: human (4), the singular's gender (6), noun kind (7), theme (12). A measure or
+# part noun ("cup", "piece", "kind") keeps "of" as من before what it measures (فنجان من
+# الشاي) where "of" between other nouns joins them (سعر النفط).
 attr	1ABC	hum	4	no=0 yes=1 0 1
 attr	1ABC	g	6	m=1 f=2 0
-attr	1ABC	nkind	7	0-9
+attr	1ABC	nkind	7	measure=2 0-9
 attr	1ABC	theme	12	0-9 A-Z
 # Verbs: object (6), transitivity (9), frame (13), theme (14).
 attr	2	obj	6	0-9

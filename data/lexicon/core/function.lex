@@ -86,7 +86,10 @@ to	p.0	إلى
 to	aux.4	أن	auxkind=2	mood=2
 from	p.0	من
 with	p.0	مع
-of	p.4	من
+# "of" between two nouns is not written (the construct: عاصمة فرنسا); it stays من
+# after a part or a measure (واحد من الأولاد, فنجان من الشاي), and is ل after a noun
+# and its adjective (الباب الكبير للبيت).
+of	p.4	من,ل	join=0
 about	p.0	عن
 under	p.0	تحت
 after	p.0	بعد

@@ -162,8 +162,8 @@ holder	n.1	صاحب	pl=أصحاب	g=m	hum=yes
 party	n.1	طرف	pl=أطراف	g=m
 computer	n.1	حاسوب	pl=حواسيب	g=m
 phone	n.1	هاتف	pl=هواتف	g=m
-box	n.1	صندوق	pl=صناديق	g=m
-bag	n.1	حقيبة	pl=حقائب	g=f
+box	n.1	صندوق	pl=صناديق	g=m	nkind=measure
+bag	n.1	حقيبة	pl=حقائب	g=f	nkind=measure
 key	n.1	مفتاح	pl=مفاتيح	g=m
 knife	n.1	سكين	pl=سكاكين	g=f	plw=knives
 leaf	n.1	ورقة	pl=أوراق	g=f	plw=leaves

@@ -24,7 +24,7 @@ defeat	n.1	هزيمة	pl=هزائم	g=f
 design	n.1	تصميم	pl=تصاميم	g=m
 doubt	n.1	شك	pl=شكوك	g=m
 drive	n.1	محرك	pl=محركات	g=m
-drop	n.1	قطرة	pl=قطرات	g=f
+drop	n.1	قطرة	pl=قطرات	g=f	nkind=measure
 escape	n.1	هروب	pl=هروب	g=m	plw=-
 exchange	n.1	تبادل	pl=تبادلات	g=m
 exercise	n.1	تمرين	pl=تمارين	g=m
@@ -187,13 +187,13 @@ carpet	n.1	سجادة	pl=سجاد	g=f
 sofa	n.1	أريكة	pl=أرائك	g=f
 cupboard	n.1	خزانة	pl=خزائن	g=f
 shelf	n.1	رف	pl=رفوف	g=m	plw=shelves
-plate	n.1	صحن	pl=صحون	g=m
-cup	n.1	فنجان	pl=فناجين	g=m
-glass	n.1	كوب	pl=أكواب	g=m
-bottle	n.1	زجاجة	pl=زجاجات	g=f
-spoon	n.1	ملعقة	pl=ملاعق	g=f
+plate	n.1	صحن	pl=صحون	g=m	nkind=measure
+cup	n.1	فنجان	pl=فناجين	g=m	nkind=measure
+glass	n.1	كوب	pl=أكواب	g=m	nkind=measure
+bottle	n.1	زجاجة	pl=زجاجات	g=f	nkind=measure
+spoon	n.1	ملعقة	pl=ملاعق	g=f	nkind=measure
 fork	n.1	شوكة	pl=شوك	g=f
-pot	n.1	قدر	pl=قدور	g=f
+pot	n.1	قدر	pl=قدور	g=f	nkind=measure
 soap	n.1	صابون	pl=صابون	g=m	plw=-
 towel	n.1	منشفة	pl=مناشف	g=f
 blanket	n.1	بطانية	pl=بطانيات	g=f
@@ -214,7 +214,7 @@ stone	n.1	حجر	pl=حجارة	g=m
 gate	n.1	بوابة	pl=بوابات	g=f
 fence	n.1	سور	pl=أسوار	g=m
 tool	n.1	أداة	pl=أدوات	g=f
-basket	n.1	سلة	pl=سلال	g=f
+basket	n.1	سلة	pl=سلال	g=f	nkind=measure
 candle	n.1	شمعة	pl=شموع	g=f
 umbrella	n.1	مظلة	pl=مظلات	g=f
 # Food and drink.
@@ -435,9 +435,9 @@ relation	n.1	علاقة	pl=علاقات	g=f
 relationship	n.1	علاقة	pl=علاقات	g=f
 situation	n.1	وضع	pl=أوضاع	g=m
 position	n.1	موقع	pl=مواقع	g=m
-kind	n.1	نوع	pl=أنواع	g=m
-type	n.1	نوع	pl=أنواع	g=m
-sort	n.1	نوع	pl=أنواع	g=m
+kind	n.1	نوع	pl=أنواع	g=m	nkind=measure
+type	n.1	نوع	pl=أنواع	g=m	nkind=measure
+sort	n.1	نوع	pl=أنواع	g=m	nkind=measure
 shape	n.1	شكل	pl=أشكال	g=m
 size	n.1	حجم	pl=أحجام	g=m
 color	n.1	لون	pl=ألوان	g=m

@@ -83,7 +83,7 @@ sight	n.1	بصر	pl=أبصار	g=m
 +	n.1	منظر	pl=مناظر	g=m
 aspect	n.1	جانب	pl=جوانب	g=m
 factor	n.1	عامل	pl=عوامل	g=m
-pound	n.1	رطل	pl=أرطال	g=m
+pound	n.1	رطل	pl=أرطال	g=m	nkind=measure
 +	n.1	جنيه	pl=جنيهات	g=m
 desire	n.1	رغبة	pl=رغبات	g=f
 tradition	n.1	تقليد	pl=تقاليد	g=m
@@ -212,7 +212,7 @@ movie	n.1	فيلم	pl=أفلام	g=m
 pond	n.1	بركة	pl=برك	g=f
 rage	n.1	غضب	pl=غضب	g=m
 recommendation	n.1	توصية	pl=توصيات	g=f
-sheet	n.1	ورقة	pl=أوراق	g=f
+sheet	n.1	ورقة	pl=أوراق	g=f	nkind=measure
 aid	n.1	مساعدة	pl=مساعدات	g=f
 appeal	n.1	نداء	pl=نداءات	g=m
 +	n.1	استئناف	pl=استئنافات	g=m
@@ -824,7 +824,7 @@ gaze	n.1	نظرة	pl=نظرات	g=f
 glow	n.1	توهج	pl=توهج	g=m
 gospel	n.1	إنجيل	pl=أناجيل	g=m
 grove	n.1	بستان	pl=بساتين	g=m
-handful	n.1	حفنة	pl=حفنات	g=f
+handful	n.1	حفنة	pl=حفنات	g=f	nkind=measure
 harbor	n.1	ميناء	pl=موانئ	g=m
 harbour	n.1	ميناء	pl=موانئ	g=m
 headache	n.1	صداع	pl=صداع	g=m
@@ -980,7 +980,7 @@ monopoly	n.1	احتكار	pl=احتكارات	g=m
 monster	n.1	وحش	pl=وحوش	g=m
 monument	n.1	نصب تذكاري	pl=نصب تذكارية	g=m	kind=B
 motif	n.1	زخرفة	pl=زخارف	g=f
-packet	n.1	حزمة	pl=حزم	g=f
+packet	n.1	حزمة	pl=حزم	g=f	nkind=measure
 paint	n.1	طلاء	pl=طلاءات	g=m
 parameter	n.1	معامل	pl=معاملات	g=m
 peasant	n.1	فلاح	pl=فلاحون	g=m	hum=yes
@@ -1005,7 +1005,7 @@ sensor	n.1	مستشعر	pl=مستشعرات	g=m
 shaft	n.1	عمود	pl=أعمدة	g=m
 sheriff	n.1	مأمور	pl=مأمورون	g=m	hum=yes
 silk	n.1	حرير	pl=حرير	g=m	plw=-
-slice	n.1	شريحة	pl=شرائح	g=f
+slice	n.1	شريحة	pl=شرائح	g=f	nkind=measure
 span	n.1	مدى	pl=أمداء	g=m
 collapse	n.1	انهيار	pl=انهيارات	g=m
 compensation	n.1	تعويض	pl=تعويضات	g=m

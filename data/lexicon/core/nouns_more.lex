@@ -126,7 +126,7 @@ envelope	n.1	ظرف	pl=أظرف	g=m
 parcel	n.1	طرد	pl=طرود	g=m
 post office	n.1	مكتب بريد	pl=مكاتب بريد	g=m	kind=F
 # Things.
-piece	n.1	قطعة	pl=قطع	g=f
+piece	n.1	قطعة	pl=قطع	g=f	nkind=measure
 item	n.1	بند	pl=بنود	g=m
 equipment	n.1	معدات	pl=معدات	g=f	plw=-
 instrument	n.1	آلة	pl=آلات	g=f

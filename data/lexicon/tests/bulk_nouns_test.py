@@ -13,16 +13,16 @@ import bulk_nouns  # noqa: E402
 
 def write_wordnet(folder, synsets, lemmas, counts):
     """A WordNet folder of the noun files only: synsets (key, lexicographer
-    file, words, instance), lemmas (lemma, synset keys in sense order), counts
+    file, words, instance[, gloss]), lemmas (lemma, synset keys in sense order), counts
     (sense key, sense number, count)."""
     offsets = {}
     with open(os.path.join(folder, "data.noun"), "wb") as f:
         f.write(b"  1 license header line\n")
-        for key, lexfile, words, instance in synsets:
+        for key, lexfile, words, instance, *gloss in synsets:
             offsets[key] = f.tell()
             pointer = "1 @i 00000000 n 0000" if instance else "1 @ 00000000 n 0000"
             body = " ".join(f"{w} 0" for w in words)
-            f.write(f"{offsets[key]:08d} {lexfile} n {len(words):02x} {body} {pointer} | gloss\n".encode("latin-1"))
+            f.write(f"{offsets[key]:08d} {lexfile} n {len(words):02x} {body} {pointer} | {gloss[0] if gloss else 'gloss'}\n".encode("latin-1"))
     with open(os.path.join(folder, "index.noun"), "w", encoding="latin-1") as f:
         f.write("  1 license header line\n")
         for lemma, keys in lemmas:
@@ -49,7 +49,7 @@ class Names(unittest.TestCase):
         counts = [("china%1:15:00::", 1, 5), ("china%1:06:00::", 2, 4), ("barber%1:18:00::", 1, 1)]
         with tempfile.TemporaryDirectory() as folder:
             write_wordnet(folder, synsets, lemmas, counts)
-            names, people, places = bulk_nouns.wordnet_nouns(folder)
+            names, people, places, _ = bulk_nouns.wordnet_nouns(folder)
         # Every sense a capital and an instance; a first instance in use; not a
         # lower-case trade behind a little-used name, nor a capital that names no one thing.
         self.assertEqual(names, {"iraq", "china"})
@@ -58,7 +58,27 @@ class Names(unittest.TestCase):
 
     def test_without_wordnet_there_are_none(self):
         with tempfile.TemporaryDirectory() as folder:
-            self.assertEqual(bulk_nouns.wordnet_nouns(folder), (set(), set(), set()))
+            self.assertEqual(bulk_nouns.wordnet_nouns(folder), (set(), set(), set(), set()))
+
+    def test_women_are_the_people_whose_every_sense_is_a_woman(self):
+        synsets = [
+            ("mary", "18", ["Mary", "Virgin_Mary"], True, "the mother of Jesus; Christians refer to her as the Virgin"),
+            ("sarah", "18", ["Sarah"], True, "(Old Testament) the wife of Abraham and mother of Isaac"),
+            ("parks", "18", ["Parks"], True, "United States civil rights leader who refused to give up her seat"),
+            ("disraeli", "18", ["Disraeli"], True, "British statesman who made Queen Victoria Empress of India"),
+            ("maillol", "18", ["Maillol"], True, "French sculptor of monumental female nudes (1861-1944)"),
+            ("taylor1", "18", ["Taylor"], True, "United States film actress (born in England)"),
+            ("taylor2", "18", ["Taylor"], True, "United States general who was president of the United States"),
+            ("nile", "15", ["Nile"], True, "the world's longest river; she flows north"),
+        ]
+        lemmas = [("mary", ["mary"]), ("sarah", ["sarah"]), ("parks", ["parks"]), ("disraeli", ["disraeli"]),
+                  ("maillol", ["maillol"]), ("taylor", ["taylor1", "taylor2"]), ("nile", ["nile"])]
+        with tempfile.TemporaryDirectory() as folder:
+            write_wordnet(folder, synsets, lemmas, [])
+            _, _, _, women = bulk_nouns.wordnet_nouns(folder)
+        # A woman by the gloss's head noun, else by its pronouns; a family name
+        # shared with a man, and what is not a person, stay out.
+        self.assertEqual(women, {"mary", "sarah", "parks"})
 
     def test_inflected_forms_of_other_lemmas(self):
         lemmas = {"aide", "billing", "gore", "red", "aides"}
@@ -68,11 +88,12 @@ class Names(unittest.TestCase):
                 self.assertEqual(bulk_nouns.inflected(word, lemmas), expected)
 
     def test_gender_of_names(self):
-        cases = [("فرنسا", True, "f"), ("لندن", True, "f"), ("العراق", True, "m"), ("القاهرة", True, "f"),
-                 ("نيوتن", False, "m"), ("فاطمة", False, "f")]
-        for text, place, gender in cases:
+        cases = [("فرنسا", True, False, "f"), ("لندن", True, False, "f"), ("العراق", True, False, "m"),
+                 ("القاهرة", True, False, "f"), ("نيوتن", False, False, "m"), ("فاطمة", False, False, "f"),
+                 ("ماري", False, True, "f")]
+        for text, place, woman, gender in cases:
             with self.subTest(text=text):
-                self.assertEqual(bulk_nouns.name_gender(text, place), gender)
+                self.assertEqual(bulk_nouns.name_gender(text, place, woman), gender)
 
     def test_relative_adjectives_are_no_names(self):
         self.assertTrue(bulk_nouns.relative_adjective("الكندي"))
