@@ -301,13 +301,21 @@ bool GroupWordOfRun(EngineContext& c, int X, bool nounSeen) {
 
 namespace {
 
-// V, A .. C, L, rest .. X becomes V, L, C .. A, rest .. X: the noun that ended
-// the group comes first and the words before it follow in the reverse order.
-// Words the run passed over after L keep their place before X.
-void ReorderRun(EngineContext& c, int A, int C, int L) {
-    if (!IsRecordIndex(L) || L == A) return;
-    MoveRunBefore(c, L, L, A);
-    ChainReverseBetween(c, L, Next(c, C));
+// V, A .. C, L .. E, rest .. X becomes V, L .. E, C .. A, rest .. X: the noun
+// (or compound L .. E) that ended the group comes first and the words before it
+// follow in the reverse order. Words the run passed over after E keep their
+// place before X.
+void ReorderRun(EngineContext& c, int A, int C, int L, int E) {
+    if (!IsRecordIndex(L) || !IsRecordIndex(E) || L == A) return;
+    MoveRunBefore(c, L, E, A);
+    ChainReverseBetween(c, E, Next(c, C));
+}
+
+// X continues the compound that ends in E: a noun the compound reversal put
+// after E although it came before E in the sentence ("school" of "school bus",
+// now حافلة المدرسة), so the two stay one block.
+bool ContinuesCompound(const EngineContext& c, int X, int E) {
+    return IsRecordIndex(E) && E > 0 && Cls(c, X) == '1' && Cls(c, E) == '1' && Prev(c, X) == E && X < E;
 }
 
 bool StartsWithThat(const char* text) {
@@ -355,23 +363,25 @@ void PlaceAdjectivesAfterNoun(EngineContext& c) {
             if (group) HandOver(c, G, A);
             // The examination of the words after A.
             bool end = false;
-            int L = 0, C = 0;
+            int L = 0, C = 0, E = 0;
             int X = Next(c, A);
             int goOn = -1;
             Walk look;
             while (look.Step()) {
                 if (!IsRealWord(c, X)) {
-                    if (end) ReorderRun(c, A, C, L);
+                    if (end) ReorderRun(c, A, C, L, E);
                     goOn = X;
                     break;
                 }
                 const int after = Next(c, X);
                 if (GroupWordOfRun(c, X, end)) {
                     if (group) HandOver(c, G, X);
-                    if ((!end && (!IsAdjective(c, X) || !IsRealWord(c, after))) ||
-                        (IsRealWord(c, after) && !IsAdjective(c, after) && !IsNounLikeWord(c, after))) {
+                    if (end && ContinuesCompound(c, X, E)) {
+                        E = X;
+                    } else if ((!end && (!IsAdjective(c, X) || !IsRealWord(c, after))) ||
+                               (IsRealWord(c, after) && !IsAdjective(c, after) && !IsNounLikeWord(c, after))) {
                         end = true;
-                        L = X;
+                        L = E = X;
                         C = Prev(c, X);
                     }
                     X = after;
@@ -383,14 +393,14 @@ void PlaceAdjectivesAfterNoun(EngineContext& c) {
                         if (group && IsAdjective(c, X)) HandOver(c, G, X);
                         goOn = after;
                     } else {
-                        ReorderRun(c, A, C, L);
+                        ReorderRun(c, A, C, L, E);
                         group = false;
                         goOn = X;
                     }
                     break;
                 }
                 if (end) {
-                    ReorderRun(c, A, C, L);
+                    ReorderRun(c, A, C, L, E);
                     group = false;
                     start = true;
                     goOn = IsAdjective(c, X) && (Flags(c, X) & WF_REGROUPED) ? X : after;

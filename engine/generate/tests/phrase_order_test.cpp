@@ -233,7 +233,25 @@ TEST_F(Phrases, AdjectivesFollowTheirNounInTheReverseOrder) {
     Sentence({"long", "big", "car", "fell"});
     engine::PlaceAdjectivesAfterNoun(c());
     EXPECT_EQ(Words(), (Texts{"car", "big", "long", "fell"}));
-    // A noun passed over after the group's noun keeps its place: no word is lost.
+    // A compound stays whole, its adjectives after it: "long car door" as the
+    // compound reversal leaves it (باب السيارة الطويل), also with two adjectives
+    // and with three nouns.
+    const struct {
+        Texts sentence;
+        Texts after;
+    } compounds[] = {
+        {{"long", "car", "door", "fell"}, {"door", "car", "long", "fell"}},
+        {{"long", "big", "car", "door", "fell"}, {"door", "car", "big", "long", "fell"}},
+        {{"big", "key", "car", "door", "fell"}, {"door", "car", "key", "big", "fell"}},
+    };
+    for (const auto& row : compounds) {
+        Sentence(row.sentence);
+        engine::ReverseNounCompounds(c());
+        engine::PlaceAdjectivesAfterNoun(c());
+        EXPECT_EQ(Words(), row.after) << row.sentence[1];
+    }
+    // Two nouns in their English order are no compound ("the old man books"):
+    // the second keeps its place after the first's group, and no word is lost.
     Sentence({"long", "car", "door", "big", "fell"});
     engine::PlaceAdjectivesAfterNoun(c());
     EXPECT_EQ(Words(), (Texts{"car", "long", "door", "big", "fell"}));
