@@ -31,6 +31,20 @@ constexpr char kFemininePlural[] = "\xC7\xCA";  // "ات"
 
 bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
 
+// The ending a form built for the form number F (3 the masculine plural, 4 the
+// feminine plural), in the dual or not, ends in: a plural part the entry lists
+// (كبار) has none of them.
+AdjectiveEnding EndingOf(const char* form, int F, bool dual) {
+    const std::size_t n = std::strlen(form);
+    if (n < 2) return AdjectiveEnding::kNone;
+    const unsigned char before = Byte(form + n - 2), last = Byte(form + n - 1);
+    if (last == ar::kNun && (before == ar::kAlef || before == ar::kYa) && dual) return AdjectiveEnding::kDual;
+    if (last == ar::kNun && (before == ar::kWaw || before == ar::kYa) && F == 3 && !dual)
+        return AdjectiveEnding::kMasculinePlural;
+    if (last == ar::kTa && before == ar::kAlef && F == 4 && !dual) return AdjectiveEnding::kFemininePlural;
+    return AdjectiveEnding::kNone;
+}
+
 bool IsPartEnd(char ch) { return ch == ',' || ch == '%' || ch == '&' || ch == '\0'; }
 
 // Part k (0-3) of an adjective's translation: parts are separated by ',' and
@@ -55,6 +69,13 @@ int PartCount(const char* text) {
 }
 
 bool HasBlank(std::string_view part) { return part.find(' ') != std::string_view::npos; }
+
+// A three-part text whose feminine ends in ة (غالية): its duals are regular
+// (غاليتان), which those of the colours (حمراء) are not.
+bool TaFeminine(const char* text) {
+    const std::string_view second = Part(text, 1);
+    return !second.empty() && !HasBlank(second) && Byte(&second.back()) == ar::kTaMarbuta;
+}
 
 // A work text bounded by the form limit.
 struct Form {
@@ -103,13 +124,13 @@ int CopulaThatForm(EngineContext& c, int a, char* dest, std::size_t size) {
     return 0;
 }
 
-void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
-    if (size == 0 || !IsRecordIndex(a)) return;
+AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(a)) return AdjectiveEnding::kNone;
     size = std::min(size, kAdjectiveFormMax + 1);
     dest[0] = '\0';
     WordRecord& w = c.words[a];
     char gender = c.agreement[kAgreeGender], number = c.agreement[kAgreeNumber], kind = c.agreement[kAgreeKind];
-    if (CopulaThatForm(c, a, dest, size)) return;
+    if (CopulaThatForm(c, a, dest, size)) return AdjectiveEnding::kNone;
     const char sub = Sub(c, a);
     // The current text as this call reads it; the word keeps its own.
     char text[kWorkBlockSize];
@@ -163,7 +184,7 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
         const char hc = Cls(c, h);
         const char type = Feat(c, a, 2);
         dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
-               (type == '0' || type == '2' || type == '4' || type == '5');
+               (type == '0' || type == '2' || type == '4' || type == '5' || (type == '3' && TaFeminine(text)));
         if (hc == '1' && (c.words[h].flags2 & WF2_SECOND_FORM)) {
             // The singular of a listed plural, written feminine or not (معلمة جيدة).
             gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 6), number = '1';
@@ -230,7 +251,7 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
         }
         if (override) c.agreement[kAgreeGender] = agreedBefore;
         AddNegativePrefix(c, a, dest, size);
-        return;
+        return AdjectiveEnding::kNone;
     }
     const char type = Feat(c, a, 2);
     int F = 1;
@@ -261,7 +282,7 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
     if (w.flags3 & 0x2000) {
         f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));
         c.nounCase = '2';
-        return;
+        return AdjectiveEnding::kNone;
     }
     const bool oblique = c.nounCase == '2' || c.nounCase == '3';
     const char* dualEnding = oblique ? kDualOblique : kDualNominative;
@@ -288,7 +309,12 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
     } else if (type == '2') {
         f.Put(F == 2 || F == 4 ? first : second);
     } else if (F == 1 || F == 5) {
-        f.Put(third);
+        if (F == 1 && dual && TaFeminine(text)) {
+            // The masculine dual is the feminine's stem (عاليان beside عال).
+            f.Put(second.substr(0, second.size() - 1));
+        } else {
+            f.Put(third);
+        }
         if (F == 1 && dual && !third.empty() && !HasBlank(third)) f.Put(dualEnding);
     } else if (F == 2) {
         f.Put(second);
@@ -318,6 +344,7 @@ void BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
         f.Put(first);
     }
     AddNegativePrefix(c, a, dest, size);
+    return EndingOf(dest, F, dual);
 }
 
 }  // namespace engine

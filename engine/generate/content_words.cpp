@@ -93,6 +93,7 @@ bool WriteNounBranch(OutputLoop& loop) {
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
     WriteIndefiniteTanween(c, c.pendingText, W);
+    MarkIndefiniteAccusative(c, c.pendingText, W);
     loop.RememberText(W);
     w.currentText = c.pendingText;
     w.formLength = LengthByte(c.pendingText);
@@ -295,9 +296,8 @@ bool WriteAdjectiveBranch(OutputLoop& loop) {
             loop.joinMode = '1';
         }
     } else {
-        BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
-        AddCaseVowel(c, loop.scratch, kWorkBlockSize, W);
-        WriteIndefiniteTanween(c, loop.scratch, W);
+        const AdjectiveEnding ending = BuildAdjectiveForm(c, W, loop.scratch, kWorkBlockSize);
+        AddAdjectiveEnding(c, loop.scratch, kWorkBlockSize, W, ending);
         wrote = true;
         if (gen::CodeIs(c, W, "3F") && !IsPointingWord(c, W)) c.nounCase = '3';
         if (NextWordHasCategory(c, W, '2', 0)) c.agreement[kAgreeMood] = '0';

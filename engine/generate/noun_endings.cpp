@@ -297,4 +297,21 @@ char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {
     return text;
 }
 
+void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, AdjectiveEnding ending) {
+    if (text == nullptr) return;
+    if (ending == AdjectiveEnding::kDual || ending == AdjectiveEnding::kMasculinePlural) {
+        const std::size_t n = std::strlen(text);
+        if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1) || n + 2 > size) return;
+        text[n] = static_cast<char>(ending == AdjectiveEnding::kDual ? ar::kKasra : ar::kFatha);
+        text[n + 1] = '\0';
+        return;
+    }
+    const char nounCase = c.nounCase;
+    if (ending == AdjectiveEnding::kFemininePlural && nounCase == '2') c.nounCase = '3';
+    AddCaseVowel(c, text, size, w);
+    c.nounCase = nounCase;
+    WriteIndefiniteTanween(c, text, w);
+    if (ending == AdjectiveEnding::kNone) MarkIndefiniteAccusative(c, text, w);
+}
+
 }  // namespace engine

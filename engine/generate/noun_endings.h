@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "generate/adjective_forms.h"
+
 namespace engine {
 
 struct EngineContext;
@@ -23,5 +25,11 @@ char* AppendCaseText(EngineContext& context, int word, char* text, std::size_t s
                      std::size_t length);
 // Adds the short vowel of nounCase to an adjective's form.
 char* AddCaseVowel(EngineContext& context, char* text, std::size_t size, int word);
+// Ends an adjective's form, which took the ending given from its head: a dual
+// or sound masculine plural with the vowel its ن carries in every case and no
+// tanween (كبيرتانِ, كبيرتينِ; سعيدونَ, سعيدينَ); any other form with the short
+// vowel of nounCase and, while indefinite, the tanween, a sound feminine
+// plural taking the kasra for its accusative (سعيداتٍ).
+void AddAdjectiveEnding(EngineContext& context, char* text, std::size_t size, int word, AdjectiveEnding ending);
 
 }  // namespace engine

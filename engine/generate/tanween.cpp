@@ -16,6 +16,9 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
+// flags3 of a word the word writer ends in the indefinite accusative.
+constexpr std::uint32_t kIndefiniteAccusative = 0x8000;
+
 bool IsTanween(unsigned char b) { return b == ar::kFathatan || b == ar::kDammatan || b == ar::kKasratan; }
 
 // The letters of a text, its vowel marks and shadda left out.
@@ -70,6 +73,13 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
 
 }  // namespace
 
+bool IsSoundFemininePlural(const EngineContext& c, int word, const char* form) {
+    if (!IsRecordIndex(word) || form == nullptr || !WrittenAsPlural(c, word)) return false;
+    const char* end = form + std::strlen(form);
+    const Letters l(form, end);
+    return l.Last() == ar::kTa && l.Last(1) == ar::kAlef;
+}
+
 bool EndsWithTanween(const char* text) {
     const std::size_t n = text ? std::strlen(text) : 0;
     return n > 0 && IsTanween(Byte(text + n - 1));
@@ -103,16 +113,22 @@ void SettleTanween(char* form, std::size_t size, char nounCase, bool definite) {
     }
 }
 
-void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
+bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
     const std::size_t n = text ? std::strlen(text) : 0;
-    if (n < 2 || !gen::IsRealWord(c, word) || std::strchr(text, ' ') != nullptr) return;
+    if (n < 2 || !gen::IsRealWord(c, word) || std::strchr(text, ' ') != nullptr) return false;
     const WordRecord& w = c.words[word];
     const char cls = Cls(c, word), sub = Sub(c, word);
-    if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1') return;
+    if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1')
+        return false;
     if ((w.flags & (WF_NOUN_GROUP | WF_POSSESSIVE | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
-        return;
+        return false;
     const int next = gen::Next(c, word);
-    if (gen::IsRealWord(c, next) && IsNounLikeWord(c, next)) return;
+    return !(gen::IsRealWord(c, next) && IsNounLikeWord(c, next));
+}
+
+void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
+    if (!TakesIndefiniteEnding(c, text, word)) return;
+    const std::size_t n = std::strlen(text);
     const unsigned char last = Byte(text + n - 1);
     if (last != ar::kDamma && last != ar::kKasra) return;
     if (TakesNoTanween(c, word, Letters(text, text + n))) {
@@ -121,6 +137,20 @@ void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
         return;
     }
     text[n - 1] = static_cast<char>(last == ar::kDamma ? ar::kDammatan : ar::kKasratan);
+}
+
+void MarkIndefiniteAccusative(EngineContext& c, const char* text, int word) {
+    if (c.nounCase != '2' || !TakesIndefiniteEnding(c, text, word)) return;
+    if (Byte(text + std::strlen(text) - 1) != ar::kFatha) return;
+    // A noun after a determiner other than "a", or after an asking word, is
+    // governed by it (أي كتابٍ).
+    int x = gen::Prev(c, word);
+    for (int guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount && Cls(c, x) == '3'; ++guard)
+        x = gen::Prev(c, x);
+    if (Cls(c, word) == '3' && gen::IsRealWord(c, x) && Cls(c, x) == '1') x = gen::Prev(c, x);
+    if (gen::IsRealWord(c, x) && ((Cls(c, x) == '6' && Sub(c, x) != '7') || Cls(c, x) == 'D' || Cls(c, x) == 'E'))
+        return;
+    c.words[word].flags3 |= kIndefiniteAccusative;
 }
 
 void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char* s, char* written, int word) {

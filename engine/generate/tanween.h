@@ -13,6 +13,10 @@ struct OutText;
 // The last byte of the text is a tanween (fathatan, dammatan or kasratan).
 bool EndsWithTanween(const char* text);
 
+// The noun's form is the sound feminine plural it lists (سيارات), which takes
+// the kasra, not the fatha, for its accusative (رأى السياراتِ, سياراتٍ).
+bool IsSoundFemininePlural(const EngineContext& context, int word, const char* form);
+
 // A form whose last byte is a tanween keeps it only while the word stays
 // indefinite in the nominative. A definite word, or one that a possessor or a
 // noun follows, takes the short vowel of its case instead (الأبُ, الأبِ; the
@@ -41,5 +45,13 @@ void WriteIndefiniteAccusative(const EngineContext& context, const OutText& out,
 // takes no tanween keeps its damma and takes the fatha for its genitive
 // (أحمرُ, في مساجدَ).
 void WriteIndefiniteTanween(const EngineContext& context, char* text, int word);
+// The word's form, text, is written with the tanween of its case: an indefinite
+// noun or adjective of one word that no noun follows, no dual and no name.
+bool TakesIndefiniteEnding(const EngineContext& context, const char* text, int word);
+// Such a word's form, text, ending in the fatha of the accusative is marked
+// for the word writer, which ends it in the indefinite accusative as it does a
+// predicate's (اشترى كتباً جديدةً): nothing before the writer gives a plural
+// object without "a" that mark.
+void MarkIndefiniteAccusative(EngineContext& context, const char* text, int word);
 
 }  // namespace engine

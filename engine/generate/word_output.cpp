@@ -319,8 +319,9 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         char nounCase = SelectNounCase(c, word);
         if (nounCase < '1' || nounCase > '3') nounCase = '2';
         c.nounCase = nounCase;
-        formCase = nounCase;
-        const char* caseText = CaseEndingText(c, nounCase);
+        // The sound feminine plural's accusative is written as its genitive.
+        formCase = nounCase == '2' && IsSoundFemininePlural(c, word, form) ? '3' : nounCase;
+        const char* caseText = CaseEndingText(c, formCase);
         // A human plural in "ون" carries its case in the ending itself.
         if (EndsWithVowelLetter(form) || Sub(c, word) == '6' ||
             (IsHumanMasculinePlural(c, word) && EndsInWawNun(form)))

@@ -1,4 +1,6 @@
-# More common adjectives (inflection type regular unless given).
+# More common adjectives (inflection type regular unless given). An adjective of the
+# pattern of غال, whose ي shows only before an ending, lists its forms: "feminine
+# plural,feminine,masculine" (غاليات, غالية, غال).
 [entries]
 kind	j.1	لطيف
 nice	j.1	لطيف
@@ -6,7 +8,7 @@ patient	j.1	صبور	type=invariable
 flat	j.1	مسطح
 light	j.1	خفيف
 heavy	j.1	ثقيل
-high	j.1	عال
+high	j.1	عاليات,عالية,عال	type=three
 low	j.1	منخفض
 wide	j.1	واسع
 narrow	j.1	ضيق
@@ -18,7 +20,7 @@ dark	j.1	مظلم
 bright	j.1	ساطع
 quiet	j.1	هادئ
 calm	j.1	هادئ
-loud	j.1	عال
+loud	j.1	عاليات,عالية,عال	type=three
 warm	j.1	دافئ
 cool	j.1	بارد
 dry	j.1	جاف
@@ -49,7 +51,7 @@ wise	j.1	حكيم
 honest	j.1	أمين
 polite	j.1	مهذب
 generous	j.1	كريم
-cruel	j.1	قاس
+cruel	j.1	قاسيات,قاسية,قاس	type=three
 lazy	j.1	كسول	type=invariable
 active	j.1	نشيط
 serious	j.1	جاد
@@ -69,7 +71,7 @@ safe	j.1	آمن
 dangerous	j.1	خطير
 careful	j.1	حذر
 useful	j.1	مفيد
-expensive	j.1	غال
+expensive	j.1	غاليات,غالية,غال	type=three
 cheap	j.1	رخيص
 modern	j.1	حديث
 ancient	j.1	قديم

@@ -67,7 +67,7 @@ intense	j.1	مكثف
 profound	j.1	عميق
 sensitive	j.1	حساس
 slight	j.1	طفيف
-tough	j.1	قاس
+tough	j.1	قاسيات,قاسية,قاس	type=three
 wounded	j.1	جريح
 comfortable	j.1	مريح
 conscious	j.1	واع

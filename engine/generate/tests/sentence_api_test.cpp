@@ -80,10 +80,10 @@ TEST(SampleSentence, SheWroteTwoLongLettersToHerFriendsYesterday) {
     // The noun after "and" shares the possessive of the noun before: أصدقائها ورسائلها
     EXPECT_EQ(paragraphs.Translate("her friends and letters"),
               "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xE6\xD1\xD3\xC7\xC6\xE1\xE5\xC7 ");
-    // كَتَبَتْ رسالتين طويلتينَ إلى أصدقائها أمس. The adjective takes the accusative
-    // vowel after its dual ending, as the case vowel is added to every adjective.
+    // كَتَبَتْ رسالتين طويلتينِ إلى أصدقائها أمس. The dual ending of the adjective
+    // carries its own kasra in every case, not the accusative's fatha.
     EXPECT_EQ(paragraphs.Translate("She wrote two long letters to her friends yesterday."),
-              "\xDF\xF3\xCA\xF3\xC8\xF3\xCA\xFA \xD1\xD3\xC7\xE1\xCA\xED\xE4 \xD8\xE6\xED\xE1\xCA\xED\xE4\xF3 "
+              "\xDF\xF3\xCA\xF3\xC8\xF3\xCA\xFA \xD1\xD3\xC7\xE1\xCA\xED\xE4 \xD8\xE6\xED\xE1\xCA\xED\xE4\xF6 "
               "\xC5\xE1\xEC \xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xC3\xE3\xD3. ");
 }
 
