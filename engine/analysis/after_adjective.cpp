@@ -107,6 +107,16 @@ int AfterAdjectiveRule(EngineContext& c, int A, int N, int V, int J, int, int F,
                        int* extra) {
     RuleWords w(c);
     const bool that = IsThat(c, w, P);
+    // "that" points at the noun after it ("I read that book", "in that house")
+    // after a verb other than one of saying or knowing, or after a preposition;
+    // so it does before a base form wherever no noun before it could make it a
+    // relative ("I know that book"): a clause after the conjunction would need
+    // its subject first, and "that" itself as the subject an "-s" form.
+    const int beforeThat = w.Prev(P);
+    const bool afterPlainVerbOrPreposition =
+        !w.IsHead(beforeThat) && ((w.Is(beforeThat, '2') && w.Sub(beforeThat) != '6') || w.Is(beforeThat, '5'));
+    const bool baseForm = w.Feat(V, 5) == '1' && w.Feat(V, 4) == '4';
+    if (that && V && N && (afterPlainVerbOrPreposition || (baseForm && !w.NounLike(beforeThat)))) return N;
     const char v5 = w.Feat(V, 5);
     if (that && V && (v5 == '1' || v5 == '2' || w.Feat(V, 7) == '6')) {
         int e = w.NextIs(L, '9') && std::strncmp(w.Source(A), "to", 2) != 0 ? 1 : PrecededByNounOrVerb6(c, P, '2');

@@ -35,6 +35,11 @@ int BeforePronounRule(EngineContext& c, int A, int N, int V, int J, int D, int F
     if (!IsWord(w, A, '7') || !c.words[A].grammarRecord) return nd;
     const char g = static_cast<char>(c.words[A].grammarRecord[0]);
     if (g != '1' && g != '2') return nd;
+    // After an asking or relative word, a base form before a subject pronoun
+    // is the noun the word asks about ("which book you read"): the pronoun is
+    // the subject of a verb still to come.
+    if (N && V && IsWord(w, w.Prev(F), 'D') && w.Sub(A) == '0' && w.Feat(V, 5) == '1' && w.Feat(V, 4) == '4')
+        return N;
     if (g == '2' && w.Sub(A) != '1') return V ? V : N ? N : J ? J : D;
     // Without a verb reading the rule ends here.
     if (!V) return N ? N : !J ? nd : D ? D : J;

@@ -28,6 +28,11 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     const int W = w.Prev(F);
     const int W2 = w.IsHead(W) ? 0 : w.Prev(W);
     const bool adverbBefore = IsWord(w, W, '4');
+    // A pronoun with its copula ("it is", "there are") carries the number of
+    // its subject: a verb after it is a participle ("he is working"), never a
+    // present form ("it is water", "there are books").
+    const bool copulaBeforePresent = IsWord(w, W, '8') && w.Feat(W, 4) != '0' && w.Feat(V, 5) == '1';
+    if (V && N && copulaBeforePresent) return N;
     if (V && VerbAuxiliary(w, W)) return V;
     if (V && adverbBefore && VerbAuxiliary(w, W2)) return V;
     if (V && N && !J && w.Feat(V, 5) == '1' && w.Feat(V, 3) != '1' && IsWord(w, W, '8', 'F') &&

@@ -24,6 +24,21 @@ bool TextHas(const EngineContext& c, int r, char ch) {
 
 constexpr int kOn = INT_MIN;  // no correction kept a reading yet
 
+// The demonstrative B determines the noun of the group after it rather than
+// standing as the subject of its verb V: a base form cannot follow "this"
+// ("this plant") nor an "-s" form "these" ("these plants"). "that" and "those"
+// after a noun may open a relative clause ("the boys that work") and are left
+// to the verb.
+bool DemonstrativeBeforeItsNoun(const RuleWords& w, int B, int V) {
+    const char* s = w.Source(B);
+    const bool plural = strcasecmp(s, "these") == 0 || strcasecmp(s, "those") == 0;
+    const bool mayRelate = strcasecmp(s, "that") == 0 || strcasecmp(s, "those") == 0;
+    if (!plural && !mayRelate && strcasecmp(s, "this") != 0) return false;
+    if (mayRelate && !w.IsHead(w.Prev(B)) && w.NounLike(w.Prev(B))) return false;
+    if (w.Feat(V, 5) != '1') return false;
+    return w.Feat(V, 4) == (plural ? '3' : '4');
+}
+
 class Resolution {
 public:
     Resolution(EngineContext& c, int L, int F, int N, int V, int J, int R, int D, int E, int z, int K)
@@ -129,7 +144,7 @@ int Resolution::Step7() {
     const bool plainNounText = !TextHas(w.c, N, ',') || w.Flags2(N) != 0;
     const bool nounOrVerbAfter = (w.Cls(A) == '1' && w.Feat(A, 6) == '1') || (w.Is(A, '2') && !w.Member(A));
     if (w.Cls(B) == '3' && w.Sub(B) == 'F' && w.Feat(B, 4) == '1' && plainNounText && (EndA() || !nounOrVerbAfter) &&
-        !w.PrevIs(B, '6'))
+        !w.PrevIs(B, '6') && !DemonstrativeBeforeItsNoun(w, B, V))
         return V;
     if (EndA() || !(w.Cls(A) == '6' || w.Cls(A) == 'E' || (w.Cls(A) == '7' && w.Sub(A) != '0'))) return kOn;
     if (CanPrecedeNoun(w.c, F, 1)) {

@@ -1,6 +1,7 @@
 // The sub-rules that the word rule pass calls for the visited word.
 #include <cstring>
 
+#include "generate/noun_agreement.h"
 #include "transfer/chain_words.h"
 #include "transfer/word_rules.h"
 
@@ -378,6 +379,9 @@ bool ReorderNounPrepositionNoun(EngineContext& c, int b, int f, int h) {
 bool RelativeClauseCondition(EngineContext& c, int b, int f, int h) {
     ChainWords w(c);
     if (w.Is(h, '1') && w.Feat(h, 7) == '3' && w.CodeIs(f, "3G")) return false;
+    // A singular noun that opens the sentence without a determiner is no head
+    // of a relative clause ("Water the plants."): English would give it one.
+    if (w.IsFirst(h) && w.Is(h, '1') && NounNumber(c, h) != '3') return false;
     if (w.BeginsWithPunctuation(f)) return false;
     int preposition = 0, nine = 0, classD = 0, eight = 0;
     int ended = w.First();

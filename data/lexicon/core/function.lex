@@ -234,8 +234,9 @@ i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
 here	r.1	هنا
 there	r.1	هناك
-there is no	r.1	لا يوجد
-there are no	r.1	لا يوجد
+# "there is no" stands, like "there is", before the noun it denies (لا يوجد كتب).
+there is no	c8.0	لا يوجد	fs=2101103000000
+there are no	c8.0	لا يوجد	fs=2101303000000
 now	r.1	الآن
 always	r.1	دائما
 never	r.1	أبدا

@@ -134,6 +134,8 @@ pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid
 succeed	v.1	نجح	conj=a-a	vn=نجاح	ap=ناجح
 allow	v.1	سمح	conj=a-a	vn=سماح	ap=سامح
 plant	v.1	زرع	conj=a-a	vn=زراعة	ap=زارع	pp=مزروع
+water	v.1	سقى	conj=defective-i	vn=سقي	ap=ساق	pp=مسقي
+book	v.1	حجز	conj=a-i	vn=حجز	ap=حاجز	pp=محجوز
 raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting
