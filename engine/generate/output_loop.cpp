@@ -360,21 +360,22 @@ bool OutputLoop::CommonTail() {
         if (!Put(text, n)) return false;
     }
     if (deferredLength != 0) {
+        // The word goes before the pronoun that waited for it: where the
+        // pronoun was written last it is taken out and follows the word;
+        // where it was not written yet, it is written after the word. The room
+        // is checked first, so a word that does not fit leaves the text written
+        // so far as it stands. The word's alternatives carry the pronoun too.
+        const char* pronoun = deferredEntry + 3;
+        const std::size_t n = std::min(deferredLength, std::strlen(pronoun));
+        if (!Fits(w.formLength + n)) return false;
         char* e = out.End(pos);
-        std::size_t n = std::min<std::size_t>(deferredLength, static_cast<std::size_t>(e - start));
-        char* at = e - n;
-        if (n > 0 && *at == ' ') ++at, --n;
-        char pronoun[100];
-        n = std::min(n, sizeof pronoun - 1);
-        std::memcpy(pronoun, at, n);
-        pronoun[n] = '\0';
-        *at = '\0';
+        if (static_cast<std::size_t>(e - start) >= n && std::memcmp(e - n, pronoun, n) == 0) e[-static_cast<long>(n)] = '\0';
         deferredLength = 0;
-        if (!Fits(w.formLength)) return false;
         AppendWordText(c, out, pos, w.currentText, FormBytes(w), W);
         PrepareStemForSuffix(pos, 0);
         PutRaw(pronoun, n);
-        return true;
+        if (w.alternativesHead > 0) pos = WritePossessedAlternatives(c, out, pos, W, deferredEntry, deferredPronoun);
+        return pos != nullptr;
     }
     const bool lastDemonstrative = c.inParagraph && gen::CodeIs(c, W, "68") && gen::IsEnd(c, w.next);
     char* written = nullptr;
@@ -400,12 +401,14 @@ bool OutputLoop::CommonTail() {
         c.nounCase = '3';
     if (cls == '6' && Sub(c, C) != '8' && joinMode != '3')
         c.nounCase = Feat(c, C, 1) == '6' || Feat(c, C, 0) == '1' ? '3' : 0;
-    if (cw.alternativesHead > 0) {
-        pos = cls == '6' || cls == '8' || cls == 'E' ? WritePlainAlternatives(c, out, pos, C)
-                                                     : WriteInflectedAlternatives(c, out, pos, C);
-        if (pos == nullptr) return false;
-    }
-    return true;
+    return WriteAlternatives();
+}
+
+bool OutputLoop::WriteAlternatives() {
+    if (c.words[C].alternativesHead <= 0) return true;
+    pos = cls == '6' || cls == '8' || cls == 'E' ? WritePlainAlternatives(c, out, pos, C)
+                                                 : WriteInflectedAlternatives(c, out, pos, C);
+    return pos != nullptr;
 }
 
 void OutputLoop::Spacing() {

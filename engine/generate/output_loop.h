@@ -42,6 +42,8 @@ class OutputLoop {
     bool restorePending = false;
     int boundaryArmed = 0;  // the clause-boundary test's second flag
     std::size_t deferredLength = 0;  // a pronoun text waiting to go behind the next word
+    const char* deferredEntry = "";  // that pronoun's form record, its text from byte 3
+    int deferredPronoun = 0;
     std::size_t auxiliaryPiece = 0;  // length of the auxiliary piece just written
     int quoteState = 0;              // 1 after an opening double quote
     char* wordStart = nullptr;       // end of the text when W began
@@ -69,6 +71,8 @@ class OutputLoop {
     void Frame();
     bool Branch(bool& toSpacing, bool& toClosing, bool& saving);
     bool CommonTail();
+    // The alternatives step: C's alternative senses after its text.
+    bool WriteAlternatives();
     void Spacing();
     void Closing();
     void RestoreText();

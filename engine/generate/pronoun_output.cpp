@@ -146,7 +146,11 @@ bool WriteTogether(OutputLoop& loop, int N) {
 bool DeferBehindAdjective(OutputLoop& loop, const char*& entry) {
     if (!PronounBeforeAdjective(loop.c, loop.W)) return false;
     entry = SelectPronounEntry(loop.c, loop.c.words[loop.W].grammarRecord, '1', loop.W);
-    if (entry) loop.deferredLength = std::strlen(entry + 3);
+    if (entry) {
+        loop.deferredEntry = entry;
+        loop.deferredPronoun = loop.W;
+        loop.deferredLength = std::strlen(entry + 3);
+    }
     return true;
 }
 

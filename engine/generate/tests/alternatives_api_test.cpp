@@ -108,6 +108,34 @@ TEST_F(AlternativeGroups, APossessivePronounOpensTheGroupOfItsNoun) {
                                          ",1book" + kEsc + " ");
 }
 
+// A possessive before an adjective that ends its phrase waits for it and goes
+// behind it (سريعها); the adjective keeps its alternatives, each with the
+// pronoun, and the word before them stays whole.
+TEST_F(AlternativeGroups, AWordBehindAWaitingPronounKeepsItsAlternatives) {
+    const std::string boy = "\xE6\xE1\xCF ";                      // ولد
+    const std::string fastHer = "\xD3\xD1\xED\xDA\xE5\xC7";     // سريعها
+    const std::string urgentHer = "\xDA\xC7\xCC\xE1\xE5\xC7";    // عاجلها
+    const std::string group = kEsc + fastHer + "," + fastHer + "," + urgentHer + ",3fast" + kEsc + " ";
+    EXPECT_EQ(Translate("her fast"), group);
+    EXPECT_EQ(Translate("boy her fast"), boy + group);
+}
+
+// Under a capacity too small for the adjective and its pronoun, the text
+// written before them is kept as it was.
+TEST_F(AlternativeGroups, ACapacityTooSmallForTheWaitingPronounKeepsTheWordsBefore) {
+    const std::string boy = "\xE6\xE1\xCF ";  // ولد
+    for (int32_t capacity = 8; capacity < 80; ++capacity) {
+        int result = 0;
+        const std::string out = Translate("boy her fast", capacity, &result);
+        SCOPED_TRACE(capacity);
+        EXPECT_TRUE(out.empty() || out.compare(0, boy.size(), boy) == 0) << out;
+        if (result == TD_OK) {
+            EXPECT_NE(out.find("\xD3\xD1\xED\xDA\xE5\xC7"), std::string::npos) << out;
+        }
+        ParseGroups(out);
+    }
+}
+
 // Under every capacity a result holds only whole groups: the alternatives
 // that fit with the closing sequence, never an opening marker alone.
 TEST_F(AlternativeGroups, EveryCapacityGivesPairedGroups) {
