@@ -79,7 +79,8 @@ def failures(english, arabic, lost, worded, dropped):
             found.append(("digits", f"the number {number} is missing"))
     for item in lost.split():
         word, _, code = item.rpartition("/")
-        if word.lower() in dropped or "code " + code in dropped or "code " + code[:1] in dropped:
+        keys = (word.lower(), "code " + code, "code " + code[:1])
+        if any(k in dropped and (dropped[k] is None or re.search(dropped[k], english)) for k in keys):
             continue
         found.append(("lost", f"the word '{word}' ({code}) is left out"))
     return found
@@ -100,11 +101,12 @@ def main():
     for row in read_table(os.path.join(args.folder, "worded_numbers.tsv")):
         worded.setdefault(row[0], []).append(row[1])
     # The words a rule drops: a word, or "code C" / "code CS" for every word of
-    # that class, or class and sub-class.
-    dropped = set()
+    # that class, or class and sub-class; a third field limits the row to the
+    # sentences whose English it matches.
+    dropped = {}
     for row in read_table(os.path.join(args.folder, "dropped_words.tsv")):
-        key = row[0]
-        dropped.add(key if key.startswith("code ") else key.lower())
+        key = row[0] if row[0].startswith("code ") else row[0].lower()
+        dropped[key] = row[2] if len(row) > 2 else None
     known = {}
     for row in read_table(os.path.join(args.folder, "known_failures.tsv")):
         if len(row) < 3:
