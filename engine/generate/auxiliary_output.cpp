@@ -297,7 +297,9 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         SetVerbAgreement(c, '1', '3', '1', '1', 0);
     if (w.flags4 & WF4_CARRIED) {
         // The verb after it writes what it says (the passive's فُتِحَ for "was
-        // opened"): nothing is written, nor a blank after it.
+        // opened"): nothing is written, nor a blank after it, and the word
+        // counts as written.
+        w.flags4 |= WF4_WRITTEN;
         loop.form[0] = '\0';
         loop.joinMode = '1';
         loop.featureJoin = false;
