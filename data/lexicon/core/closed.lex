@@ -14,7 +14,7 @@ after
 is	aux
 are	aux
 it	pro
-and
+and	p.6
 very	r
 who	rel
 those
@@ -36,7 +36,7 @@ we	pro
 he	pro
 she	pro
 united states
-or
+or	p.5
 such
 capital
 till
