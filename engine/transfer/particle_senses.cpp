@@ -196,6 +196,7 @@ void ChooseStateSense(EngineContext& c) {
 }
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    ChooseTimeSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;
