@@ -134,13 +134,21 @@ void NegateNever(ChainWords& w) {
     EachWord(w, [&](int r) {
         if (!w.Is(r, '9') || !w.TextIsNoCase(r, "never")) return w.Next(r);
         const int next = w.NextWord(r), before = w.PrevWord(r);
-        if (!next || w.Is(next, '9', '6')) return w.Next(r);
-        const int last = ClauseLastWord(w, next);
-        if (NegateAuxiliary(w, before)) {
-            w.Unlink(r, r, false);
-        } else if (!w.Is(next, '2') || !BecomeNegation(w, r, next)) {
+        if (!next) {
+            // At the end ("I never will.", "Never."): the auxiliary before it
+            // takes the negation, and "never" itself is أبدا.
+            NegateAuxiliary(w, before);
+            w.Replace(r, "ever");
             return w.Next(r);
         }
+        if (w.Is(next, '9', '6')) return w.Next(r);
+        const int last = ClauseLastWord(w, next);
+        if (NegateAuxiliary(w, before) || (w.Is(next, '9') && NegateAuxiliary(w, next))) {
+            w.Unlink(r, r, false);
+        } else if (w.Is(next, '2')) {
+            BecomeNegation(w, r, next);
+        }
+        // Before anything else "never" stays لا, so that the negation is kept.
         w.Insert(last, "ever");
         return next;
     });

@@ -269,7 +269,7 @@ always	r.1	دائما
 # "never" is an auxiliary, so that its verb stays in its chunk: the rules make
 # it the negation that verb takes and put أبدا ("ever") at the clause's end
 # (لا نشرب الشاي أبدا, لم أر البحر أبدا). Alone it is أبدا.
-never	aux.6	أبدا	auxkind=2
+never	aux.6	لا	auxkind=2
 ever	r.1	أبدا
 today	r.1	اليوم
 yesterday	r.1	أمس
