@@ -127,6 +127,8 @@ bool OutputLoop::WriteWord(int word) {
     skipNext_ = false;
     auxiliaryPiece = 0;
     wordStart = out.End(pos);
+    // A suffix joins the text before the word's own start: its last byte changes.
+    const char lastBefore = wordStart != nullptr && wordStart > out.area ? wordStart[-1] : '\0';
     Frame();
     bool toSpacing = false, toClosing = false, saving = false;
     // A word the bound stopped gets its own text back as well, and leaves no open group.
@@ -138,9 +140,19 @@ bool OutputLoop::WriteWord(int word) {
     }
     Closing();
     SettleAlternativeGroup(c, out, W);
-    if (pos != nullptr && out.End(pos) != wordStart) MarkWritten();
+    if (pos != nullptr && wordStart != nullptr) {
+        const char* end = out.End(pos);
+        const bool joined = wordStart > out.area && end >= wordStart && wordStart[-1] != lastBefore;
+        if (joined || WroteText(wordStart, end)) MarkWritten();
+    }
     firstWritten_ = true;
     return true;
+}
+
+bool OutputLoop::WroteText(const char* from, const char* to) {
+    for (const char* p = from; p != nullptr && p < to; ++p)
+        if (*p != ' ') return true;
+    return false;
 }
 
 void OutputLoop::MarkWritten() {
