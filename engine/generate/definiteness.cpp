@@ -22,6 +22,7 @@ constexpr std::uint32_t kOfMarked = 0x80;      // flags3 of an "of" the noun bef
 constexpr std::uint32_t kAfterKind7 = 0x1000;  // flags3, set by the agreement marks
 constexpr std::uint32_t kPredicate = 0x8000;   // flags3, set by the agreement marks
 constexpr std::uint32_t kNoFollows = 0x40;     // flags3 of a verb "no" follows
+constexpr char kMeasureNoun = '2';             // feature 7 of a measure or part noun ("cup", "kind")
 
 bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
 void Mark(EngineContext& c, int r) {
@@ -114,7 +115,9 @@ int NounAfterOfGroup(EngineContext& c, int F, int O, int D) {
     }
     int F2 = F;
     if (Cls(c, F) == '4' && IsNoun(c, Prev(c, F))) F2 = Prev(c, F);
-    if (Is1(c, F2) && Feat(c, F2, 7) == '0') return Next(c, D);
+    // A definite measure or part noun joins what it measures like any noun
+    // (نوع الموسيقى); only an indefinite one keeps من (فنجان من الشاي).
+    if (Is1(c, F2) && (Feat(c, F2, 7) == '0' || (Feat(c, F2, 7) == kMeasureNoun && Marked(c, F2)))) return Next(c, D);
     if (CodeIs(c, F2, "37") && IsNoun(c, Prev(c, F2)) && Feat(c, D, 4) == '1' && CodeIs(c, Next(c, D), "37")) {
         ShortOf(c, O);
     } else if (!(Is1(c, F2) && Feat(c, F2, 7) == 'B')) {

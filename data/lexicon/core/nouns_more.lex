@@ -289,18 +289,19 @@ experiment	n.1	تجربة	pl=تجارب	g=f
 discovery	n.1	اكتشاف	pl=اكتشافات	g=m
 invention	n.1	اختراع	pl=اختراعات	g=m
 unit	n.1	وحدة	pl=وحدات	g=f
-meter	n.1	متر	pl=أمتار	g=m
-metre	n.1	متر	pl=أمتار	g=m
-kilometre	n.1	كيلومتر	pl=كيلومترات	g=m
-kilometer	n.1	كيلومتر	pl=كيلومترات	g=m
-kilogram	n.1	كيلوغرام	pl=كيلوغرامات	g=m
-litre	n.1	لتر	pl=لترات	g=m
-liter	n.1	لتر	pl=لترات	g=m
+meter	n.1	متر	pl=أمتار	g=m	nkind=measure
+metre	n.1	متر	pl=أمتار	g=m	nkind=measure
+kilometre	n.1	كيلومتر	pl=كيلومترات	g=m	nkind=measure
+kilometer	n.1	كيلومتر	pl=كيلومترات	g=m	nkind=measure
+kilogram	n.1	كيلوغرام	pl=كيلوغرامات	g=m	nkind=measure
+kilo	n.1	كيلو	pl=كيلوغرامات	g=m	nkind=measure
+litre	n.1	لتر	pl=لترات	g=m	nkind=measure
+liter	n.1	لتر	pl=لترات	g=m	nkind=measure
 percent	n.1	بالمئة	pl=بالمئة	plw=-
 half	n.1	نصف	pl=أنصاف	g=m	plw=halves
 quarter	n.1	ربع	pl=أرباع	g=m
-pair	n.1	زوج	pl=أزواج	g=m
-dozen	n.1	دزينة	pl=دزينات	g=f
+pair	n.1	زوج	pl=أزواج	g=m	nkind=measure
+dozen	n.1	دزينة	pl=دزينات	g=f	nkind=measure
 sum	n.1	مبلغ	pl=مبالغ	g=m
 average	n.1	متوسط	pl=متوسطات	g=m
 majority	n.1	أغلبية	pl=أغلبيات	g=f
