@@ -68,6 +68,23 @@ bool ThatOpensClauseBefore(EngineContext& context, int a) {
     return V != 0 && w.Sub(V) == '6';
 }
 
+// A verb entry in its base form after a word with a class-'9' reading that
+// governs the verb after it: the infinitive "to", an auxiliary that passes its
+// form on (feature 4 '2'), or one that sets the next verb's mood ("could",
+// "did not"). There the entry's first word can only be that verb. The word's
+// readings stand before it in the chain, as many as its reading count.
+bool BaseFormAfterGoverningAuxiliary(EngineContext& context, int P, const char* F) {
+    if (Feat(F, 5) != '1' || Feat(F, 4) != '4' || Feat(F, 3) != '0') return false;
+    const Around w{context};
+    const int readings = w.Count(P) > 1 ? w.Count(P) : 1;
+    for (int i = 0, r = P; i < readings && w.IsWord(r); ++i, r = w.Prev(r)) {
+        if (w.Cls(r) != '9') continue;
+        const char f3 = w.F(r, 3);
+        if (w.F(r, 4) == '2' || f3 == '2' || f3 == '3') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EntryFeature11IsOne(const char* F) {
@@ -183,6 +200,7 @@ bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int co
     const char p = w.Cls(P), ps = w.Sub(P);
     const char f2 = Feat(F, 2), f3 = Feat(F, 3), f4 = Feat(F, 4), f5 = Feat(F, 5);
 
+    if (BaseFormAfterGoverningAuxiliary(context, P, F)) return false;
     if (p == '6' && f3 != '1') return !(w.F(P, 2) == '2' && f5 != '1');
     if ((p == '5' || (p == '8' && ps == 'F' && f5 != '2')) && ps != '5' && ps != '6' && f3 == '0' &&
         !(p == '5' && ps == '7'))

@@ -196,8 +196,8 @@ might	aux.8	قد
 must	aux.8	يجب أَنْ	auxkind=2	mood=2
 should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
-please	aux.9	من فضلك
-continue	v.1	استمر
+please	aux.9	من فضلك	auxkind=2
+continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
