@@ -14,6 +14,7 @@
 #include "generate/pronoun_output.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/noun_endings.h"
+#include "generate/phrase_words.h"
 #include "generate/letters.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -153,8 +154,17 @@ bool OutputLoop::WriteWord(int word) {
     }
     Closing();
     SettleAlternativeGroup(c, out, W);
+    if (pos != nullptr && out.End(pos) != wordStart) MarkWritten();
     firstWritten_ = true;
     return true;
+}
+
+void OutputLoop::MarkWritten() {
+    gen::Walk walk;
+    for (int r = W; IsRecordIndex(r) && walk.Step(); r = c.words[r].next) {
+        c.words[r].flags4 |= WF4_WRITTEN;
+        if (r == C) break;
+    }
 }
 
 bool OutputLoop::Stopped() {

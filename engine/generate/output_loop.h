@@ -73,6 +73,7 @@ class OutputLoop {
     void Closing();
     void RestoreText();
     bool Stopped();  // false, after a word the output bound stopped
+    void MarkWritten();  // WF4_WRITTEN on the words of a step that wrote text
 
     int restoreWord_ = 0;
     const char* restoreText_ = nullptr;

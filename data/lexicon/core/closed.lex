@@ -14,7 +14,7 @@ after	p
 is	aux
 are	aux
 it	pro
-and
+and	p.6
 very	r
 who	rel
 those	j
@@ -36,7 +36,7 @@ we	pro
 he	pro
 she	pro
 united states	C
-or
+or	p.5
 such	det
 capital	n
 till	p

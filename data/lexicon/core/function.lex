@@ -112,8 +112,8 @@ behind	p.0	خلف
 since	p.0	منذ
 per-cent	n.1	بالمئة	pl=بالمئة	plw=-
 # Conjunctions.
-and	p.5	و	join=1
-or	p.6	أو
+and	p.6	و	join=1
+or	p.5	أو
 but	c8.0	لكن
 if	c8.1	إذا
 whether	c8.1	إذا كان
@@ -176,6 +176,9 @@ not	r.1	لا
 not to	aux.6	ألا
 will not	aux.6	لن	mood=2
 shall not	aux.6	لن	mood=2
+# The normaliser leaves "won't" and "shan't" whole: they are "will not".
+won't	aux.6	لن	mood=2
+shan't	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
@@ -195,6 +198,14 @@ may	aux.8	قد
 might	aux.8	قد
 must	aux.8	يجب أَنْ	auxkind=2	mood=2
 should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
+# A negated modal negates what it asks for ("must not" يجب ألا, "should not"
+# لا ينبغي أن): never the modal with a "not" left over after its verb.
+must not	aux.8	يجب ألا	auxkind=2	mood=2
+should not	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+ought not to	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+might not	aux.8	قد لا	auxkind=2
+may not	aux.8	قد لا	auxkind=2
+need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 please	aux.9	من فضلك	auxkind=2
 continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
