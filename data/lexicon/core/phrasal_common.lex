@@ -51,7 +51,6 @@ come out	v.1	خرج	conj=a-u	vn=خروج	forms=came out,come out,coming out,come
 turn up	v.1	ظهر	conj=a-a	vn=ظهور	forms=turned up,turned up,turning up,turns up
 come down	v.1	نزل	conj=a-i	vn=نزول	forms=came down,come down,coming down,comes down
 get away	v.1	هرب	conj=a-u	vn=هروب	forms=got away,got away,getting away,gets away
-go by	v.1	مر	conj=doubled-u	vn=مرور	forms=went by,gone by,going by,goes by
 break out	v.1	اندلع	conj=VIII	vn=اندلاع	forms=broke out,broken out,breaking out,breaks out
 break up	v.1	انفصل	conj=VIII	vn=انفصال	forms=broke up,broken up,breaking up,breaks up
 run out	v.1	نفد	conj=i-a	vn=نفاد	forms=ran out,run out,running out,runs out
