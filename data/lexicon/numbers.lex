@@ -48,8 +48,8 @@ October	n.1	أكتوبر	fs=2100000300000
 November	n.1	نوفمبر	fs=2100000300000
 December	n.1	ديسمبر	fs=2100000300000
 # Number words (class E). The Arabic forms are "masculine noun,feminine
-# noun", picked by the gender of the counted noun's singular, and for three
-# to ten a third, the hour of a clock time. "one" (sub-class '7') follows its
+# noun", picked by the gender of the counted noun's singular, and for one to
+# twelve a third, the hour of a clock time (الساعة الثالثة). "one" (sub-class '7') follows its
 # noun and agrees with it (ولد واحد, بنت واحدة); its third form is the hour
 # and its fourth the feminine unit of a compound (إحدى وعشرون). "two" and
 # "both" ('8') give their noun the dual, "two" then being left unwritten
@@ -79,8 +79,8 @@ seven	num.1	سبعة,سبع,السابعة	fs=2200000000000
 eight	num.1	ثمانية,ثماني,الثامنة	fs=2200000000000
 nine	num.1	تسعة,تسع,التاسعة	fs=2200000000000
 ten	num.1	عشرة,عشر,العاشرة	fs=2200000000000
-eleven	num.C	أحد عشر,إحدى عشرة	fs=2100000000000
-twelve	num.C	اثنا عشر,اثنتا عشرة	fs=2100000000000
+eleven	num.C	أحد عشر,إحدى عشرة,الحادية عشرة	fs=2100000000000
+twelve	num.C	اثنا عشر,اثنتا عشرة,الثانية عشرة	fs=2100000000000
 thirteen	num.C	ثلاثة عشر,ثلاث عشرة	fs=2100000000000
 fourteen	num.C	أربعة عشر,أربع عشرة	fs=2100000000000
 fifteen	num.C	خمسة عشر,خمس عشرة	fs=2100000000000

@@ -238,12 +238,8 @@ int Conditional(const Scope& s, int G, int L) {
     if (n.first < 0) return Next(c, G);
     const int N = n.first;
     c.words[N].flags &= ~WF_POSSESSIVE;
-    // A human plural without a singular form ("women") has its singular's
-    // gender as its own: ثلاث نساء, not ثلاثة.
-    const bool humanPlural = !HasSingular(c, n.last) && Cls(c, n.last) == '1' && Feat(c, n.last, 4) == '1' &&
-                             Feat(c, n.last, 3) == '3';
-    if (!HasSingular(c, n.last) && !humanPlural) return n.stop;
-    c.words[L].wordExtra = humanPlural ? Feat(c, n.last, 2) : Feat(c, n.last, 6);
+    if (!HasSingular(c, n.last)) return n.stop;
+    c.words[L].wordExtra = Feat(c, n.last, 6);
     const int afterN = Next(c, N);
     const int beforeL = Prev(c, L);
     const bool move = (Flags(c, N) & (WF_REGROUPED | WF_NOUN_GROUP)) || n.adjectiveBefore800 ||
@@ -377,24 +373,45 @@ int NumberGroupAt(EngineContext& c, int H, int stop) {
 
 namespace {
 
-// The second walk of step 3: "ten past five" reads "five past ten".
+// The minutes of a clock time: a number, or "quarter" or "half" once "past"
+// or "to" took its sense of a time.
+bool ClockMinutes(const EngineContext& c, int P, int T) {
+    if (IsNumber(c, P)) return true;
+    return Feat(c, T, 3) == '4' && (SourceIs(c, P, "quarter") || SourceIs(c, P, "half"));
+}
+
+// The second walk of step 3: "ten past five" reads "five past ten". "to"
+// turns round after an auxiliary or a copula ("it is"), and wherever
+// transfer found a clock time (it took its sense of a time). Then an hour after "o'clock" takes its
+// form of the hour (الساعة العاشرة).
 void ClockTimes(EngineContext& c) {
     Walk walk;
     for (int T = First(c); IsRealWord(c, T) && walk.Step(); T = Next(c, T)) {
         const bool past = SourceIs(c, T, "past");
         if (!past && !SourceIs(c, T, "to")) continue;
         const int P = Prev(c, T), N = Next(c, T);
-        if (!IsRealWord(c, P) || !IsRealWord(c, N) || !IsNumber(c, P) || !IsNumber(c, N)) continue;
+        if (!IsRealWord(c, P) || !IsRealWord(c, N) || !ClockMinutes(c, P, T) || !IsNumber(c, N)) continue;
         const int after = Next(c, N);
-        if (IsRealWord(c, after) && (IsNoun(c, after) || IsAdjective(c, after))) return;
+        if (IsRealWord(c, after) && (IsNoun(c, after) || IsAdjective(c, after))) break;
         const uint32_t bit = past ? 0x2 : 0x4;
-        if (!past && Cls(c, Prev(c, P)) != '9') continue;
+        const char before = Cls(c, Prev(c, P));
+        if (!past && before != '9' && before != '8' && Feat(c, T, 3) != '4') continue;
         c.words[T].flags2 |= bit;
         c.words[N].flags2 |= 0x8;
         const int run = c.words[P].detachedRun;
-        c.words[IsRecordIndex(run) && run != 0 ? run : P].flags2 |= bit;
+        if (IsNumber(c, P)) {
+            c.words[IsRecordIndex(run) && run != 0 ? run : P].flags2 |= bit;
+            // The minutes count "دقيقة", a feminine noun (خمس وعشرون دقيقة).
+            for (int r = P; IsRecordIndex(r) && r != 0 && walk.Step(); r = r == P ? run : c.words[r].next)
+                if (c.words[r].wordExtra == 0) c.words[r].wordExtra = '2';
+        }
+        const bool fraction = !IsNumber(c, P);
         SwapWordRecords(c, N, P);
+        // "a quarter past nine": التاسعة والربع, the fraction definite.
+        if (fraction) c.words[N].flags |= WF_NOUN_GROUP;
     }
+    for (int r = First(c); IsRealWord(c, r) && walk.Step(); r = Next(c, r))
+        if (IsNumber(c, r) && SourceIs(c, Prev(c, r), "o'clock")) c.words[r].flags2 |= 0x8;
 }
 
 // The (translation, code) pair at the entry-area offset, when both end inside the area.

@@ -78,11 +78,17 @@ yours	pro.2	لك	person=2	gi=16
 hers	pro.2	لها	person=3	gi=16
 ours	pro.2	لنا	person=1	gi=16
 theirs	pro.2	لهم	person=3	gi=16
-# Prepositions: the following noun takes the genitive.
+# Prepositions: the following noun takes the genitive. Before a time of day or
+# a date a preposition takes its sense of feature 3 '4' ("at ten o'clock" في
+# الساعة العاشرة, "on 22nd June" في); so do "past" and "to" in a clock time
+# (الخامسة وعشر دقائق, الخامسة إلا عشر دقائق).
 in	p.0	في
 on	p.0	على
++	p.0	في	f3=4
 at	p.0	عند
++	p.0	في	f3=4
 to	p.0	إلى
++	p.0	إلا	f3=4
 to	aux.4	أن	auxkind=2	mood=2
 from	p.0	من
 with	p.0	مع
@@ -105,6 +111,7 @@ like	p.0	مثل
 until	p.0	حتى
 till	p.0	حتى
 past	p.0	بعد
++	p.0	و	join=1	f3=4
 out of	p.0	من
 following	p.0	بعد
 over	p.0	فوق
@@ -288,6 +295,11 @@ al	n.1	ال	pl=ال	plw=-
 bin	n.1	بن	pl=بن	g=m	plw=-
 ibn	n.1	ابن	pl=ابن	g=m	plw=-
 pm	r.1	مساء
+# Times of day: "o'clock" is written before its hour (الساعة العاشرة), and
+# before an hour with "pm" or "am" (الساعة 3 مساء); "am" after an hour is
+# the morning.
+o'clock	r.1	الساعة
+a.m.	r.1	صباحا
 prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-	kind=5
 united states	C.2	الولايات المتحدة
 united nations	C.2	الأمم المتحدة
