@@ -87,6 +87,32 @@ bool BaseFormAfterGoverningAuxiliary(EngineContext& context, int P, const char* 
 
 }  // namespace
 
+bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after) {
+    if (headword == nullptr || after == nullptr || n < 4) return false;
+    const char* tail = headword + n - 3;
+    if (strncasecmp(tail, " at", 3) != 0 && strncasecmp(tail, " in", 3) != 0 && strncasecmp(tail, " on", 3) != 0)
+        return false;
+    // A number is a time when nothing follows it but what a time has: the end,
+    // a mark, or "o'clock", "past", "to", "am" or "pm".
+    while (*after == ' ') ++after;
+    std::size_t k = 0;
+    if (*after >= '0' && *after <= '9') {
+        while (after[k] >= '0' && after[k] <= '9') ++k;
+    } else {
+        while (k < 32 && ((after[k] >= 'a' && after[k] <= 'z') || (after[k] >= 'A' && after[k] <= 'Z'))) ++k;
+        EntryTexts number;
+        if (k == 0 || k == 32 || !LookUpWord(context, after, k, &number) || number.code == nullptr ||
+            number.code[0] != 'E')
+            return false;
+    }
+    const char* next = after + k;
+    while (*next == ' ') ++next;
+    if (!((*next >= 'a' && *next <= 'z') || (*next >= 'A' && *next <= 'Z'))) return true;
+    for (const char* word : {"o'clock", "past ", "to ", "am", "pm", "a.m", "p.m"})
+        if (strncasecmp(next, word, std::strlen(word)) == 0) return true;
+    return false;
+}
+
 bool EntryFeature11IsOne(const char* F) {
     return Feat(F, 11) == '1';
 }

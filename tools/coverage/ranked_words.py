@@ -29,6 +29,11 @@ from make_bulk import wordnet_exceptions  # noqa: E402
 POS = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
 CLASSES = {"noun": "1ABC", "verb": "2", "adj": "3"}
 CLOSED = set("56789DE")
+# Words whose adverb entry also serves their noun and adjective uses: the
+# Arabic of the adverb is the noun ("today" اليوم, "tomorrow" غدا) or the
+# quantity word itself ("more" أكثر, "much" كثيرا).
+ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "only", "very", "later", "else",
+                 "forward"}
 SHARE = 0.1
 MIN_TAGS = 3
 
@@ -111,7 +116,21 @@ def singular_candidates(word):
     return out
 
 
-def missing(ranking, classes, verb_exc, top):
+def closed_words(path):
+    """The words of the closed-class list ([closed] of closed.lex), lower case."""
+    words, section = set(), ""
+    if path and os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith("["):
+                    section = line
+                elif section == "[closed]" and line and not line.startswith("#"):
+                    words.add(line.split("\t")[0].lower())
+    return words
+
+
+def missing(ranking, classes, verb_exc, top, closed=frozenset()):
     """(rank, lemma, what is missing) for the most used lemmas."""
     out = []
     for rank, (lemma, total, tags) in enumerate(ranking[:top], 1):
@@ -120,9 +139,11 @@ def missing(ranking, classes, verb_exc, top):
             if not any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
                 out.append((rank, lemma, "no entry"))
             continue
-        if own & CLOSED:
+        if own & CLOSED or lemma in closed or len(lemma) == 1:
             continue
         for kind in counted_kinds(total, tags):
+            if kind != "verb" and lemma in ADVERB_SERVED and "4" in own:
+                continue
             if own & set(CLASSES[kind]):
                 continue
             if kind == "noun" and any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
@@ -144,6 +165,7 @@ def main():
     parser.add_argument("--lexc", help="the dictionary compiler, to dump the dictionary")
     parser.add_argument("--dictionary", help="the compiled dictionary folder")
     parser.add_argument("--dump", help="a lexc --dump of the dictionary, in place of --lexc and --dictionary")
+    parser.add_argument("--closed", help="closed.lex, whose closed-class words are only checked for presence")
     parser.add_argument("--check", action="store_true", help="exit 1 when any ranked word is missing")
     args = parser.parse_args()
 
@@ -168,7 +190,8 @@ def main():
         lines = dumped.stdout.splitlines()
     else:
         parser.error("give --dump, or --lexc and --dictionary")
-    gaps = missing(ranking, dictionary_classes(lines), wordnet_exceptions(args.wordnet, "verb"), args.top)
+    gaps = missing(ranking, dictionary_classes(lines), wordnet_exceptions(args.wordnet, "verb"), args.top,
+                   closed_words(args.closed))
     for rank, lemma, what in gaps:
         print(f"{rank}\t{lemma}\t{what}")
     print(f"{len(gaps)} gaps among the {min(args.top, len(ranking))} most used lemmas", file=sys.stderr)

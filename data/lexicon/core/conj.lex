@@ -519,3 +519,17 @@ stem	imperfect	V	~َ2ْ3َ4ّ+
 stem	imperfect	C	~َ2ْ3َ4ِ4+
 stem	imperative	V	اِ2ْ3َ4ّ+
 stem	imperative	C	اِ2ْ3َ4ِ4+
+
+# أكد يؤكد: confirm; ألف يؤلف: compose (the second form of a root in hamza: its
+# imperfect writes the hamza on و)
+class	39	II-hamza
+stem	perfect	*	1َ2َّ3+
+stem	imperfect	*	~ُؤَ2ِّ3+
+stem	imperative	*	1َ2ِّ3+
+
+# اتصل يتصل: contact; اتفق يتفق: agree (the eighth form of a root in و: its
+# ت is doubled)
+class	40	VIII-assimilated
+stem	perfect	*	اِ2َّ3َ4+
+stem	imperfect	*	~َ2َّ3ِ4+
+stem	imperative	*	اِ2َّ3ِ4+
