@@ -95,6 +95,16 @@ bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std:
     // A number is a time when nothing follows it but what a time has: the end,
     // a mark, or "o'clock", "past", "to", "am" or "pm".
     while (*after == ' ') ++after;
+    // A part of the day, a season or "time" after the preposition is a time too.
+    const char* word = after;
+    if (strncasecmp(word, "the ", 4) == 0) word += 4;
+    for (const char* time : {"morning", "afternoon", "evening", "night", "noon", "midnight", "weekend", "time",
+                             "summer", "winter", "spring", "autumn"}) {
+        const std::size_t m = std::strlen(time);
+        const char end = word[m];
+        if (strncasecmp(word, time, m) == 0 && !((end >= 'a' && end <= 'z') || (end >= 'A' && end <= 'Z')))
+            return true;
+    }
     std::size_t k = 0;
     if (*after >= '0' && *after <= '9') {
         while (after[k] >= '0' && after[k] <= '9') ++k;

@@ -6,11 +6,13 @@ cntlist.rev (multi-word lemmas and lemmas with digits are left out); a part of
 speech of the lemma counts when its senses hold at least a tenth of the
 lemma's tags (and three of them). The report lists, for the most used lemmas,
 each noun, verb and adjective reading that the compiled dictionary has no entry
-for, and each verb form (past, participle, "-ing") that its verb lacks. Words
-the core gives a closed class (prepositions, pronouns, determiners,
-auxiliaries, numbers, relatives, function words) and the closed-class list's
-words are the core's: only their presence is checked. A plural lemma
-("years") is found through its singular, as the engine's plural retry finds it.
+for, and each verb that lacks its past or "-ing" form. Words the core gives a
+closed class (prepositions, pronouns, determiners, auxiliaries, numbers,
+relatives, function words) and the closed-class list's words are the core's:
+only their presence is checked. A plural lemma ("years") is found through its
+singular, as the engine's plural retry finds it, and an "-ing" lemma's noun
+use through its verb's "-ing" form. ADVERB_SERVED and WITHHELD below name the
+readings that other entries serve or that are left out on purpose, and why.
 
   ranked_words.py --lexc LEXC --dictionary DIR [--top N] [--check]
   ranked_words.py --list [--top N]          the ranked list itself
@@ -34,6 +36,23 @@ CLOSED = set("56789DE")
 # quantity word itself ("more" أكثر, "much" كثيرا).
 ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "only", "very", "later", "else",
                  "forward"}
+# Readings left out on purpose, with the reason: a noun homograph of these
+# verbs is read in place of the verb after a bare plural subject ("Birds fly."
+# would give ذبابة طيور), and one of these adjectives in place of the
+# adjective after a copula ("It is cold." would give هو برد); "content" as a
+# verb would be read after "is" ("She is content."); "up" is the particle of
+# the phrasal verbs.
+WITHHELD = {
+    ("up", "adj"),
+    ("play", "noun"), ("fly", "noun"), ("fall", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
+    ("smile", "noun"), ("hurry", "noun"), ("spread", "noun"), ("gain", "noun"), ("hurt", "noun"), ("hide", "noun"),
+    ("wonder", "noun"), ("fit", "noun"), ("wash", "noun"),
+    ("cold", "noun"), ("dark", "noun"), ("public", "noun"), ("general", "noun"), ("private", "noun"),
+    ("current", "noun"), ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
+    ("original", "noun"), ("solid", "noun"), ("fat", "noun"), ("opposite", "noun"), ("standard", "noun"),
+    ("commercial", "noun"), ("calm", "noun"), ("safe", "noun"), ("blind", "noun"), ("active", "noun"),
+    ("content", "verb"),
+}
 SHARE = 0.1
 MIN_TAGS = 3
 
@@ -133,23 +152,29 @@ def closed_words(path):
 def missing(ranking, classes, verb_exc, top, closed=frozenset()):
     """(rank, lemma, what is missing) for the most used lemmas."""
     out = []
+    inflected = {form for forms in verb_exc.values() for form in forms}
     for rank, (lemma, total, tags) in enumerate(ranking[:top], 1):
         own = classes.get(lemma, set())
+        if len(lemma) == 1:
+            continue  # a letter: the engine spells letters by name
         if not own:
             if not any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
                 out.append((rank, lemma, "no entry"))
             continue
-        if own & CLOSED or lemma in closed or len(lemma) == 1:
+        if own & CLOSED or lemma in closed:
             continue
         for kind in counted_kinds(total, tags):
-            if kind != "verb" and lemma in ADVERB_SERVED and "4" in own:
+            if (kind != "verb" and lemma in ADVERB_SERVED) or (lemma, kind) in WITHHELD:
                 continue
             if own & set(CLASSES[kind]):
                 continue
             if kind == "noun" and any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
                 continue
+            # An "-ing" form is written as its verb's verbal noun where a noun stands ("Reading is fun.").
+            if kind == "noun" and lemma.endswith("ing") and "2" in own:
+                continue
             out.append((rank, lemma, f"no {kind} reading"))
-        if "verb" in counted_kinds(total, tags) and "2" in own:
+        if "verb" in counted_kinds(total, tags) and "2" in own and lemma not in inflected:
             past, ing = form_candidates(lemma, verb_exc.get(lemma, []))
             for name, forms in (("past", past), ("-ing", ing)):
                 if not any("2" in classes.get(f, set()) for f in forms):

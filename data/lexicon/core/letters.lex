@@ -4,7 +4,9 @@
 # (صديق عزيز).
 [entries]
 dear	j.1	عزيز
+Sarah	B.2	سارة
 dear sara	r.1	عزيزتي سارة
+dear sarah	r.1	عزيزتي سارة
 dear mona	r.1	عزيزتي منى
 dear layla	r.1	عزيزتي ليلى
 dear fatima	r.1	عزيزتي فاطمة

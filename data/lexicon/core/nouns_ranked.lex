@@ -4,6 +4,37 @@
 # adjective ("known") have their own entry beside the verb's form.
 [entries]
 # Nouns.
+look	n.1	نظرة	pl=نظرات	g=f
+study	n.1	دراسة	pl=دراسات	g=f
+return	n.1	عودة	pl=عودة	g=f
+hit	n.1	ضربة	pl=ضربات	g=f
+share	n.1	حصة	pl=حصص	g=f
+visit	n.1	زيارة	pl=زيارات	g=f
+pull	n.1	سحب	pl=سحب	g=m
+sign	n.1	علامة	pl=علامات	g=f
+drink	n.1	مشروب	pl=مشروبات	g=m
+hate	n.1	كراهية	pl=كراهية	g=f
+shot	n.1	طلقة	pl=طلقات	g=f
+count	n.1	عد	pl=عد	g=m
+display	n.1	عرض	pl=عروض	g=m
+request	n.1	طلب	pl=طلبات	g=m
+review	n.1	مراجعة	pl=مراجعات	g=f
+cook	n.1	طباخ	pl=طباخون	g=m	hum=yes
+kick	n.1	ركلة	pl=ركلات	g=f
+load	n.1	حمولة	pl=حمولات	g=f
+blame	n.1	لوم	pl=لوم	g=m
+convert	n.1	معتنق	pl=معتنقون	g=m	hum=yes
+waste	n.1	نفايات	pl=نفايات	g=f
+swallow	n.1	سنونو	pl=سنونوات	g=m
+cure	n.1	علاج	pl=علاجات	g=m
+delay	n.1	تأخير	pl=تأخيرات	g=m
+neglect	n.1	إهمال	pl=إهمال	g=m
+grant	n.1	منحة	pl=منح	g=f
+toss	n.1	رمية	pl=رميات	g=f
+yell	n.1	صيحة	pl=صيحات	g=f
+abandon	n.1	تهور	pl=تهور	g=m
+cast	n.1	طاقم تمثيل	pl=طواقم تمثيل	g=m	kind=F
+bounce	n.1	ارتداد	pl=ارتدادات	g=m
 second	n.1	ثانية	pl=ثوان	g=f
 american	n.1	أمريكي	pl=أمريكيون	g=m	hum=yes
 dead	n.1	ميت	pl=موتى	g=m	hum=yes
@@ -46,13 +77,13 @@ yellow	n.1	أصفر	pl=أصفر	g=m
 gray	n.1	رمادي	pl=رمادي	g=m
 # Adjectives.
 right	j.1	صحيح
-+	j.1	أيمن
++	j.1	يمنى,أيمن	type=two
 close	j.1	قريب
 individual	j.1	فردي
 morning	j.1	صباحي
 half	j.1	نصف	type=invariable
 top	j.1	علوي
-left	j.1	أيسر
+left	j.1	يسرى,أيسر	type=two
 future	j.1	مستقبلي
 fit	j.1	لائق
 south	j.1	جنوبي
@@ -125,7 +156,35 @@ east	j.1	شرقي
 gay	j.1	مثلي
 gay	n.1	مثلي	pl=مثليون	g=m	hum=yes
 hypothalamic	j.1	وطائي
+female	j.1	أنثوي
+colored	j.1	ملون
+coloured	j.1	ملون
 # Adverbs.
 else	r.1	آخر
 forward	r.1	إلى الأمام
 nevertheless	r.1	ومع ذلك
+even	r.1	حتى
+once	r.1	مرة
+away	r.1	بعيدا
+away	j.1	بعيد
+up	r.1	إلى أعلى
+off	j.1	مطفأ
+ago	r.1	مضت
+a year ago	r.1	منذ سنة
+years ago	r.1	منذ سنوات
+a month ago	r.1	منذ شهر
+months ago	r.1	منذ أشهر
+a week ago	r.1	منذ أسبوع
+weeks ago	r.1	منذ أسابيع
+a day ago	r.1	منذ يوم
+days ago	r.1	منذ أيام
+an hour ago	r.1	منذ ساعة
+hours ago	r.1	منذ ساعات
+a moment ago	r.1	منذ لحظة
+a long time ago	r.1	منذ زمن طويل
+long ago	r.1	منذ زمن بعيد
+adjust	v.1	عدل	conj=II	vn=تعديل
+slowly	r.1	ببطء
+hardly	r.1	بالكاد
+along	r.1	على طول
+demonstrate	v.6	أثبت	conj=IV	vn=إثبات

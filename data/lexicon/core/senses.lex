@@ -24,6 +24,12 @@ catch bus	v.1	لحق ب حافلة	f12=1
 catch train	v.1	لحق ب قطار	f12=1
 take time	v.1	استغرق وقت	f12=1
 spend money	v.1	أنفق مال	f12=1
+call meeting	v.1	دعا إلى اجتماع	f12=1
+call election	v.1	دعا إلى انتخابات	f12=1
+call strike	v.1	دعا إلى إضراب	f12=1
+living room	n.1	غرفة معيشة	pl=غرف معيشة	g=f	kind=F
+turn left	r.1	انعطف يسارا
+turn right	r.1	انعطف يمينا
 run company	v.1	أدار شركة	f12=1
 run business	v.1	أدار عمل	f12=1
 run shop	v.1	أدار متجر	f12=1

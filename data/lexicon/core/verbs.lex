@@ -82,7 +82,7 @@ throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,th
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
 +	v.1	اتصل ب	kind=6	trans=1	conj=VIII-assimilated	vn=اتصال	obj=2
 +	v.1	سمى	conj=II-defective	vn=تسمية	obj=6
-+	v.1	دعا	conj=defective-u	vn=دعوة	ap=داع	pp=مدعو
++	v.1	دعا إلى	kind=6	conj=defective-u	vn=دعوة
 stay	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
 discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
 close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق

@@ -108,8 +108,7 @@ dread	v.1	خشي	conj=defective-a	vn=خشية	ap=خاش
 mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
-pass	v.1	مر	trans=2	conj=doubled-u	vn=مرور	ap=مار
-+	v.1	اجتاز	trans=1	conj=VIII-hollow	vn=اجتياز
+pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
 +	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك

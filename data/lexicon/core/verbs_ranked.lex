@@ -73,15 +73,15 @@ own	v.1	امتلك	conj=VIII	vn=امتلاك	ap=مالك
 own	j.1	خاص
 last	v.1	دام	conj=hollow-u	vn=دوام
 figure	v.1	استنتج	conj=X	vn=استنتاج
-lie	v.1	رقد	conj=a-u	vn=رقود	forms=lay,lain,lying
-+	v.1	كذب	conj=a-i	vn=كذب
+lie	v.1	كذب	conj=a-i	vn=كذب	forms=lied,lied,lying
 lie	n.1	كذبة	pl=أكاذيب	g=f
 light	v.1	أشعل	conj=IV	vn=إشعال	forms=lit,lit
 question	v.1	استجوب	conj=X	vn=استجواب
 experience	v.1	عانى	conj=III-defective	vn=معاناة
 mind	v.1	مانع	conj=III	vn=ممانعة
 sound	v.1	بدا	conj=defective-u	vn=بدو
-fire	v.1	أطلق النار	conj=IV	vn=إطلاق
+fire	v.1	أطلق النار	trans=2	conj=IV	vn=إطلاق
++	v.1	أطلق	trans=1	conj=IV	vn=إطلاق
 note	v.6	لاحظ	conj=III	vn=ملاحظة
 effect	v.1	أحدث	conj=IV	vn=إحداث
 cost	v.1	كلف	conj=II	vn=تكليف	forms=cost,cost,costing
@@ -175,6 +175,8 @@ stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
 +	v.1	مد	trans=1	conj=doubled-u	vn=مد
 stretch	n.1	امتداد	pl=امتدادات	g=m
 murder	v.1	قتل	conj=a-u	vn=قتل	ap=قاتل
+market	v.1	سوق	conj=II	vn=تسويق
+garden	v.1	زرع	conj=a-a	vn=زراعة
 lower	v.1	خفض	conj=II	vn=تخفيض
 pause	v.1	توقف	conj=V	vn=توقف
 progress	v.1	تقدم	conj=V	vn=تقدم
@@ -234,7 +236,6 @@ pace	v.1	ذرع	conj=a-a	vn=ذرع
 rear	v.1	ربى	conj=II-defective	vn=تربية
 rear	n.1	مؤخرة	pl=مؤخرات	g=f
 rush	v.1	أسرع	conj=IV	vn=إسراع
-content	v.1	أرضى	conj=IV-defective	vn=إرضاء
 content	j.1	مقتنع
 couple	v.1	قرن	conj=a-i	vn=قرن
 police	v.1	راقب	conj=III	vn=مراقبة
