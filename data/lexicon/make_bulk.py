@@ -234,7 +234,8 @@ HAND_CHECK = [
     "# adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a final",
     "# \"يئ\", and readings written as a core function word (adjust كيف, even حتى); the most used function-like",
     "# adverbs (once, even, away, slowly, hardly, along) and own, lie, swing, miss, demonstrate are core words now.",
-    "# Left: FreeDict's own wrong senses (maypole, undeterred, saucy, mulch, namer, anode, sahara ...).",
+    "# That mends 3 of the 12 random and 12 of the 14 most used; left are FreeDict's own wrong senses (maypole,",
+    "# undeterred, saucy, mulch, namer, anode, sahara ...).",
 ]
 FUNCTION_CLASSES = ("p", "det", "pro", "c8", "aux", "rel", "5", "6", "7", "8", "9", "D")
 

@@ -51,6 +51,7 @@ WITHHELD = {
     ("current", "noun"), ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
     ("original", "noun"), ("solid", "noun"), ("fat", "noun"), ("opposite", "noun"), ("standard", "noun"),
     ("commercial", "noun"), ("calm", "noun"), ("safe", "noun"), ("blind", "noun"), ("active", "noun"),
+    ("blue", "noun"), ("white", "noun"), ("red", "noun"), ("green", "noun"), ("yellow", "noun"), ("gray", "noun"),
     ("content", "verb"),
 }
 SHARE = 0.1

@@ -69,12 +69,6 @@ chemical	n.1	مادة كيميائية	pl=مواد كيميائية	g=f	kind=B
 mg	n.1	ملغ	pl=ملغ	g=m
 hr	n.1	ساعة	pl=ساعات	g=f
 pa	n.1	أب	pl=آباء	g=m	hum=yes
-blue	n.1	أزرق	pl=أزرق	g=m
-white	n.1	أبيض	pl=بيض	g=m
-red	n.1	أحمر	pl=أحمر	g=m
-green	n.1	أخضر	pl=أخضر	g=m
-yellow	n.1	أصفر	pl=أصفر	g=m
-gray	n.1	رمادي	pl=رمادي	g=m
 # Adjectives.
 right	j.1	صحيح
 +	j.1	يمنى,أيمن	type=two
