@@ -262,6 +262,19 @@ bool ObjectJoinedByAndOr(const EngineContext& c, int W) {
     return Sub(c, partner) != '0' || (verb > 0 && Cls(c, verb) == '2');
 }
 
+// W follows "and" or "or" as one of the subjects joined ("my sister and I"):
+// after a noun or a pronoun, or before no verb of its own. "and I never
+// steal" opens a clause whose verb carries W.
+bool JoinedSubject(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    if (joiner <= 0 || !IsPrepositionSub5Or6(c, joiner)) return false;
+    const int partner = gen::PrevWord(c, joiner);
+    if (partner > 0 && (IsNounLikeWord(c, partner) || Cls(c, partner) == '7')) return true;
+    const int n = gen::Next(c, W);
+    const bool verb = gen::IsRealWord(c, n) && (Cls(c, n) == '2' || (Cls(c, n) == '9' && Sub(c, n) != '1'));
+    return !verb;
+}
+
 // "ل" and the possessive's attached form (له, لها): the owner standing alone.
 // False at the output bound.
 bool WriteOwnedBy(OutputLoop& loop, const char* entry) {
@@ -421,8 +434,8 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             stopped = true;
             return entry;
         }
-    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || (before > 0 && IsPrepositionSub5Or6(c, before))) &&
-               Sub(c, W) == '0' && entry[0] == '2' && !ObjectJoinedByAndOr(c, W)) {
+    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || JoinedSubject(c, W)) && Sub(c, W) == '0' &&
+               entry[0] == '2' && !ObjectJoinedByAndOr(c, W)) {
         // A subject with no verb of its own to carry its person: after "and"
         // or "or" ("my sister and I" أختي وأنا), or before a word the
         // dictionary lacks (هي phoned).
