@@ -130,7 +130,8 @@ hour	3.Y	ساعات	fs=2100060000000
 hour	n.1	ساعة	pl=ساعات	g=f
 week	3.Y	أسابيع	fs=2100060000000
 week	n.1	أسبوع	pl=أسابيع	g=m
-# Titles (code 1/2) and names.
-Mr	n.2	السيد	fs=2110000000000
-Mrs	n.2	السيدة	fs=2120000000000
+# Titles (code 1/2) and names. A title is a singular human noun: the verb
+# after "Mr Ali" agrees with it (جاء السيد علي); without a number it found no form.
+Mr	n.2	السيد	fs=2111101000000
+Mrs	n.2	السيدة	fs=2121102000000
 Ali	A.1	علي

@@ -295,6 +295,16 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     else if (std::strncmp(source, "we ", 3) == 0)
         // "we" is human: the kind is the character '1', as every other call passes a character.
         SetVerbAgreement(c, '1', '3', '1', '1', 0);
+    if (w.flags4 & WF4_CARRIED) {
+        // The verb after it writes what it says (the passive's فُتِحَ for "was
+        // opened"): nothing is written, nor a blank after it, and the word
+        // counts as written.
+        w.flags4 |= WF4_WRITTEN;
+        loop.form[0] = '\0';
+        loop.joinMode = '1';
+        loop.featureJoin = false;
+        return true;
+    }
     loop.fill[0] = '\0';
     c.nounCase = Feat(c, W, 3);
     const OutText fill = OutText::Block(loop.fill);

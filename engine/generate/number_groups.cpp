@@ -238,12 +238,8 @@ int Conditional(const Scope& s, int G, int L) {
     if (n.first < 0) return Next(c, G);
     const int N = n.first;
     c.words[N].flags &= ~WF_POSSESSIVE;
-    // A human plural without a singular form ("women") has its singular's
-    // gender as its own: ثلاث نساء, not ثلاثة.
-    const bool humanPlural = !HasSingular(c, n.last) && Cls(c, n.last) == '1' && Feat(c, n.last, 4) == '1' &&
-                             Feat(c, n.last, 3) == '3';
-    if (!HasSingular(c, n.last) && !humanPlural) return n.stop;
-    c.words[L].wordExtra = humanPlural ? Feat(c, n.last, 2) : Feat(c, n.last, 6);
+    if (!HasSingular(c, n.last)) return n.stop;
+    c.words[L].wordExtra = Feat(c, n.last, 6);
     const int afterN = Next(c, N);
     const int beforeL = Prev(c, L);
     const bool move = (Flags(c, N) & (WF_REGROUPED | WF_NOUN_GROUP)) || n.adjectiveBefore800 ||

@@ -189,9 +189,10 @@ void ChooseStateSense(EngineContext& c) {
         if (!w.Is(a, '1') || w.Feat(a, 7) == 'B' || !w.InstallFeature(a, 7, 'B', 0, true)) continue;
         const int e = NameWordNear(w, a);
         if (!e) continue;
-        const bool installed = w.Is(e, 'C') && w.Feat(e, 2) == '1' && w.TextIs(a, "state") ? w.Install(a, 2)
-                                                                                             : w.InstallFeature(a, 7, 'B');
-        if (installed) w.RenewGrammar(a);
+        if (w.Is(e, 'C') && w.Feat(e, 2) == '1' && w.TextIs(a, "state"))
+            w.Install(a, 2);
+        else
+            w.InstallFeature(a, 7, 'B');
     }
 }
 
