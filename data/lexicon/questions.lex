@@ -13,6 +13,15 @@ how do *	aux.0	كيف *	gap
 how does *	aux.0	كيف *	gap
 when do *	aux.0	متى *	gap
 when does *	aux.0	متى *	gap
+# Asked with "will", "would" or "shall", the verb of the gap takes the future's
+# mood (mood 4: هل سيأتون غدا؟); with "have", "has" or "had" it is in the perfect
+# as its participle gives it (هل وصلوا؟).
+will *	aux.0	هل *	gap	mood=4
+would *	aux.0	هل *	gap	mood=4
+shall *	aux.0	هل *	gap	mood=4
+have *	aux.0	هل *	gap
+has *	aux.0	هل *	gap
+had *	aux.0	هل *	gap
 # Asked with "can" or "could", the question is whether it may be: هل يمكن أن and
 # the rest in its own subject's person ("Can you help me?" هل يمكن أن تساعدني؟).
 can *	aux.0	هل يمكن أن *	gap	mood=2

@@ -717,6 +717,7 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
     char* const savedScratch = c.scratchCursor;
     const int savedStart = c.sentenceStart;
     const int savedDecided = c.idiomVariantsDecided;
+    const std::int32_t savedTense = c.tenseWord;
     char* fresh = FreshText(c);
     if (fresh == nullptr) return 0;
     c.pendingIdiomRecord = 0;
@@ -735,6 +736,7 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.sentenceStart = savedStart;
         c.agreement[kAgreeMood] = savedMood;
         c.idiomVariantsDecided = savedDecided;
+        c.tenseWord = savedTense;
         c.outCursor = savedOut;
         TakeGapAgreement(c);
         c.nextFreeRecord = r + 1;
@@ -768,6 +770,9 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.nextFreeRecord = r + 1 + m;
         const char mood = CodeChar(c.words[r + 1].code, 9);
         c.agreement[kAgreeMood] = mood != 0 ? mood : '0';
+        // The future's mood ("Will they come?") holds for the gap's verbs: the
+        // question word gives them their tense (هل سيأتون).
+        if (FeatureChar(FeaturesOf(c, c.words[r + 1].code), 3) == '4') c.tenseWord = r + 1;
         c.gapMode = 255;
         if (*cutAt != '\0') ++cutAt;
     } else {
@@ -798,6 +803,7 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
     c.outCursor = savedOut;
     c.gapMode = savedGapMode;
     c.idiomVariantsDecided = savedDecided;
+    c.tenseWord = savedTense;
     TakeGapAgreement(c);
     WordRecord& w = c.words[r];
     w.gapFlag = c.gapAllWords;
