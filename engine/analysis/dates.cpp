@@ -135,6 +135,22 @@ void MonthDayOrder(EngineContext& c) {
     }
 }
 
+namespace {
+
+// "the 4th floor", "the 21st century", a day the date rules left as digits:
+// the digits stay, and the English suffix goes with them (the dictionary's
+// "nd" and "th" would write a word of their own).
+void OrdinalsOutsideDates(EngineContext& c) {
+    int D = FirstWord(c);
+    for (int steps = 0; IsRealWord(c, D) && steps < kWordRecordCount; ++steps, D = Next(c, D)) {
+        const int S = Next(c, D);
+        if (Cls(c, D) != '-' || c.words[D].formLength == 0 || !IsDigitWord(c, D) || !IsOrdinalSuffix(c, S)) continue;
+        Unlink(c, S);
+    }
+}
+
+}  // namespace
+
 void MonthDayOrdinalOrder(EngineContext& c) {
     int M = FirstWord(c);
     for (int steps = 0; IsRealWord(c, M) && steps < kWordRecordCount; ++steps) {
@@ -159,6 +175,7 @@ void MonthDayOrdinalOrder(EngineContext& c) {
         DayBeforeMonth(c, M, D, dayText ? D : S);
         M = year ? Next(c, Y) : Next(c, M);
     }
+    OrdinalsOutsideDates(c);
 }
 
 }  // namespace engine

@@ -340,6 +340,12 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         }
     }
     if (w.gapValue2 & 0x40) loop.ApplyOwnBits(static_cast<std::uint32_t>(w.gapValue2));
+    // "It was ten o'clock": the subject of the copula is the hour word after
+    // it, a feminine noun, not the "it" before it (كانت الساعة العاشرة).
+    const int after = gen::Next(c, W);
+    if (gen::IsRealWord(c, after) && std::strcmp(gen::Source(c, after), "o'clock") == 0 &&
+        c.agreement[kAgreePerson] == '3')
+        SetVerbAgreement(c, '2', '1', 0, '3', W);
 
     char code[3] = {}, second[3] = {};
     const bool hasCode = ChooseAuxiliaryCode(c, W, code, &loop.joinMode) != 0;

@@ -41,7 +41,7 @@ TEST(DatePasses, DayComesFirstAndTakesItsText) {
     } cases[] = {
         // The day's ordinal text says what the suffix said: the suffix goes.
         {"21st June", {"21", "June"}, "21", kDay21},
-        {"21st June plan", {"21", "st", "June", "plan"}, "21", "21"},
+        {"21st June plan", {"21", "June", "plan"}, "21", "21"},
         {"21st June 2000", {"21", "June", "2000"}, "21", kDay21},
         // A suffix the dictionary knows as a word is still the suffix.
         {"22nd June", {"22", "June"}, "22", kDay22},
@@ -50,10 +50,13 @@ TEST(DatePasses, DayComesFirstAndTakesItsText) {
         {"June 5 plan", {"June", "5", "plan"}, "5", "5"},
         {"June 21st", {"21", "June"}, "21", kDay21},
         {"June 21st, 2000", {"21", "June", "2000"}, "21", kDay21},
-        {"June 21st plan", {"June", "21", "st", "plan"}, "21", "21"},
-        {"0th June", {"0", "th", "June"}, "0", "0"},
-        {"32nd June", {"32", "nd", "June"}, "32", "32"},
-        {"June 32nd", {"June", "32", "nd"}, "32", "32"},
+        {"June 21st plan", {"June", "21", "plan"}, "21", "21"},
+        // No day of a month: the digits stay, and the suffix goes all the same.
+        {"0th June", {"0", "June"}, "0", "0"},
+        {"32nd June", {"32", "June"}, "32", "32"},
+        {"June 32nd", {"June", "32"}, "32", "32"},
+        {"the 4th plan", {"the", "4", "plan"}, "4", "4"},
+        {"the 22nd plan", {"the", "22", "plan"}, "22", "22"},
         {"June 32, 2000", {"32", "June", "2000"}, "32", "32"},
     };
     for (const Case& k : cases) {
