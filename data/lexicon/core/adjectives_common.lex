@@ -97,8 +97,9 @@ pretty	j.1	جميل
 ugly	j.1	قبيح
 dirty	j.1	متسخ
 soft	j.1	ناعم
-hard	j.1	صلب
-+	j.1	صعب
+hard	j.1	صعب	f5=2
++	j.1	صلب
++	j.1	قاسية,قاس	type=two	f5=4
 smooth	j.1	أملس	type=invariable
 rough	j.1	خشن
 round	j.1	مستدير
