@@ -21,11 +21,13 @@ bright	j.1	ساطع
 quiet	j.1	هادئ
 calm	j.1	هادئ
 loud	j.1	عاليات,عالية,عال	type=three
-warm	j.1	دافئ
+warm	j.1	دافئ	f5=5
++	j.1	ودود	f5=4
 cool	j.1	بارد
 dry	j.1	جاف
 wet	j.1	مبلل
-sweet	j.1	حلو
+sweet	j.1	حلو	f5=5
++	j.1	لطيف	f5=4
 bitter	j.1	مر
 fresh	j.1	طازج
 ripe	j.1	ناضج

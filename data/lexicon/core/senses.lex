@@ -27,6 +27,7 @@ spend money	v.1	أنفق مال	f12=1
 call meeting	v.1	دعا إلى اجتماع	f12=1
 call election	v.1	دعا إلى انتخابات	f12=1
 call strike	v.1	دعا إلى إضراب	f12=1
+free time	n.1	وقت فراغ	pl=أوقات فراغ	g=m	kind=F
 living room	n.1	غرفة معيشة	pl=غرف معيشة	g=f	kind=F
 turn left	r.1	انعطف يسارا
 turn right	r.1	انعطف يمينا

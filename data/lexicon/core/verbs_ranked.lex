@@ -7,7 +7,7 @@
 [entries]
 establish	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
 maintain	v.1	حافظ على	kind=6	conj=III	vn=محافظة	ap=محافظ
-tend	v.1	مال إلى	kind=6	conj=hollow-i	vn=ميل	ap=مائل
+tend	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
 affect	v.1	أثر على	kind=6	conj=II-hamza	vn=تأثير	ap=مؤثر
 vary	v.1	تفاوت	conj=VI	vn=تفاوت	ap=متفاوت
 eliminate	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل
