@@ -195,7 +195,9 @@ private:
         if (!J || w_.IsEnd(g.F) || !w_.Sub5Or6(g.F)) return Keep(V);
         if (w_.Member(after)) {
             const FinderGroup next = SplitGroup(w_, after);
+            // A group without a verb reading has nothing verb-like.
             const auto verbLike = [&](int v) {
+                if (!w_.Valid(v)) return false;
                 const char f5 = w_.Feat(v, 5);
                 return f5 == '2' || f5 == '4' || w_.Feat(v, 2) != '0';
             };

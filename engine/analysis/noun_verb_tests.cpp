@@ -331,7 +331,11 @@ int NoObjectAheadTest(EngineContext& c, int, int L, int, int V, int, int) {
                 x = w.Next(last);
                 continue;
             }
-        } else if (cls == '1' || cls == '3' || cls == '4' || cls == '6' || (cls >= 'A' && cls <= 'C') || cls == 'E') {
+        } else if (((cls == '1' || cls == '3' || cls == '4') && !w.Member(x)) || cls == '6' ||
+                   (cls >= 'A' && cls <= 'C') || cls == 'E') {
+            // A noun, adjective or adverb passes only outside a group: a group
+            // met at its noun reading ends the walk, its later readings being
+            // no words of their own.
             x = w.Next(x);
             continue;
         } else if (cls == '5') {

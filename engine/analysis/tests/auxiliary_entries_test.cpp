@@ -268,6 +268,10 @@ const AfterRow kAfterRows[] = {
     // The last rule may answer the noun and leave the group to the clause loop.
     {"is 5 like", "is", 0, "like", "like", '?'},
     {"is very like", "is", 0, "like", "like", '8'},
+    // A plain entry asking for the verb's senses, a verb agreeing with the third
+    // kind and "and" before a group without a verb reading: the adjective rule
+    // on that group settles both adjectives.
+    {"feels clean and light", "feels", 0, "clean", "light", '3'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, GroupAfterAuxiliary, ::testing::ValuesIn(kAfterRows));

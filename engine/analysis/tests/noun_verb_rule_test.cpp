@@ -206,6 +206,10 @@ const Row kRows[] = {
     {Rule::PrepositionAfter, "soon work at the box has", "work", "-1", 0, nullptr, nullptr, "has", 0, "box"},
     {Rule::PrepositionAfter, "soon work at the box has", "work", "V", 0, nullptr, nullptr, "has", 0, "has"},
     {Rule::PrepositionAfter, "soon work at the box is", "work", "N", 0, nullptr, nullptr, "is", 0, "is"},
+    // After its subject, an "-s" form before a preposition is the verb unless
+    // a class-9 word follows the preposition's noun.
+    {Rule::PrepositionAfter, "the boy works at the box", "works", "V"},
+    {Rule::PrepositionAfter, "the boy works at the box is", "works", "N"},
     // A group after a preposition 5/6: -1.
     {Rule::PrepositionAfter, "box or fair at", "fair", "-1"},
     // Back over adverbs and adjectives with feature 4 '1' to a verb of feature 13 '3'.

@@ -75,6 +75,8 @@ TEST(NoObjectAheadTest, ByTheWordsAfterAPreposition) {
         {"hope in is", "hope", "is", "look * up", 1},   // a gap entry
         {"work in is", "work", "is", "is", 1},          // verb feature 4 not '3'
         {"hope", "hope", nullptr, nullptr, 1},
+        // A group after the preposition whose first reading is a noun ends the walk.
+        {"hope in hope quickly the tree", "hope", nullptr, nullptr, 1},
     };
     LiveChain chain("clause");
     for (const Case& k : cases) {

@@ -100,10 +100,12 @@ const Row kRows[] = {
     // K1 and K3: a class-'9' word, before and after a passed group.
     {"the light is", "light", nullptr, "N", nullptr, 0, "is"},
     {"the light swimming cold is", "light", nullptr, "N", "cold", '1', "is"},
-    // 2.114 rule 1.2: "no" settles the following group as a verb; another class-'9' word gives J.
+    // A noun/verb group followed by "no" is a verb, and the group before it the
+    // noun; another class-'9' word after it gives the adjective and leaves it open.
     {"light work no", "light", nullptr, "N", "work", '2', "no"},
     {"light work not", "light", nullptr, "J", "work", '?', "not"},
-    // 2.114 rule 4: QuantifierNounVerbRule.
+    // After a quantifier, a following noun/verb group with an adverb and a noun
+    // after it makes the group before it the adjective.
     {"many light dream quickly boy", "light", nullptr, "J"},
 };
 
