@@ -1,5 +1,9 @@
 #include "analysis/noun_verb_rule.h"
 
+#include <strings.h>
+
+#include <cstring>
+
 #include "analysis/analyse.h"
 #include "analysis/finder_words.h"
 #include "analysis/reading_choice.h"
@@ -13,6 +17,20 @@ inline constexpr int kNoDecisionAtStart = 222;
 
 // An auxiliary of class '8' that asks for a verb after it.
 bool VerbAuxiliary(const RuleWords& w, int r) { return IsWord(w, r, '8') && w.Feat(r, 3) != '0' && w.Feat(r, 1) != '6'; }
+
+// A headword of several words one of which is "is", "are" or "am".
+bool HoldsCopula(const char* text) {
+    const char* p = std::strchr(text, ' ');
+    while (p != nullptr) {
+        const char* word = p + 1;
+        const std::size_t n = std::strcspn(word, " ");
+        if ((n == 2 && (strncasecmp(word, "is", 2) == 0 || strncasecmp(word, "am", 2) == 0)) ||
+            (n == 3 && strncasecmp(word, "are", 3) == 0))
+            return true;
+        p = std::strchr(word, ' ');
+    }
+    return false;
+}
 
 bool NumberToken(const RuleWords& w, int r) { return IsWord(w, r, '-') && (w.Flags(r) & WF_NUMBER) != 0; }
 
@@ -28,10 +46,10 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     const int W = w.Prev(F);
     const int W2 = w.IsHead(W) ? 0 : w.Prev(W);
     const bool adverbBefore = IsWord(w, W, '4');
-    // A pronoun with its copula ("it is", "there are") carries the number of
-    // its subject: a verb after it is a participle ("he is working"), never a
-    // present form ("it is water", "there are books").
-    const bool copulaBeforePresent = IsWord(w, W, '8') && w.Feat(W, 4) != '0' && w.Feat(V, 5) == '1';
+    // After a pronoun with its copula ("it is", "there are") a verb is a
+    // participle ("he is working"), never a present form ("it is water",
+    // "there are books").
+    const bool copulaBeforePresent = IsWord(w, W, '8') && HoldsCopula(w.Source(W)) && w.Feat(V, 5) == '1';
     if (V && N && copulaBeforePresent) return N;
     if (V && VerbAuxiliary(w, W)) return V;
     if (V && adverbBefore && VerbAuxiliary(w, W2)) return V;

@@ -335,9 +335,13 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             SaveAgreement();
             restorePending = true;
         }
+        // A relative that stands for a plural ("those who") stands for people:
+        // what follows agrees as they do, in the third person (الذين يعملون).
         if (Feat(c, W, 3) == '3') {
             c.agreement[kAgreeNumber] = '3';
             c.agreement[kAgreeGender] = '1';
+            c.agreement[kAgreeKind] = '1';
+            c.agreement[kAgreePerson] = '3';
         }
         // An asking word (its sense of sub-class '2', without forms to agree)
         // is the subject of the verb after it, which may open the next chunk:

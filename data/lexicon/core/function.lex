@@ -279,7 +279,8 @@ whensoever	r.2	متى ما
 why	r.2	لماذا
 how	r.2	كيف
 this is how	r.2	هكذا
-those who	D.1	الذين
+# "those who" speaks of people: what follows agrees as their plural (الذين يعملون).
+those who	D.1	الذين	f3=3
 hereunder	r.1	فيما يلي
 # Adverbs.
 very	r.1	جدا

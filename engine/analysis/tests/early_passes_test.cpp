@@ -73,8 +73,8 @@ TEST(EarlyPasses, WordsTheContextSettles) {
         {"in The Hague", {"in", "a", "The Hague"}, "The Hague", "لاهاي"},
         // A capitalised verb after a word that can stand before a noun is a
         // name, written as its headword.
-        {"in Walk", {"in", "walk"}, "walk", "walk"},
-        {"in walk", {"in", "walk"}, "walk", "مشى"},
+        {"in Run", {"in", "run"}, "run", "run"},
+        {"in run", {"in", "run"}, "run", "ركض"},
         // "pm": capitalised and not after a number token.
         {"the PM", {"the", "prime minister"}, "prime minister", "رئيس الوزراء"},
         {"3 PM", {"3", "pm"}, "pm", "مساء"},

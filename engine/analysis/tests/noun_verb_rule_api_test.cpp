@@ -8,10 +8,18 @@
 
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// Whether the text holds part, its vowel marks and shadda left out.
+bool Holds(const std::string& text, const std::string& part) {
+    std::string bare;
+    for (char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0xF0 || b == 0xF4 || b == 0xF7 || b == 0xF9 || b > 0xFA) bare += ch;
+    }
+    return bare.find(part) != std::string::npos;
+}
 
 const std::string kWorkNoun = "\xDA\xE3\xE1";  // عمل
-const std::string kWorkVerb = "\xD4\xCA\xDB";  // the stem of اشتغل
+const std::string kWorkVerb = "\xD4\xCA\xDB";  // the stem of اشتغل, in every form of it
 
 // "Work." alone is a noun/verb group; only a theme beginning with 'J' reads it
 // as the verb. So does "Work box." (a noun of kind '2' after the group).

@@ -28,12 +28,12 @@ TEST(AnalysisPassesThroughTDPara, EachRowOnItsDictionary) {
         // The day before the month; a class-'8' word that asks for the verb of
         // the group after it; a group before a noun of kind '2' is its noun.
         {"numbers", "June 5, 2000.", "5 يونيو 2000."},
-        {"nounverb", "Will work.", "سوف اشتغل."},
+        {"nounverb", "Will work.", "سوف يَشْتَغِلُ."},
         {"nounverb", "Work box.", "صندوق عمل."},
         // Words the context settles at once.
         {"early", "Till noon.", "حتى ظهر."},
         {"early", "March 3.", "مارس 3."},
-        {"early", "May walk.", "قد مشى."},
+        {"early", "May walk.", "قد يَمْشِي."},
         // "a" before "The Hague" stands for its article and is not written.
         {"early", "In The Hague.", "في لاهاي."},
         // A capitalised verb after "in" is a name, written as it stands.
@@ -41,7 +41,7 @@ TEST(AnalysisPassesThroughTDPara, EachRowOnItsDictionary) {
         // Unknown capitalised words are one name; the unknown lower-case word after them is not part of it.
         {"runs", "Zorba Quill works.", "Zorba Quill works."},
         // "those" before a participle with no noun after it.
-        {"participles", "Those working.", "الذين هم يعمل."},
+        {"participles", "Those working.", "الذين يَعْمَلُونَ."},
         // A participle of the adjective kind alone is an adjective.
         {"participles", "Broken.", "مكسور."},
     };
