@@ -163,9 +163,9 @@ int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
     char split = piece.atSplit ? end[-1] : '\0';
     if (piece.addressLength > 0) {
         std::size_t length = static_cast<std::size_t>(piece.addressLength);
-        // An address that ends the sentence gives its final mark to the punctuation step.
-        if (!std::strchr(c_.sentenceEnds, split)) split = '\0';
-        else --length;
+        // An address that ends the sentence or a clause gives its mark to the punctuation step.
+        if (split != '\0' && (std::strchr(c_.sentenceEnds, split) || split == ',')) --length;
+        else split = '\0';
         // After a one-letter preposition that joins the next word, the address stands apart.
         const auto before = used_ > 0 ? static_cast<unsigned char>(output_[used_ - 1]) : 0;
         const bool apart = before >= 0x80 && plat::IsCharAlpha1256(before);
@@ -185,7 +185,7 @@ int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
     }
     c_.scratchCursor = remembered;
     flags_ = 0;
-    if (split && std::strchr(c_.sentenceEnds, split)) Punctuate(arabic, RoomAt(arabic), split, end);
+    if (split && (std::strchr(c_.sentenceEnds, split) || split == ',')) Punctuate(arabic, RoomAt(arabic), split, end);
     const int result = Append(arabic, piece.start, covered);
     if (result != TD_OK) *end = saved;
     return result;

@@ -23,8 +23,11 @@ char MirrorBracket(char c) {
 }
 
 // A web address, an e-mail address or a file path, whatever marks it holds;
-// the sentence's own final mark after it is not part of it.
+// the sentence's own final mark after it, and a bracket around it, are not
+// part of it.
 bool IsAddressToken(const char* token, const char* tokenEnd) {
+    // An opening bracket or quote before it is not part of it.
+    while (token < tokenEnd && std::strchr("([{<\"'", *token)) ++token;
     if (tokenEnd - token >= 4 && (token[0] | 0x20) == 'h' && (token[1] | 0x20) == 't' && (token[2] | 0x20) == 't' &&
         (token[3] | 0x20) == 'p')
         return true;

@@ -186,6 +186,9 @@ TEST_F(Exports, LinksAddressesPathsAndAmountsPassWhole) {
         {"Open C:\\Users\\ali\\file.txt now.", {" C:\\Users\\ali\\file.txt "}},
         {"Write to ali@example.com today.", {" ali@example.com "}},
         {"Send it to ali@example.com.", {" ali@example.com."}},
+        // A bracket around it is not part of it; a comma after it is the Arabic comma.
+        {"The page (https://example.org/a_b) is new.", {" (https://example.org/a_b) "}},
+        {"Contact us at info@example.co.uk, please.", {" info@example.co.uk، "}},
         {"The book costs €4.20 or £3.99.", {" €4.20 ", " 3.99£."}},
         {"It costs 20€ and 12,000.50 dollars.", {" 20€ ", "12,000.50"}},
     };
