@@ -38,11 +38,14 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Two senses that differ only in their vowel marks are one meaning.
-std::string WithoutVowelMarks(const std::string& text) {
+// A sense as the choice may stand inflected: without its vowel marks and
+// shadda, and without the alef of an accusative ending (كتاباً is كتاب), two
+// texts that are one meaning read the same.
+std::string MeaningKey(const std::string& text) {
     std::string bare;
     for (const char c : text)
-        if (!plat::IsVowelMark1256(static_cast<unsigned char>(c))) bare += c;
+        if (!plat::IsVowelMark1256(static_cast<unsigned char>(c)) && c != '\xF8') bare += c;
+    if (bare.size() > 1 && bare.back() == '\xC7') bare.pop_back();
     return bare;
 }
 
@@ -58,9 +61,9 @@ std::string ReadableGroup(const std::string& content) {
     }
     if (items.empty()) return content;
     std::string others;
-    std::vector<std::string> seen{WithoutVowelMarks(items[0])};
+    std::vector<std::string> seen{MeaningKey(items[0])};
     for (std::size_t i = 1; i < items.size(); ++i) {
-        const std::string bare = WithoutVowelMarks(items[i]);
+        const std::string bare = MeaningKey(items[i]);
         if (bare.empty() || std::find(seen.begin(), seen.end(), bare) != seen.end()) continue;
         seen.push_back(bare);
         if (!others.empty()) others += "\xA1 ";  // the Arabic comma

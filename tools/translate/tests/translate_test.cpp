@@ -249,8 +249,10 @@ TEST(Translator, AlternativeGroupsReadAsTheChoiceAndTheOthersInBrackets) {
         // The choice, its senses (the choice among them), the class and English word.
         {"a " + esc + "X,X,Y,1floor" + esc + " b", "a X [Y] b"},
         {esc + "X,X,Y,Z,1word" + esc, "X [Y\xA1 Z]"},
-        // A sense that differs from the choice by its vowel marks alone is the choice.
+        // A sense that differs from the choice by its vowel marks or the alef of
+        // the accusative alone is the choice.
         {esc + "X\xF6,X,Y\xF3,1w" + esc, "X\xF6 [Y\xF3]"},
+        {esc + "\xDF\xCA\xC7\xC8\xC7\xF0,\xDF\xCA\xC7\xC8,Y,1book" + esc, "\xDF\xCA\xC7\xC8\xC7\xF0 [Y]"},
         {esc + "X,X,1w" + esc, "X"},
         // Text outside groups, a group left open, one without items.
         {"plain", "plain"},
@@ -262,9 +264,9 @@ TEST(Translator, AlternativeGroupsReadAsTheChoiceAndTheOthersInBrackets) {
 
 TEST(Program, AlternativesAreWrittenReadably) {
     if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
-    const ProgramRun run = RunProgram("--alternatives " + WriteTemp("floor.txt", "She lives on the third floor.\n"));
+    const ProgramRun run = RunProgram("--alternatives " + WriteTemp("book.txt", "She reads a book.\n"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(WithoutVowelMarks(run.output).find("الأرضية [الطابق]"), std::string::npos) << run.output;
+    EXPECT_NE(WithoutVowelMarks(run.output).find("كتابا [دفتر]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\x1B'), std::string::npos);
     EXPECT_NE(RunProgram("--help").output.find("الأرضية [الطابق]"), std::string::npos);
 }
