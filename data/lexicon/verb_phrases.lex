@@ -8,3 +8,5 @@ Arabic	n.1	العربية	pl=العربية	g=f	kind=1	plw=-
 # Asking words of their own. "how many" counts as a number of eleven and up
 # does, with an accusative singular (كم كتابا لديك؟).
 how many	num.C	كم	fs=2100000000000
+# A condition of its own: "If I were you, I would go." لو كنت مكانك لذهبت.
+if i were you	c8.1	لو كنت مكانك
