@@ -197,6 +197,13 @@ have not been	aux.6	لم !05	tense=2	mood=2	auxkind=1
 has no	aux.8	ليس !04	mood=1
 have no	aux.8	ليس !04	mood=1
 had no	aux.8	لم يكن !04	tense=2	mood=1
+# "do not have": ليس before the owner's form, as "has no" (ليس لديّ أي مال).
+do not have	aux.8	ليس !04	mood=1
+does not have	aux.8	ليس !04	mood=1
+did not have	aux.8	لم يكن !04	tense=2	mood=1
+# "do not have to" is no need, not a lack (لا داعي أن تأتي).
+do not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+does not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 having	aux.3	لديه
 # "do", "does" and "did" before a verb are not written ("did" gives the verb its
 # past form); the entry after each is the word as a verb of its own, which takes
@@ -260,8 +267,8 @@ might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
-please	aux.9	من فضلك
-continue	v.1	استمر
+please	aux.9	من فضلك	auxkind=2
+continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
@@ -302,6 +309,8 @@ here are	r.1	هذه هي
 there	r.1	هناك
 there is no	r.1	لا يوجد
 there are no	r.1	لا يوجد
+there is not	r.1	لا يوجد
+there are not	r.1	لا يوجد
 now	r.1	الآن
 always	r.1	دائما
 # "never" is an auxiliary, so that its verb stays in its chunk: the rules make

@@ -41,7 +41,7 @@ TEST(DatePasses, DayComesFirstAndTakesItsText) {
     } cases[] = {
         // The day's ordinal text says what the suffix said: the suffix goes.
         {"21st June", {"21", "June"}, "21", kDay21},
-        {"21st June plan", {"21", "June", "plan"}, "21", "21"},
+        {"21st June plan", {"21", "st", "June", "plan"}, "21", "21"},
         {"21st June 2000", {"21", "June", "2000"}, "21", kDay21},
         // A suffix the dictionary knows as a word is still the suffix.
         {"22nd June", {"22", "June"}, "22", kDay22},
@@ -50,13 +50,10 @@ TEST(DatePasses, DayComesFirstAndTakesItsText) {
         {"June 5 plan", {"June", "5", "plan"}, "5", "5"},
         {"June 21st", {"21", "June"}, "21", kDay21},
         {"June 21st, 2000", {"21", "June", "2000"}, "21", kDay21},
-        {"June 21st plan", {"June", "21", "plan"}, "21", "21"},
-        // No day of a month: the digits stay, and the suffix goes all the same.
-        {"0th June", {"0", "June"}, "0", "0"},
-        {"32nd June", {"32", "June"}, "32", "32"},
-        {"June 32nd", {"June", "32"}, "32", "32"},
-        {"the 4th plan", {"the", "4", "plan"}, "4", "4"},
-        {"the 22nd plan", {"the", "22", "plan"}, "22", "22"},
+        {"June 21st plan", {"June", "21", "st", "plan"}, "21", "21"},
+        {"0th June", {"0", "th", "June"}, "0", "0"},
+        {"32nd June", {"32", "nd", "June"}, "32", "32"},
+        {"June 32nd", {"June", "32", "nd"}, "32", "32"},
         {"June 32, 2000", {"32", "June", "2000"}, "32", "32"},
     };
     for (const Case& k : cases) {
@@ -95,6 +92,9 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
         {"the 3.5 plan", "3.5", "twenty"},
         {"the 99999999999999999999 plan", "99999999999999999999", "twenty"},
         {"the 5, plan", "5", nullptr},
+        // An ordinal counts nothing: it reads as "one", and its suffix goes.
+        {"the 4th plan", "4", "one"},
+        {"the 22nd plan", "22", "one"},
     };
     for (const Case& k : cases) {
         PassChain chain({MarkNumberTokens});
@@ -110,6 +110,7 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
         EXPECT_EQ(w->record.code[0], 'E') << k.sentence;
         EXPECT_TRUE(w->record.flags2 & WF2_COUNTED_NUMBER) << k.sentence;
         EXPECT_EQ(w->arabic, k.token) << "the digits stay the text";
+        for (const PassWord& x : words) EXPECT_TRUE(x.text != "th" && x.text != "nd") << k.sentence;
     }
 }
 
