@@ -870,8 +870,12 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const int conjunction = beforeClass == '7' ? c_.words[before].prev : 0;
     const bool conjoinedSubject = IsRecordIndex(conjunction) && conjunction != head_ && SubOfCode(beforeCode) == '0' &&
                                   OpensAClause(c_.words[conjunction]);
+    // "it" and its verb stay together: the verb may say what "it" is ("It
+    // rains." السماء تمطر).
+    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
+                    strcasecmp(c_.words[before].sourceText, "it") == 0;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject &&
+        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));

@@ -257,6 +257,35 @@ void PastOfOneForm(ChainWords& w, int v) {
     w.RenewGrammar(v);
 }
 
+// The "it" of the weather and of the time says what Arabic names: "It is
+// cold." الجو بارد, "It was late." كان الوقت متأخرا, "It rains." السماء تمطر.
+// The word becomes that noun with its article.
+const char* ImpersonalNoun(ChainWords& w, int it) {
+    int x = w.NextWord(it);
+    if (w.Is(it, '7')) {
+        for (int k = 0; (w.Is(x, '9') || w.Is(x, '4')) && k < 4; ++k) x = w.NextWord(x);
+        // "rains", "rained", "will snow".
+        if (w.Is(x, '2') && (w.TextBeginsNoCase(x, "rain") || w.TextBeginsNoCase(x, "snow"))) return "sky";
+    } else {
+        for (int k = 0; w.Is(x, '4') && k < 4; ++k) x = w.NextWord(x);
+    }
+    if (!w.Is(x, '3')) return nullptr;
+    if (TextIn(w, x, {"cold", "hot", "warm", "cool", "sunny", "cloudy", "rainy", "windy", "foggy", "humid",
+                      "freezing", "wet", "dry", "stormy", "snowy"}))
+        return "atmosphere";  // الجو
+    if (TextIn(w, x, {"late", "early"})) return "time";
+    return nullptr;
+}
+
+void ImpersonalIt(ChainWords& w, int r) {
+    const bool pronoun = w.Is(r, '7') && w.Sub(r) == '0' && w.TextIsNoCase(r, "it");
+    if (!pronoun && !(w.Is(r, '8') && TextIn(w, r, {"it is", "it was"}))) return;
+    const char* noun = ImpersonalNoun(w, r);
+    if (noun == nullptr) return;
+    const int before = w.Prev(r);
+    if (w.Replace(r, noun)) w.Insert(before, "the");
+}
+
 }  // namespace
 
 void RewriteVerbPhrases(EngineContext& c) {
@@ -270,6 +299,7 @@ void RewriteVerbPhrases(EngineContext& c) {
         WhenOfAClause(w, r);
         Condition(w, r);
         PastOfOneForm(w, r);
+        ImpersonalIt(w, r);
     }
 }
 
