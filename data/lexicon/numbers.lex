@@ -119,13 +119,19 @@ one billion	num.B	مليار	fs=2200000000000
 two billion	num.B	مليارا,ملياران	fs=2200000000000
 million	num.B	مليون,ملايين,مليوناً	fs=2200000000000
 billion	num.B	مليار,مليارات,ملياراً	fs=2200000000000
+# Hundreds, thousands and millions of something: plural nouns (آلاف من الناس).
+hundreds	n.1	مئات	f2=2	f3=3
+thousands	n.1	آلاف	f2=2	f3=3
+millions	n.1	ملايين	f2=2	f3=3
+billions	n.1	مليارات	f2=2	f3=3
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000
 hour	n.1	ساعة	pl=ساعات	g=f
 week	3.Y	أسابيع	fs=2100060000000
 week	n.1	أسبوع	pl=أسابيع	g=m
-# Titles (code 1/2) and names.
-Mr	n.2	السيد	fs=2110000000000
-Mrs	n.2	السيدة	fs=2120000000000
+# Titles (code 1/2) and names. A title is a singular human noun: the verb
+# after "Mr Ali" agrees with it (جاء السيد علي); without a number it found no form.
+Mr	n.2	السيد	fs=2111101000000
+Mrs	n.2	السيدة	fs=2121102000000
 Ali	A.1	علي

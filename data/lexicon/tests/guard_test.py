@@ -80,7 +80,7 @@ def failures(english, arabic, lost, worded, dropped):
     for item in lost.split():
         word, _, code = item.rpartition("/")
         keys = (word.lower(), "code " + code, "code " + code[:1])
-        if any(k in dropped and (dropped[k] is None or re.search(dropped[k], english)) for k in keys):
+        if any(k in dropped and (dropped[k] is None or re.search(dropped[k], english, re.IGNORECASE)) for k in keys):
             continue
         found.append(("lost", f"the word '{word}' ({code}) is left out"))
     return found
