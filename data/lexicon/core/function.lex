@@ -311,6 +311,10 @@ there is no	r.1	لا يوجد
 there are no	r.1	لا يوجد
 there is not	r.1	لا يوجد
 there are not	r.1	لا يوجد
+there is nothing	r.1	لا يوجد شيء
+there is nobody	r.1	لا يوجد أحد
+there was nothing	r.1	لم يكن هناك شيء
+there was nobody	r.1	لم يكن هناك أحد
 now	r.1	الآن
 always	r.1	دائما
 # "never" is an auxiliary, so that its verb stays in its chunk: the rules make
