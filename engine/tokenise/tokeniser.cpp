@@ -838,6 +838,17 @@ static bool OpensWithNeither(const EngineContext& c, int head) {
     return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
 }
 
+// A word that may open a clause before its subject: a conjunction (class
+// '8': "if", "because"), or "after", "before", "since", "until", "when", "while".
+bool OpensAClause(const WordRecord& w) {
+    const char cls = ClassOfCode(w.code);
+    if (cls == '8') return true;
+    if ((cls != '5' && cls != '4') || w.sourceText == nullptr) return false;
+    for (const char* word : {"after", "before", "since", "until", "when", "while"})
+        if (strcasecmp(w.sourceText, word) == 0) return true;
+    return false;
+}
+
 // The clause cut before a single-record word. False when analysis failed.
 bool Walk::ClauseCut(const char* code, int matched) {
     const int before = c_.words[st_.current].prev;
@@ -854,8 +865,17 @@ bool Walk::ClauseCut(const char* code, int matched) {
         const char k = ClassOfCode(c_.words[r].code);
         if (k != '4') lastClass = k;
     }
+    // A conjunction and its subject pronoun ("if you | study", "because I |
+    // love") stay with their verb, which the conjunction governs.
+    const int conjunction = beforeClass == '7' ? c_.words[before].prev : 0;
+    const bool conjoinedSubject = IsRecordIndex(conjunction) && conjunction != head_ && SubOfCode(beforeCode) == '0' &&
+                                  OpensAClause(c_.words[conjunction]);
+    // "it" and its verb stay together: the verb may say what "it" is ("It
+    // rains." السماء تمطر).
+    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
+                    strcasecmp(c_.words[before].sourceText, "it") == 0;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) &&
+        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));
