@@ -99,6 +99,7 @@ class Walk {
     Walk(EngineContext& context, char* text, int mode, const char* expectedCode, int gapKind, int* remaining,
          int inGap)
         : c_(context),
+          start_(text),
           pos_(text),
           mode_(mode),
           expected_(expectedCode),
@@ -124,7 +125,9 @@ class Walk {
     // ---- walk steps --------------------------------------------------------
     Step SymbolMark();
     Step TokenOrWord();
-    Step Token(char* start, int length, char* after, int escaped, int verbatim);
+    Step Token(char* start, int length, char* after, int escaped, int verbatim, bool asWritten = false);
+    // A web address, e-mail address, path or amount that starts at the position.
+    int WholeTokenHere(WholeTokenKind* kind) const;
     Step Word();
     Step Lookup();
     Step Unknown();
@@ -161,6 +164,7 @@ class Walk {
     char* Failure();
 
     EngineContext& c_;
+    const char* start_;
     char* pos_;
     int mode_;
     const char* expected_;
@@ -301,6 +305,13 @@ Walk::Step Walk::TokenOrWord() {
         cutAt_ = nullptr;
         cutChar_ = 0;
     }
+    // A link, address or path is one token however many marks it holds, and
+    // is written as it stands; an amount is a number token whole.
+    WholeTokenKind kind = WholeTokenKind::kNone;
+    if (const int whole = WholeTokenHere(&kind); whole > 0) {
+        if (kind == WholeTokenKind::kAmount) return Token(pos_, whole, nullptr, 0, 0);
+        return Token(pos_, whole, nullptr, 1, 1, true);
+    }
     // S2: digits ahead.
     char* spanEnd = nullptr;
     char* digit = std::strpbrk(pos_, c_.digitSet);
@@ -340,7 +351,15 @@ Walk::Step Walk::TokenOrWord() {
     return Token(pos_, length, nullptr, 0, 0);
 }
 
-Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int verbatim) {
+int Walk::WholeTokenHere(WholeTokenKind* kind) const {
+    // Only where a token begins: "and/or" holds no path "/or".
+    if (pos_ > start_ && pos_[-1] != ' ' && !std::strchr("([{<\"']}", pos_[-1])) return 0;
+    const char* end = pos_;
+    while (*end != '\0' && *end != ' ' && end - pos_ <= kWholeTokenMax) ++end;
+    return end - pos_ > kWholeTokenMax ? 0 : WholeTokenLength(pos_, end, kind);
+}
+
+Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int verbatim, bool asWritten) {
     const bool digitFirst = IsDigitChar(U(start[0]));
     bool accepted;
     if (gapKind_ == 0 || gapKind_ == '3') {
@@ -367,6 +386,8 @@ Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int ve
     }
     const int record = st_.current;
     st_.current = MakeSymbolToken(c_, start, &length, record, escaped, verbatim);
+    // Written as it stands: neither spelt out nor transliterated like escaped text.
+    if (asWritten && st_.current != record) c_.words[record].flags3 = WF3_AS_WRITTEN;
     *remaining_ -= length;
     if (IsGapNumberKind(gapKind_) && digitFirst) {
         gapHead_ = c_.builtInCodes.codeDigitToken;
