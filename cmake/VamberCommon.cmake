@@ -121,3 +121,22 @@ function(vamber_loads_library target library)
   # RUNPATH counts only for the object that calls dlopen, an RPATH for the program too.
   target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
 endfunction()
+
+# vamber_install_program(<target> [LINK <command>])
+# Installs a program into <prefix>/bin with the run path of the installed
+# libraries, so that it starts from any prefix with no environment set. LINK
+# puts a command name beside a program whose file keeps another name, in the
+# build tree and in the install.
+function(vamber_install_program target)
+  cmake_parse_arguments(P "" "LINK" "" ${ARGN})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+  install(TARGETS ${target} RUNTIME DESTINATION bin)
+  if(P_LINK)
+    get_target_property(_file ${target} OUTPUT_NAME)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink ${_file} $<TARGET_FILE_DIR:${target}>/${P_LINK}
+      VERBATIM)
+    install(CODE "execute_process(COMMAND \${CMAKE_COMMAND} -E create_symlink \"${_file}\"
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${P_LINK}\")")
+  endif()
+endfunction()

@@ -63,9 +63,12 @@ we are not	aux.6	نحن لسنا	mood=2
 they are not	aux.6	هم ليسوا	mood=2
 you are not	aux.6	أنت لست	mood=2
 I am not	aux.6	أنا لست	mood=2
+# The copulas with their pronoun; before a clock time "it is" is إنها (its
+# sense of feature 3 '4': إنها الساعة العاشرة).
 he is	c8.0	هو	fs=2101103000000
 she is	c8.0	هي	fs=2102103000000
 it is	c8.0	هو	fs=2101103000000
++	c8.0	إنها	fs=2104103000000
 this is	c8.0	هذا	fs=2101103000000
 there is	c8.0	هناك	fs=2101103000000
 there are	c8.0	هناك	fs=2101303000000

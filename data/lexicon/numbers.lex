@@ -1,38 +1,38 @@
 # Dates, numbers and names: the day texts of the image's string table (items
-# 1 to 31), the months, the number words and "million"-type words, the titles
-# and a few names.
+# 1 to 31: the ordinal day that stands before its month, الثاني والعشرين من
+# يونيو), the months, the number words, the titles and a few names.
 [strings]
-الأول
-الثاني
-الثالث
-الرابع
-الخامس
-السادس
-السابع
-الثامن
-التاسع
-العاشر
-الحادي عشر
-الثاني عشر
-الثالث عشر
-الرابع عشر
-الخامس عشر
-السادس عشر
-السابع عشر
-الثامن عشر
-التاسع عشر
-العشرين
-الحادي والعشرين
-الثاني والعشرين
-الثالث والعشرين
-الرابع والعشرين
-الخامس والعشرين
-السادس والعشرين
-السابع والعشرين
-الثامن والعشرين
-التاسع والعشرين
-الثلاثين
-الحادي والثلاثين
+الأول من
+الثاني من
+الثالث من
+الرابع من
+الخامس من
+السادس من
+السابع من
+الثامن من
+التاسع من
+العاشر من
+الحادي عشر من
+الثاني عشر من
+الثالث عشر من
+الرابع عشر من
+الخامس عشر من
+السادس عشر من
+السابع عشر من
+الثامن عشر من
+التاسع عشر من
+العشرين من
+الحادي والعشرين من
+الثاني والعشرين من
+الثالث والعشرين من
+الرابع والعشرين من
+الخامس والعشرين من
+السادس والعشرين من
+السابع والعشرين من
+الثامن والعشرين من
+التاسع والعشرين من
+الثلاثين من
+الحادي والثلاثين من
 [entries]
 # Months: nouns with feature 7 '3'.
 January	n.1	يناير	fs=2100000300000
@@ -48,17 +48,24 @@ October	n.1	أكتوبر	fs=2100000300000
 November	n.1	نوفمبر	fs=2100000300000
 December	n.1	ديسمبر	fs=2100000300000
 # Number words (class E). The Arabic forms are "masculine noun,feminine
-# noun", picked by the gender of the counted noun's singular, and for three
-# to ten a third, the hour of a clock time. "one" (sub-class '7') follows its
-# noun and agrees with it (ولد واحد, بنت واحدة); "two" and "both" ('8') give
-# their noun the dual, "two" then being left unwritten, "both" written
-# before it or, without a noun, in its third form (كلاهما); three to ten ('1')
-# take the opposite gender of the singular and their noun the plural
-# genitive (ثلاثة كتب, ثلاث سيارات), and after a definite noun the article
-# (kind '2': الأولاد الثلاثة); eleven and above ('C', 'B') give their noun
-# the singular.
-one	num.7	واحد,واحدة	fs=2100000000000
-two	num.8	اثنان	fs=2100000000000
+# noun", picked by the gender of the counted noun's singular, and for one to
+# twelve a third, the hour of a clock time (الساعة الثالثة). "one" (sub-class '7') follows its
+# noun and agrees with it (ولد واحد, بنت واحدة); its third form is the hour
+# and its fourth the feminine unit of a compound (إحدى وعشرون). "two" and
+# "both" ('8') give their noun the dual, "two" then being left unwritten
+# (written as the unit of a compound), "both" written before it or, without a
+# noun, in its third form (كلاهما); three to ten ('1') take the opposite gender
+# of the singular and their noun the plural genitive (ثلاثة كتب, ثلاث سيارات),
+# and after a definite noun the article (kind '2': الأولاد الثلاثة); eleven and
+# above ('C', 'B') give their noun the singular.
+# The multipliers ('B') never agree with the noun: "thousand", "million" and
+# "billion" are "singular,plural,accusative", the plural after three to ten
+# (ثلاثة آلاف), the accusative after eleven to ninety-nine with no noun after
+# it (عشرون ألفاً); a dual of one word is "construct,dual", the construct
+# before its noun (مائتا كتاب, مائتان). A written-out number is put into the
+# Arabic order of its parts by the engine (ثلاثة آلاف وخمسمائة وخمسة وعشرون).
+one	num.7	واحد,واحدة,الواحدة,إحدى	fs=2100000000000
+two	num.8	اثنان,اثنتان,الثانية	fs=2100000000000
 both	num.8	كلا,كلتا,كلاهما	fs=2100000000000
 both of	num.8	كلا,كلتا,كلاهما	fs=2100000000000
 both of us	num.8	كلانا	fs=2100000000000
@@ -72,8 +79,8 @@ seven	num.1	سبعة,سبع,السابعة	fs=2200000000000
 eight	num.1	ثمانية,ثماني,الثامنة	fs=2200000000000
 nine	num.1	تسعة,تسع,التاسعة	fs=2200000000000
 ten	num.1	عشرة,عشر,العاشرة	fs=2200000000000
-eleven	num.C	أحد عشر,إحدى عشرة	fs=2100000000000
-twelve	num.C	اثنا عشر,اثنتا عشرة	fs=2100000000000
+eleven	num.C	أحد عشر,إحدى عشرة,الحادية عشرة	fs=2100000000000
+twelve	num.C	اثنا عشر,اثنتا عشرة,الثانية عشرة	fs=2100000000000
 thirteen	num.C	ثلاثة عشر,ثلاث عشرة	fs=2100000000000
 fourteen	num.C	أربعة عشر,أربع عشرة	fs=2100000000000
 fifteen	num.C	خمسة عشر,خمس عشرة	fs=2100000000000
@@ -89,29 +96,37 @@ sixty	num.C	ستون	fs=2100000000000
 seventy	num.C	سبعون	fs=2100000000000
 eighty	num.C	ثمانون	fs=2100000000000
 ninety	num.C	تسعون	fs=2100000000000
-hundred	num.B	مائة	fs=2100000000000
-thousand	num.B	ألف	fs=2100000000000
-# A hundred, a thousand and a million counted by one or two are one word in Arabic.
-one hundred	num.B	مائة	fs=2100000000000
-two hundred	num.B	مائتا	fs=2100000000000
-one thousand	num.B	ألف	fs=2100000000000
-two thousand	num.B	ألفا	fs=2100000000000
-a million	num.B	مليون	fs=2100000000000
-one million	num.B	مليون	fs=2100000000000
-a billion	num.B	مليار	fs=2100000000000
-one billion	num.B	مليار	fs=2100000000000
-# "million"-type words (template words): the number's Arabic goes at the '*' of
-# the translation: the plural after three to ten (sub-class '1'), else the
-# singular; the headword is one word, so no gap entry.
-million	3.X	* ملايين,* مليون
-billion	3.X	* مليارات,* مليار
+hundred	num.B	مائة	fs=2200000000000
+thousand	num.B	ألف,آلاف,ألفاً	fs=2200000000000
+# A hundred counted by one to nine, and a thousand, a million and a billion
+# counted by one or two, are one word in Arabic.
+one hundred	num.B	مائة	fs=2200000000000
+two hundred	num.B	مائتا,مائتان	fs=2200000000000
+three hundred	num.B	ثلاثمائة	fs=2200000000000
+four hundred	num.B	أربعمائة	fs=2200000000000
+five hundred	num.B	خمسمائة	fs=2200000000000
+six hundred	num.B	ستمائة	fs=2200000000000
+seven hundred	num.B	سبعمائة	fs=2200000000000
+eight hundred	num.B	ثمانمائة	fs=2200000000000
+nine hundred	num.B	تسعمائة	fs=2200000000000
+one thousand	num.B	ألف	fs=2200000000000
+two thousand	num.B	ألفا,ألفان	fs=2200000000000
+a million	num.B	مليون	fs=2200000000000
+one million	num.B	مليون	fs=2200000000000
+two million	num.B	مليونا,مليونان	fs=2200000000000
+a billion	num.B	مليار	fs=2200000000000
+one billion	num.B	مليار	fs=2200000000000
+two billion	num.B	مليارا,ملياران	fs=2200000000000
+million	num.B	مليون,ملايين,مليوناً	fs=2200000000000
+billion	num.B	مليار,مليارات,ملياراً	fs=2200000000000
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000
 hour	n.1	ساعة	pl=ساعات	g=f
 week	3.Y	أسابيع	fs=2100060000000
 week	n.1	أسبوع	pl=أسابيع	g=m
-# Titles (code 1/2) and names.
-Mr	n.2	السيد	fs=2110000000000
-Mrs	n.2	السيدة	fs=2120000000000
+# Titles (code 1/2) and names. A title is a singular human noun: the verb
+# after "Mr Ali" agrees with it (جاء السيد علي); without a number it found no form.
+Mr	n.2	السيد	fs=2111101000000
+Mrs	n.2	السيدة	fs=2121102000000
 Ali	A.1	علي

@@ -67,7 +67,7 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
         KeepReading(w, g, g.J);
         return g.J;
     }
-    // 3: an adjective, a comma, the group, "or" and an adjective.
+    // 3: an adjective, a comma, the group, "and" and an adjective.
     if (!w.IsHead(g.P) && w.IsComma(g.P) && (IsWord(w, beforeP, '3') || w.Find(beforeP, '3', -1, 0, 1)) &&
         w.Is(g.F, '5', '6') && PlainAdjectiveNotF(w, after)) {
         KeepReading(w, g, g.J);

@@ -19,11 +19,16 @@ constexpr int kLastDay = 31;
 bool IsMonth(const EngineContext& c, int r) { return Cls(c, r) == '1' && Feat(c, r, 7) == '3'; }
 
 // "st", "nd", "rd" or "th": a token's text lies in the sentence, so its form
-// length, not a terminator, tells that it is two characters long.
+// length, not a terminator, tells that it is two characters long; a word the
+// dictionary knows (the bulk has "nd" and "th") is its headword, whose own
+// length tells, since its form length is that of its Arabic.
 bool IsOrdinalSuffix(const EngineContext& c, int r) {
-    if (!IsRealWord(c, r) || c.words[r].formLength != 2 || c.words[r].sourceText == nullptr) return false;
+    if (!IsRealWord(c, r) || c.words[r].sourceText == nullptr) return false;
+    const WordRecord& w = c.words[r];
+    const std::size_t length = Cls(c, r) == '-' ? w.formLength : std::strlen(w.sourceText);
+    if (length != 2) return false;
     for (const char* suffix : ordinalSuffixes)
-        if (std::strncmp(c.words[r].sourceText, suffix, 2) == 0) return true;
+        if (std::strncmp(w.sourceText, suffix, 2) == 0) return true;
     return false;
 }
 
@@ -35,13 +40,14 @@ bool IsComma(const EngineContext& c, int r) {
 int DayValue(const EngineContext& c, int r) { return LeadingValue(c.words[r].currentText, c.words[r].formLength); }
 
 // The day's Arabic text from the string table; a table without the item
-// leaves the digits, so the day is never lost.
-void TakeDayText(EngineContext& c, int day, int n) {
+// leaves the digits, so the day is never lost. True when the text was taken.
+bool TakeDayText(EngineContext& c, int day, int n) {
     const char* text = ImageStringItem(c, n);
     const std::size_t length = std::strlen(text);
-    if (length == 0) return;
+    if (length == 0) return false;
     c.words[day].currentText = text;
     c.words[day].formLength = static_cast<uint8_t>(length > 255 ? 255 : length);
+    return true;
 }
 
 // Moves the day run before the month. The month run starts one record earlier
@@ -77,7 +83,12 @@ bool IsDigitWord(const EngineContext& c, int r) {
 void DayOrdinalBeforeMonth(EngineContext& c) {
     int D = FirstWord(c);
     for (int steps = 0; IsRealWord(c, D) && steps < kWordRecordCount; ++steps) {
-        const int S = Next(c, D), X = Next(c, S);
+        const int S = Next(c, D);
+        int X = Next(c, S);
+        // A month of two readings ("May") is the second record of its group.
+        if (IsRealWord(c, X) && !IsMonth(c, X) && IsRealWord(c, Next(c, X)) && IsMonth(c, Next(c, X)) &&
+            c.words[Next(c, X)].readingCount == 2)
+            X = Next(c, X);
         if (Cls(c, D) != '-' || !IsDigitWord(c, D) || !IsOrdinalSuffix(c, S) || !IsRealWord(c, X) ||
             !IsMonth(c, X)) {
             D = Next(c, D);
@@ -91,7 +102,8 @@ void DayOrdinalBeforeMonth(EngineContext& c) {
         }
         const int n = DayValue(c, D);
         if (n > 0 && n <= kLastDay) {
-            TakeDayText(c, D, n);
+            // The day's ordinal text says what the suffix said.
+            if (TakeDayText(c, D, n)) Unlink(c, S);
             if (year) {
                 D = Next(c, Y);
                 continue;
@@ -139,10 +151,12 @@ void MonthDayOrdinalOrder(EngineContext& c) {
             M = Next(c, M);
             continue;
         }
-        TakeDayText(c, D, n);
+        // The day's ordinal text says what the suffix said; a table without
+        // the day leaves the digits, and the suffix goes with them.
+        const bool dayText = TakeDayText(c, D, n);
+        if (dayText) Unlink(c, S);
         if (year && comma) Unlink(c, E);
-        // The suffix goes with its day.
-        DayBeforeMonth(c, M, D, S);
+        DayBeforeMonth(c, M, D, dayText ? D : S);
         M = year ? Next(c, Y) : Next(c, M);
     }
 }

@@ -33,13 +33,23 @@ bool IsNumberText(const char* text, int length) {
     return true;
 }
 
+// The number word whose reading a digit token takes, by the way its value
+// counts a noun: one, two, three to ten (a plural), eleven to ninety-nine (an
+// accusative singular), and a hundred or more (a genitive singular) unless
+// its last two digits make a number of the first kinds (103 كتب, 125 كتابا).
+// Commas group the thousands; a decimal counts as eleven and up.
 const char* NumberWordFor(const char* text, int length) {
-    if (std::memchr(text, ',', static_cast<std::size_t>(length)) || std::memchr(text, '.', static_cast<std::size_t>(length)))
-        return "twenty";
-    const int v = LeadingValue(text, length);
-    if (v == 1) return "one";
-    if (v == 2) return "two";
-    return v <= 10 ? "three" : "twenty";
+    if (std::memchr(text, '.', static_cast<std::size_t>(length))) return "twenty";
+    int digits = 0, lastTwo = 0;
+    for (int i = 0; i < length; ++i) {
+        if (!IsDigitChar(static_cast<unsigned char>(text[i]))) continue;
+        if (digits > 0 || text[i] != '0') ++digits;
+        lastTwo = (lastTwo * 10 + (text[i] - '0')) % 100;
+    }
+    if (digits > 2) return lastTwo == 0 || lastTwo <= 2 ? "hundred" : lastTwo <= 10 ? "three" : "twenty";
+    if (lastTwo == 1) return "one";
+    if (lastTwo == 2) return "two";
+    return lastTwo <= 10 ? "three" : "twenty";
 }
 
 // The characters of the text before its first '*'; the whole text without one.
@@ -210,7 +220,10 @@ void NumberWordCode(EngineContext& c, int W) {
     WordRecord& w = c.words[W];
     const char* word = NumberWordFor(w.sourceText, w.formLength);
     EntryTexts e;
-    if (!LookUpWord(c, word, std::strlen(word), &e)) return;
+    // A dictionary without "hundred" counts a hundred and up as "twenty" does.
+    if (!LookUpWord(c, word, std::strlen(word), &e) &&
+        (std::strcmp(word, "hundred") != 0 || !LookUpWord(c, "twenty", 6, &e)))
+        return;
     // The class-E reading is the entry found or one after it; the walk ends
     // with the entries (the sentinel headword, or the end of the image).
     for (;;) {

@@ -50,7 +50,7 @@ void RestoreSaved(EngineContext& c) {
     if (c.sentenceMarks[kSavedKind] != 0) c.agreement[kAgreeKind] = c.sentenceMarks[kSavedKind];
 }
 
-// "and" (sub-class '5') and "or" ('6') join a verb to the one before it.
+// "and" (sub-class '6') and "or" ('5') join a verb to the one before it.
 bool IsCoordinatingCode(const char* code) { return code && code[0] == '5' && (code[1] == '5' || code[1] == '6'); }
 
 // The end of the stem: the first '\', digit or Latin letter; a record number

@@ -212,7 +212,11 @@ bool WriteVerbBranch(OutputLoop& loop) {
     }
     if (objectSuffix && ends) {
         PrepareStemForSuffix(loop.pos, 1);
-        const char g = c.agreement[kAgreeGender], n = c.agreement[kAgreeNumber];
+        // The object is never the speaker or the hearer who is the verb's
+        // subject ("the house we talked about": عنه, not عنهم): then it is "it".
+        const char person = c.agreement[kAgreePerson];
+        const bool ownSubject = person == '1' || person == '2';
+        const char g = ownSubject ? '1' : c.agreement[kAgreeGender], n = ownSubject ? '1' : c.agreement[kAgreeNumber];
         const char* suffix = g == '2' && n == '1'   ? "\xE5\xC7"
                              : g == '1' && n == '3' ? "\xE5\xE3"
                              : g == '2' && n == '3' ? "\xE5\xE4"

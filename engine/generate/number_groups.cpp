@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "generate/phrase_words.h"
+#include "generate/spelled_numbers.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
@@ -30,11 +31,9 @@ bool StartsWithDigit(const EngineContext& c, int r) {
 }
 
 // A digit token's text is its current text over its form length.
-bool TwoDigits(const EngineContext& c, int r) {
+bool IsDecimal(const EngineContext& c, int r) {
     const WordRecord& w = c.words[r];
-    const char* s = w.currentText;
-    return s != nullptr && w.formLength == 2 && IsDigitChar(static_cast<unsigned char>(s[0])) &&
-           IsDigitChar(static_cast<unsigned char>(s[1]));
+    return w.currentText != nullptr && std::memchr(w.currentText, '.', w.formLength) != nullptr;
 }
 
 // The number's gender for the counted noun: the singular's (feature 6) when
@@ -198,7 +197,9 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
         c.words[L].wordExtra = CountedGender(c, n.counted);
     else if (HasSingular(c, n.counted))
         c.words[L].wordExtra = Feat(c, n.counted, 6);
-    if (!both) MoveGroup(c, G, n.stop);
+    // The digit 1 stays before its noun, as it is written (1 كتاب); the digit
+    // 2 goes with its noun's dual.
+    if (!both && (pluralForm || !StartsWithDigit(c, G))) MoveGroup(c, G, n.stop);
     return n.stop;
 }
 
@@ -208,8 +209,9 @@ int Multiplier(const Scope& s, int G, int L) {
     const NounScan n = ScanFirstNoun(s, G);
     // Eleven to ninety-nine count with an indefinite accusative (عشرون كتاباً),
     // a hundred and a thousand with the genitive. Digits take the code of
-    // "twenty" from eleven up: only two of them are such a number.
-    const bool accusative = Sub(c, L) == 'C' && (!StartsWithDigit(c, G) || TwoDigits(c, G));
+    // "twenty" when their last two make such a number (25, 125), and so does
+    // a decimal, which counts no accusative.
+    const bool accusative = Sub(c, L) == 'C' && (!StartsWithDigit(c, G) || !IsDecimal(c, G));
     ForEachScanned(s, G, n, [&](int x) {
         if (!IsNoun(c, x)) return;
         if (accusative && x == n.first) c.words[x].flags3 |= 0x8000u;
@@ -236,12 +238,8 @@ int Conditional(const Scope& s, int G, int L) {
     if (n.first < 0) return Next(c, G);
     const int N = n.first;
     c.words[N].flags &= ~WF_POSSESSIVE;
-    // A human plural without a singular form ("women") has its singular's
-    // gender as its own: ثلاث نساء, not ثلاثة.
-    const bool humanPlural = !HasSingular(c, n.last) && Cls(c, n.last) == '1' && Feat(c, n.last, 4) == '1' &&
-                             Feat(c, n.last, 3) == '3';
-    if (!HasSingular(c, n.last) && !humanPlural) return n.stop;
-    c.words[L].wordExtra = humanPlural ? Feat(c, n.last, 2) : Feat(c, n.last, 6);
+    if (!HasSingular(c, n.last)) return n.stop;
+    c.words[L].wordExtra = Feat(c, n.last, 6);
     const int afterN = Next(c, N);
     const int beforeL = Prev(c, L);
     const bool move = (Flags(c, N) & (WF_REGROUPED | WF_NOUN_GROUP)) || n.adjectiveBefore800 ||
@@ -252,31 +250,10 @@ int Conditional(const Scope& s, int G, int L) {
     return n.stop;
 }
 
-}  // namespace
-
-int NumberGroupAt(EngineContext& c, int H, int stop) {
-    const Scope s{c, stop};
-    if (!s.Real(H)) return Next(c, H);
-    const char h = Sub(c, H);
-
-    // 1. The group: number words, and prepositions of sub-class 5 or 6 between them.
-    int L = H;
-    {
-        int x = Next(c, H);
-        Walk walk;
-        while (s.Real(x) && walk.Step()) {
-            if (IsNumber(c, x)) {
-                if (h == 'B' && Sub(c, x) == 'B') break;
-                L = x;
-                x = Next(c, x);
-            } else if (IsPrepositionSub5Or6(c, x) && s.Real(Next(c, x)) && IsNumber(c, Next(c, x))) {
-                x = Next(c, x);
-            } else {
-                break;
-            }
-        }
-    }
-
+// Steps 2 and 3 of the group routine for a run that is not one number written
+// out in words: the last two words exchange places, so that units come before
+// tens, and "and" goes between the parts; the rest hangs on the head.
+void ArrangeRun(EngineContext& c, char h, int& H, int& L) {
     // 2. The last two words exchange places, so that units come before tens.
     const char l = Sub(c, L);
     if (L != H && l != '2' && l != 'C' && !(l == 'B' && h == 'B')) {
@@ -317,8 +294,11 @@ int NumberGroupAt(EngineContext& c, int H, int stop) {
             ChainDetachRun(c, H, L);
         }
     }
+}
 
-    // 4. The handler by the last word's sub-class.
+// The handler by the last word's sub-class.
+int CountedNounHandler(const Scope& s, int H, int L) {
+    EngineContext& c = s.c;
     switch (Sub(c, L)) {
         case '2':
             return CountedNounWithMarks(s, H, L);
@@ -336,26 +316,102 @@ int NumberGroupAt(EngineContext& c, int H, int stop) {
     }
 }
 
+}  // namespace
+
+int NumberGroupAt(EngineContext& c, int H, int stop) {
+    const Scope s{c, stop};
+    if (!s.Real(H)) return Next(c, H);
+    const char h = Sub(c, H);
+
+    // 1. The group: number words, and prepositions of sub-class 5 or 6 between
+    // them; "or" keeps its numbers apart (five or six). A second multiplier word ends the group, unless it is a thousand that
+    // multiplies the words before it, or hundreds after a thousand, in a
+    // number written out in words.
+    int L = H;
+    {
+        int x = Next(c, H);
+        Walk walk;
+        while (s.Real(x) && walk.Step()) {
+            if (IsNumber(c, x)) {
+                if (h == 'B' && Sub(c, x) == 'B' && !MultiplierJoins(c, H, x)) break;
+                L = x;
+                x = Next(c, x);
+            } else if (IsPrepositionSub5Or6(c, x) && !SourceIs(c, x, "or") && s.Real(Next(c, x)) &&
+                       IsNumber(c, Next(c, x))) {
+                x = Next(c, x);
+            } else {
+                break;
+            }
+        }
+    }
+
+    // A number written out in words takes the Arabic order of its parts;
+    // other runs (digits, lists) the two steps that follow.
+    SpelledNumber spelled;
+    const bool arranged = L != H && ArrangeSpelledNumber(c, H, L, &spelled);
+    if (arranged) {
+        H = spelled.head;
+        L = spelled.last;
+        ChainDetachRun(c, H, L);
+    } else {
+        ArrangeRun(c, h, H, L);
+    }
+
+    // 4. The handler by the last word's sub-class; then the forms of the group's words.
+    const int after = Next(c, H);
+    const bool nounFollows = s.Real(after) && (IsNoun(c, after) || IsAdjective(c, after));
+    // A compound that ends in one or two (a thousand and one) keeps its noun
+    // after it, in the singular, as a multiplier does.
+    const bool endsInOneOrTwo = arranged && (Sub(c, L) == '7' || Sub(c, L) == '8');
+    const int goOn = endsInOneOrTwo ? Multiplier(s, H, L) : CountedNounHandler(s, H, L);
+    if (arranged)
+        FinishSpelledNumber(c, spelled, nounFollows);
+    else
+        ChooseGroupMultiplierForms(c, H, nounFollows);
+    return goOn;
+}
+
 namespace {
 
-// The second walk of step 3: "ten past five" reads "five past ten".
+// The minutes of a clock time: a number, or "quarter" or "half" once "past"
+// or "to" took its sense of a time.
+bool ClockMinutes(const EngineContext& c, int P, int T) {
+    if (IsNumber(c, P)) return true;
+    return Feat(c, T, 3) == '4' && (SourceIs(c, P, "quarter") || SourceIs(c, P, "half"));
+}
+
+// The second walk of step 3: "ten past five" reads "five past ten". "to"
+// turns round after an auxiliary or a copula ("it is"), and wherever
+// transfer found a clock time (it took its sense of a time). Then an hour after "o'clock" takes its
+// form of the hour (الساعة العاشرة).
 void ClockTimes(EngineContext& c) {
     Walk walk;
     for (int T = First(c); IsRealWord(c, T) && walk.Step(); T = Next(c, T)) {
         const bool past = SourceIs(c, T, "past");
         if (!past && !SourceIs(c, T, "to")) continue;
         const int P = Prev(c, T), N = Next(c, T);
-        if (!IsRealWord(c, P) || !IsRealWord(c, N) || !IsNumber(c, P) || !IsNumber(c, N)) continue;
+        if (!IsRealWord(c, P) || !IsRealWord(c, N) || !ClockMinutes(c, P, T) || !IsNumber(c, N)) continue;
         const int after = Next(c, N);
-        if (IsRealWord(c, after) && (IsNoun(c, after) || IsAdjective(c, after))) return;
+        if (IsRealWord(c, after) && (IsNoun(c, after) || IsAdjective(c, after))) break;
         const uint32_t bit = past ? 0x2 : 0x4;
-        if (!past && Cls(c, Prev(c, P)) != '9') continue;
+        const char before = Cls(c, Prev(c, P));
+        if (!past && before != '9' && before != '8' && Feat(c, T, 3) != '4') continue;
         c.words[T].flags2 |= bit;
         c.words[N].flags2 |= 0x8;
         const int run = c.words[P].detachedRun;
-        c.words[IsRecordIndex(run) && run != 0 ? run : P].flags2 |= bit;
+        if (IsNumber(c, P)) {
+            c.words[IsRecordIndex(run) && run != 0 ? run : P].flags2 |= bit;
+            // The minutes count "دقيقة", a feminine noun (خمس وعشرون دقيقة).
+            for (int r = P; IsRecordIndex(r) && r != 0 && walk.Step(); r = r == P ? run : c.words[r].next)
+                if (c.words[r].wordExtra == 0) c.words[r].wordExtra = '2';
+        }
+        const bool fraction = !IsNumber(c, P);
         SwapWordRecords(c, N, P);
+        // "a quarter past nine": التاسعة والربع, the fraction definite.
+        if (fraction) c.words[N].flags |= WF_NOUN_GROUP;
     }
+    for (int r = First(c); IsRealWord(c, r) && walk.Step(); r = Next(c, r))
+        if (IsNumber(c, r) && SourceIs(c, Prev(c, r), "o'clock")) c.words[r].flags2 |= 0x8;
 }
 
 // The (translation, code) pair at the entry-area offset, when both end inside the area.
@@ -374,12 +430,38 @@ bool EntryPairAt(const EngineContext& c, int32_t offset, const char** translatio
     return true;
 }
 
+// The last word of the group at head: the end of the run hung on it.
+int GroupLast(const EngineContext& c, int head) {
+    int last = head;
+    Walk walk;
+    for (int r = c.words[head].detachedRun; IsRecordIndex(r) && r != 0 && walk.Step(); r = c.words[r].next) last = r;
+    return last;
+}
+
+// "five or six cars": the number before "or" counts the noun of the one after
+// it, and takes that noun's gender (خمس أو ست سيارات).
+void NumbersBeforeOr(EngineContext& c) {
+    Walk walk;
+    for (int T = First(c); IsRealWord(c, T) && walk.Step(); T = Next(c, T)) {
+        if (!SourceIs(c, T, "or")) continue;
+        const int P = Prev(c, T), N = Next(c, T);
+        if (!IsRealWord(c, P) || !IsRealWord(c, N) || !IsNumber(c, P) || !IsNumber(c, N)) continue;
+        const int gender = c.words[GroupLast(c, N)].wordExtra;
+        WordRecord& last = c.words[GroupLast(c, P)];
+        if (gender == 0 || last.wordExtra != 0) continue;
+        Walk inner;
+        for (int r = P; IsRecordIndex(r) && r != 0 && inner.Step(); r = r == P ? c.words[r].detachedRun : c.words[r].next)
+            if (c.words[r].wordExtra == 0) c.words[r].wordExtra = gender;
+    }
+}
+
 }  // namespace
 
 void FormNumberGroups(EngineContext& c) {
     Walk walk;
     for (int x = First(c); IsRealWord(c, x) && walk.Step();)
         x = IsNumber(c, x) ? NumberGroupAt(c, x) : Next(c, x);
+    NumbersBeforeOr(c);
     ClockTimes(c);
 }
 

@@ -14,6 +14,7 @@
 #include "generate/pronoun_output.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/noun_endings.h"
+#include "generate/phrase_words.h"
 #include "generate/letters.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -135,6 +136,8 @@ bool OutputLoop::WriteWord(int word) {
     skipNext_ = false;
     auxiliaryPiece = 0;
     wordStart = out.End(pos);
+    // A suffix joins the text before the word's own start: its last byte changes.
+    const char lastBefore = wordStart != nullptr && wordStart > out.area ? wordStart[-1] : '\0';
     Frame();
     bool toSpacing = false, toClosing = false, saving = false;
     // A word the bound stopped gets its own text back as well, and leaves no open group.
@@ -146,8 +149,27 @@ bool OutputLoop::WriteWord(int word) {
     }
     Closing();
     SettleAlternativeGroup(c, out, W);
+    if (pos != nullptr && wordStart != nullptr) {
+        const char* end = out.End(pos);
+        const bool joined = wordStart > out.area && end >= wordStart && wordStart[-1] != lastBefore;
+        if (joined || WroteText(wordStart, end)) MarkWritten();
+    }
     firstWritten_ = true;
     return true;
+}
+
+bool OutputLoop::WroteText(const char* from, const char* to) {
+    for (const char* p = from; p != nullptr && p < to; ++p)
+        if (*p != ' ') return true;
+    return false;
+}
+
+void OutputLoop::MarkWritten() {
+    gen::Walk walk;
+    for (int r = W; IsRecordIndex(r) && walk.Step(); r = c.words[r].next) {
+        c.words[r].flags4 |= WF4_WRITTEN;
+        if (r == C) break;
+    }
 }
 
 bool OutputLoop::Stopped() {

@@ -13,6 +13,7 @@
 #include "generate/article_patterns.h"
 #include "generate/letters.h"
 #include "generate/output_loop.h"
+#include "generate/phrase_words.h"
 #include "generate/pronoun_forms.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/word_access.h"
@@ -20,6 +21,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "text/string_helpers.h"
+#include "tokenise/predicates.h"
 
 namespace engine {
 
@@ -120,7 +122,16 @@ bool WriteTogether(OutputLoop& loop, int N) {
         }
     }
     c.genderOverride = 0;
-    if (!(w.flags3 & 0x100)) {
+    if (k == '-' && IsUnknownLetterWord(c, N) && !(w.flags3 & 0x100)) {
+        // A word written as typed takes no suffix: the owner follows it
+        // (zorp الخاص بي), never glued to its Latin letters.
+        static constexpr char kOwnedBy[] = " \xC7\xE1\xCE\xC7\xD5 \xC8";  // " الخاص ب"
+        const std::size_t length = std::strlen(entry + 3);
+        if (!loop.Fits(length + sizeof kOwnedBy)) return false;
+        loop.out.DropTrailingBlank(loop.pos);
+        loop.PutRaw(kOwnedBy, sizeof kOwnedBy - 1);
+        loop.PutRaw(entry + 3, length);
+    } else if (!(w.flags3 & 0x100)) {
         char state = 0;
         if (AttachPossessive(c, loop.out, N, written, entry, std::strlen(entry + 3), W, &state) == nullptr)
             return false;
@@ -218,6 +229,73 @@ bool WriteAfterVerbalNoun(OutputLoop& loop, const char* entry) {
     return true;
 }
 
+// The word after W is one the dictionary lacks, written as typed.
+bool UnknownWordNext(const EngineContext& c, int W) {
+    const int n = gen::Next(c, W);
+    return gen::IsRealWord(c, n) && IsUnknownLetterWord(c, n) != 0;
+}
+
+// Nothing but punctuation or the end follows W.
+bool ClauseEndsAfter(const EngineContext& c, int W) {
+    const int n = gen::Next(c, W);
+    if (!gen::IsRealWord(c, n)) return true;
+    const char* source = gen::Source(c, n);
+    return source != nullptr && IsPunctuationChar(static_cast<unsigned char>(source[0]));
+}
+
+// The word after W is "and" or "or" ("He and she came."): W is one of the
+// subjects joined, which no verb carries.
+bool AndOrNext(const EngineContext& c, int W) {
+    const int n = gen::Next(c, W);
+    return gen::IsRealWord(c, n) && IsPrepositionSub5Or6(c, n) != 0;
+}
+
+// The detached object pronoun: إيا and the attached form ("ني" is "ي" there:
+// إياي). False at the output bound; nothing is written without an entry.
+bool WriteDetachedObject(OutputLoop& loop, const char* entry) {
+    static constexpr char kIyya[] = "\xC5\xED\xC7";  // إيا
+    if (entry == nullptr) return true;
+    const char* suffix = std::strcmp(entry + 3, "\xE4\xED") == 0 ? "\xED" : entry + 3;
+    const std::size_t length = std::strlen(suffix);
+    char text[16];
+    if (length + 3 >= sizeof text) return true;
+    std::memcpy(text, kIyya, 3);
+    std::memcpy(text + 3, suffix, length + 1);
+    if (!loop.Fits(length + 4)) return false;
+    AppendWordText(loop.c, loop.out, loop.pos, text, length + 3, 0);
+    loop.joinMode = '2';
+    return true;
+}
+
+// A possessive standing alone after a preposition: the nearest noun before it
+// with the possessive's attached form (its own text less the "ل" it opens
+// with), or its own text where no noun comes before it. False at the bound.
+bool WriteStandingPossessive(OutputLoop& loop) {
+    EngineContext& c = loop.c;
+    const WordRecord& w = c.words[loop.W];
+    std::size_t length = BoundedLength(w.currentText, w.formLength);
+    const char* text = w.currentText;
+    int noun = gen::PrevWord(c, loop.W);
+    gen::Walk walk;
+    while (noun > 0 && !(Cls(c, noun) == '1' && c.words[noun].currentText) && walk.Step()) noun = gen::PrevWord(c, noun);
+    const bool lam = length > 1 && static_cast<unsigned char>(text[0]) == ar::kLam;
+    if (noun <= 0 || !lam) {
+        if (!loop.Fits(length + 1)) return false;
+        AppendWordText(c, loop.out, loop.pos, text, length, loop.W);
+        loop.joinMode = '2';
+        return true;
+    }
+    const WordRecord& n = c.words[noun];
+    const std::size_t nounLength = BoundedLength(n.currentText, n.formLength);
+    if (!loop.Fits(nounLength + length + 1)) return false;
+    AppendWordText(c, loop.out, loop.pos, n.currentText, nounLength, 0);
+    loop.out.DropTrailingBlank(loop.pos);
+    PrepareStemForSuffix(loop.pos, 1);
+    AppendWordText(c, loop.out, loop.pos, text + 1, length - 1, loop.W);
+    loop.joinMode = '2';
+    return true;
+}
+
 // Step 4: a record of any other type (a subject or an object pronoun).
 const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
     EngineContext& c = loop.c;
@@ -295,10 +373,12 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             return entry;
         }
         SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
-    } else if (Sub(c, W) == '2' && IsClass(c, gen::Prev(c, W), '9') && w.currentText) {
+    } else if (Sub(c, W) == '2' && w.currentText &&
+               (IsClass(c, gen::Prev(c, W), '9') || (IsNounLikeWord(c, gen::Prev(c, W)) && ClauseEndsAfter(c, W)))) {
         // A possessive that stands alone after the copula ("The car is mine.",
-        // "Which car is yours?") is its own text (لي, لك): the copula is not
-        // written, and nothing else would write the pronoun.
+        // "Which car is yours?"), or after its noun at the end ("Is this pen
+        // yours?"), is its own text (لي, لك): the copula is not written, and
+        // nothing else would write the pronoun.
         const std::size_t length = BoundedLength(w.currentText, w.formLength);
         if (!loop.Fits(length + 1)) {
             stopped = true;
@@ -306,6 +386,42 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         }
         AppendWordText(c, loop.out, loop.pos, w.currentText, length, W);
         loop.joinMode = '2';
+    } else if (Sub(c, W) == '2' && IsClass(c, gen::Prev(c, W), '5') && w.currentText) {
+        // A possessive standing alone after a preposition ("faster than yours")
+        // stands for the noun it owns: that noun again with the possessive's
+        // suffix (أسرع من سيارتك), or the possessive's own text (لك) when no
+        // noun comes before it.
+        if (!WriteStandingPossessive(loop)) {
+            stopped = true;
+            return entry;
+        }
+    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || (before > 0 && IsPrepositionSub5Or6(c, before))) &&
+               Sub(c, W) == '0' && entry[0] == '2') {
+        // A subject with no verb of its own to carry its person: after "and"
+        // or "or" ("my sister and I" أختي وأنا), or before a word the
+        // dictionary lacks (هي phoned).
+        if (!loop.Fits(std::strlen(entry + 3) + 1)) {
+            stopped = true;
+            return entry;
+        }
+        AppendWordText(c, loop.out, loop.pos, entry + 3, std::strlen(entry + 3), W);
+        loop.joinMode = '2';
+    } else if (before > 0 && IsUnknownLetterWord(c, before) && Sub(c, W) != '0') {
+        // An object after such a word cannot be its suffix: it takes the
+        // detached object form (إياه, إيانا), never glued to Latin letters.
+        if (!WriteDetachedObject(loop, SelectPronounEntry(c, w.grammarRecord, '1', W))) {
+            stopped = true;
+            return entry;
+        }
+    } else if (w.grammarRecord[0] == '1' && IsClass(c, gen::Prev(c, W), '9') && Sub(c, gen::Prev(c, W)) == '9') {
+        // An object pronoun after "let" is its suffix (دعه يذهب), and the
+        // subject of the verb after it (دعنا نذهب, دعهم يلعبون); nothing else
+        // writes the pronoun.
+        if (!WriteAfterPreposition(loop, entry)) {
+            stopped = true;
+            return entry;
+        }
+        SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
     } else {
         loop.joinMode = '1';
     }
@@ -342,9 +458,14 @@ bool WritePronounBranch(OutputLoop& loop) {
             together = NounGroupWithoutMark(c, N) || k == '3' || k == 'A' || k == 'B' || k == 'C' ||
                        (k == '-' && text[0] != ',' && text[0] != '-');
         }
+        const int before = gen::PrevWord(c, W);
         if (together) {
             if (!WriteTogether(loop, N)) return false;
             agreementStep = false;
+        } else if (g[0] == '3' && before > 0 && IsUnknownLetterWord(c, before)) {
+            // After a word written as typed: the detached object (إياها).
+            entry = SelectPronounEntry(c, g, '1', W);
+            if (!WriteDetachedObject(loop, entry)) return false;
         } else {
             entry = WriteSuffix(loop, joinable, stopped);
         }

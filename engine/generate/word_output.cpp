@@ -434,6 +434,52 @@ bool NumberAfterItsNoun(EngineContext& c, int word) {
     return gen::IsRealWord(c, x) && Cls(c, x) == '1' && x > word && (c.words[x].flags & 0x10);
 }
 
+// A number word in the accusative or genitive: the tens and the duals end in
+// "ين" (عشرين, اثنين), and a dual before its noun in "ي" (اثني عشر, مائتي
+// كتاب, ألفي), but not "both" (كلتا السيارتين), whose form does not change
+// before a noun. Writes the form to dest and returns true when it changes.
+bool ObliqueNumberForm(const char* form, std::size_t n, bool constructDual, char* dest, std::size_t size) {
+    if (n == 0 || n >= size) return false;
+    std::memcpy(dest, form, n);
+    dest[n] = '\0';
+    bool changed = false;
+    for (std::size_t start = 0; start < n;) {
+        std::size_t end = start;
+        while (end < n && dest[end] != ' ') ++end;
+        const std::size_t length = end - start;
+        char* t = dest + start;
+        // Not ثمان (eight), nor the "ون" of مليون.
+        const bool eight = length == 4 && Byte(t) == 0xCB && Byte(t + 1) == 0xE3;
+        const bool million = length >= 4 && Byte(t + length - 3) == ar::kYa;
+        if (length >= 3 && Byte(t + length - 1) == ar::kNun &&
+            (Byte(t + length - 2) == ar::kWaw || Byte(t + length - 2) == ar::kAlef) && !eight && !million) {
+            t[length - 2] = static_cast<char>(ar::kYa);
+            changed = true;
+        } else if (constructDual && length >= 3 && Byte(t + length - 1) == ar::kAlef &&
+                   (Byte(t + length - 2) == ar::kTa || Byte(t + length - 2) == ar::kNun || Byte(t + length - 2) == 0xDD)) {  // تا, نا, فا
+            t[length - 1] = static_cast<char>(ar::kYa);
+            changed = true;
+        }
+        start = end + 1;
+    }
+    return changed;
+}
+
+// A hundred, thousand or million with no noun or number after it, written
+// without a dual or accusative ending of its own: in the accusative it takes
+// the tanween (دفع مليوناً, اشترى مائةً).
+bool MultiplierStandsAlone(const EngineContext& c, int word, const char* written) {
+    const int next = gen::Next(c, word);
+    if (gen::IsRealWord(c, next) && (IsNounLikeWord(c, next) || Cls(c, next) == '3' || Cls(c, next) == 'E' ||
+                                     gen::CodeIs(c, next, "54")))
+        return false;
+    const std::size_t n = std::strlen(written);
+    if (n == 0 || std::strchr(written, ' ') != nullptr) return false;
+    const unsigned char last = Byte(written + n - 1);
+    const bool dual = n >= 2 && last == ar::kNun && (Byte(written + n - 2) == ar::kAlef || Byte(written + n - 2) == ar::kYa);
+    return !dual && !IsVowelMarkByte(last, 0);
+}
+
 char NextNounGender(const EngineContext& c, int word) {
     char gender = c.agreement[kAgreeGender];
     int x = gen::Next(c, word);
@@ -472,6 +518,12 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             form = picked;
             n = std::strlen(picked);
         }
+    }
+
+    char oblique[kFormMax + 1];
+    if (cls == 'E' && (c.nounCase == '2' || c.nounCase == '3') && ObliqueNumberForm(form, n, sub == 'B' || sub == 'C', oblique, sizeof oblique)) {
+        form = oblique;
+        n = std::strlen(oblique);
     }
 
     if (cls == '6' && sub == '7' && w.currentText && std::strchr(w.currentText, ',')) {
@@ -583,16 +635,6 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             // A name whose translation holds its article (القاهرة) keeps it,
             // unless the article was written before it ("the Sudan").
             if (cClass && !keepArticle && articleWritten) CutArticle(formAt, static_cast<int>(n) - 1);
-            if (cls == 'E' && sub == 'B' && (c.nounCase == '2' || c.nounCase == '3')) {
-                const char* src = gen::Source(c, word);
-                const std::size_t length = std::strlen(src);
-                if (length == 7 && std::strcmp(src + 4, "ion") == 0 && src[2] == 'l' && src[3] == 'l' && src[1] == 'i') {
-                    char* e = out.End(s);
-                    if (e - formAt >= 2 && (Byte(e - 2) == ar::kAlef || Byte(e - 2) == ar::kWaw) &&
-                        Byte(e - 1) == ar::kNun)
-                        e[-2] = static_cast<char>(ar::kYa);
-                }
-            }
             if (definite && (k == '3' || k == 'G' || k == 'E')) PlaceArticle(c, out, written, k, 0);
         }
         (void)formAt;
@@ -605,6 +647,8 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     }
     if ((w.flags3 & 0x8000) && !definite && std::strchr(written, ' ') == nullptr && Feat(c, word, 1) != '1')
         WriteIndefiniteAccusative(c, out, s, written, word);
+    else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
+        WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

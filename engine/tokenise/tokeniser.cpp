@@ -86,6 +86,8 @@ bool IndefiniteNounGroupChunk(const EngineContext& c, int head, int end) {
     return noun && r == end;
 }
 
+bool IsAsciiCapital(char ch) { return ch >= 'A' && ch <= 'Z'; }
+
 // The analysis of one chunk; tests put a recorder in the context instead.
 char* AnalyseChunk(EngineContext& context, int mode) {
     if (context.analyseHook != nullptr) return context.analyseHook(context, mode);
@@ -128,6 +130,7 @@ class Walk {
     Step Unknown();
     void AfterWord(int matched);
     void RestoreCutMark(int matched, const char* code, const char* headword);
+    bool CapitalsOnly(const char* entry) const;
     void ResetWordMemo() {
         userTried_ = false;
         userLength_ = 0;
@@ -445,11 +448,14 @@ Walk::Step Walk::Lookup() {
                 // its word, from the last back to the entry itself.
                 int count = 1;
                 const char* candidate = LastHomographEntry(c_, entry, &count);
+                const bool capitalsOnly = CapitalsOnly(entry);
                 for (int i = 0; i < count && candidate != nullptr; ++i) {
                     EntryTexts e;
                     if (!ReadEntry(c_, candidate, e)) break;
                     const int headLength = static_cast<int>(std::strlen(e.headword));
-                    if (ClassOfCode(e.code) == '9' && headLength > userLength_ && gapKind_ == 0) {
+                    if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
+                        // Passed over: the capitals' own entry comes before it.
+                    } else if (ClassOfCode(e.code) == '9' && headLength > userLength_ && gapKind_ == 0) {
                         // A multi-word entry.
                         const int before = c_.words[st_.current].prev;
                         const bool afterWord = IsRecordIndex(before) && before != head_;
@@ -638,6 +644,17 @@ Walk::Step Walk::Lookup() {
     }
 }
 
+// A word typed in capitals, two letters or more, whose first homograph is
+// written in capitals ("US", "IT"): it is that word, never the lower-case
+// homograph ("us", "it") that the case rule would also let it be.
+bool Walk::CapitalsOnly(const char* entry) const {
+    if (wordLength_ < 2) return false;
+    for (int i = 0; i < wordLength_; ++i)
+        if (!IsAsciiCapital(pos_[i])) return false;
+    EntryTexts first;
+    return ReadEntry(c_, entry, first) && first.headword != nullptr && IsAsciiCapital(first.headword[0]);
+}
+
 // Writes the taken entry and the entries before it as one ReadingGroup.
 bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelector, const char* pending,
                       bool combined, const char* otherEntry, int otherCount) {
@@ -812,6 +829,15 @@ static bool EndsWithPresentCopula(const char* source) {
     return false;
 }
 
+// The chunk opens with "neither": its "nor" phrase is the subject of the verb
+// after it, which stays in the chunk so that the verb takes the negation.
+static bool OpensWithNeither(const EngineContext& c, int head) {
+    const int first = c.words[head].next;
+    if (!IsRecordIndex(first)) return false;
+    const WordRecord& w = c.words[first];
+    return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
+}
+
 // The clause cut before a single-record word. False when analysis failed.
 bool Walk::ClauseCut(const char* code, int matched) {
     const int before = c_.words[st_.current].prev;
@@ -821,7 +847,7 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const char beforeClass = ClassOfCode(beforeCode), beforeSub = SubOfCode(beforeCode);
     bool cut = false;
     if (cls == '2') {
-        cut = st_.lastClass != '9' && st_.lastClass != '5' &&
+        cut = st_.lastClass != '9' && st_.lastClass != '5' && !OpensWithNeither(c_, head_) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));

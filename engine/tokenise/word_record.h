@@ -159,5 +159,8 @@ inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;
 inline constexpr uint32_t WF4_DOUBLE_QUOTES = 0x2;
 inline constexpr uint32_t WF4_PHRASE_SENSE = 0x4;  // a verb and its particle share a phrase's translation
 inline constexpr uint32_t WF4_FRONTED_VERB = 0x8;  // a verb moved before its subject
+// Set by generation on the words of each step of the output loop that wrote
+// text: a word left without it was written by nothing (the guard tool reads it).
+inline constexpr uint32_t WF4_WRITTEN = 0x10;
 
 }  // namespace engine

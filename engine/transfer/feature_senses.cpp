@@ -135,7 +135,7 @@ void NounBeforeCopula(ChainWords& w, int a) {
             return;
         }
         if (mark) {
-            if (w.InstallFeature(a, 10, '1')) w.RenewGrammar(a);
+            w.InstallFeature(a, 10, '1');
             return;
         }
     }

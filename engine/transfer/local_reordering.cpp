@@ -10,6 +10,7 @@
 #include "lexicon/senses.h"
 #include "platform/cp1256.h"
 #include "transfer/chain_words.h"
+#include "transfer/clause_order.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,171 @@ void FixCommaAndClassEOrder(EngineContext& c) {
     });
 }
 
+namespace {
+
+// Gives the auxiliary before a verb, or a pronoun's copula ("he is"), its
+// negated entry ("will" "will not", "can" "cannot", "he is" "he is not");
+// "have", "has" and "had" before a participle take "did not" (لم and the
+// jussive). False, changing nothing, when the auxiliary is negated already or
+// the dictionary has no such entry.
+bool NegateAuxiliary(ChainWords& w, int aux) {
+    if (!(w.Is(aux, '9') || w.Is(aux, '8')) || w.Is(aux, '9', '6')) return false;
+    if (TextIsOneOf(w, aux, {"have", "has", "had"})) {
+        // The participle after it (after "never" too) is written in the imperfect
+        // (لم أر); "been" goes with it into the copula's negation (لم أكن).
+        int v = w.NextWord(aux);
+        if (w.TextIsNoCase(v, "never")) v = w.NextWord(v);
+        if (w.TextIs(v, "been") && w.Replace(aux, "was not")) {
+            w.Unlink(v, v, false);
+            return true;
+        }
+        if (!w.Replace(aux, "did not")) return false;
+        if (w.Is(v, '2')) w.W(v).formKind = '1';
+        return true;
+    }
+    if (w.TextIs(aux, "can")) return w.Replace(aux, "cannot");
+    const std::string_view text = w.Text(aux);
+    char negated[48];
+    if (text.empty() || text.size() + 5 > sizeof negated) return false;
+    std::memcpy(negated, text.data(), text.size());
+    std::memcpy(negated + text.size(), " not", 5);
+    return w.Replace(aux, negated);
+}
+
+// Makes the word r the negation the verb v takes: the past لم and the
+// jussive ("did not", the verb then written in the imperfect), any other
+// form لا ("does not").
+bool BecomeNegation(ChainWords& w, int r, int v) {
+    const bool past = w.Feat(v, 5) == '2';
+    if (!w.Replace(r, past ? "did not" : "does not")) return false;
+    if (past) w.W(v).formKind = '1';
+    return true;
+}
+
+// The last word of the clause that the word r stands in: the word before a
+// punctuation token, a conjunction, a relative or the chunk's end.
+int ClauseLastWord(const ChainWords& w, int r) {
+    int last = r;
+    for (int x = w.NextWord(r), n = 0; x && n < kWordRecordCount; x = w.NextWord(x), ++n) {
+        if (w.BeginsWithPunctuation(x) || w.Is(x, '8') || w.Is(x, 'D')) break;
+        last = x;
+    }
+    return last;
+}
+
+// "never" is the negation of the verb or predicate after it, with أبدا at the
+// end of its clause (لا نشرب الشاي أبدا, لم أر البحر أبدا, لن يأتوا أبدا):
+// after an auxiliary that auxiliary takes the negation and "never" goes;
+// before a verb it becomes the negation that verb takes.
+void NegateNever(ChainWords& w) {
+    EachWord(w, [&](int r) {
+        if (!w.Is(r, '9') || !w.TextIsNoCase(r, "never")) return w.Next(r);
+        const int next = w.NextWord(r), before = w.PrevWord(r);
+        if (!next) {
+            // At the end ("I never will.", "Never."): the auxiliary before it
+            // takes the negation, and "never" itself is أبدا.
+            NegateAuxiliary(w, before);
+            w.Replace(r, "ever");
+            return w.Next(r);
+        }
+        if (w.Is(next, '9', '6')) return w.Next(r);
+        const int last = ClauseLastWord(w, next);
+        if (NegateAuxiliary(w, before) || (w.Is(next, '9') && NegateAuxiliary(w, next))) {
+            w.Unlink(r, r, false);
+        } else if (w.Is(next, '2')) {
+            BecomeNegation(w, r, next);
+        }
+        // Before anything else "never" stays لا, so that the negation is kept.
+        w.Insert(last, "ever");
+        return next;
+    });
+}
+
+// "neither ... nor" is لا ... ولا, and the verb they go with takes the
+// negation (لا أريد الشاي ولا القهوة): the verb before "neither"; else the
+// verb or auxiliary after the "nor" phrase, which moves before its subjects
+// (لم يأت علي ولا عمر).
+void NegateNeitherNor(ChainWords& w) {
+    EachWord(w, [&](int r) {
+        if (!w.Is(r, '4') || !w.TextIsNoCase(r, "neither")) return w.Next(r);
+        int nor = 0, v = 0;
+        for (int x = w.NextWord(r), n = 0; x && !w.BeginsWithPunctuation(x) && n < kWordRecordCount;
+             x = w.NextWord(x), ++n) {
+            if (!nor && w.TextIsNoCase(x, "nor")) nor = x;
+            if (nor && x != nor && (w.Is(x, '2') || w.Is(x, '9'))) {
+                v = x;
+                break;
+            }
+        }
+        const int before = w.PrevWord(r);
+        if (w.Is(before, '2')) v = before;
+        if (!nor || !v) return w.Next(r);
+        const int after = w.Next(r);
+        if (v == before) {
+            // The verb before "neither": the negation goes before it.
+            if (BecomeNegation(w, r, v)) MoveRecordAfter(w.c, r, w.Prev(v));
+        } else if (w.Is(v, '9')) {
+            // The subjects follow their negated verb or copula (ليس الولد ولا البنت هنا).
+            if (w.Is(v, '9', '6') || NegateAuxiliary(w, v)) {
+                const int verb = w.Is(w.NextWord(v), '2') ? w.NextWord(v) : 0;
+                MoveRecordAfter(w.c, v, r);
+                if (verb) MoveRecordAfter(w.c, verb, v);
+                w.Unlink(r, r, false);
+            }
+        } else if (BecomeNegation(w, r, v)) {
+            MoveRecordAfter(w.c, v, r);  // لم يأت علي ولا عمر
+        }
+        return after;
+    });
+}
+
+// The determiner "no" after a verb (and its object pronoun) before a noun
+// negates the verb and leaves أي before the noun (لم يجد أي مال, لم يعطني أي
+// مال): written where it stands, لا would follow the verb it negates.
+void NegateVerbBeforeNo(ChainWords& w) {
+    const auto isNo = [&](int r) {
+        const int x = w.NextWord(r);
+        return w.Is(r, '6') && w.TextIsNoCase(r, "no") && (w.Is(x, '3') || w.Is(x, '1'));
+    };
+    EachWord(w, [&](int a) {
+        const int b = w.NextWord(a);
+        if (!w.Is(a, '2') || !b) return w.Next(a);
+        const int no = isNo(b) ? b : (w.OwnerPronoun(b) && isNo(w.NextWord(b))) ? w.NextWord(b) : 0;
+        if (!no) return w.Next(a);
+        const int aux = w.PrevWord(a);
+        const bool negated = w.Is(aux, '9', '6');
+        if (!negated && !(w.Is(aux, '9') && NegateAuxiliary(w, aux))) {
+            // The "no" record itself becomes the negation before the verb.
+            if (!w.Insert(no, "any") || !BecomeNegation(w, no, a)) return w.Next(a);
+            MoveRecordAfter(w.c, no, w.Prev(a));
+            return w.Next(a);
+        }
+        w.Replace(no, "any");
+        return w.Next(a);
+    });
+}
+
+// After لم ("did not", "has not", "had not") the verb is the imperfect's
+// jussive even where the English has its past or participle (لم يجد, لم
+// يأكلوا): the perfect after لم would read as a wish.
+void ImperfectAfterLam(ChainWords& w) {
+    EachWord(w, [&](int r) {
+        const int v = w.NextWord(r);
+        if (w.Is(r, '9', '6') && TextIsOneOf(w, r, {"did not", "has not", "have not", "had not"}) && w.Is(v, '2') &&
+            (w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4'))
+            w.W(v).formKind = '1';
+        return w.Next(r);
+    });
+}
+
+}  // namespace
+
 void FrontNegationNo(EngineContext& c) {
     ChainWords w(c);
+    NegateNever(w);
+    NegateNeitherNor(w);
+    NegateVerbBeforeNo(w);
+    ImperfectAfterLam(w);
     const auto isNo = [&](int r) {
         const int x = w.NextWord(r);
         return w.Is(r, '9') && w.TextIs(r, "no") && (w.Is(x, '3') || w.Is(x, '1'));

@@ -189,13 +189,15 @@ void ChooseStateSense(EngineContext& c) {
         if (!w.Is(a, '1') || w.Feat(a, 7) == 'B' || !w.InstallFeature(a, 7, 'B', 0, true)) continue;
         const int e = NameWordNear(w, a);
         if (!e) continue;
-        const bool installed = w.Is(e, 'C') && w.Feat(e, 2) == '1' && w.TextIs(a, "state") ? w.Install(a, 2)
-                                                                                             : w.InstallFeature(a, 7, 'B');
-        if (installed) w.RenewGrammar(a);
+        if (w.Is(e, 'C') && w.Feat(e, 2) == '1' && w.TextIs(a, "state"))
+            w.Install(a, 2);
+        else
+            w.InstallFeature(a, 7, 'B');
     }
 }
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    ChooseTimeSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;

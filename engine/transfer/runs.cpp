@@ -205,10 +205,13 @@ bool RunCrosses(const ChainWords& w, int d) {
 
 void DetachModifierRuns(EngineContext& c) {
     ChainWords w(c);
-    // "5 to 9": the range's preposition goes.
+    // "5 to 9", "four hundred and twenty": the preposition between the numbers
+    // goes; "or" stays, or "five or six" would read "five and six".
     for (int e = w.First(), n = 0; w.IsWord(e) && n < kWordRecordCount; e = w.Next(e), ++n) {
         const int p = w.NextWord(e), to = w.NextWord(p);
-        if (w.Is(e, 'E') && w.Sub(e) != '2' && w.Sub5Or6(p) && w.Is(to, 'E') && w.Sub(to) != '2') w.Unlink(p, p, false);
+        if (w.Is(e, 'E') && w.Sub(e) != '2' && w.Sub5Or6(p) && w.Is(to, 'E') && w.Sub(to) != '2' &&
+            !w.TextIs(p, "or"))
+            w.Unlink(p, p, false);
     }
     ModifierRuns s{w};
     int d = w.First();

@@ -38,7 +38,12 @@ bool ClassDSenseCondition(EngineContext& context, int word, int previous);
 void ApplyHSenses(EngineContext& context);
 // Step 26: nouns next to a name word take their feature-7 'B' sense.
 void ChooseStateSense(EngineContext& context);
-// Step 27: a preposition before a number takes its feature-3 '3' sense.
+// Step 27: a preposition before a number takes its feature-3 '3' sense;
+// first, the times of day and the dates take their words (ChooseTimeSenses).
 void ChoosePrepositionBeforeNumber(EngineContext& context);
+// Clock times take "الساعة" (the dictionary's "o'clock") before the hour;
+// "past" and "to" in a clock time, and a preposition or copula before a time
+// or a date, take their senses of a time (feature 3 '4').
+void ChooseTimeSenses(EngineContext& context);
 
 }  // namespace engine

@@ -225,7 +225,11 @@ bool ApplyEarlyWordRules(ChainWords& w, WordStep& s, const WordPass& pass) {
     if (!intensifier && w.CodeIs(b, "37") && h &&
         (w.Preposition(h, '5') || w.Is(h, '2') || w.Is(h, '3')) && !f)
         s.insertedLanguage = w.Insert(b, "language") != 0;
-    if (w.CodeIs(b, "71") && w.Is(f, '-') && w.BeginsWithPunctuation(w.NextWord(b))) w.SwapWithNext(b);
+    // A possessive before punctuation moves past it; an object pronoun ("Help
+    // me, please.") stays with its verb, whose suffix it is.
+    const std::uint8_t* g = w.IsWord(b) ? w.W(b).grammarRecord : nullptr;
+    const bool object = g != nullptr && g[0] == '1';
+    if (w.CodeIs(b, "71") && !object && w.Is(f, '-') && w.BeginsWithPunctuation(w.NextWord(b))) w.SwapWithNext(b);
     NounSenseAfterNumber(w, s);
     if (w.Is(b, '1') && w.Feat(b, 8) == '8' && w.NounLike(h)) w.Install(b, 1);
     AdjectiveOfFeature4Three(w, s);

@@ -291,7 +291,10 @@ bool NeedsRelativePronoun(EngineContext& c, int b, int h) {
         return w.Is(r, '6');
     }
     if (!w.CodeIs(b, "70") || w.Feat(b, 2) == '1') return false;
-    if (!((w.Is(n, '9') && w.Feat(n, 4) == '2') || (w.Is(n, '2') && VerbFollowsNounRun(c, n, 0)))) return false;
+    // The verb may open the next chunk ("the house we | talked about").
+    const bool verbInNextChunk = !n && c.nextChunkCode != nullptr && c.nextChunkCode[0] == '2';
+    if (!(verbInNextChunk || (w.Is(n, '9') && w.Feat(n, 4) == '2') || (w.Is(n, '2') && VerbFollowsNounRun(c, n, 0))))
+        return false;
     if (!h) return true;
     const int beforeH = w.PrevWord(h);
     if (w.Is(h, '1') && w.CodeIs(beforeH, "26")) {

@@ -3,7 +3,7 @@
 # naming a missing one.
 [closed]
 that	j
-no
+no	det.6
 a	det
 an	det
 the	det
@@ -14,7 +14,7 @@ after
 is	aux
 are	aux
 it	pro
-and
+and	p.6
 very	r
 who	rel
 those
@@ -36,7 +36,7 @@ we	pro
 he	pro
 she	pro
 united states
-or
+or	p.5
 such
 capital
 till
@@ -53,8 +53,8 @@ what
 his	pro
 they	pro
 out of
-nobody
-nothing
+nobody	A.1
+nothing	A.1
 father	n
 brother	n
 from	p
@@ -136,6 +136,14 @@ re
 non
 sub
 anti
+never	aux.6
+ever	r
+any	det.6
+did not	aux.6
+do not	aux.6
+cannot	aux
+neither	r
+nor	c8
 [absent]
 # Abbreviations of "billion" and "million" that the number rules must not find.
 bn

@@ -53,6 +53,9 @@ her	pro.2	ها	person=3	gi=29
 # Object pronouns, attached to the verb before them.
 me	pro.1	ني	person=1	gi=32
 him	pro.1	ه	person=3	gi=8
+# "U.S." is written "US" before the lookup: in capitals it is the country,
+# found before the pronoun, which lower-case "us" still finds.
+US	C.2	الولايات المتحدة
 us	pro.1	نا	person=1	gi=36
 them	pro.1	هم	person=3	gi=45
 # Possessive pronouns, written as the suffix of the noun after them.
@@ -78,11 +81,17 @@ yours	pro.2	لك	person=2	gi=16
 hers	pro.2	لها	person=3	gi=16
 ours	pro.2	لنا	person=1	gi=16
 theirs	pro.2	لهم	person=3	gi=16
-# Prepositions: the following noun takes the genitive.
+# Prepositions: the following noun takes the genitive. Before a time of day or
+# a date a preposition takes its sense of feature 3 '4' ("at ten o'clock" في
+# الساعة العاشرة, "on 22nd June" في); so do "past" and "to" in a clock time
+# (الخامسة وعشر دقائق, الخامسة إلا عشر دقائق).
 in	p.0	في
 on	p.0	على
++	p.0	في	f3=4
 at	p.0	عند
++	p.0	في	f3=4
 to	p.0	إلى
++	p.0	إلا	f3=4
 to	aux.4	أن	auxkind=2	mood=2
 from	p.0	من
 with	p.0	مع
@@ -105,6 +114,7 @@ like	p.0	مثل
 until	p.0	حتى
 till	p.0	حتى
 past	p.0	بعد
++	p.0	و	join=1	f3=4
 out of	p.0	من
 following	p.0	بعد
 over	p.0	فوق
@@ -112,9 +122,12 @@ behind	p.0	خلف
 since	p.0	منذ
 per-cent	n.1	بالمئة	pl=بالمئة	plw=-
 # Conjunctions.
-and	p.5	و	join=1
-or	p.6	أو
+and	p.6	و	join=1
+or	p.5	أو
 but	c8.0	لكن
+# "neither ... nor" is لا ... ولا; the verb after them takes the negation as well.
+neither	r.1	لا
+nor	c8.0	ولا
 if	c8.1	إذا
 whether	c8.1	إذا كان
 because	c8.0	لأن
@@ -169,6 +182,10 @@ did	aux.8	!07	tense=2
 do not	aux.6	لا	auxkind=2
 does not	aux.6	لا	auxkind=2
 did not	aux.6	لم	tense=2	mood=3
+# The perfect negated is لم and the jussive too (لم يأكلوا بعد: "They haven't eaten").
+has not	aux.6	لم	tense=2	mood=3
+have not	aux.6	لم	tense=2	mood=3
+had not	aux.6	لم	tense=2	mood=3
 was not	aux.6	لم !05	tense=2	mood=2	auxkind=1
 were not	aux.6	لم !05	tense=2	mood=2	auxkind=1
 we were not	aux.6	لم نكن	tense=2	mood=2	auxkind=1
@@ -176,6 +193,9 @@ not	r.1	لا
 not to	aux.6	ألا
 will not	aux.6	لن	mood=2
 shall not	aux.6	لن	mood=2
+# The normaliser leaves "won't" and "shan't" whole: they are "will not".
+won't	aux.6	لن	mood=2
+shan't	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
@@ -195,6 +215,14 @@ may	aux.8	قد
 might	aux.8	قد
 must	aux.8	يجب أَنْ	auxkind=2	mood=2
 should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
+# A negated modal negates what it asks for ("must not" يجب ألا, "should not"
+# لا ينبغي أن): never the modal with a "not" left over after its verb.
+must not	aux.8	يجب ألا	auxkind=2	mood=2
+should not	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+ought not to	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+might not	aux.8	قد لا	auxkind=2
+may not	aux.8	قد لا	auxkind=2
+need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 please	aux.9	من فضلك
 continue	v.1	استمر
@@ -230,12 +258,19 @@ you are welcome	r.1	عفوا
 i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
 here	r.1	هنا
+# Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
+here is	r.1	هذا هو
+here are	r.1	هذه هي
 there	r.1	هناك
 there is no	r.1	لا يوجد
 there are no	r.1	لا يوجد
 now	r.1	الآن
 always	r.1	دائما
-never	r.1	أبدا
+# "never" is an auxiliary, so that its verb stays in its chunk: the rules make
+# it the negation that verb takes and put أبدا ("ever") at the clause's end
+# (لا نشرب الشاي أبدا, لم أر البحر أبدا). Alone it is أبدا.
+never	aux.6	لا	auxkind=2
+ever	r.1	أبدا
 today	r.1	اليوم
 yesterday	r.1	أمس
 tomorrow	r.1	غدا
@@ -277,6 +312,11 @@ al	n.1	ال	pl=ال	plw=-
 bin	n.1	بن	pl=بن	g=m	plw=-
 ibn	n.1	ابن	pl=ابن	g=m	plw=-
 pm	r.1	مساء
+# Times of day: "o'clock" is written before its hour (الساعة العاشرة), and
+# before an hour with "pm" or "am" (الساعة 3 مساء); "am" after an hour is
+# the morning.
+o'clock	r.1	الساعة
+a.m.	r.1	صباحا
 prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-	kind=5
 united states	C.2	الولايات المتحدة
 united nations	C.2	الأمم المتحدة

@@ -7,7 +7,10 @@ man	n.1	رجل	pl=رجال	g=m	hum=yes	plw=men
 woman	n.1	امرأة	pl=نساء	g=f	hum=yes	plw=women
 child	n.1	طفل	pl=أطفال	g=m	hum=yes	plw=children
 person	n.1	شخص	pl=أشخاص	g=m	hum=yes
-people	n.1	ناس	hum=yes	f2=1	f3=3
+# Counted, people are persons (ثلاثة أشخاص, عشرون شخصا, ألف شخص): the sense of
+# feature 8 '1' that a number before the noun installs.
+people	n.1	ناس	hum=yes	f2=1	f3=3	f8=2
++	n.1	أشخاص,شخص	hum=yes	f2=1	f3=3	g=m	f8=1
 father	n.1	أبٌ	pl=آباء	g=m	hum=yes
 mother	n.1	أم	pl=أمهات	g=f	hum=yes
 brother	n.1	أخ	pl=إخوة	g=m	hum=yes

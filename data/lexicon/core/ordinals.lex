@@ -21,3 +21,21 @@ on Thursday	r.1	يوم الخميس
 on Friday	r.1	يوم الجمعة
 on Saturday	r.1	يوم السبت
 on Sunday	r.1	يوم الأحد
+# Seasons and parts of the day after a preposition take the article in
+# Arabic (في الشتاء); a few are adverbs of their own (ليلا, ظهرا).
+in winter	r.1	في الشتاء
+in summer	r.1	في الصيف
+in spring	r.1	في الربيع
+in autumn	r.1	في الخريف
+in fall	r.1	في الخريف
+in the fall	r.1	في الخريف
+during winter	r.1	خلال الشتاء
+during summer	r.1	خلال الصيف
+in the afternoon	r.1	بعد الظهر
+this afternoon	r.1	بعد ظهر اليوم
+in the night	r.1	في الليل
+at night	r.1	ليلا
+at noon	r.1	ظهرا
+at midnight	r.1	في منتصف الليل
+at dawn	r.1	عند الفجر
+at sunset	r.1	عند الغروب

@@ -303,6 +303,26 @@ TEST_F(Bundled, UserVerbsConjugateByTheClassTheirBeginningNames) {
     for (const auto& c : cases) EXPECT_EQ(Translate(c.sentence), c.arabic) << c.sentence;
 }
 
+// "please" makes its verb an imperative, and every sense the alternatives offer
+// for it too, the last one included: none is written in the present, whose
+// third person opens with ي as no imperative does.
+TEST_F(Bundled, PleaseMakesEveryAlternativeOfItsVerbAnImperative) {
+    const std::string please = "من فضلك ";
+    const std::string got = Translate("Please take the book.", TD_PARA_ALTERNATIVES);
+    ASSERT_EQ(got.rfind(please, 0), 0u) << got;
+    // The verb's group runs to the English word that closes it (",2take").
+    const std::size_t close = got.find(",2take", please.size());
+    ASSERT_NE(close, std::string::npos) << got;
+    const std::string group = got.substr(please.size(), close - please.size());
+    int senses = 0;
+    for (std::size_t at = 0; at <= group.size(); ++senses) {
+        const std::size_t comma = std::min(group.find(',', at), group.size());
+        EXPECT_NE(group.compare(at, 2, "ي"), 0) << got;
+        at = comma + 1;
+    }
+    EXPECT_GE(senses, 2) << got;
+}
+
 TEST(BundledDictionary, LoadsAndTranslates) {
     TD_HANDLE h = 0;
     ASSERT_EQ(TD_Init(&h), TD_OK);

@@ -48,6 +48,7 @@ struct Row {
     const char* entryRun = nullptr;  // a class-'9' word written as its entries
     char PC = 0;                     // the previous class the loop hands over
     const char* pending = nullptr;   // the word whose record is the pending idiom record (gap mode 1)
+    const char* dictionary = "nounverb";
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << '"' << row.sentence << "\" at " << row.group; }
@@ -79,7 +80,7 @@ class ClauseRule : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ClauseRule, ProposesAndLeavesTheChainAlone) {
     const Row& row = GetParam();
-    LiveChain chain("nounverb");
+    LiveChain chain(row.dictionary);
     chain.Run(row.sentence, [&](EngineContext& c) {
         if (row.entryRun) AsEntryRun(c, row.entryRun);
         c.nextChunkCode = row.nextChunkCode;
@@ -145,8 +146,27 @@ const Row kRows[] = {
     {Rule::BeforePronoun, "box of work him", "work", "N"},
     {Rule::BeforePronoun, "make work him", "work", "N"},
     {Rule::BeforePronoun, "fed work him", "work", "N"},
-    // A group whose adjective is "like" stays undecided.
+    // A group whose adjective is "like" stays undecided, unless a step before
+    // that test gives the noun ("like" with a noun reading of sub-class '6'):
+    // that noun after a verb before "him"; after a verb of feature 1 '6', also
+    // across an adverb; after a plain verb whose feature 5 is the group verb's.
     {Rule::BeforePronoun, "like him", "like", "-1"},
+    {.rule = Rule::BeforePronoun, .sentence = "like him", .group = "like", .expected = "-1", .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "fed like him", .group = "like", .expected = "N", .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "seem like them", .group = "like", .expected = "N",
+     .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "seem soon like them", .group = "like", .expected = "N",
+     .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "make like them", .group = "like", .expected = "N",
+     .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "fed like them", .group = "like", .expected = "-1",
+     .dictionary = "likenoun"},
+    // A pronoun whose form record is of neither kind: undecided.
+    {Rule::BeforePronoun, "box work us", "work", "-1"},
+    // After a number of sub-class '7': undecided.
+    {Rule::BeforePronoun, "seven work him", "work", "-1"},
+    // After a noun that a determiner and a verb of feature 9 '4' precede.
+    {Rule::BeforePronoun, "bring the box work him", "work", "N"},
     // After a noun of sub-class '6' that follows a preposition up to '4'.
     {Rule::BeforePronoun, "at idea work him", "work", "N"},
     // Feature 2 '2' of the pronoun: after a plain noun, or a preposition up
@@ -155,6 +175,11 @@ const Row kRows[] = {
     {Rule::BeforePronoun, "at work her", "work", "N"},
     {Rule::BeforePronoun, "box work him", "work", "V"},
     {Rule::BeforePronoun, "at work him", "work", "V"},
+    // After a class-'D' word that a verb precedes, the same feature gives the
+    // noun; feature 2 '3' ("them") gives it after a plain noun of feature 6 '0'
+    // when the verb reading is of base form.
+    {Rule::BeforePronoun, "fed which work her", "work", "N"},
+    {Rule::BeforePronoun, "box work them", "work", "N"},
 
     // At a chunk end, a next chunk that opens with a preposition of sub-class '4'.
     {Rule::FollowingWord, "box work", "work", "N", 0, nullptr, "54000000"},

@@ -24,6 +24,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const std::string kDay21 = Cp1256("الحادي والعشرين");
+const std::string kDay22 = Cp1256("الثاني والعشرين");
 
 const PassWord* Word(const std::vector<PassWord>& words, const std::string& text) {
     for (const PassWord& w : words)
@@ -38,13 +39,17 @@ TEST(DatePasses, DayComesFirstAndTakesItsText) {
         const char* day;      // the day's token
         std::string arabic;   // its current form afterwards
     } cases[] = {
-        {"21st June", {"21", "st", "June"}, "21", kDay21},
+        // The day's ordinal text says what the suffix said: the suffix goes.
+        {"21st June", {"21", "June"}, "21", kDay21},
         {"21st June plan", {"21", "st", "June", "plan"}, "21", "21"},
-        {"21st June 2000", {"21", "st", "June", "2000"}, "21", kDay21},
+        {"21st June 2000", {"21", "June", "2000"}, "21", kDay21},
+        // A suffix the dictionary knows as a word is still the suffix.
+        {"22nd June", {"22", "June"}, "22", kDay22},
+        {"June 22nd", {"22", "June"}, "22", kDay22},
         {"June 5, 2000", {"5", "June", "2000"}, "5", "5"},
         {"June 5 plan", {"June", "5", "plan"}, "5", "5"},
-        {"June 21st", {"21", "st", "June"}, "21", kDay21},
-        {"June 21st, 2000", {"21", "st", "June", "2000"}, "21", kDay21},
+        {"June 21st", {"21", "June"}, "21", kDay21},
+        {"June 21st, 2000", {"21", "June", "2000"}, "21", kDay21},
         {"June 21st plan", {"June", "21", "st", "plan"}, "21", "21"},
         {"0th June", {"0", "th", "June"}, "0", "0"},
         {"32nd June", {"32", "nd", "June"}, "32", "32"},
@@ -74,7 +79,12 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
         const char* token;
         const char* numberWord;  // nullptr: the token stays a token
     } cases[] = {
-        {"the 1,000 plan", "1,000", "twenty"},
+        // A hundred and up count by their last two digits; commas group thousands.
+        {"the 1,000 plan", "1,000", "hundred"},
+        {"the 300 plan", "300", "hundred"},
+        {"the 101 plan", "101", "hundred"},
+        {"the 103 plan", "103", "three"},
+        {"the 125 plan", "125", "twenty"},
         {"the 7 plan", "7", "three"},
         {"the 1 plan", "1", "one"},
         {"the 2 plan", "2", "two"},
@@ -101,18 +111,20 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
 }
 
 TEST(NumberTokens, TheNumberWordsCodeIsTheFirstClassEEntryFromIt) {
-    for (const bool followed : {true, false}) {
-        HandChain h;
-        std::vector<HeadwordSpec> entries = {{"twenty", kAr1, h.Code('1', '0', '1', kNoun)}};
-        if (followed) entries.push_back({"twentyfold", kAr2, h.Code('E', '1', '1', kNoun)});
-        const auto placed = h.Headwords(entries);
-        static const char kTwelve[] = "12";
-        const int r = h.Word(kTwelve, kTwelve, h.c->defaultCode);
-        NumberWordCode(*h.c, r);
-        // With no class-E entry before the entries end, the token stays a token.
-        const char* want = followed ? placed[1] + std::strlen(placed[1]) + kAr2.size() + 2 : h.c->defaultCode;
-        EXPECT_EQ(h.c->words[r].code, want) << followed;
-        EXPECT_EQ(std::string(h.c->words[r].currentText, h.c->words[r].formLength), "12");
+    // 300 reads as "hundred", which this dictionary lacks: it reads as "twenty".
+    for (const char* token : {"12", "300"}) {
+        for (const bool followed : {true, false}) {
+            HandChain h;
+            std::vector<HeadwordSpec> entries = {{"twenty", kAr1, h.Code('1', '0', '1', kNoun)}};
+            if (followed) entries.push_back({"twentyfold", kAr2, h.Code('E', '1', '1', kNoun)});
+            const auto placed = h.Headwords(entries);
+            const int r = h.Word(token, token, h.c->defaultCode);
+            NumberWordCode(*h.c, r);
+            // With no class-E entry before the entries end, the token stays a token.
+            const char* want = followed ? placed[1] + std::strlen(placed[1]) + kAr2.size() + 2 : h.c->defaultCode;
+            EXPECT_EQ(h.c->words[r].code, want) << token << followed;
+            EXPECT_EQ(std::string(h.c->words[r].currentText, h.c->words[r].formLength), token);
+        }
     }
 }
 

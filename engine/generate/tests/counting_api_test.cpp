@@ -77,8 +77,27 @@ TEST_F(Counting, TwoAndBothGiveTheNounTheDualAndTheVerbAgreesWithTheDual) {
     });
 }
 
-TEST_F(Counting, TheMinutesOfAClockTimeCountAFeminineNoun) {
-    Check({{"The boy entered at five past ten.", "الولد دَخَلَ عند العاشرة بعد خمس دقائق. "}});
+TEST_F(Counting, AClockTimeWritesItsHourAfterTheHourWord) {
+    Check({
+        // The minutes count "دقيقة", a feminine noun; "past" is و, "to" إلا.
+        {"The boy entered at five past ten.", "الولد دَخَلَ في الساعة العاشرة وخمس دقائق. "},
+        {"The boy entered at ten to five.", "الولد دَخَلَ في الساعة الخامسة إلا عشر دقائق. "},
+        {"The boy entered at ten o'clock.", "الولد دَخَلَ في الساعة العاشرة. "},
+        {"The boy entered at five.", "الولد دَخَلَ في الساعة الخامسة. "},
+        // A range is no clock time, nor is a number that counts a noun.
+        {"The boy thanked five to ten girls.", "الولد شَكَرَ خمسة إلى عشر بناتٍ. "},
+        {"The boy entered at five cars.", "الولد دَخَلَ عند خمس سياراتٍ. "},
+    });
+}
+
+TEST_F(Counting, AWrittenOutNumberTakesTheArabicOrderOfItsParts) {
+    Check({
+        // Units before tens, and both in the gender the noun asks for.
+        {"Twenty five girls entered.", "دَخَلَتْ خمس وعشرون بنتاً. "},
+        {"Twenty five boys entered.", "دَخَلَ خمسة وعشرون ولداً. "},
+        // The accusative of twenty.
+        {"The girl thanked twenty boys.", "البنت شَكَرَتْ عشرين ولداً. "},
+    });
 }
 
 }  // namespace

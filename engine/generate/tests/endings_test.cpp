@@ -167,8 +167,8 @@ TEST_F(Endings, ConjugationSavesAndRestoresTheAgreement) {
 TEST_F(Endings, AVerbAfterAndTakesTheSavedAgreementWithItsKind) {
     // "We went to the market and bought": the first verb after the full stop saves
     // the first person plural of a human subject; the noun between them leaves a
-    // third person non-human singular, and the verb after "and" ("55"), as after
-    // "or" ("56"), takes the saved person, gender, number and kind back.
+    // third person non-human singular, and the verb after "and" ("56"), as after
+    // "or" ("55"), takes the saved person, gender, number and kind back.
     for (char sub : {'5', '6'}) {
         chain.Clear();
         Agreement("1130");

@@ -185,7 +185,19 @@ TEST_F(Phrases, ClockTimesPutTheHourFirst) {
     EXPECT_EQ(W(1).flags2 & 0xE, 0x8u);  // the hour takes its clock form
     EXPECT_EQ(W(2).flags2 & 0xE, 0x2u);
     EXPECT_EQ(W(3).flags2 & 0xE, 0x2u);
-    // "to" turns only after a class-'9' word; a time followed by a noun or an
+    // "to" turns after a copula, and where transfer gave it its sense of a
+    // time (feature 3 '4').
+    Sentence({"it is", "ten", "to", "five"});
+    engine::FormNumberGroups(c());
+    EXPECT_EQ(Words(), (Texts{"it is", "five", "to", "ten"}));
+    EXPECT_EQ(W(2).flags2 & 0xE, 0x8u);
+    EXPECT_EQ(W(3).flags2 & 0xE, 0x4u);
+    static const char kTimeSense[] = "2104000000000";
+    Sentence({"ten", "to", "five"});
+    W(2).features = kTimeSense;
+    engine::FormNumberGroups(c());
+    EXPECT_EQ(Words(), (Texts{"five", "to", "ten"}));
+    // "to" turns only after a class-'9' word otherwise; a time followed by a noun or an
     // adjective ends the walk ("half" has no handler, so it stays before its noun).
     for (const Texts& sentence : {Texts{"ten", "to", "five"},
                                   Texts{"ten", "past", "five", "long", "fell", "ten", "past", "five"},

@@ -110,7 +110,7 @@ TEST_F(PredicatesTest, WordKinds) {
              return n;
          },
          0b111110},
-        {"prepositions 5 and 6", {{"and", "55"}, {"or", "56"}, {"in", "54"}},
+        {"prepositions 5 and 6", {{"and", "56"}, {"or", "55"}, {"in", "54"}},
          [](auto& c) { return IsPrepositionSub5Or6(c, 1) + IsPrepositionSub5Or6(c, 2) * 2 + IsPrepositionSub5Or6(c, 3) * 4; },
          3},
     });
@@ -150,7 +150,7 @@ TEST_F(PredicatesTest, CanPrecedeNoun) {
         {"possessive pronoun", {{"his", "71"}}, at(1), 1},
         {"class 6", {{"the", "68"}}, at(1), 1},
         {"preposition below 5", {{"in", "54"}}, at(1), 1},
-        {"preposition 5", {{"and", "55"}}, at(1), 0},
+        {"preposition 5", {{"or", "55"}}, at(1), 0},
         {"possessive word", {{"man", "10", "21", WF_POSSESSIVE}}, at(1), 1},
         {"verb of kind 6", {{"make", "20", "26"}}, at(1), 1},
         {"verb of kind 6, sub-class 3", {{"make", "23", "26"}}, at(1), 0},
@@ -276,7 +276,7 @@ TEST_F(PredicatesTest, MarkNounGroupKeepsTheMarkOnTheLastNoun) {
     Build(h, {{"fell", "20"}, {"wall", "10"}});
     MarkNounGroup(c, 1);
     EXPECT_EQ(c.words[2].flags, 0u);
-    Build(h, {{"salt", "10"}, {"and", "55"}, {"pepper", "10"}});
+    Build(h, {{"salt", "10"}, {"and", "56"}, {"pepper", "10"}});
     MarkNounGroup(c, 1);
     EXPECT_EQ(c.words[1].flags & WF_NOUN_GROUP, WF_NOUN_GROUP);
     EXPECT_EQ(c.words[3].flags & WF_NOUN_GROUP, WF_NOUN_GROUP);

@@ -70,6 +70,10 @@ TEST(PhrasalVerbs, AnAdverbParticleAndANounCompoundTakeTheirPhrasesSenses) {
     EngineContext& c = *chain.h.c;
     EXPECT_EQ(Arabic(c, "give"), "تخلى");
     EXPECT_EQ(Arabic(c, "up"), "عن");
+    // The verb conjugates by the table of the sense it took.
+    const WordRecord& give = c.words[Find(c, "give")];
+    EXPECT_EQ(give.grammarRecord, GrammarRecordOf(give.code, c));
+    EXPECT_NE(give.grammarRecord, nullptr);
     chain.Set({"book", "of", "the", "history"});
     chain.Run(ResolvePhrasalVerbs);
     EXPECT_EQ(Arabic(c, "book"), "كتاب");

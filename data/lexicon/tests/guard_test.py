@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Checks what no translation may break, on every golden sentence and on the
+corpus of everyday English in the guard folder:
+
+- digits: every number written in digits comes out with the same digits
+  (a number the Arabic writes as a dual, or a clock hour written as a word,
+  is named in the guard folder's "worded" list);
+- negation: an English sentence with a negation has a negation in its Arabic;
+- script: no Latin letter touches an Arabic letter inside a word;
+- empty: no non-empty line comes back empty;
+- lost words: no dictionary word is left out of the translation unless it is
+  one of the words a rule drops (the guard folder's "dropped" list).
+
+A sentence that fails a check for a reason outside its own fix is listed in
+the guard folder's known-failures file with the check's name and a one-line
+reason; a listed failure that passes is reported, so that the list only
+shrinks."""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+ARABIC = "\u0621-\u064A\u0660-\u0669\u0671-\u06D3"
+LATIN_TOUCHES_ARABIC = re.compile(f"[A-Za-z][{ARABIC}]|[{ARABIC}][A-Za-z]")
+NEGATED_ENGLISH = re.compile(r"\b(not|never|no|nobody|nothing|neither|nor|without|cannot|none|nowhere)\b|n't\b",
+                             re.IGNORECASE)
+# The negation words of the Arabic, as words of their own or with a prefix
+# (و, ف, ب, ل, ك) before them: لا، لم، لن، ليس and its forms, ما، غير، بدون، دون، ألا، إلا.
+NEGATION_WORDS = ("لا", "لم", "لن", "ليس", "ليست", "ليسوا", "ليسا", "ليستا", "لست", "لستِ", "لستم", "لستن",
+                  "لسنا", "لسن", "ما", "غير", "بدون", "دون", "ألا", "أﻻ", "إلا", "لئلا", "كلا", "قط")
+NEGATION = re.compile("(?:^|[\\s(«\"'،.؟!])[وفبلك]?(?:" + "|".join(NEGATION_WORDS) + ")(?=$|[\\s).,،؛؟!»\"'])")
+MARKS = re.compile("[\u064B-\u0652\u0640]")
+DIGITS = re.compile(r"\d+")
+ARABIC_DIGITS = str.maketrans("٠١٢٣٤٥٦٧٨٩", "0123456789")
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            text = line.rstrip("\n")
+            if text.strip() and not text.startswith("#"):
+                yield number, text
+
+
+def golden_sentences(folder):
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".tsv"):
+            for number, line in read_lines(os.path.join(folder, name)):
+                yield f"{name}:{number}", line.split("\t")[0]
+
+
+def corpus_sentences(path):
+    for number, line in read_lines(path):
+        yield f"{os.path.basename(path)}:{number}", line
+
+
+def read_table(path):
+    """Rows of a list file: first field, then the rest (the reason)."""
+    return [line.split("\t") for _, line in read_lines(path)]
+
+
+def failures(english, arabic, lost, worded, dropped):
+    found = []
+    if english.strip() and not arabic.strip():
+        found.append(("empty", "the translation is empty"))
+    plain = MARKS.sub("", arabic)
+    if NEGATED_ENGLISH.search(english) and not NEGATION.search(" " + plain + " "):
+        found.append(("negation", "no negation in the Arabic"))
+    touching = LATIN_TOUCHES_ARABIC.search(plain)
+    if touching:
+        found.append(("script", f"Latin and Arabic letters in one word: {touching.group(0)}"))
+    have = DIGITS.findall(plain.translate(ARABIC_DIGITS))
+    for number in DIGITS.findall(english):
+        if number in have:
+            have.remove(number)
+        elif not any(re.search(pattern, english) for pattern in worded.get(number, [])):
+            found.append(("digits", f"the number {number} is missing"))
+    for item in lost.split():
+        word, _, code = item.rpartition("/")
+        keys = (word.lower(), "code " + code, "code " + code[:1])
+        if any(k in dropped and (dropped[k] is None or re.search(dropped[k], english, re.IGNORECASE)) for k in keys):
+            continue
+        found.append(("lost", f"the word '{word}' ({code}) is left out"))
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--guard", required=True, help="the vamber-guard program")
+    parser.add_argument("--dictionary", required=True)
+    parser.add_argument("--golden", required=True, help="the golden folder")
+    parser.add_argument("--folder", required=True, help="the guard folder: corpus, lists")
+    args = parser.parse_args()
+
+    sentences = list(golden_sentences(args.golden)) + list(
+        corpus_sentences(os.path.join(args.folder, "everyday_corpus.txt")))
+    # The numbers that may come out as words: number, then a pattern of the English it stands in.
+    worded = {}
+    for row in read_table(os.path.join(args.folder, "worded_numbers.tsv")):
+        worded.setdefault(row[0], []).append(row[1])
+    # The words a rule drops: a word, or "code C" / "code CS" for every word of
+    # that class, or class and sub-class; a third field limits the row to the
+    # sentences whose English it matches.
+    dropped = {}
+    for row in read_table(os.path.join(args.folder, "dropped_words.tsv")):
+        key = row[0] if row[0].startswith("code ") else row[0].lower()
+        dropped[key] = row[2] if len(row) > 2 else None
+    known = {}
+    for row in read_table(os.path.join(args.folder, "known_failures.tsv")):
+        if len(row) < 3:
+            sys.exit(f"known_failures.tsv: rows are english<TAB>check<TAB>reason: {row}")
+        known.setdefault(row[0], set()).add(row[1])
+
+    result = subprocess.run([args.guard, "-d", args.dictionary], input="\n".join(s for _, s in sentences) + "\n",
+                            capture_output=True, text=True, encoding="utf-8")
+    if result.returncode not in (0, 1):
+        sys.exit(f"vamber-guard failed ({result.returncode}): {result.stderr}")
+    outputs = result.stdout.split("\n")
+    bad = 0
+    stale = []
+    for i, (where, english) in enumerate(sentences):
+        arabic, _, lost = (outputs[i] if i < len(outputs) else "").partition("\t")
+        checks = failures(english, arabic, lost, worded, dropped)
+        expected = known.get(english, set())
+        for check, what in checks:
+            if check not in expected:
+                bad += 1
+                print(f"FAIL {where} [{check}] {english}\n  {what}\n  got {arabic}")
+        for check in expected - {c for c, _ in checks}:
+            stale.append(f"{english}\t{check}")
+    for line in stale:
+        print(f"PASSES NOW, remove from known_failures.tsv: {line}")
+    print(f"{len(sentences)} sentences, {bad} unexpected failures, {len(stale)} known failures that pass")
+    return 1 if bad or stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,111 @@
+// Times of day and dates: "at ten o'clock", "at 3 pm", "ten past five", "a
+// quarter to nine", "on 22nd June". The hour of a clock time is written after
+// "الساعة" (the dictionary's "o'clock"), and the words around it take their
+// senses of a time, of feature 3 '4': a preposition or copula before it and
+// "past" and "to" in it (في, إنها, و, إلا).
+#include "transfer/chain_words.h"
+#include "transfer/sense_passes.h"
+
+namespace engine {
+namespace {
+
+using xfer::ChainWords;
+
+constexpr char kTimeSense = '4';
+
+bool IsNumberWord(const ChainWords& w, int r) {
+    return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
+}
+bool IsOClock(const ChainWords& w, int r) { return w.TextIs(r, "o'clock"); }
+bool IsDayHalf(const ChainWords& w, int r) { return w.TextIs(r, "pm") || w.TextIs(r, "am") || w.TextIs(r, "a.m."); }
+bool IsMonth(const ChainWords& w, int r) { return w.Is(r, '1') && w.Feat(r, 7) == '3'; }
+bool IsClockPart(const ChainWords& w, int r) { return w.TextIs(r, "quarter") || w.TextIs(r, "half"); }
+bool IsArticle(const ChainWords& w, int r) { return w.Is(r, '6') && w.Text(r).size() == 1 && w.Feat(r, 0) == '3'; }
+
+// The word after r, passing one-letter articles ("at a quarter past").
+int AfterArticles(const ChainWords& w, int r) {
+    int x = w.NextWord(r);
+    for (int n = 0; IsArticle(w, x) && n < kWordRecordCount; ++n) x = w.NextWord(x);
+    return x;
+}
+
+// The start of the clock time whose minutes or hour ends at p: the first of
+// its number words ("twenty-five past six"), or the article before it.
+int StartOf(const ChainWords& w, int p) {
+    int start = p;
+    for (int n = 0; IsNumberWord(w, start) && IsNumberWord(w, w.PrevWord(start)) && n < kWordRecordCount; ++n)
+        start = w.PrevWord(start);
+    const int before = w.PrevWord(start);
+    return IsArticle(w, before) ? before : start;
+}
+
+// Before "ten to five" stands a copula or an auxiliary, or a preposition of
+// time ("at", "by", "until"); after "from" it is a range, and alone a sum.
+bool TakesClockTime(const ChainWords& w, int r) {
+    if (w.Is(r, '8') || w.Is(r, '9')) return true;
+    return w.Is(r, '5') && !w.Sub5Or6(r) && !w.TextIs(r, "from") && !w.TextIs(r, "between") &&
+           !w.TextIs(r, "to");
+}
+
+// "ten past five", "a quarter to nine": t is "past" or "to" between the
+// minutes and the hour, and no noun or adjective follows the hour.
+bool IsClockLink(const ChainWords& w, int t) {
+    const bool past = w.TextIs(t, "past");
+    if (!past && !w.TextIs(t, "to")) return false;
+    const int p = w.PrevWord(t), n = w.NextWord(t);
+    if (!(IsNumberWord(w, p) || IsClockPart(w, p)) || !IsNumberWord(w, n)) return false;
+    const int after = w.NextWord(n);
+    if (w.NounLike(after) || w.Is(after, '3')) return false;
+    return past || TakesClockTime(w, w.PrevWord(StartOf(w, p)));
+}
+
+// "at five", "at 7:30": a number alone after "at" is an hour. A number word
+// of more than one word, or one that counts something, is not.
+bool IsBareHour(const ChainWords& w, int r) {
+    if (!IsNumberWord(w, r)) return false;
+    const int after = w.NextWord(r);
+    return !(IsNumberWord(w, after) || w.NounLike(after) || w.Is(after, '3') || IsOClock(w, after) ||
+             IsDayHalf(w, after) || w.TextIs(after, "past") || w.TextIs(after, "to"));
+}
+
+// "الساعة" before the clock time that starts at r, unless it is there.
+void OClockBefore(ChainWords& w, int r) {
+    const int before = w.Prev(r);
+    if (IsOClock(w, before) || !IsRecordIndex(before)) return;
+    w.Insert(before, "o'clock");
+}
+
+// A date: a day (digits, or the ordinal text the date passes gave its token) before its month.
+bool IsDate(const ChainWords& w, int r) { return IsNumberWord(w, r) && IsMonth(w, w.NextWord(r)); }
+
+}  // namespace
+
+void ChooseTimeSenses(EngineContext& c) {
+    ChainWords w(c);
+    // The clock times: "الساعة" before each, their links and fractions in their senses.
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        const int n = w.NextWord(r);
+        if (IsNumberWord(w, r) && IsOClock(w, n)) {
+            ChainSwapAdjacent(c, r, n);  // "ten o'clock": الساعة العاشرة
+            r = n;
+        } else if (IsNumberWord(w, r) && IsDayHalf(w, n)) {
+            // "am" after an hour is the morning, not the copula.
+            if (w.TextIs(n, "am") && !w.Is(n, '4')) w.Replace(n, "a.m.");
+            OClockBefore(w, r);  // "3 pm": الساعة 3 مساء
+        } else if (w.TextIs(r, "at") && IsBareHour(w, n)) {
+            OClockBefore(w, n);  // "at five", "at 7:30": في الساعة الخامسة
+        } else if (IsClockLink(w, r)) {
+            w.InstallFeature(r, 3, kTimeSense);
+            OClockBefore(w, StartOf(w, w.PrevWord(r)));
+        }
+    }
+    // A preposition before a time or a date ("at" في, "on" في), a copula
+    // before a time ("it is" إنها).
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        const int x = AfterArticles(w, r);
+        if ((w.Is(r, '5') && (IsOClock(w, x) || IsDate(w, x))) || (w.Is(r, '8') && IsOClock(w, x)))
+            w.InstallFeature(r, 3, kTimeSense);
+    }
+}
+
+}  // namespace engine
