@@ -119,6 +119,11 @@ one billion	num.B	مليار	fs=2200000000000
 two billion	num.B	مليارا,ملياران	fs=2200000000000
 million	num.B	مليون,ملايين,مليوناً	fs=2200000000000
 billion	num.B	مليار,مليارات,ملياراً	fs=2200000000000
+# Hundreds, thousands and millions of something: plural nouns (آلاف من الناس).
+hundreds	n.1	مئات	f2=2	f3=3
+thousands	n.1	آلاف	f2=2	f3=3
+millions	n.1	ملايين	f2=2	f3=3
+billions	n.1	مليارات	f2=2	f3=3
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000

@@ -18,20 +18,6 @@ constexpr int kLastDay = 31;
 
 bool IsMonth(const EngineContext& c, int r) { return Cls(c, r) == '1' && Feat(c, r, 7) == '3'; }
 
-// "st", "nd", "rd" or "th": a token's text lies in the sentence, so its form
-// length, not a terminator, tells that it is two characters long; a word the
-// dictionary knows (the bulk has "nd" and "th") is its headword, whose own
-// length tells, since its form length is that of its Arabic.
-bool IsOrdinalSuffix(const EngineContext& c, int r) {
-    if (!IsRealWord(c, r) || c.words[r].sourceText == nullptr) return false;
-    const WordRecord& w = c.words[r];
-    const std::size_t length = Cls(c, r) == '-' ? w.formLength : std::strlen(w.sourceText);
-    if (length != 2) return false;
-    for (const char* suffix : ordinalSuffixes)
-        if (std::strncmp(w.sourceText, suffix, 2) == 0) return true;
-    return false;
-}
-
 bool IsComma(const EngineContext& c, int r) {
     return IsRealWord(c, r) && Cls(c, r) == '-' && c.words[r].formLength == 1 && c.words[r].currentText != nullptr &&
            c.words[r].currentText[0] == ',';
@@ -60,6 +46,20 @@ void DayBeforeMonth(EngineContext& c, int month, int dayFirst, int dayLast) {
 }
 
 }  // namespace
+
+// "st", "nd", "rd" or "th": a token's text lies in the sentence, so its form
+// length, not a terminator, tells that it is two characters long; a word the
+// dictionary knows (the bulk has "nd" and "th") is its headword, whose own
+// length tells, since its form length is that of its Arabic.
+bool IsOrdinalSuffix(const EngineContext& c, int r) {
+    if (!IsRealWord(c, r) || c.words[r].sourceText == nullptr) return false;
+    const WordRecord& w = c.words[r];
+    const std::size_t length = Cls(c, r) == '-' ? w.formLength : std::strlen(w.sourceText);
+    if (length != 2) return false;
+    for (const char* suffix : ordinalSuffixes)
+        if (std::strncmp(w.sourceText, suffix, 2) == 0) return true;
+    return false;
+}
 
 int LeadingValue(const char* text, int length) {
     int value = 0;

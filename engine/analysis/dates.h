@@ -1,7 +1,8 @@
 // The date passes: an English date (day with or without an ordinal suffix,
 // month, optional comma and year) is rewritten so that the day stands before
 // the month, and a day of 1 to 31 with a suffix takes its Arabic text from the
-// dictionary image's string table.
+// dictionary image's string table, which says what the suffix said: the
+// suffix leaves the chain.
 #pragma once
 
 namespace engine {
@@ -15,6 +16,8 @@ void MonthDayOrder(EngineContext& context);
 // Month, day, ordinal suffix, optional comma and year ("June 21st"): both.
 void MonthDayOrdinalOrder(EngineContext& context);
 
+// "st", "nd", "rd" or "th", as a token or as a word the dictionary knows.
+bool IsOrdinalSuffix(const EngineContext& context, int word);
 // A word whose text, over its form length, holds only digits and blanks.
 bool IsDigitWord(const EngineContext& context, int word);
 // The value of the leading digits of the word's text, saturating.

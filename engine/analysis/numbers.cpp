@@ -213,12 +213,9 @@ void FormAfterPhrase(EngineContext& c, int A, int W) {
     }
 }
 
-}  // namespace
-
-void NumberWordCode(EngineContext& c, int W) {
-    if (!Valid(W) || c.words[W].sourceText == nullptr) return;
+// W takes the class-E code of the number word's entry.
+void CodeOfNumberWord(EngineContext& c, int W, const char* word) {
     WordRecord& w = c.words[W];
-    const char* word = NumberWordFor(w.sourceText, w.formLength);
     EntryTexts e;
     // A dictionary without "hundred" counts a hundred and up as "twenty" does.
     if (!LookUpWord(c, word, std::strlen(word), &e) &&
@@ -237,6 +234,13 @@ void NumberWordCode(EngineContext& c, int W) {
         if (!ReadEntry(c, e.next, next)) return;
         e = next;
     }
+}
+
+}  // namespace
+
+void NumberWordCode(EngineContext& c, int W) {
+    if (!Valid(W) || c.words[W].sourceText == nullptr) return;
+    CodeOfNumberWord(c, W, NumberWordFor(c.words[W].sourceText, c.words[W].formLength));
 }
 
 int HyphenPairAsName(EngineContext& c, int W) {
@@ -273,7 +277,15 @@ void MarkNumberTokens(EngineContext& c) {
             if (w.flags & WF_NUMBER) HyphenPairAsName(c, W);
             continue;
         }
-        NumberWordCode(c, W);
+        // "the 4th floor", "the 21st century": digits with an ordinal suffix
+        // count nothing and follow their noun, as "one" does (القرن الـ21); the
+        // suffix goes, the digits say it.
+        if (IsRealWord(c, X) && IsOrdinalSuffix(c, X)) {
+            Unlink(c, X);
+            if (w.sourceText != nullptr) CodeOfNumberWord(c, W, "one");
+        } else {
+            NumberWordCode(c, W);
+        }
         w.flags2 |= WF2_COUNTED_NUMBER;
         if (IsRealWord(c, X) && (Sub(c, X) == 'Z' || Sub(c, X) == 'Y')) {
             w.flags |= WF_HYPHEN_FIRST;

@@ -69,6 +69,12 @@ inline constexpr int kVerbTableSlots = 500;
 inline constexpr int kVerbPatternSlot = 19;
 inline constexpr int kVerbRecordSize = 4104;
 inline constexpr int kImperativeOffset = 2736;
+// The passive forms lie where the active addressing never reaches (form set 1
+// starts 684 bytes late, and form set 2 is read as form set 0), in the same
+// person, gender and number layout (114, 57 and 19 bytes a step): the perfect,
+// then the imperfect's indicative, subjunctive and jussive. A class without a
+// passive leaves them zero.
+inline constexpr int kPassiveOffsets[4] = {1368, 1710, 3420, 3762};
 inline constexpr int kIndexPersonForms = 75544;    // 250 ints: person-form records (1-249)
 inline constexpr int kPersonFormSlots = 250;
 // A person-form record: six texts per person (first, second, third), each

@@ -295,6 +295,16 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     else if (std::strncmp(source, "we ", 3) == 0)
         // "we" is human: the kind is the character '1', as every other call passes a character.
         SetVerbAgreement(c, '1', '3', '1', '1', 0);
+    if (w.flags4 & WF4_CARRIED) {
+        // The verb after it writes what it says (the passive's فُتِحَ for "was
+        // opened"): nothing is written, nor a blank after it, and the word
+        // counts as written.
+        w.flags4 |= WF4_WRITTEN;
+        loop.form[0] = '\0';
+        loop.joinMode = '1';
+        loop.featureJoin = false;
+        return true;
+    }
     loop.fill[0] = '\0';
     c.nounCase = Feat(c, W, 3);
     const OutText fill = OutText::Block(loop.fill);
@@ -330,6 +340,12 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         }
     }
     if (w.gapValue2 & 0x40) loop.ApplyOwnBits(static_cast<std::uint32_t>(w.gapValue2));
+    // "It was ten o'clock": the subject of the copula is the hour word after
+    // it, a feminine noun, not the "it" before it (كانت الساعة العاشرة).
+    const int after = gen::Next(c, W);
+    if (gen::IsRealWord(c, after) && std::strcmp(gen::Source(c, after), "o'clock") == 0 &&
+        c.agreement[kAgreePerson] == '3')
+        SetVerbAgreement(c, '2', '1', 0, '3', W);
 
     char code[3] = {}, second[3] = {};
     const bool hasCode = ChooseAuxiliaryCode(c, W, code, &loop.joinMode) != 0;

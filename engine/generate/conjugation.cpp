@@ -7,6 +7,7 @@
 #include "generate/letters.h"
 #include "generate/noun_agreement.h"
 #include "generate/output_text.h"
+#include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
@@ -98,6 +99,40 @@ void FillTakesObliqueEnding(EngineContext& c, int w) {
     if (end < 2 || Byte(fill + end - 1) != ar::kNun) return;
     const unsigned char before = Byte(fill + end - 2);
     if (before == ar::kWaw || before == ar::kAlef) fill[end - 2] = static_cast<char>(ar::kYa);
+}
+
+constexpr char kNotPast[] = "\xE1\xE3 ";     // "لم "
+constexpr char kNotPresent[] = "\xE1\xC7 ";  // "لا "
+constexpr char kTamma[] = "\xCA\xE3";        // "تم"
+constexpr char kYatimmu[] = "\xED\xCA\xE3";  // "يتم"
+
+// The block of passive patterns a passive verb takes: 0 the perfect, then the
+// imperfect's indicative, subjunctive and jussive.
+int PassiveBlock(const EngineContext& c, const WordRecord& r) {
+    if (r.flags4 & WF4_PASSIVE_PERFECT) return 0;
+    if (r.flags4 & WF4_NEGATED_PAST) return 3;
+    if (r.flags4 & WF4_PASSIVE_MOOD) {
+        if (c.agreement[kAgreeMood] == '2') return 2;
+        if (c.agreement[kAgreeMood] == '3') return 3;
+    }
+    return 1;
+}
+
+// True when the record holds a pattern at the offset.
+bool HasPattern(const EngineContext& c, const std::uint8_t* record, int offset) {
+    return record != nullptr && offset >= 0 &&
+           offset < std::min<std::int32_t>(ImageRoomFrom(c, record), data::kVerbRecordSize) &&
+           record[offset] != 0;
+}
+
+// The verbal noun of the verb whose translation ends in its record number, or null.
+const char* VerbalNounOf(const EngineContext& c, const char* text) {
+    if (text == nullptr) return nullptr;
+    const char* p = text;
+    while (*p && !IsDigitChar(Byte(p))) ++p;
+    if (std::strlen(p) > 4) p += std::strlen(p) - 4;
+    const char* field = MitRecordField(c, 1, p);
+    return field && field[0] ? field : nullptr;
 }
 
 }  // namespace
@@ -293,9 +328,37 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         const int p = SelectVerbPerson(c, w) - '1';
         if (c.agreement[kAgreeMood] != moodBefore) m = std::max(0, c.agreement[kAgreeMood] - '1');
         g = neutral ? 0 : std::max(0, c.agreement[kAgreeGender] - '1');
-        if (c.agreement[kAgreeMood] != '5' && std::strchr(gen::Source(c, w), '*') == nullptr)
+        if (c.agreement[kAgreeMood] != '5' && std::strchr(gen::Source(c, w), '*') == nullptr &&
+            !(r.flags4 & WF4_PASSIVE))
             SelectSenseWithFeature(c, static_cast<char>('1' + v), w, 0);
         offset = PatternOffset(v, m, p, g, n);
+        if (r.flags4 & WF4_PASSIVE) {
+            const int block = PassiveBlock(c, r);
+            if (r.flags4 & WF4_NEGATED_PAST) out.Put(d, kNotPast);
+            if (r.flags4 & WF4_NEGATED_PRESENT) out.Put(d, kNotPresent);
+            const int passive = data::kPassiveOffsets[block] + 114 * p + 57 * g + 19 * n;
+            if (HasPattern(c, r.grammarRecord, passive)) {
+                offset = passive;
+            } else if (const char* noun = VerbalNounOf(c, r.currentText)) {
+                // A verb whose class has no passive: تم and its verbal noun, the
+                // subject after it (تم إصلاح السيارة) or, standing before, named
+                // by its suffix (السيارة تم إصلاحها).
+                out.Put(d, block == 0 ? kTamma : kYatimmu);
+                out.Put(d, " ", 1);
+                if (!(r.flags4 & WF4_FRONTED_VERB)) {
+                    // A suffix turns the verbal noun's final ة into ت (كتابتها).
+                    const std::size_t k = std::strlen(noun);
+                    const bool taMarbuta = k > 0 && Byte(noun + k - 1) == ar::kTaMarbuta;
+                    out.Put(d, noun, taMarbuta ? k - 1 : k);
+                    if (taMarbuta) out.PutChar(d, static_cast<char>(ar::kTa));
+                    out.Put(d, AttachedPronounOfAgreement(c));
+                } else {
+                    out.Put(d, noun);
+                }
+                c.genStateB = 0;
+                return;
+            }
+        }
     } else {
         if (const char* colon = r.currentText ? std::strchr(r.currentText, ':') : nullptr) {
             const char* p = colon + 1;

@@ -30,6 +30,12 @@ bool StartsWithDigit(const EngineContext& c, int r) {
     return IsDigitChar(static_cast<unsigned char>(s[0]));
 }
 
+// The digit token "1".
+bool IsDigitOne(const EngineContext& c, int r) {
+    const WordRecord& w = c.words[r];
+    return w.formLength == 1 && w.currentText != nullptr && w.currentText[0] == '1';
+}
+
 // A digit token's text is its current text over its form length.
 bool IsDecimal(const EngineContext& c, int r) {
     const WordRecord& w = c.words[r];
@@ -198,8 +204,8 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
     else if (HasSingular(c, n.counted))
         c.words[L].wordExtra = Feat(c, n.counted, 6);
     // The digit 1 stays before its noun, as it is written (1 كتاب); the digit
-    // 2 goes with its noun's dual.
-    if (!both && (pluralForm || !StartsWithDigit(c, G))) MoveGroup(c, G, n.stop);
+    // 2 goes with its noun's dual, and an ordinal's digits after their noun (القرن الـ21).
+    if (!both && (pluralForm || !IsDigitOne(c, G))) MoveGroup(c, G, n.stop);
     return n.stop;
 }
 

@@ -11,6 +11,7 @@
 #include "generate/conjugation.h"
 #include "generate/auxiliary_output.h"
 #include "generate/clause_particles.h"
+#include "generate/pronoun_forms.h"
 #include "generate/pronoun_output.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/noun_endings.h"
@@ -55,19 +56,9 @@ const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
     // A pronoun written with its copula ("they are") sets the agreement as well.
     const bool pronounWithCopula = p > 0 && Cls(c, p) == '8' && Feat(c, p, 3) != '0';
     if (p <= 0 || !(IsNounLikeWord(c, p) || Cls(c, p) == '7' || pronounWithCopula)) return nullptr;
-    const char gender = c.agreement[kAgreeGender];
-    const char number = c.agreement[kAgreeNumber];
-    const char person = c.agreement[kAgreePerson];
-    if (person == '1') return number == '1' ? nullptr : "\xE4\xC7";  // نا
-    if (person == '2') {
-        if (number == '2') return "\xDF\xE3\xC7";                // كما
-        if (number == '3') return gender == '2' ? "\xDF\xE4" : "\xDF\xE3";  // كن, كم
-        return nullptr;
-    }
-    if (number == '2') return "\xE5\xE3\xC7";  // هما
-    if (number == '3' && c.agreement[kAgreeKind] == '1') return gender == '2' ? "\xE5\xE4" : "\xE5\xE3";  // هن, هم
-    if (number == '3' || gender == '2') return "\xE5\xC7";  // ها
-    return "\xE5";                                           // ه
+    // "all" of one first or second person has no suffix.
+    if (c.agreement[kAgreePerson] != '3' && c.agreement[kAgreeNumber] == '1') return nullptr;
+    return AttachedPronounOfAgreement(c);
 }
 
 }  // namespace

@@ -90,6 +90,23 @@ const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, ch
     return entries[0];
 }
 
+const char* AttachedPronounOfAgreement(const EngineContext& c) {
+    const char gender = c.agreement[kAgreeGender];
+    const char number = c.agreement[kAgreeNumber];
+    const char person = c.agreement[kAgreePerson];
+    if (person == '1') return number == '1' ? "\xED" : "\xE4\xC7";  // ي, نا
+    if (person == '2') {
+        if (number == '2') return "\xDF\xE3\xC7";                           // كما
+        if (number == '3') return gender == '2' ? "\xDF\xE4" : "\xDF\xE3";  // كن, كم
+        return "\xDF";                                                      // ك
+    }
+    if (number == '2') return "\xE5\xE3\xC7";  // هما
+    if (number == '3' && c.agreement[kAgreeKind] == '1')
+        return gender == '2' ? "\xE5\xE4" : "\xE5\xE3";     // هن, هم
+    if (number == '3' || gender == '2') return "\xE5\xC7";  // ها
+    return "\xE5";                                          // ه
+}
+
 char PronounPerson(EngineContext& c, int u) {
     const int b = gen::Prev(c, u);
     if (Sub(c, u) == '1' && gen::IsRealWord(c, b) &&

@@ -22,6 +22,9 @@ struct OutText;
 // attached kind wanted instead.
 const char* SelectPronounEntry(EngineContext& context, const unsigned char* record, char kind, int pronoun,
                                const OutText* out = nullptr, char* s = nullptr);
+// The attached pronoun of the current agreement's person, gender and number
+// (ني... ه, ها, هما, هم, هن; a non-human plural ها).
+const char* AttachedPronounOfAgreement(const EngineContext& context);
 // The person ('1'-'3') a pronoun gives the agreement.
 char PronounPerson(EngineContext& context, int pronoun);
 // The object suffix of a pronoun after a word that takes one, into dest; 1 when written.

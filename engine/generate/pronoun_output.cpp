@@ -250,6 +250,45 @@ bool AndOrNext(const EngineContext& c, int W) {
     return gen::IsRealWord(c, n) && IsPrepositionSub5Or6(c, n) != 0;
 }
 
+// W follows "and" or "or" after an object pronoun ("her and him", "me and
+// you"), or after a preposition's or verb's object: W is an object as well.
+bool ObjectJoinedByAndOr(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    if (joiner <= 0 || !IsPrepositionSub5Or6(c, joiner)) return false;
+    const int partner = gen::PrevWord(c, joiner);
+    if (partner <= 0 || Cls(c, partner) != '7') return false;
+    // "you" and "it" are objects after a verb too ("I love you and them").
+    const int verb = gen::PrevWord(c, partner);
+    return Sub(c, partner) != '0' || (verb > 0 && Cls(c, verb) == '2');
+}
+
+// W follows "and" or "or" as one of the subjects joined ("my sister and I"):
+// after a noun or a pronoun, or before no verb of its own. "and I never
+// steal" opens a clause whose verb carries W.
+bool JoinedSubject(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    if (joiner <= 0 || !IsPrepositionSub5Or6(c, joiner)) return false;
+    const int partner = gen::PrevWord(c, joiner);
+    if (partner > 0 && (IsNounLikeWord(c, partner) || Cls(c, partner) == '7')) return true;
+    const int n = gen::Next(c, W);
+    const bool verb = gen::IsRealWord(c, n) && (Cls(c, n) == '2' || (Cls(c, n) == '9' && Sub(c, n) != '1'));
+    return !verb;
+}
+
+// "ل" and the possessive's attached form (له, لها): the owner standing alone.
+// False at the output bound.
+bool WriteOwnedBy(OutputLoop& loop, const char* entry) {
+    const std::size_t length = std::strlen(entry + 3);
+    char text[16];
+    if (length + 2 > sizeof text) return true;
+    text[0] = static_cast<char>(ar::kLam);
+    std::memcpy(text + 1, entry + 3, length + 1);
+    if (!loop.Fits(length + 2)) return false;
+    AppendWordText(loop.c, loop.out, loop.pos, text, length + 1, 0);
+    loop.joinMode = '2';
+    return true;
+}
+
 // The detached object pronoun: إيا and the attached form ("ني" is "ي" there:
 // إياي). False at the output bound; nothing is written without an entry.
 bool WriteDetachedObject(OutputLoop& loop, const char* entry) {
@@ -395,8 +434,8 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             stopped = true;
             return entry;
         }
-    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || (before > 0 && IsPrepositionSub5Or6(c, before))) &&
-               Sub(c, W) == '0' && entry[0] == '2') {
+    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || JoinedSubject(c, W)) && Sub(c, W) == '0' &&
+               entry[0] == '2' && !ObjectJoinedByAndOr(c, W)) {
         // A subject with no verb of its own to carry its person: after "and"
         // or "or" ("my sister and I" أختي وأنا), or before a word the
         // dictionary lacks (هي phoned).
@@ -406,9 +445,12 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         }
         AppendWordText(c, loop.out, loop.pos, entry + 3, std::strlen(entry + 3), W);
         loop.joinMode = '2';
-    } else if (before > 0 && IsUnknownLetterWord(c, before) && Sub(c, W) != '0') {
-        // An object after such a word cannot be its suffix: it takes the
-        // detached object form (إياه, إيانا), never glued to Latin letters.
+    } else if (before > 0 && (IsUnknownLetterWord(c, before)
+                                  ? Sub(c, W) != '0'
+                                  : IsPrepositionSub5Or6(c, before) && (Sub(c, W) == '1' || ObjectJoinedByAndOr(c, W)))) {
+        // An object after such a word, or after "and" or "or" ("We saw her and
+        // him."), cannot be its suffix: it takes the detached object form
+        // (إياه, وإياه), never glued to Latin letters.
         if (!WriteDetachedObject(loop, SelectPronounEntry(c, w.grammarRecord, '1', W))) {
             stopped = true;
             return entry;
@@ -462,8 +504,14 @@ bool WritePronounBranch(OutputLoop& loop) {
         if (together) {
             if (!WriteTogether(loop, N)) return false;
             agreementStep = false;
-        } else if (g[0] == '3' && before > 0 && IsUnknownLetterWord(c, before)) {
-            // After a word written as typed: the detached object (إياها).
+        } else if (g[0] == '2' && before > 0 && Cls(c, before) == '9' && (ClauseEndsAfter(c, W) || AndOrNext(c, W))) {
+            // A possessive with no noun after it stands alone after the copula
+            // ("The box is his."): ل with its suffix (له), as "mine" is لي.
+            entry = SelectPronounEntry(c, g, '2', W, &loop.out, loop.pos);
+            if (entry != nullptr && !WriteOwnedBy(loop, entry)) return false;
+        } else if (g[0] == '3' && before > 0 && (IsUnknownLetterWord(c, before) || ObjectJoinedByAndOr(c, W))) {
+            // After a word written as typed, or joined to an object by "and":
+            // the detached object (إياها, وإياها).
             entry = SelectPronounEntry(c, g, '1', W);
             if (!WriteDetachedObject(loop, entry)) return false;
         } else {

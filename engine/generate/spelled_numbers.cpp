@@ -5,6 +5,7 @@
 
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
+#include "tokenise/chain.h"
 #include "text/string_helpers.h"
 
 namespace engine {
@@ -175,7 +176,40 @@ bool MultiplierJoins(const EngineContext& c, int head, int x) {
     return false;
 }
 
+namespace {
+
+// "twenty-one thousand": the dictionary's "one thousand" after tens is the
+// unit of those tens and the scale word, two words again. Returns the record
+// that now ends the stretch that ended at last.
+int SplitWholeScalesAfterTens(EngineContext& c, int head, int last) {
+    Walk walk;
+    for (int x = Next(c, head); IsRealWord(c, x) && walk.Step(); x = Next(c, x)) {
+        const Cardinal w = CardinalOf(c, x);
+        if (w.kind == kWholeScale && CardinalOf(c, Prev(c, x)).kind == kTens) {
+            char unit[8];
+            const char* s = Source(c, x);
+            const std::size_t n = std::strcspn(s, " ");
+            if (n >= sizeof unit || s[n] == '\0') return last;
+            std::memcpy(unit, s, n);
+            unit[n] = '\0';
+            const char* scale = kScales[w.value - 1];
+            const bool wasLast = x == last;
+            // The unit's entry in place of the whole word, the scale's after it.
+            const int unitWord = ChainInsertWord(c, x, unit, 0, 0);
+            const int scaleWord = unitWord != 0 ? ChainInsertWord(c, unitWord, scale, 1, 0) : 0;
+            if (scaleWord == 0) return last;
+            if (wasLast) last = scaleWord;
+            x = scaleWord;
+        }
+        if (x == last) break;
+    }
+    return last;
+}
+
+}  // namespace
+
 bool ArrangeSpelledNumber(EngineContext& c, int head, int last, SpelledNumber* number) {
+    last = SplitWholeScalesAfterTens(c, head, last);
     int records[kMaxWords];
     Cardinal words[kMaxWords];
     bool multiplies[kMaxWords];
@@ -233,8 +267,12 @@ void FinishSpelledNumber(EngineContext& c, const SpelledNumber& number, bool nou
     ForEachGroupWord(c, number.head, [&](int r) {
         const Cardinal w = CardinalOf(c, r);
         if (w.kind == kScale || w.dual) {
+            // A dual stands in construct before its noun, or before the scale word it counts (مائتا ألف).
+            const int next = r == number.head ? c.words[r].detachedRun : c.words[r].next;
+            const bool scaleAfter = r != number.last && IsRecordIndex(next) && CardinalOf(c, next).kind == kScale &&
+                                    !(c.words[next].flags & WF_AND_BEFORE);
             ChooseMultiplierForm(c, r, w, r == number.head ? Cardinal{} : previous, previousSub,
-                                 r == number.last && nounFollows);
+                                 (r == number.last && nounFollows) || scaleAfter);
         } else if (w.kind == kWholeScale) {
             ChooseForm(c, r, 0);
         } else if (!counting) {

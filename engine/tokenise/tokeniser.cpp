@@ -846,8 +846,16 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const char* beforeCode = c_.words[before].code;
     const char beforeClass = ClassOfCode(beforeCode), beforeSub = SubOfCode(beforeCode);
     bool cut = false;
+    // Adverbs between an auxiliary and its verb ("was also seen", "has already
+    // eaten") keep the verb in the auxiliary's chunk, as it would be without them.
+    char lastClass = st_.lastClass;
+    for (int r = before, n = 0; lastClass == '4' && IsRecordIndex(r) && r != head_ && n < kWordRecordCount;
+         r = c_.words[r].prev, ++n) {
+        const char k = ClassOfCode(c_.words[r].code);
+        if (k != '4') lastClass = k;
+    }
     if (cls == '2') {
-        cut = st_.lastClass != '9' && st_.lastClass != '5' && !OpensWithNeither(c_, head_) &&
+        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));

@@ -162,5 +162,15 @@ inline constexpr uint32_t WF4_FRONTED_VERB = 0x8;  // a verb moved before its su
 // Set by generation on the words of each step of the output loop that wrote
 // text: a word left without it was written by nothing (the guard tool reads it).
 inline constexpr uint32_t WF4_WRITTEN = 0x10;
+// A verb in the passive, and how: its perfect, its imperfect after لم (the
+// jussive) or لا, its imperfect in the mood the words before it give (a bare
+// "be": "will be", "can be"), else the indicative.
+inline constexpr uint32_t WF4_PASSIVE = 0x20;
+inline constexpr uint32_t WF4_PASSIVE_PERFECT = 0x40;
+inline constexpr uint32_t WF4_NEGATED_PAST = 0x80;
+inline constexpr uint32_t WF4_NEGATED_PRESENT = 0x100;
+inline constexpr uint32_t WF4_PASSIVE_MOOD = 0x200;
+// An auxiliary whose sense the verb after it carries: nothing of it is written.
+inline constexpr uint32_t WF4_CARRIED = 0x400;
 
 }  // namespace engine

@@ -116,11 +116,14 @@ bool BecomeNegation(ChainWords& w, int r, int v) {
 }
 
 // The last word of the clause that the word r stands in: the word before a
-// punctuation token, a conjunction, a relative or the chunk's end.
+// punctuation token, a conjunction, a relative, "and" or "or" before a new
+// subject or verb ("and I never steal"), or the chunk's end.
 int ClauseLastWord(const ChainWords& w, int r) {
     int last = r;
     for (int x = w.NextWord(r), n = 0; x && n < kWordRecordCount; x = w.NextWord(x), ++n) {
         if (w.BeginsWithPunctuation(x) || w.Is(x, '8') || w.Is(x, 'D')) break;
+        const int after = w.NextWord(x);
+        if (w.Sub5Or6(x) && (w.CodeIs(after, "70") || w.Is(after, '2') || w.Is(after, '9'))) break;
         last = x;
     }
     return last;

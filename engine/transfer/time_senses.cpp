@@ -59,10 +59,32 @@ bool IsClockLink(const ChainWords& w, int t) {
     return past || TakesClockTime(w, w.PrevWord(StartOf(w, p)));
 }
 
-// "at five", "at 7:30": a number alone after "at" is an hour. A number word
-// of more than one word, or one that counts something, is not.
+// The number words one to twelve and the digits 0 to 24, which name the
+// hours, and a digit token such as "7:30".
+bool IsHourWord(const ChainWords& w, int r) {
+    static const char* const kHours[] = {"one", "two", "three", "four",   "five",  "six",
+                                         "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    if (w.Is(r, '-')) return IsNumberWord(w, r);
+    if (!w.Is(r, 'E')) return false;
+    const std::string_view t = w.Text(r);
+    if (!t.empty() && t[0] >= '0' && t[0] <= '9') {
+        int value = 0;
+        for (char ch : t) {
+            if (ch < '0' || ch > '9') return false;
+            value = value * 10 + (ch - '0');
+            if (value > 24) return false;
+        }
+        return true;
+    }
+    for (const char* hour : kHours)
+        if (t == hour) return true;
+    return false;
+}
+
+// "at five", "at 7:30": an hour alone after "at". A number of more than one
+// word, or one that counts something, is not.
 bool IsBareHour(const ChainWords& w, int r) {
-    if (!IsNumberWord(w, r)) return false;
+    if (!IsHourWord(w, r)) return false;
     const int after = w.NextWord(r);
     return !(IsNumberWord(w, after) || w.NounLike(after) || w.Is(after, '3') || IsOClock(w, after) ||
              IsDayHalf(w, after) || w.TextIs(after, "past") || w.TextIs(after, "to"));

@@ -7,6 +7,7 @@
 #include "transfer/adverb_placement.h"
 #include "transfer/clause_order.h"
 #include "transfer/local_reordering.h"
+#include "transfer/passive_verbs.h"
 #include "transfer/runs.h"
 #include "transfer/sense_passes.h"
 #include "transfer/word_rules.h"
@@ -50,6 +51,7 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"AttachAdverbRuns", AttachAdverbRuns, C::Always},
     {"AttachPossessivePronouns", AttachPossessivePronouns, C::Always},
     {"NoteClauseVerbFeature", NoteClauseVerbFeature, C::Always},
+    {"MarkPassiveVerbs", MarkPassiveVerbs, C::Always},
     {"FrontVerbs", FrontVerbs, C::Always},
     {"MarkPrepositionalChains", MarkPrepositionalChains, C::Always},
     {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},

@@ -1,6 +1,8 @@
 # Conjugation classes. Patterns are fully vowelled; a digit is that letter of the verb's
 # stem (its unvowelled 3rd person masculine singular perfect), '~' the person prefix,
 # '+' the slot's ending. Verb-table index 45 is kept for "let".
+# The passive (passive-perfect, passive-imperfect) takes the active endings; a
+# class without one ("come") has its passive written with تم and the verbal noun.
 [conj]
 ending	perfect	3ms=َ	3fs=َتْ	3md=َا	3fd=َتَا	3mp=ُوا	3fp=ْنَ	2ms=ْتَ	2fs=ْتِ	2d=ْتُمَا	2mp=ْتُمْ	2fp=ْتُنَّ	1s=ْتُ	1p=ْنَا
 ending	indicative	3ms=ُ	3fs=ُ	3md=َانِ	3fd=َانِ	3mp=ُونَ	3fp=ْنَ	2ms=ُ	2fs=ِينَ	2d=َانِ	2mp=ُونَ	2fp=ْنَ	1s=ُ	1p=ُ
@@ -14,24 +16,32 @@ class	1	a-u
 stem	perfect	*	1َ2َ3+
 stem	imperfect	*	~َ1ْ2ُ3+
 stem	imperative	*	اُ1ْ2ُ3+
+stem	passive-perfect	*	1ُ2ِ3+
+stem	passive-imperfect	*	~ُ1ْ2َ3+
 
 # جلس يجلس: sit
 class	2	a-i
 stem	perfect	*	1َ2َ3+
 stem	imperfect	*	~َ1ْ2ِ3+
 stem	imperative	*	اِ1ْ2ِ3+
+stem	passive-perfect	*	1ُ2ِ3+
+stem	passive-imperfect	*	~ُ1ْ2َ3+
 
 # فتح يفتح: open; قرأ يقرأ: read
 class	3	a-a
 stem	perfect	*	1َ2َ3+
 stem	imperfect	*	~َ1ْ2َ3+
 stem	imperative	*	اِ1ْ2َ3+
+stem	passive-perfect	*	1ُ2ِ3+
+stem	passive-imperfect	*	~ُ1ْ2َ3+
 
 # شرب يشرب: drink
 class	4	i-a
 stem	perfect	*	1َ2ِ3+
 stem	imperfect	*	~َ1ْ2َ3+
 stem	imperative	*	اِ1ْ2َ3+
+stem	passive-perfect	*	1ُ2ِ3+
+stem	passive-imperfect	*	~ُ1ْ2َ3+
 
 # قال يقول: say
 class	5	hollow-u
@@ -41,6 +51,10 @@ stem	imperfect	V	~َ1ُو3+
 stem	imperfect	C	~َ1ُ3+
 stem	imperative	V	1ُو3+
 stem	imperative	C	1ُ3+
+stem	passive-perfect	V	1ِي3+
+stem	passive-perfect	C	1ِ3+
+stem	passive-imperfect	V	~ُ1َا3+
+stem	passive-imperfect	C	~ُ1َ3+
 
 # باع يبيع: sell
 class	6	hollow-i
@@ -50,6 +64,10 @@ stem	imperfect	V	~َ1ِي3+
 stem	imperfect	C	~َ1ِ3+
 stem	imperative	V	1ِي3+
 stem	imperative	C	1ِ3+
+stem	passive-perfect	V	1ِي3+
+stem	passive-perfect	C	1ِ3+
+stem	passive-imperfect	V	~ُ1َا3+
+stem	passive-imperfect	C	~ُ1َ3+
 
 # نام ينام: sleep
 class	7	hollow-a
@@ -59,6 +77,10 @@ stem	imperfect	V	~َ1َا3+
 stem	imperfect	C	~َ1َ3+
 stem	imperative	V	1َا3+
 stem	imperative	C	1َ3+
+stem	passive-perfect	V	1ِي3+
+stem	passive-perfect	C	1ِ3+
+stem	passive-imperfect	V	~ُ1َا3+
+stem	passive-imperfect	C	~ُ1َ3+
 
 # مشى يمشي: walk
 class	8	defective-i
@@ -87,6 +109,22 @@ stem	imperative	2fs	اِ1ْ2ِي
 stem	imperative	2d	اِ1ْ2ِيَا
 stem	imperative	2mp	اِ1ْ2ُوا
 stem	imperative	2fp	اِ1ْ2ِينَ
+stem	passive-perfect	*	1ُ2ِي+
+stem	passive-perfect	3mp	1ُ2ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1ْ2َى
+stem	passive-indicative	3md,3fd,2d	~ُ1ْ2َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1ْ2َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1ْ2َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1ْ2َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1ْ2َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1ْ2َوْا
+stem	passive-subjunctive	2fs	~ُ1ْ2َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1ْ2َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1ْ2َ
+stem	passive-jussive	3md,3fd,2d	~ُ1ْ2َيَا
+stem	passive-jussive	3mp,2mp	~ُ1ْ2َوْا
+stem	passive-jussive	2fs	~ُ1ْ2َيْ
+stem	passive-jussive	3fp,2fp	~ُ1ْ2َيْنَ
 
 # دعا يدعو: call
 class	9	defective-u
@@ -116,6 +154,22 @@ stem	imperative	2fs	اُ1ْ2ِي
 stem	imperative	2d	اُ1ْ2ُوَا
 stem	imperative	2mp	اُ1ْ2ُوا
 stem	imperative	2fp	اُ1ْ2ُونَ
+stem	passive-perfect	*	1ُ2ِي+
+stem	passive-perfect	3mp	1ُ2ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1ْ2َى
+stem	passive-indicative	3md,3fd,2d	~ُ1ْ2َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1ْ2َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1ْ2َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1ْ2َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1ْ2َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1ْ2َوْا
+stem	passive-subjunctive	2fs	~ُ1ْ2َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1ْ2َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1ْ2َ
+stem	passive-jussive	3md,3fd,2d	~ُ1ْ2َيَا
+stem	passive-jussive	3mp,2mp	~ُ1ْ2َوْا
+stem	passive-jussive	2fs	~ُ1ْ2َيْ
+stem	passive-jussive	3fp,2fp	~ُ1ْ2َيْنَ
 
 # نسي ينسى: forget
 class	10	defective-a
@@ -148,6 +202,22 @@ stem	imperative	2fs	اِ1ْ2َيْ
 stem	imperative	2d	اِ1ْ2َيَا
 stem	imperative	2mp	اِ1ْ2َوْا
 stem	imperative	2fp	اِ1ْ2َيْنَ
+stem	passive-perfect	*	1ُ2ِي+
+stem	passive-perfect	3mp	1ُ2ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1ْ2َى
+stem	passive-indicative	3md,3fd,2d	~ُ1ْ2َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1ْ2َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1ْ2َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1ْ2َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1ْ2َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1ْ2َوْا
+stem	passive-subjunctive	2fs	~ُ1ْ2َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1ْ2َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1ْ2َ
+stem	passive-jussive	3md,3fd,2d	~ُ1ْ2َيَا
+stem	passive-jussive	3mp,2mp	~ُ1ْ2َوْا
+stem	passive-jussive	2fs	~ُ1ْ2َيْ
+stem	passive-jussive	3fp,2fp	~ُ1ْ2َيْنَ
 
 # مد يمد: extend
 class	11	doubled-u
@@ -157,24 +227,34 @@ stem	imperfect	V	~َ1ُ2ّ+
 stem	imperfect	C	~َ1ْ2ُ2+
 stem	imperative	V	1ُ2ّ+
 stem	imperative	C	اُ1ْ2ُ2+
+stem	passive-perfect	V	1ُ2ّ+
+stem	passive-perfect	C	1ُ2ِ2+
+stem	passive-imperfect	V	~ُ1َ2ّ+
+stem	passive-imperfect	C	~ُ1ْ2َ2+
 
 # علم يعلم: teach
 class	12	II
 stem	perfect	*	1َ2َّ3+
 stem	imperfect	*	~ُ1َ2ِّ3+
 stem	imperative	*	1َ2ِّ3+
+stem	passive-perfect	*	1ُ2ِّ3+
+stem	passive-imperfect	*	~ُ1َ2َّ3+
 
 # ساعد يساعد: help
 class	13	III
 stem	perfect	*	1َا3َ4+
 stem	imperfect	*	~ُ1َا3ِ4+
 stem	imperative	*	1َا3ِ4+
+stem	passive-perfect	*	1ُو3ِ4+
+stem	passive-imperfect	*	~ُ1َا3َ4+
 
 # أرسل يرسل: send
 class	14	IV
 stem	perfect	*	أَ2ْ3َ4+
 stem	imperfect	*	~ُ2ْ3ِ4+
 stem	imperative	*	أَ2ْ3ِ4+
+stem	passive-perfect	*	أُ2ْ3ِ4+
+stem	passive-imperfect	*	~ُ2ْ3َ4+
 
 # أراد يريد: want
 class	15	IV-hollow
@@ -184,6 +264,10 @@ stem	imperfect	V	~ُ2ِي4+
 stem	imperfect	C	~ُ2ِ4+
 stem	imperative	V	أَ2ِي4+
 stem	imperative	C	أَ2ِ4+
+stem	passive-perfect	V	أُ2ِي4+
+stem	passive-perfect	C	أُ2ِ4+
+stem	passive-imperfect	V	~ُ2َا4+
+stem	passive-imperfect	C	~ُ2َ4+
 
 # أعطى يعطي: give
 class	16	IV-defective
@@ -212,6 +296,22 @@ stem	imperative	2fs	أَ2ْ3ِي
 stem	imperative	2d	أَ2ْ3ِيَا
 stem	imperative	2mp	أَ2ْ3ُوا
 stem	imperative	2fp	أَ2ْ3ِينَ
+stem	passive-perfect	*	أُ2ْ3ِي+
+stem	passive-perfect	3mp	أُ2ْ3ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ2ْ3َى
+stem	passive-indicative	3md,3fd,2d	~ُ2ْ3َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ2ْ3َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ2ْ3َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ2ْ3َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ2ْ3َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ2ْ3َوْا
+stem	passive-subjunctive	2fs	~ُ2ْ3َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ2ْ3َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ
+stem	passive-jussive	3md,3fd,2d	~ُ2ْ3َيَا
+stem	passive-jussive	3mp,2mp	~ُ2ْ3َوْا
+stem	passive-jussive	2fs	~ُ2ْ3َيْ
+stem	passive-jussive	3fp,2fp	~ُ2ْ3َيْنَ
 
 # أحب يحب: love
 class	17	IV-doubled
@@ -221,24 +321,34 @@ stem	imperfect	V	~ُ2ِ3ّ+
 stem	imperfect	C	~ُ2ْ3ِ3+
 stem	imperative	V	أَ2ِ3ّ+
 stem	imperative	C	أَ2ْ3ِ3+
+stem	passive-perfect	V	أُ2ِ3ّ+
+stem	passive-perfect	C	أُ2ْ3ِ3+
+stem	passive-imperfect	V	~ُ2َ3ّ+
+stem	passive-imperfect	C	~ُ2ْ3َ3+
 
 # تكلم يتكلم: speak
 class	18	V
 stem	perfect	*	1َ2َ3َّ4+
 stem	imperfect	*	~َ1َ2َ3َّ4+
 stem	imperative	*	1َ2َ3َّ4+
+stem	passive-perfect	*	1ُ2ُ3ِّ4+
+stem	passive-imperfect	*	~ُ1َ2َ3َّ4+
 
 # تعاون يتعاون: cooperate
 class	19	VI
 stem	perfect	*	1َ2َا4َ5+
 stem	imperfect	*	~َ1َ2َا4َ5+
 stem	imperative	*	1َ2َا4َ5+
+stem	passive-perfect	*	1ُ2ُو4ِ5+
+stem	passive-imperfect	*	~ُ1َ2َا4َ5+
 
 # انتظر ينتظر: wait; انطلق ينطلق: set off
 class	20	VIII
 stem	perfect	*	اِ2ْ3َ4َ5+
 stem	imperfect	*	~َ2ْ3َ4ِ5+
 stem	imperative	*	اِ2ْ3َ4ِ5+
+stem	passive-perfect	*	اُ2ْ3ُ4ِ5+
+stem	passive-imperfect	*	~ُ2ْ3َ4َ5+
 
 # اشترى يشتري: buy
 class	21	VIII-defective
@@ -267,6 +377,22 @@ stem	imperative	2fs	اِ2ْ3َ4ِي
 stem	imperative	2d	اِ2ْ3َ4ِيَا
 stem	imperative	2mp	اِ2ْ3َ4ُوا
 stem	imperative	2fp	اِ2ْ3َ4ِينَ
+stem	passive-perfect	*	اُ2ْ3ُ4ِي+
+stem	passive-perfect	3mp	اُ2ْ3ُ4ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ4َى
+stem	passive-indicative	3md,3fd,2d	~ُ2ْ3َ4َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ2ْ3َ4َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ2ْ3َ4َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ4َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ2ْ3َ4َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ2ْ3َ4َوْا
+stem	passive-subjunctive	2fs	~ُ2ْ3َ4َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ2ْ3َ4َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ4َ
+stem	passive-jussive	3md,3fd,2d	~ُ2ْ3َ4َيَا
+stem	passive-jussive	3mp,2mp	~ُ2ْ3َ4َوْا
+stem	passive-jussive	2fs	~ُ2ْ3َ4َيْ
+stem	passive-jussive	3fp,2fp	~ُ2ْ3َ4َيْنَ
 
 # اختار يختار: choose
 class	22	VIII-hollow
@@ -276,12 +402,18 @@ stem	imperfect	V	~َ2ْ3َا5+
 stem	imperfect	C	~َ2ْ3َ5+
 stem	imperative	V	اِ2ْ3َا5+
 stem	imperative	C	اِ2ْ3َ5+
+stem	passive-perfect	V	اُ2ْ3ِي5+
+stem	passive-perfect	C	اُ2ْ3ِ5+
+stem	passive-imperfect	V	~ُ2ْ3َا5+
+stem	passive-imperfect	C	~ُ2ْ3َ5+
 
 # استخدم يستخدم: use
 class	23	X
 stem	perfect	*	اِ2ْ3َ4ْ5َ6+
 stem	imperfect	*	~َ2ْ3َ4ْ5ِ6+
 stem	imperative	*	اِ2ْ3َ4ْ5ِ6+
+stem	passive-perfect	*	اُ2ْ3ُ4ْ5ِ6+
+stem	passive-imperfect	*	~ُ2ْ3َ4ْ5َ6+
 
 # استطاع يستطيع: be able
 class	24	X-hollow
@@ -291,18 +423,26 @@ stem	imperfect	V	~َ2ْ3َ4ِي6+
 stem	imperfect	C	~َ2ْ3َ4ِ6+
 stem	imperative	V	اِ2ْ3َ4ِي6+
 stem	imperative	C	اِ2ْ3َ4ِ6+
+stem	passive-perfect	V	اُ2ْ3ُ4ِي6+
+stem	passive-perfect	C	اُ2ْ3ُ4ِ6+
+stem	passive-imperfect	V	~ُ2ْ3َ4َا6+
+stem	passive-imperfect	C	~ُ2ْ3َ4َ6+
 
 # وصل يصل: arrive
 class	25	assimilated-i
 stem	perfect	*	1َ2َ3+
 stem	imperfect	*	~َ2ِ3+
 stem	imperative	*	2ِ3+
+stem	passive-perfect	*	1ُ2ِ3+
+stem	passive-imperfect	*	~ُ12َ3+
 
 # وضع يضع: put
 class	26	assimilated-a
 stem	perfect	*	1َ2َ3+
 stem	imperfect	*	~َ2َ3+
 stem	imperative	*	2َ3+
+stem	passive-perfect	*	1ُ2ِ3+
+stem	passive-imperfect	*	~ُ12َ3+
 
 # أكل يأكل: eat; أخذ يأخذ: take
 class	27	hamza-u
@@ -310,6 +450,8 @@ stem	perfect	*	أَ2َ3+
 stem	imperfect	*	~َأْ2ُ3+
 stem	imperfect	1s	آ2ُ3+
 stem	imperative	*	2ُ3+
+stem	passive-perfect	*	أُ2ِ3+
+stem	passive-imperfect	*	~ُؤْ2َ3+
 
 # رأى يرى: see
 class	28	see
@@ -339,6 +481,22 @@ stem	perfect	3ms	1َ2َى
 stem	perfect	3fs	1َ2َتْ
 stem	perfect	3md	1َ2َيَا
 stem	perfect	3fd	1َ2َتَا
+stem	passive-perfect	*	1ُئِي+
+stem	passive-perfect	3mp	1ُؤُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1َى
+stem	passive-indicative	3md,3fd,2d	~ُ1َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1َوْا
+stem	passive-subjunctive	2fs	~ُ1َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1َ
+stem	passive-jussive	3md,3fd,2d	~ُ1َيَا
+stem	passive-jussive	3mp,2mp	~ُ1َوْا
+stem	passive-jussive	2fs	~ُ1َيْ
+stem	passive-jussive	3fp,2fp	~ُ1َيْنَ
 
 # جاء يجيء: come
 class	29	come
@@ -375,12 +533,22 @@ stem	jussive	3md,3fd,2d	~َ1ْ2َآ
 stem	imperative	*	اِ1ْ2َ3+
 stem	imperative	2fs	اِ1ْ2َئِي
 stem	imperative	2d	اِ1ْ2َآ
+stem	passive-perfect	*	1ُ2ِئ+
+stem	passive-imperfect	*	~ُ1ْ2َ3+
+stem	passive-indicative	2fs	~ُ1ْ2َئِينَ
+stem	passive-indicative	3md,3fd,2d	~ُ1ْ2َآنِ
+stem	passive-subjunctive	2fs	~ُ1ْ2َئِي
+stem	passive-subjunctive	3md,3fd,2d	~ُ1ْ2َآ
+stem	passive-jussive	2fs	~ُ1ْ2َئِي
+stem	passive-jussive	3md,3fd,2d	~ُ1ْ2َآ
 
 # ترجم يترجم: translate (four root letters)
 class	31	Q
 stem	perfect	*	1َ2ْ3َ4+
 stem	imperfect	*	~ُ1َ2ْ3ِ4+
 stem	imperative	*	1َ2ْ3ِ4+
+stem	passive-perfect	*	1ُ2ْ3ِ4+
+stem	passive-imperfect	*	~ُ1َ2ْ3َ4+
 
 # غنى يغني: sing
 class	32	II-defective
@@ -409,6 +577,22 @@ stem	imperative	2fs	1َ2ِّي
 stem	imperative	2d	1َ2ِّيَا
 stem	imperative	2mp	1َ2ُّوا
 stem	imperative	2fp	1َ2ِّينَ
+stem	passive-perfect	*	1ُ2ِّي+
+stem	passive-perfect	3mp	1ُ2ُّوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1َ2َّى
+stem	passive-indicative	3md,3fd,2d	~ُ1َ2َّيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1َ2َّوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1َ2َّيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َ2َّى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1َ2َّيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1َ2َّوْا
+stem	passive-subjunctive	2fs	~ُ1َ2َّيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1َ2َّيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1َ2َّ
+stem	passive-jussive	3md,3fd,2d	~ُ1َ2َّيَا
+stem	passive-jussive	3mp,2mp	~ُ1َ2َّوْا
+stem	passive-jussive	2fs	~ُ1َ2َّيْ
+stem	passive-jussive	3fp,2fp	~ُ1َ2َّيْنَ
 
 # عانى يعاني: suffer
 class	33	III-defective
@@ -437,6 +621,22 @@ stem	imperative	2fs	1َا3ِي
 stem	imperative	2d	1َا3ِيَا
 stem	imperative	2mp	1َا3ُوا
 stem	imperative	2fp	1َا3ِينَ
+stem	passive-perfect	*	1ُو3ِي+
+stem	passive-perfect	3mp	1ُو3ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1َا3َى
+stem	passive-indicative	3md,3fd,2d	~ُ1َا3َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1َا3َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1َا3َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َا3َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1َا3َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1َا3َوْا
+stem	passive-subjunctive	2fs	~ُ1َا3َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1َا3َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1َا3َ
+stem	passive-jussive	3md,3fd,2d	~ُ1َا3َيَا
+stem	passive-jussive	3mp,2mp	~ُ1َا3َوْا
+stem	passive-jussive	2fs	~ُ1َا3َيْ
+stem	passive-jussive	3fp,2fp	~ُ1َا3َيْنَ
 
 # تخلى يتخلى: give up
 class	34	V-defective
@@ -465,3 +665,19 @@ stem	imperative	2fs	1َ2َ3َّيْ
 stem	imperative	2d	1َ2َ3َّيَا
 stem	imperative	2mp	1َ2َ3َّوْا
 stem	imperative	2fp	1َ2َ3َّيْنَ
+stem	passive-perfect	*	1ُ2ُ3ِّي+
+stem	passive-perfect	3mp	1ُ2ُ3ُّوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1َ2َ3َّى
+stem	passive-indicative	3md,3fd,2d	~ُ1َ2َ3َّيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1َ2َ3َّوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1َ2َ3َّيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َ2َ3َّى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1َ2َ3َّيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1َ2َ3َّوْا
+stem	passive-subjunctive	2fs	~ُ1َ2َ3َّيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1َ2َ3َّيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1َ2َ3َّ
+stem	passive-jussive	3md,3fd,2d	~ُ1َ2َ3َّيَا
+stem	passive-jussive	3mp,2mp	~ُ1َ2َ3َّوْا
+stem	passive-jussive	2fs	~ُ1َ2َ3َّيْ
+stem	passive-jussive	3fp,2fp	~ُ1َ2َ3َّيْنَ

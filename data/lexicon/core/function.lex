@@ -110,6 +110,8 @@ against	p.0	ضد
 near	p.0	قرب
 for	p.0	ل	join=1
 by	p.0	ب	join=1
+# Before the agent of a passive verb ("was written by Ali" من قبل علي).
++	p.0	من قبل
 like	p.0	مثل
 until	p.0	حتى
 till	p.0	حتى
@@ -152,6 +154,11 @@ were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	يكون	tense=1
 been	aux.1	كان	tense=4
+# "being" before a participle: the passive in progress (الجسر يُبنى, كان يُبنى).
+is being	aux.1	يكون	tense=1	join=0	mood=1
+are being	aux.1	يكونون	tense=1	join=0	mood=1
+was being	aux.1	!03	tense=2	mood=2	auxkind=1
+were being	aux.1	!03	tense=2	mood=2	auxkind=1
 # "has been" is كان in its subject's person (كانت هنا منذ الاثنين).
 has been	aux.8	!03	tense=2	mood=2	auxkind=1
 have been	aux.8	!03	tense=2	mood=2	auxkind=1
@@ -167,6 +174,13 @@ had	aux.8	كان !04	tense=2	mood=1
 has no	aux.8	ليس !04	mood=1
 have no	aux.8	ليس !04	mood=1
 had no	aux.8	لم يكن !04	tense=2	mood=1
+# "do not have": ليس before the owner's form, as "has no" (ليس لديّ أي مال).
+do not have	aux.8	ليس !04	mood=1
+does not have	aux.8	ليس !04	mood=1
+did not have	aux.8	لم يكن !04	tense=2	mood=1
+# "do not have to" is no need, not a lack (لا داعي أن تأتي).
+do not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+does not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 having	aux.3	لديه
 # "do", "does" and "did" before a verb are not written ("did" gives the verb its
 # past form); the entry after each is the word as a verb of its own, which takes
@@ -207,8 +221,12 @@ would like to	aux.8	!08 أَنْ	mood=2	auxkind=2
 # "!02"); a modal joins the verb after it with أن, which takes the subjunctive.
 # Kind 2 as well, so that a phrasal verb may follow ("can wait for").
 can	aux.8	!01 أَنْ	auxkind=2	mood=2
+# Before a passive ("can be solved") what may be is impersonal: يمكن أن تُحلَّ.
++	aux.8	يمكن أَنْ	auxkind=2	mood=2
 cannot	aux.8	لا !01 أَنْ	auxkind=2	mood=2
++	aux.8	لا يمكن أَنْ	auxkind=2	mood=2
 could	aux.8	!02 أَنْ	tense=2	mood=2
++	aux.8	يمكن أَنْ	auxkind=2	mood=2
 # "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
 could not	aux.8	ما !02 أَنْ	tense=2	mood=2
 may	aux.8	قد
@@ -264,6 +282,8 @@ here are	r.1	هذه هي
 there	r.1	هناك
 there is no	r.1	لا يوجد
 there are no	r.1	لا يوجد
+there is not	r.1	لا يوجد
+there are not	r.1	لا يوجد
 now	r.1	الآن
 always	r.1	دائما
 # "never" is an auxiliary, so that its verb stays in its chunk: the rules make

@@ -92,6 +92,9 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
         {"the 3.5 plan", "3.5", "twenty"},
         {"the 99999999999999999999 plan", "99999999999999999999", "twenty"},
         {"the 5, plan", "5", nullptr},
+        // An ordinal counts nothing: it reads as "one", and its suffix goes.
+        {"the 4th plan", "4", "one"},
+        {"the 22nd plan", "22", "one"},
     };
     for (const Case& k : cases) {
         PassChain chain({MarkNumberTokens});
@@ -107,6 +110,7 @@ TEST(NumberTokens, DigitTokensTakeTheCodeOfTheirNumberWord) {
         EXPECT_EQ(w->record.code[0], 'E') << k.sentence;
         EXPECT_TRUE(w->record.flags2 & WF2_COUNTED_NUMBER) << k.sentence;
         EXPECT_EQ(w->arabic, k.token) << "the digits stay the text";
+        for (const PassWord& x : words) EXPECT_TRUE(x.text != "th" && x.text != "nd") << k.sentence;
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
+#include "common/data_constants.h"
 #include "entries.h"
 #include "platform/cp1256.h"
 
 namespace lexc {
 namespace {
+
+namespace data = engine::data;
 
 constexpr int kSlotBytes = 19;  // a pattern and its NUL fit in 19 bytes
 constexpr int kImperativeAt = 2736;
@@ -18,8 +22,31 @@ constexpr unsigned char kSukun = 0xFA;  // Windows-1256
 constexpr const char* kSlots[] = {"1s", "1p", "2ms", "2fs", "2d", "2mp", "2fp",
                                   "3ms", "3fs", "3md", "3fd", "3mp", "3fp"};
 constexpr int kSlotCount = 13;
-enum Tense { kPerfect, kIndicative, kSubjunctive, kJussive, kImperative, kTenses };
-constexpr const char* kTenseNames[kTenses] = {"perfect", "indicative", "subjunctive", "jussive", "imperative"};
+enum Tense {
+    kPerfect,
+    kIndicative,
+    kSubjunctive,
+    kJussive,
+    kImperative,
+    kPassivePerfect,
+    kPassiveIndicative,
+    kPassiveSubjunctive,
+    kPassiveJussive,
+    kTenses
+};
+constexpr const char* kTenseNames[kTenses] = {
+    "perfect",         "indicative",         "subjunctive",         "jussive",        "imperative",
+    "passive-perfect", "passive-indicative", "passive-subjunctive", "passive-jussive"};
+constexpr int kActiveTenses = kPassivePerfect;
+
+bool IsPassive(int tense) {
+    return tense >= kPassivePerfect;
+}
+
+// A passive tense takes the endings of its active one.
+int EndingsOf(int tense) {
+    return IsPassive(tense) ? tense - kPassivePerfect + kPerfect : tense;
+}
 
 int SlotIndex(const std::string& name) {
     for (int i = 0; i < kSlotCount; ++i)
@@ -119,6 +146,8 @@ void ReadStem(const std::vector<std::string>& fields, const SourceLine& line, co
     std::vector<int> tenses;
     if (tenseName == "imperfect")
         tenses = {kIndicative, kSubjunctive, kJussive};
+    else if (tenseName == "passive-imperfect")
+        tenses = {kPassiveIndicative, kPassiveSubjunctive, kPassiveJussive};
     else if (const int t = TenseOf(tenseName); t >= 0)
         tenses = {t};
     if (tenses.empty() || !SlotListValid(which) || pattern.empty()) {
@@ -128,11 +157,12 @@ void ReadStem(const std::vector<std::string>& fields, const SourceLine& line, co
     for (const int t : tenses) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (t == kImperative && !IsImperativeSlot(slot)) continue;
-            const auto& ending = paradigm.endings[static_cast<std::size_t>(t)][static_cast<std::size_t>(slot)];
+            const auto& ending =
+                paradigm.endings[static_cast<std::size_t>(EndingsOf(t))][static_cast<std::size_t>(slot)];
             const auto& prefix = paradigm.prefixes[static_cast<std::size_t>(slot)];
             if (!SlotSelected(which, ending.value_or(""), slot)) continue;
             if (pattern.find('+') != std::string::npos && !ending) {
-                d.Error(line, std::string("no ") + kTenseNames[t] + " ending for " + kSlots[slot]);
+                d.Error(line, std::string("no ") + kTenseNames[EndingsOf(t)] + " ending for " + kSlots[slot]);
                 continue;
             }
             if (pattern.find('~') != std::string::npos && !prefix) {
@@ -150,23 +180,48 @@ void ReadStem(const std::vector<std::string>& fields, const SourceLine& line, co
     }
 }
 
+// Form set 2 is read as form set 0, so its last two moods hold passive forms
+// or nothing.
+bool InPassiveBlock(int offset) {
+    for (const int at : data::kPassiveOffsets)
+        if (offset >= at && offset < at + 342) return true;
+    return false;
+}
+
+bool HasForm(const Class& cls, int tense, int slot) {
+    return cls.forms[static_cast<std::size_t>(tense)][static_cast<std::size_t>(slot)].has_value();
+}
+
+// A class has every active form, and every passive one or none: a verb whose
+// class has no passive is written with تم and its verbal noun.
+bool HasPassive(const Class& cls) {
+    for (int t = kPassivePerfect; t < kTenses; ++t)
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (HasForm(cls, t, slot)) return true;
+    return false;
+}
+
 // The record's placed patterns: the imperfect's moods for form set 0 (a fourth
 // mood takes the indicative), the imperatives where form set 1's third mood and
-// form set 2's first mood reach them, and the perfect in every other slot.
+// form set 2's first mood reach them, the perfect in every other slot the
+// active addressing reaches, and the passive forms, where the class has them,
+// in the room it leaves.
 std::string RecordLine(const Class& cls, Diagnostics& d) {
     std::string line = "verb\t" + std::to_string(cls.index);
-    for (int t = 0; t < kTenses; ++t)
+    const bool passive = HasPassive(cls);
+    for (int t = 0; t < (passive ? kTenses : kActiveTenses); ++t)
         for (int slot = 0; slot < kSlotCount; ++slot)
-            if ((t != kImperative || IsImperativeSlot(slot)) &&
-                !cls.forms[static_cast<std::size_t>(t)][static_cast<std::size_t>(slot)])
+            if ((t != kImperative || IsImperativeSlot(slot)) && !HasForm(cls, t, slot))
                 d.Error(cls.where, "class " + cls.name + " has no " + kTenseNames[t] + " form for " + kSlots[slot]);
     if (!d.Ok()) return {};
+    std::map<int, std::string> placed;
     for (int v = 0; v <= 2; ++v)
         for (int w = 0; w <= 3; ++w)
             for (int p = 0; p <= 2; ++p)
                 for (int g = 0; g <= 1; ++g)
                     for (int n = 0; n <= 2; ++n) {
                         const int o = 1368 * v + 342 * w + 114 * p + 57 * g + 19 * n + (v == 1 ? 684 : 0);
+                        if (InPassiveBlock(o)) continue;
                         int tense = kPerfect;
                         int slot = SlotOf(p, g, n);
                         if (o >= kImperativeAt && o < kImperativeEnd) {
@@ -175,9 +230,18 @@ std::string RecordLine(const Class& cls, Diagnostics& d) {
                         } else if (v == 0) {
                             tense = w == 0 || w == 3 ? kIndicative : w == 1 ? kSubjunctive : kJussive;
                         }
-                        line += "\t@" + std::to_string(o) + "=" +
-                                *cls.forms[static_cast<std::size_t>(tense)][static_cast<std::size_t>(slot)];
+                        placed[o] =
+                            *cls.forms[static_cast<std::size_t>(tense)][static_cast<std::size_t>(slot)];
                     }
+    if (passive)
+        for (int t = kPassivePerfect; t < kTenses; ++t)
+            for (int p = 0; p <= 2; ++p)
+                for (int g = 0; g <= 1; ++g)
+                    for (int n = 0; n <= 2; ++n)
+                        placed[data::kPassiveOffsets[t - kPassivePerfect] + 114 * p + 57 * g + 19 * n] =
+                            *cls.forms[static_cast<std::size_t>(t)]
+                                      [static_cast<std::size_t>(SlotOf(p, g, n))];
+    for (const auto& [o, form] : placed) line += "\t@" + std::to_string(o) + "=" + form;
     return line;
 }
 
@@ -196,7 +260,8 @@ ConjugationClasses BuildConjugations(Source& source, Diagnostics& d) {
         if (line.text.find_first_not_of(" \t") == std::string::npos) continue;
         const auto fields = SplitFields(line.text);
         const std::string& kind = fields[0];
-        if (kind == "ending" && fields.size() >= 3 && TenseOf(fields[1]) >= 0) {
+        if (kind == "ending" && fields.size() >= 3 && TenseOf(fields[1]) >= 0 &&
+            !IsPassive(TenseOf(fields[1]))) {
             if (!ReadSlotTexts(fields, 2, paradigm.endings[static_cast<std::size_t>(TenseOf(fields[1]))]))
                 d.Error(line, "endings are slot=text with a slot such as 3ms");
         } else if (kind == "prefix" && fields.size() >= 2) {

@@ -9,16 +9,20 @@
 //   stem<TAB>tense<TAB>slots<TAB>pattern
 //
 // Slots are 1s 1p 2ms 2fs 2d 2mp 2fp 3ms 3fs 3md 3fd 3mp 3fp (imperative: the
-// 2nd person ones). tense is one ending set or "imperfect" (its three moods);
-// slots is '*' (all), 'V' (those whose ending starts with a vowel mark other
-// than sukun, or is empty), 'C' (those whose ending starts with a sukun) or a
-// comma list of slots. In a pattern '~' stands for the slot's prefix and '+'
-// for its ending; a pattern without '+' is the whole form. A later stem line
-// replaces an earlier one for the slots it names.
+// 2nd person ones). tense is one ending set, "imperfect" (its three moods), or
+// a passive one: "passive-perfect", "passive-indicative", "passive-subjunctive",
+// "passive-jussive" or "passive-imperfect" (those three), which take the
+// endings of their active set; a class has all its passive forms or none (a
+// verb of a class without them is written with تم and its verbal noun). slots
+// is '*' (all), 'V' (those whose ending starts with a vowel mark other than
+// sukun, or is empty), 'C' (those whose ending starts with a sukun) or a comma
+// list of slots. In a pattern '~' stands for the slot's prefix and '+' for its
+// ending; a pattern without '+' is the whole form. A later stem line replaces
+// an earlier one for the slots it names.
 //
-// Each class becomes [grammar] verb record `index` and the generic [mit]
-// record of that number (field 0: the index in two hex digits), which user
-// verbs name.
+// Each class becomes [grammar] verb record `index` (its passive forms at
+// data::kPassiveOffsets) and the generic [mit] record of that number (field 0:
+// the index in two hex digits), which user verbs name.
 #pragma once
 
 #include <array>

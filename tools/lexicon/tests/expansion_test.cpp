@@ -150,7 +150,7 @@ TEST(FrontEnd, ConjugationClassesFillEverySlotOfTheVerbRecord) {
     }
     EXPECT_EQ(parts[0], "verb");
     EXPECT_EQ(parts[1], "1");
-    EXPECT_EQ(at.size(), 180u);  // form sets 0-2, moods 0-3: bytes 0-1367 and 2052-4103
+    EXPECT_EQ(at.size(), 144u);  // form sets 0-2, moods 0-3: bytes 0-1367 and 2052-3419
     const std::map<int, std::string> expected = {
         {228, "~12u3u"},           // imperfect indicative, 3rd person masculine singular
         {285, "~12u3u"},           // ... feminine (prefix shown below)
@@ -163,7 +163,7 @@ TEST(FrontEnd, ConjugationClassesFillEverySlotOfTheVerbRecord) {
         {2736, "u12u3"},           // imperative masculine singular
         {2736 + 57 + 38, "u12u3na"},  // imperative feminine plural
         {3078 + 228, "123a"},      // form set 1, fourth mood: the perfect
-        {4085, "123na"},           // the last slot: form set 2, 3rd person feminine plural
+        {3401, "123na"},           // the last slot: form set 1, fourth mood, 3rd person feminine plural
     };
     for (const auto& [offset, pattern] : expected) {
         std::string want = pattern;
@@ -179,6 +179,42 @@ TEST(FrontEnd, ConjugationClassesFillEverySlotOfTheVerbRecord) {
         << missing.FirstError();
     const FrontEnd tooLong(std::string(kConj) + "class\t2\tlong\nstem\tperfect\t*\t123456789012345678+\n");
     EXPECT_NE(tooLong.FirstError().find("longer than 18 bytes"), std::string::npos) << tooLong.FirstError();
+}
+
+TEST(FrontEnd, APassiveClassPlacesItsFormsWhereTheActiveAddressingNeverReads) {
+    const FrontEnd f(std::string(kConj) +
+                     "stem\tpassive-perfect\t*\t1u2i3+\n"
+                     "stem\tpassive-imperfect\t*\t~u12a3+\n"
+                     "stem\tpassive-jussive\t3ms\t~u12a3\n");
+    ASSERT_TRUE(f.diagnostics.Ok()) << f.FirstError();
+    const auto parts = lexc::SplitFields(f.Lines("grammar")[0]);
+    std::map<int, std::string> at;
+    for (std::size_t i = 2; i < parts.size(); ++i) {
+        const std::size_t eq = parts[i].find('=');
+        at[std::stoi(parts[i].substr(1, eq - 1))] = parts[i].substr(eq + 1);
+    }
+    const std::map<int, std::string> expected = {
+        {1368 + 228, "1u2i3a"},   // passive perfect 3ms, with the perfect's ending
+        {1368 + 0, "1u2i3tu"},    // ... 1st person singular
+        {1710 + 228, "yu12a3u"},  // passive indicative 3ms
+        {3420 + 228, "yu12a3a"},  // passive subjunctive
+        {3762 + 228, "yu12a3"},   // passive jussive: its own pattern
+        {3762 + 285, "tu12a3"},   // ... 3fs, the imperfect's pattern and ending
+        {2052 + 228, "123a"},     // the active perfect stays
+        {228, "y12u3u"},          // and the active indicative
+    };
+    for (const auto& [offset, pattern] : expected) EXPECT_EQ(at[offset], pattern) << offset;
+    // Without passive lines no passive slot is written: the generator then
+    // writes تم and the verbal noun.
+    const FrontEnd active(kConj);
+    const auto activeParts = lexc::SplitFields(active.Lines("grammar")[0]);
+    for (std::size_t i = 2; i < activeParts.size(); ++i) {
+        const int o = std::stoi(activeParts[i].substr(1));
+        EXPECT_FALSE((o >= 1368 && o < 2052) || o >= 3420) << o;
+    }
+    const FrontEnd partial(std::string(kConj) + "stem\tpassive-perfect\t*\t1u2i3+\n");
+    EXPECT_NE(partial.FirstError().find("class a-u has no passive-indicative form for 1s"), std::string::npos)
+        << partial.FirstError();
 }
 
 TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
