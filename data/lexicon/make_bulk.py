@@ -40,6 +40,7 @@ MAX_SENSES = 3
 WASL = re.compile("^إ(?!ل)(?=(.ت.ا.|ن..ا.|ست..ا.)$)")
 TRAILING_PREPOSITIONS = {"على", "في", "من", "إلى", "عن", "مع"}
 MAX_BYTES = 40
+SHADDA_MARK = "\u0651"
 
 
 def wordnet_lemmas(folder):
@@ -223,6 +224,42 @@ def core_participles(paths):
     return participles
 
 
+# The method and figures of the last hand check, written at the head of the
+# report so that the next check can be compared with it.
+HAND_CHECK = [
+    "# Hand check of the bulk readings: bulk_sample.py BULK.lex --seed 67 draws 100 readings at random and takes",
+    "# the 100 headwords of most use (the tag counts of WordNet's cntlist.rev); each is read for its part of",
+    "# speech and an Arabic translation a reader can use.",
+    "# Last check (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used. Mended by rule since:",
+    "# adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a final",
+    "# \"يئ\", and readings written as a core function word (adjust كيف, even حتى); the most used function-like",
+    "# adverbs (once, even, away, slowly, hardly, along) and own, lie, swing, miss, demonstrate are core words now.",
+    "# That mends 3 of the 12 random and 12 of the 14 most used; left are FreeDict's own wrong senses (maypole,",
+    "# undeterred, saucy, mulch, namer, anode, sahara ...).",
+]
+FUNCTION_CLASSES = ("p", "det", "pro", "c8", "aux", "rel", "5", "6", "7", "8", "9", "D")
+
+
+def function_word_texts(paths):
+    """The Arabic of the core's function words (prepositions, determiners,
+    pronouns, particles, auxiliaries, relatives and question words), one word
+    each, without vowel marks: a bulk noun, adjective or verb written the same
+    is read as that word ("adjust": كيّف is كيف, "how")."""
+    texts = set()
+    for _, line in source_lines(paths, ("[entries]",)):
+        fields = line.split("\t")
+        if len(fields) < 3:
+            continue
+        cls = fields[1].split(".")[0]
+        if cls not in FUNCTION_CLASSES and fields[1] != "r.2":
+            continue
+        for part in re.split("[,;]", fields[2]):
+            part = re.sub("[\u064B-\u0652]", "", part).strip()
+            if part and " " not in part and ARABIC.match(part):
+                texts.add(part)
+    return texts
+
+
 def Indefinite(word):
     """The word without its article; a shadda that the article's lam left on a sun letter goes too."""
     if not word.startswith("ال") or len(word) <= 3:
@@ -257,10 +294,19 @@ def clean(translation, wordClass):
     # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
     words = [WASL.sub("ا", w) for w in words]
+    # A final hamza after ي sits on the line ("بطيئ" is بطيء).
+    words = [re.sub("يئ$", "يء", w) for w in words]
     # Nouns and adjectives are stored without the article, as the engine adds it;
     # a name keeps its own ("العراق").
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]
+    if wordClass == "adj":
+        # An adjective is not a verbal noun of the second form ("nauseating": تقزيز).
+        if len(words) == 1 and re.fullmatch("ت..ي.", words[0].replace(SHADDA_MARK, "")):
+            return None
+        # Its base form is the masculine ("marriageable": صالحة للزواج).
+        if len(words[0]) >= 4 and words[0].endswith("ة"):
+            words[0] = words[0][:-1]
     text = " ".join(words)
     try:
         if len(text.encode("cp1256")) > MAX_BYTES:
@@ -293,6 +339,7 @@ def main():
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
         participles = core_participles(args.core)
+        function_texts = function_word_texts(args.core)
         names, people, places = bulk_nouns.wordnet_nouns(args.wordnet)
         names = {w for w in names if not bulk_nouns.inflected(w, pos)}
         exceptions = noun_exceptions(args.wordnet)
@@ -334,6 +381,9 @@ def main():
                 report.append(f"{word}\tverb: {found[1]}")
                 return None
             cls, stem, vn, ap = found
+            if stem.replace(bulk_verbs.SHADDA, "") in function_texts:
+                report.append(f"{word}\tverb: its stem is written as a function word ({stem})")
+                return None
             if ap:
                 participles.setdefault(word, ap)
             extra = "".join(f"\t{k}={v}" for k, v in (("vn", vn), ("ap", ap), ("forms", forms)) if v)
@@ -417,6 +467,9 @@ def main():
                     names_made += 1
                     continue
             senses = senses_of(word, kind)[:MAX_SENSES]
+            # A word written as a function word of the core is read as that word ("even": حتى).
+            if kind != "adv":
+                senses = [t for t in senses if t.replace(SHADDA_MARK, "") not in function_texts]
             if word in verbs or (word.endswith("s") and word[:-1] in verbs):
                 # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
                 senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
@@ -426,8 +479,9 @@ def main():
                 senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))
                           and not ((word.endswith("ed") or word in inflected) and past_form(t.split(" ")[0]))]
             if kind == "adj":
-                # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا).
-                senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651\u0627$", t) else t for t in senses]
+                # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا,
+                # "lengthwise": طوليا).
+                senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651?\u0627$", t) else t for t in senses]
             if not senses:
                 count += 1 if verb else 0
                 continue
@@ -490,7 +544,7 @@ def main():
                     report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
         if args.report:
             with open(args.report, "w", encoding="utf-8") as out:
-                out.write("\n".join(report) + "\n")
+                out.write("\n".join(HAND_CHECK + report) + "\n")
     with open(args.output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -26,6 +26,7 @@
 #include "text/string_helpers.h"
 #include "lexicon/spelling.h"
 #include "tokenise/multiword.h"
+#include "tokenise/predicates.h"
 
 namespace engine {
 
@@ -204,7 +205,8 @@ bool WriteVerbBranch(OutputLoop& loop) {
     const int C = loop.C;
     const int after = gen::Next(c, C);
     const bool objectSuffix = WordKindCode(c, C) == '6' || loop.joinMode == '1' || Feat(c, C, 9) == '6';
-    bool ends = gen::IsEnd(c, after);
+    // A verb's "-ing" object opens the next chunk: no suffix stands for it.
+    bool ends = gen::IsEnd(c, after) && !NextChunkOpensWithGerund(c);
     if (!ends && gen::IsRealWord(c, after)) {
         const char first = gen::Source(c, after)[0];
         ends = (IsPunctuationChar(static_cast<unsigned char>(first)) && first != '\'' && first != '"') ||

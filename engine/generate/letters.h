@@ -24,6 +24,7 @@ inline constexpr unsigned char kThal = 0xD0;        // ذ
 inline constexpr unsigned char kRa = 0xD1;          // ر
 inline constexpr unsigned char kZain = 0xD2;        // ز
 inline constexpr unsigned char kTatweel = 0xDC;
+inline constexpr unsigned char kKaf = 0xDF;        // ك
 inline constexpr unsigned char kLam = 0xE1;         // ل
 inline constexpr unsigned char kNun = 0xE4;         // ن
 inline constexpr unsigned char kWaw = 0xE6;         // و

@@ -28,6 +28,13 @@ namespace engine {
 
 namespace {
 
+// The text written from start to end ends in a blank and ب or ك.
+bool EndsInLetterPreposition(const char* end, const char* start) {
+    if (start == nullptr || end - start < 3 || end[-2] != ' ') return false;
+    const unsigned char last = static_cast<unsigned char>(end[-1]);
+    return last == ar::kBa || last == ar::kKaf;
+}
+
 using gen::Cls;
 using gen::Feat;
 using gen::Sub;
@@ -454,6 +461,12 @@ void OutputLoop::Spacing() {
         break;
     case '2':
     case '4':
+        // A verb or adjective whose Arabic ends in a one-letter preposition
+        // ("تبرع ب", "مهتم ب") joins the word it governs, which is genitive.
+        if ((cls == '2' || cls == '3') && EndsInLetterPreposition(out.End(pos), wordStart)) {
+            c.nounCase = '3';
+            break;
+        }
         PutRaw(" ", 1);
         break;
     default:

@@ -242,16 +242,24 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
     // (a verb retagged as a verbal noun or participle keeps its "stem + number"
     // text): the derived form takes their place, else the stem is written twice.
     // Only words set apart by a blank or a backslash are kept; a record without
-    // the form leaves the stem.
+    // the form leaves the stem. A verb of several words ("بحث عن", "ذهب إلى
+    // البيت") has its stem first, as the conjugation reads it: the derived form
+    // takes the first word's place and the words after it follow, after a blank.
+    const std::size_t span = static_cast<std::size_t>(lead - text);
+    const char* firstBlank = static_cast<const char*>(std::memchr(text, ' ', span));
+    const bool stemFirst = *field && firstBlank != nullptr && firstBlank - text > 2 &&
+                           std::memchr(text, '\\', span) == nullptr;
     const char* stemStart = lead;
     while (*field && stemStart > text && stemStart[-1] != ' ' && stemStart[-1] != '\\') --stemStart;
+    const char* keptStart = stemFirst ? firstBlank + 1 : text;
+    const char* keptEnd = stemFirst ? lead : stemStart;
     char kept[kWorkBlockSize];
-    std::size_t keptLength = std::min<std::size_t>(static_cast<std::size_t>(stemStart - text), sizeof kept - 1);
-    std::memcpy(kept, text, keptLength);
+    std::size_t keptLength = std::min<std::size_t>(static_cast<std::size_t>(keptEnd - keptStart), sizeof kept - 1);
+    std::memcpy(kept, keptStart, keptLength);
     kept[keptLength] = '\0';
     while (keptLength > 0 && kept[keptLength - 1] == ' ') kept[--keptLength] = '\0';
     if (keptLength > 0 && kept[keptLength - 1] == '\\') kept[--keptLength] = '\0';
-    if (keptLength == 2 && gen::IsEnd(c, w.next) && c.sentenceHead == 0 &&
+    if (!stemFirst && keptLength == 2 && gen::IsEnd(c, w.next) && c.sentenceHead == 0 &&
         FeatureChar(FeaturesOfCode(c, w.grammarRecord), 0) == '1')
         keptLength = kept[0] = '\0';
     char result[kWorkBlockSize];
@@ -261,12 +269,13 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
         r.Put(result, field);
     } else if (n == 1) {
         r.Put(result, field);
-        if (Byte(kept) == ar::kAlefHamza && Byte(kept + 1) == ar::kYa) r.PutChar(result, ' ');
+        if (stemFirst || (Byte(kept) == ar::kAlefHamza && Byte(kept + 1) == ar::kYa)) r.PutChar(result, ' ');
         r.Put(result, kept);
     } else {
         for (const char* p = field;;) {
             const char* comma = std::strchr(p, ',');
             r.Put(result, p, comma ? static_cast<std::size_t>(comma - p) : std::strlen(p));
+            if (stemFirst) r.PutChar(result, ' ');
             r.Put(result, kept);
             r.PutChar(result, ',');
             if (comma == nullptr) break;

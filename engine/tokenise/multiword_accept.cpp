@@ -68,7 +68,60 @@ bool ThatOpensClauseBefore(EngineContext& context, int a) {
     return V != 0 && w.Sub(V) == '6';
 }
 
+// A verb entry in its base form after a word with a class-'9' reading that
+// governs the verb after it: the infinitive "to", an auxiliary that passes its
+// form on (feature 4 '2'), or one that sets the next verb's mood ("could",
+// "did not"). There the entry's first word can only be that verb. The word's
+// readings stand before it in the chain, as many as its reading count.
+bool BaseFormAfterGoverningAuxiliary(EngineContext& context, int P, const char* F) {
+    if (Feat(F, 5) != '1' || Feat(F, 4) != '4' || Feat(F, 3) != '0') return false;
+    const Around w{context};
+    const int readings = w.Count(P) > 1 ? w.Count(P) : 1;
+    for (int i = 0, r = P; i < readings && w.IsWord(r); ++i, r = w.Prev(r)) {
+        if (w.Cls(r) != '9') continue;
+        const char f3 = w.F(r, 3);
+        if (w.F(r, 4) == '2' || f3 == '2' || f3 == '3') return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after) {
+    if (headword == nullptr || after == nullptr || n < 4) return false;
+    const char* tail = headword + n - 3;
+    if (strncasecmp(tail, " at", 3) != 0 && strncasecmp(tail, " in", 3) != 0 && strncasecmp(tail, " on", 3) != 0)
+        return false;
+    // A number is a time when nothing follows it but what a time has: the end,
+    // a mark, or "o'clock", "past", "to", "am" or "pm".
+    while (*after == ' ') ++after;
+    // A part of the day, a season or "time" after the preposition is a time too.
+    const char* word = after;
+    if (strncasecmp(word, "the ", 4) == 0) word += 4;
+    for (const char* time : {"morning", "afternoon", "evening", "night", "noon", "midnight", "weekend", "time",
+                             "summer", "winter", "spring", "autumn"}) {
+        const std::size_t m = std::strlen(time);
+        const char end = word[m];
+        if (strncasecmp(word, time, m) == 0 && !((end >= 'a' && end <= 'z') || (end >= 'A' && end <= 'Z')))
+            return true;
+    }
+    std::size_t k = 0;
+    if (*after >= '0' && *after <= '9') {
+        while (after[k] >= '0' && after[k] <= '9') ++k;
+    } else {
+        while (k < 32 && ((after[k] >= 'a' && after[k] <= 'z') || (after[k] >= 'A' && after[k] <= 'Z'))) ++k;
+        EntryTexts number;
+        if (k == 0 || k == 32 || !LookUpWord(context, after, k, &number) || number.code == nullptr ||
+            number.code[0] != 'E')
+            return false;
+    }
+    const char* next = after + k;
+    while (*next == ' ') ++next;
+    if (!((*next >= 'a' && *next <= 'z') || (*next >= 'A' && *next <= 'Z'))) return true;
+    for (const char* word : {"o'clock", "past ", "to ", "am", "pm", "a.m", "p.m"})
+        if (strncasecmp(next, word, std::strlen(word)) == 0) return true;
+    return false;
+}
 
 bool EntryFeature11IsOne(const char* F) {
     return Feat(F, 11) == '1';
@@ -183,6 +236,7 @@ bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int co
     const char p = w.Cls(P), ps = w.Sub(P);
     const char f2 = Feat(F, 2), f3 = Feat(F, 3), f4 = Feat(F, 4), f5 = Feat(F, 5);
 
+    if (BaseFormAfterGoverningAuxiliary(context, P, F)) return false;
     if (p == '6' && f3 != '1') return !(w.F(P, 2) == '2' && f5 != '1');
     if ((p == '5' || (p == '8' && ps == 'F' && f5 != '2')) && ps != '5' && ps != '6' && f3 == '0' &&
         !(p == '5' && ps == '7'))

@@ -9,6 +9,8 @@
 // terminator). A test on the head or on the end record fails.
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 struct EngineContext;
@@ -25,6 +27,11 @@ bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int co
 bool VerbEntryBlockedAfterModifier(EngineContext& context, int a, const char* entryCode, const char* F);
 bool VerbEntryBlockedAfterVerb(EngineContext& context, int a, const char* F);
 bool VerbBeforeEntryTest(EngineContext& context, int verb, const char* F);
+// A verb entry ending in "at", "in" or "on" (headword of n bytes) whose
+// preposition belongs to a time after it: a clock time or a year ("arrives
+// at ten past eight", "arrived in 2010"), a part of the day or a season
+// ("arrived in the morning").
+bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after);
 // F[11] is '1'.
 bool EntryFeature11IsOne(const char* F);
 

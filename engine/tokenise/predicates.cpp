@@ -145,6 +145,14 @@ int FindReadingOfClass(const EngineContext& context, int word, char cls, int pos
     return 0;
 }
 
+bool NextChunkOpensWithGerund(const EngineContext& context) {
+    const char* code = context.nextChunkCode;
+    if (code == nullptr || code[0] != '2') return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(context, code, &features);
+    return FeatureChar(features, 5) == '3';
+}
+
 int IsPrepositionSub5Or6(const EngineContext& context, int word) {
     return HasCode(context, word, '5', '5') || HasCode(context, word, '5', '6');
 }

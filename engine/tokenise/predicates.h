@@ -30,6 +30,10 @@ int PrevWordHasCategory(const EngineContext& context, int word, char cls, char s
 // there is no next word, class '5' also holds when the code of the word that
 // follows the current chunk (nextChunkCode) is a preposition of the sub-class.
 int NextWordHasCategory(const EngineContext& context, int word, char cls, char subClass);
+// The chunk after the current one opens with a verb's "-ing" form: the
+// tokeniser cuts the sentence before a verb that follows a verb, so a verb's
+// object "-ing" form ("gave up running") stands there.
+bool NextChunkOpensWithGerund(const EngineContext& context);
 // Classes '1', 'A', 'B', 'C', or an unknown word of letters.
 int IsNounLikeWord(const EngineContext& context, int word);
 // A word not in the dictionary (class '-') of at least two characters that

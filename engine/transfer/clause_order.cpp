@@ -101,6 +101,12 @@ bool ThatClosesGroup(const ChainWords& w, int r) {
     return !w.IsWord(x) || (w.Is(x, '2') && w.Sub(x) != '6');
 }
 
+// A pronoun whose form record makes it an object ("me", "him", "us").
+bool ObjectPronoun(ChainWords& w, int r) {
+    const std::uint8_t* g = w.IsWord(r) && w.Is(r, '7') ? w.W(r).grammarRecord : nullptr;
+    return g != nullptr && g[0] == '1';
+}
+
 struct SubjectGroup {
     int start = 0;  // its first word, 0 when the verb stays
     bool atHead = false;
@@ -210,7 +216,9 @@ void FrontVerbs(EngineContext& c) {
             w.W(v).flags3 |= WF3_FRONTED;
             w.W(o).flags3 |= WF3_FRONTED;
             ChainSwapAdjacent(c, v, o);
-        } else if (w.CodeIs(after, "70")) {
+        } else if (w.CodeIs(after, "70") || ObjectPronoun(w, after)) {
+            // The pronoun after the verb goes with it: its suffix ("My father
+            // let me go." تركني أبي أذهب), never left behind the subject.
             MoveRecordAfter(c, after, v);
         }
         r = resume;

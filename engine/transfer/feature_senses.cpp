@@ -77,6 +77,19 @@ int ObjectNounAfter(EngineContext& c, int v) {
     return noun;
 }
 
+// A name right after the verb's object, a noun or a pronoun ("called his son
+// Omar", "call it Sara"): the verb names its object, which its sense of
+// feature 6 '6' says.
+bool NameAfterObject(EngineContext& c, int v, int object) {
+    ChainWords w(c);
+    if (object && w.IsName(object)) {
+        const int before = w.PrevWord(object);
+        return before != v && (w.Is(before, '1') || w.Is(before, '7'));
+    }
+    const int next = w.NextWord(v);
+    return w.Is(next, '7') && w.IsName(w.NextWord(next));
+}
+
 int SubjectBefore(EngineContext& c, int v) {
     ChainWords w(c);
     bool auxiliary = false;
@@ -209,7 +222,9 @@ void ChooseVerbSenseByObject(EngineContext& c) {
                     wanted = '0';
             };
             int x = 0;  // the object or subject that decides
-            if (o) {
+            if (NameAfterObject(c, a, o)) {
+                wanted = '6';
+            } else if (o) {
                 if (w.Sub(a) == '6' && w.TextIs(next, "that"))
                     byVerb = true;
                 else

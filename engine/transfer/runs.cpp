@@ -348,7 +348,11 @@ void AttachPossessivePronouns(EngineContext& c) {
     int a = w.First();
     for (int visits = 0; w.IsWord(a) && visits < kWordRecordCount; ++visits) {
         const int b = w.NextWord(a);
-        if (!w.Is(a, '7') || (w.Sub(a) != '1' && w.Sub(a) != '2') || !b) {
+        // An object pronoun ("me", "him": a form record of type '1') owns no
+        // noun after it ("let me drive"): it stays the verb's object.
+        const std::uint8_t* g = w.IsWord(a) ? w.W(a).grammarRecord : nullptr;
+        const bool object = g != nullptr && g[0] == '1';
+        if (!w.Is(a, '7') || (w.Sub(a) != '1' && w.Sub(a) != '2') || !b || object) {
             a = w.Next(a);
             continue;
         }

@@ -16,6 +16,7 @@ bool InstallTransitive(ChainWords& w, int v, char subClass = 0) {
 }
 
 bool ObjectFollows(const ChainWords& w, int v, int a) {
+    if (!a) return NextChunkOpensWithGerund(w.c);
     const int a2 = w.NextWord(a);
     if (w.Is(a, '7') || w.NounLike(a)) return true;
     if (w.Is(a, '6') && (!w.Inserted(a) || !w.IsNoun(a2) || w.Feat(a2, 7) != '1')) return true;
@@ -30,6 +31,7 @@ bool ObjectFollows(const ChainWords& w, int v, int a) {
 
 // Whether a noun, pronoun or clause the verb governs follows it.
 bool ScanForObject(const ChainWords& w, int v) {
+    if (!w.NextWord(v)) return NextChunkOpensWithGerund(w.c);
     for (int r = w.NextWord(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         const char cls = w.Cls(r);
         if (cls == '-') {

@@ -436,8 +436,19 @@ void TheAfterNameGroup(ChainWords& w, const WordStep& s) {
 
 }  // namespace
 
+// "let" after its subject ("I let him go.") is the verb "let" in the past
+// (تركته يذهب), not the imperative دع, which would lose its subject.
+void LetAfterSubject(ChainWords& w, const WordStep& s) {
+    if (!w.Is(s.b, '9') || !w.TextIsNoCase(s.b, "let") || !s.h) return;
+    if (!(w.CodeIs(s.h, "70") || w.NounLike(s.h))) return;
+    if (!w.Replace(s.b, "leave")) return;
+    w.RenewGrammar(s.b);
+    w.W(s.b).formKind = '2';
+}
+
 void ApplyLaterWordRules(ChainWords& w, WordStep& s, WordPass& pass) {
     EngineContext& c = w.c;
+    LetAfterSubject(w, s);
     ArticleBetweenNounAndAdjective(w, s);
     if (w.CodeIs(s.b, "26") && w.Feat(s.b, 5) == '1') InsertThatAfterReportingVerb(c, s.b, s.h, s.f);
     if (s.h && NeedsRelativePronoun(c, s.b, s.h)) w.Insert(s.h, w.Feat(s.h, 4) == '1' ? "who" : "which");

@@ -18,8 +18,8 @@ sad	j.1	حزين
 easy	j.1	سهل
 difficult	j.1	صعب
 important	j.1	مهم
-free	j.1	حر
-+	j.1	مجاني
+free	j.1	مجاني	f5=5
++	j.1	حر	f5=4
 hot	j.1	حار
 cold	j.1	بارد
 fast	j.1	سريع
@@ -27,7 +27,8 @@ slow	j.1	بطيء
 near	j.1	قريب
 far	j.1	بعيد
 rich	j.1	غني
-poor	j.1	فقير
+poor	j.1	رديء	f5=5
++	j.1	فقير	f5=4
 strong	j.1	قوي
 weak	j.1	ضعيف
 young	j.1	شاب

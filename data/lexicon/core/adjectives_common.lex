@@ -19,11 +19,13 @@ bright	j.1	ساطع
 quiet	j.1	هادئ
 calm	j.1	هادئ
 loud	j.1	عال
-warm	j.1	دافئ
+warm	j.1	دافئ	f5=5
++	j.1	ودود	f5=4
 cool	j.1	بارد
 dry	j.1	جاف
 wet	j.1	مبلل
-sweet	j.1	حلو
+sweet	j.1	حلو	f5=5
++	j.1	لطيف	f5=4
 bitter	j.1	مر
 fresh	j.1	طازج
 ripe	j.1	ناضج
@@ -97,8 +99,9 @@ pretty	j.1	جميل
 ugly	j.1	قبيح
 dirty	j.1	متسخ
 soft	j.1	ناعم
-hard	j.1	صلب
-+	j.1	صعب
+hard	j.1	صعب	f5=2
++	j.1	صلب
++	j.1	قاسية,قاس	type=two	f5=4
 smooth	j.1	أملس	type=invariable
 rough	j.1	خشن
 round	j.1	مستدير

@@ -10,132 +10,132 @@ the	det
 to	p
 to	aux
 of	p
-after
+after	p
 is	aux
 are	aux
 it	pro
 and	p.6
 very	r
 who	rel
-those
+those	j
 me	pro
-please
+please	aux
 do not	aux
-let
-about
-past
+let	aux
+about	p
+past	p
 will	aux
-so
-i am
-having
+so	r
+i am	aux
+having	aux
 march
-this
-may
-like
+this	j
+may	aux
+like	p
 we	pro
 he	pro
 she	pro
-united states
+united states	C
 or	p.5
-such
-capital
-till
-those who
+such	det
+capital	n
+till	p
+those who	rel
 million
 billion
-following
-some
+following	p
+some	det
 was	aux
 were	aux
-bin
-ibn
-what
+bin	n
+ibn	n
+what	rel
 his	pro
 they	pro
-out of
+out of	p
 nobody	A.1
 nothing	A.1
 father	n
 brother	n
 from	p
-these
+these	j
 I	pro
 pm
-prime minister
-many
-still
-is to
-are to
-state
-language
+prime minister	n
+many	det
+still	r
+is to	aux
+are to	aux
+state	n
+language	n
 you	pro
 us	pro
 in	p
 twenty	num
-few
-only
-which
+few	det
+only	r
+which	rel
 her	pro
 their	pro
-northern
-central
-eastern
-southern
-western
-whose
-whensoever
-this is how
-where
-hereunder
-entire
-people
+northern	j
+central	j
+eastern	j
+southern	j
+western	j
+whose	rel
+whensoever	r
+this is how	r
+where	r
+hereunder	r
+entire	j
+people	n
 my	pro
 not
-can
+can	aux
 cannot
-shall
-until
-just
+shall	aux
+until	p
+just	r
 three	num
-a lot
-so many
-record
-electronic
-do
-whether
-before
-united nations
-united kingdom
+a lot	r
+so many	det
+record	n
+electronic	j
+do	aux
+whether	c8
+before	p
+united nations	C
+united kingdom	C
 on	p
 for	p
 with	p
-have
-had
-has
-last
+have	aux
+had	aux
+has	aux
+last	j
 one	num
 two	num
 both	num
 both of	num
-several
-continue
-most
+several	det
+continue	v
+most	det
 him	pro
-mr
-if
+mr	n
+if	c8
 Ali	A
-mrs
-al
-per-cent
+mrs	n
+al	n
+per-cent	n
 not to
-pre
-semi
-un
-multi
-re
-non
-sub
-anti
+pre	det
+semi	det
+un	det
+multi	det
+re	det
+non	det
+sub	det
+anti	det
 never	aux.6
 ever	r
 any	det.6

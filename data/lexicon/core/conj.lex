@@ -681,3 +681,71 @@ stem	passive-jussive	3md,3fd,2d	~ُ1َ2َ3َّيَا
 stem	passive-jussive	3mp,2mp	~ُ1َ2َ3َّوْا
 stem	passive-jussive	2fs	~ُ1َ2َ3َّيْ
 stem	passive-jussive	3fp,2fp	~ُ1َ2َ3َّيْنَ
+
+# رعى يرعى: look after; سعى يسعى: strive
+class	35	defective-aa
+stem	perfect	C	1َ2َي+
+stem	perfect	3ms	1َ2َى
+stem	perfect	3fs	1َ2َتْ
+stem	perfect	3md	1َ2َيَا
+stem	perfect	3fd	1َ2َتَا
+stem	perfect	3mp	1َ2َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1ْ2َى
+stem	indicative	3md,3fd,2d	~َ1ْ2َيَانِ
+stem	indicative	3mp,2mp	~َ1ْ2َوْنَ
+stem	indicative	2fs,3fp,2fp	~َ1ْ2َيْنَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1ْ2َى
+stem	subjunctive	3md,3fd,2d	~َ1ْ2َيَا
+stem	subjunctive	3mp,2mp	~َ1ْ2َوْا
+stem	subjunctive	2fs	~َ1ْ2َيْ
+stem	subjunctive	3fp,2fp	~َ1ْ2َيْنَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1ْ2َ
+stem	jussive	3md,3fd,2d	~َ1ْ2َيَا
+stem	jussive	3mp,2mp	~َ1ْ2َوْا
+stem	jussive	2fs	~َ1ْ2َيْ
+stem	jussive	3fp,2fp	~َ1ْ2َيْنَ
+stem	imperative	2ms	اِ1ْ2َ
+stem	imperative	2fs	اِ1ْ2َيْ
+stem	imperative	2d	اِ1ْ2َيَا
+stem	imperative	2mp	اِ1ْ2َوْا
+stem	imperative	2fp	اِ1ْ2َيْنَ
+
+# أنشأ ينشئ: establish; أطفأ يطفئ: put out. The final hamza sits on ئ after the
+# imperfect's kasra.
+class	36	IV-hamza-final
+stem	perfect	*	أَ2ْ3َأ+
+stem	perfect	3md	أَ2ْ3َآ
+stem	imperfect	*	~ُ2ْ3ِئ+
+stem	imperative	*	أَ2ْ3ِئ+
+
+# استمر يستمر: continue (the tenth form of a doubled root)
+class	37	X-doubled
+stem	perfect	V	اِ2ْ3َ4َ5ّ+
+stem	perfect	C	اِ2ْ3َ4ْ5َ5+
+stem	imperfect	V	~َ2ْ3َ4ِ5ّ+
+stem	imperfect	C	~َ2ْ3َ4ْ5ِ5+
+stem	imperative	V	اِ2ْ3َ4ِ5ّ+
+stem	imperative	C	اِ2ْ3َ4ْ5ِ5+
+
+# اهتم يهتم: care about; احتل يحتل: occupy (the eighth form of a doubled root)
+class	38	VIII-doubled
+stem	perfect	V	اِ2ْ3َ4ّ+
+stem	perfect	C	اِ2ْ3َ4َ4+
+stem	imperfect	V	~َ2ْ3َ4ّ+
+stem	imperfect	C	~َ2ْ3َ4ِ4+
+stem	imperative	V	اِ2ْ3َ4ّ+
+stem	imperative	C	اِ2ْ3َ4ِ4+
+
+# أكد يؤكد: confirm; ألف يؤلف: compose (the second form of a root in hamza: its
+# imperfect writes the hamza on و)
+class	39	II-hamza
+stem	perfect	*	1َ2َّ3+
+stem	imperfect	*	~ُؤَ2ِّ3+
+stem	imperative	*	1َ2ِّ3+
+
+# اتصل يتصل: contact; اتفق يتفق: agree (the eighth form of a root in و: its
+# ت is doubled)
+class	40	VIII-assimilated
+stem	perfect	*	اِ2َّ3َ4+
+stem	imperfect	*	~َ2َّ3ِ4+
+stem	imperative	*	اِ2َّ3ِ4+

@@ -242,8 +242,8 @@ might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
-please	aux.9	من فضلك
-continue	v.1	استمر
+please	aux.9	من فضلك	auxkind=2
+continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.

@@ -43,9 +43,9 @@ pay for	v.1	دفع ثمن	kind=6	conj=a-a	vn=دفع	forms=paid for,paid for,payi
 # A direct object in the Arabic.
 wait for	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	forms=waited for,waited for,waiting for,waits for
 hold on	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	forms=held on,held on,holding on,holds on
-look after	v.1	رعى	conj=defective-a	vn=رعاية	ap=راع	forms=looked after,looked after,looking after,looks after
-take care of	v.1	رعى	conj=defective-a	vn=رعاية	ap=راع	forms=took care of,taken care of,taking care of,takes care of
-care for	v.1	رعى	conj=defective-a	vn=رعاية	ap=راع	forms=cared for,cared for,caring for,cares for
+look after	v.1	رعى	conj=defective-aa	vn=رعاية	ap=راع	forms=looked after,looked after,looking after,looks after
+take care of	v.1	رعى	conj=defective-aa	vn=رعاية	ap=راع	forms=took care of,taken care of,taking care of,takes care of
+care for	v.1	رعى	conj=defective-aa	vn=رعاية	ap=راع	forms=cared for,cared for,caring for,cares for
 look like	v.1	أشبه	conj=IV	forms=looked like,looked like,looking like,looks like
 ask for	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	forms=asked for,asked for,asking for,asks for
 agree with	v.1	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed with,agreed with,agreeing with,agrees with
@@ -71,7 +71,7 @@ bring up	v.1	ربى	conj=II-defective	vn=تربية	forms=brought up,brought up,
 cut off	v.1	قطع	conj=a-a	vn=قطع	forms=cut off,cut off,cutting off,cuts off
 # No object, and with one: the transfer takes the second sense when an object follows.
 give up	v.1	استسلم	trans=2	conj=X	vn=استسلام	ap=مستسلم	forms=gave up,given up,giving up,gives up
-+	v.1	تخلى عن	kind=6	trans=1	conj=V-defective	vn=تخل
++	v.1	تخلى عن	kind=6	trans=1	conj=V-defective	vn=تخلي
 # No object.
 take place	v.1	جرى	conj=defective-i	vn=جريان	forms=took place,taken place,taking place,takes place
 get up	v.1	نهض	conj=a-a	vn=نهوض	forms=got up,got up,getting up,gets up
@@ -84,8 +84,8 @@ get back	v.1	عاد	conj=hollow-u	vn=عودة	forms=got back,got back,getting ba
 go out	v.1	خرج	conj=a-u	vn=خروج	forms=went out,gone out,going out,goes out
 get out	v.1	خرج	conj=a-u	vn=خروج	forms=got out,got out,getting out,gets out
 go away	v.1	رحل	conj=a-a	vn=رحيل	forms=went away,gone away,going away,goes away
-go home	v.1	ذهب إلى البيت	conj=a-a	vn=ذهاب إلى البيت	forms=went home,gone home,going home,goes home
-come home	v.1	عاد إلى البيت	conj=hollow-u	vn=عودة إلى البيت	forms=came home,come home,coming home,comes home
+go home	v.1	ذهب إلى البيت	conj=a-a	vn=ذهاب	forms=went home,gone home,going home,goes home
+come home	v.1	عاد إلى البيت	conj=hollow-u	vn=عودة	forms=came home,come home,coming home,comes home
 run away	v.1	هرب	conj=a-u	vn=هروب	forms=ran away,run away,running away,runs away
 fall down	v.1	سقط	conj=a-u	vn=سقوط	forms=fell down,fallen down,falling down,falls down
 grow up	v.1	نشأ	conj=hamza-final-a	vn=نشوء	forms=grew up,grown up,growing up,grows up

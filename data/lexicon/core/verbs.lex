@@ -16,6 +16,8 @@ take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
 +	v.1	التقط	conj=VIII	vn=التقاط
 +	v.1	ركب	conj=i-a	vn=ركوب
 +	v.1	تناول	conj=VI	vn=تناول
++	v.1	استغرق	conj=X	vn=استغراق
++	v.1	اتخذ	conj=VIII-assimilated	vn=اتخاذ
 drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
 see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen
 know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
@@ -74,9 +76,13 @@ choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختا
 need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running
++	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
-call	v.1	دعا	conj=defective-u	vn=دعوة	ap=داع	pp=مدعو
+call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
++	v.1	اتصل ب	kind=6	trans=1	conj=VIII-assimilated	vn=اتصال	obj=2
++	v.1	سمى	conj=II-defective	vn=تسمية	obj=6
++	v.1	دعا إلى	kind=6	conj=defective-u	vn=دعوة
 stay	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
 discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
 close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق
@@ -106,7 +112,8 @@ discuss	v.1	ناقش	conj=III	vn=مناقشة	ap=مناقش
 review	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع
 follow	v.1	تابع	conj=III	vn=متابعة	ap=متابع
 cooperate	v.1	تعاون	conj=VI	vn=تعاون	ap=متعاون
-move	v.1	انتقل	conj=VIII	vn=انتقال	ap=منتقل
+move	v.1	انتقل	trans=2	conj=VIII	vn=انتقال	ap=منتقل
++	v.1	حرك	trans=1	conj=II	vn=تحريك
 respect	v.1	احترم	conj=VIII	vn=احترام	ap=محترم	pp=محترم
 consider	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	forms=considered,considered
 gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gathered
@@ -134,13 +141,15 @@ pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid
 succeed	v.1	نجح	conj=a-a	vn=نجاح	ap=ناجح
 allow	v.1	سمح	conj=a-a	vn=سماح	ap=سامح
 plant	v.1	زرع	conj=a-a	vn=زراعة	ap=زارع	pp=مزروع
-raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
+raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
++	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting
 keep	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=kept,kept
 wear	v.1	لبس	conj=i-a	vn=لبس	ap=لابس	forms=wore,worn
 ride	v.1	ركب	conj=i-a	vn=ركوب	ap=راكب	forms=rode,ridden
-win	v.1	فاز	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
+win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
++	v.1	فاز ب	kind=6	trans=1	conj=hollow-u	vn=فوز
 stand	v.1	وقف	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood
 fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
 fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies

@@ -21,6 +21,7 @@ refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
++	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
 burn	v.1	حرق	conj=a-i	vn=حرق	ap=حارق	pp=محروق
@@ -84,6 +85,7 @@ flow	v.1	سال	conj=hollow-i	vn=سيلان	ap=سائل
 lean	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
 # Defective verbs.
 spend	v.1	قضى	conj=defective-i	vn=قضاء	ap=قاض	forms=spent,spent
++	v.1	أنفق	conj=IV	vn=إنفاق
 suffice	v.1	كفى	conj=defective-i	vn=كفاية	ap=كاف
 narrate	v.1	روى	conj=defective-i	vn=رواية	ap=راو	pp=مروي
 intend	v.1	نوى	conj=defective-i	vn=نية	ap=ناو
@@ -91,6 +93,7 @@ fold	v.1	طوى	conj=defective-i	vn=طي	ap=طاو	pp=مطوي
 heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
++	v.1	زرع	conj=a-a	vn=زراعة
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
@@ -106,6 +109,7 @@ mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
++	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
 suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
@@ -180,7 +184,10 @@ approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt
 # The fourth form.
-save	v.1	أنقذ	conj=IV	vn=إنقاذ	ap=منقذ	pp=منقذ
+save	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	obj=2
++	v.1	أنقذ	conj=IV	vn=إنقاذ	ap=منقذ	pp=منقذ	obj=4
++	v.1	ادخر	conj=VIII-assimilated	vn=ادخار
++	v.1	وفر	conj=II	vn=توفير
 release	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	pp=مطلق
 hurry	v.1	أسرع	conj=IV	vn=إسراع	ap=مسرع
 insert	v.1	أدخل	conj=IV	vn=إدخال	ap=مدخل	pp=مدخل
@@ -189,6 +196,7 @@ honour	v.1	أكرم	conj=IV	vn=إكرام	ap=مكرم	pp=مكرم
 convince	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 hold	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=held,held
++	v.1	عقد	conj=a-i	vn=عقد
 deny	v.6	أنكر	conj=IV	vn=إنكار	ap=منكر
 neglect	v.1	أهمل	conj=IV	vn=إهمال	ap=مهمل	pp=مهمل
 issue	v.1	أصدر	conj=IV	vn=إصدار	ap=مصدر	pp=مصدر
@@ -317,6 +325,7 @@ ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
 set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
 remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
 catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
++	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق
 involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
 reduce	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
 prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven

@@ -23,10 +23,26 @@ class Clean(unittest.TestCase):
             ("ذو الغرف ال", "noun", None),
             ("تغطية على", "noun", None),  # a noun that ends in a preposition
             ("1. إنفجار", "noun", "انفجار"),
+            ("بطيئ", "adj", "بطيء"),  # a final hamza after ي sits on the line
+            ("تقزيز", "adj", None),  # a verbal noun is no adjective
+            ("التقزيز", "adj", None),
+            ("صالحة للزواج", "adj", "صالح للزواج"),  # an adjective's base form is the masculine
+            ("صالحة", "noun", "صالحة"),
         ]
         for translation, word_class, expected in cases:
             with self.subTest(translation=translation):
                 self.assertEqual(make_bulk.clean(translation, word_class), expected)
+
+
+class FunctionWords(unittest.TestCase):
+    def test_core_function_words(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "core.lex")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("[entries]\nhow\tr.2\tكيف\nsince\tp.0\tمنذ\nwho\tD.1\tاللواتي,الذين\n"
+                        "slowly\tr.1\tببطء\nhouse\tn.1\tبيت\tpl=بيوت\n")
+            self.assertEqual(make_bulk.function_word_texts([path]), {"كيف", "منذ", "اللواتي", "الذين"})
 
 
 class PrefixSplit(unittest.TestCase):

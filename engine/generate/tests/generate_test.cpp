@@ -355,6 +355,9 @@ TEST_F(Generation, DeriveFromRootTakesTheFieldOfTheWordsClass) {
         {'1', '1', "\xD4\xD1\xC8" "0002", 1, "N"},
         {'3', 'D', "\xD4\xD1\xC8" "0002", 1, "D"},
         {'1', '1', "\xE3 \xD4\xD1\xC8" "0002", 1, "N\xE3"},
+        // A verb of several words has its stem first: the rest follows the derived form.
+        {'1', '1', "\xC8\xCD\xCB \xDA\xE4" "0002", 1, "N \xDA\xE4"},
+        {'3', 'D', "\xC8\xCD\xCB \xDA\xE4" "0002", 1, "D \xDA\xE4,"},
         // A record without the form leaves the stem.
         {'1', '1', "\xD4\xD1\xC8" "0003", 1, "\xD4\xD1\xC8"},
         {'1', '1', "0009", 0, "0009"},

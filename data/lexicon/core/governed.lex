@@ -1,0 +1,35 @@
+# Verbs, adjectives and nouns with the preposition they govern. A verb of
+# kind 6 holds its Arabic preposition in its translation ("arrived in Paris"
+# وصل إلى باريس): the noun after it is genitive and a pronoun attaches to the
+# preposition; a one-letter preposition (ب) joins the word after it.
+[entries]
+# Verbs.
+arrive in	v.1	وصل إلى	kind=6	conj=assimilated-i	vn=وصول	ap=واصل	forms=arrived in,arrived in,arriving in,arrives in
+arrive at	v.1	وصل إلى	kind=6	conj=assimilated-i	vn=وصول	ap=واصل	forms=arrived at,arrived at,arriving at,arrives at
+get to	v.1	وصل إلى	kind=6	conj=assimilated-i	vn=وصول	ap=واصل	forms=got to,got to,getting to,gets to
+care about	v.1	اهتم ب	kind=6	conj=VIII-doubled	vn=اهتمام	ap=مهتم	forms=cared about,cared about,caring about,cares about
+pay attention to	v.1	انتبه إلى	kind=6	conj=VIII	vn=انتباه	ap=منتبه	forms=paid attention to,paid attention to,paying attention to,pays attention to
+succeed in	v.1	نجح في	kind=6	conj=a-a	vn=نجاح	ap=ناجح	forms=succeeded in,succeeded in,succeeding in,succeeds in
+insist on	v.1	أصر على	kind=6	conj=IV-doubled	vn=إصرار	ap=مصر	forms=insisted on,insisted on,insisting on,insists on
+participate in	v.1	شارك في	kind=6	conj=III	vn=مشاركة	ap=مشارك	forms=participated in,participated in,participating in,participates in
+complain about	v.1	اشتكى من	kind=6	conj=VIII-defective	vn=شكوى	forms=complained about,complained about,complaining about,complains about
+apologize for	v.1	اعتذر عن	kind=6	conj=VIII	vn=اعتذار	forms=apologized for,apologized for,apologizing for,apologizes for
+apologise for	v.1	اعتذر عن	kind=6	conj=VIII	vn=اعتذار	forms=apologised for,apologised for,apologising for,apologises for
+reply to	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة	forms=replied to,replied to,replying to,replies to
+respond to	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة	forms=responded to,responded to,responding to,responds to
+shout at	v.1	صرخ في	kind=6	conj=a-u	vn=صراخ	forms=shouted at,shouted at,shouting at,shouts at
+dream of	v.1	حلم ب	kind=6	conj=a-u	vn=حلم	forms=dreamed of,dreamed of,dreaming of,dreams of
+dream about	v.1	حلم ب	kind=6	conj=a-u	vn=حلم	forms=dreamed about,dreamed about,dreaming about,dreams about
+concentrate on	v.1	ركز على	kind=6	conj=II	vn=تركيز	forms=concentrated on,concentrated on,concentrating on,concentrates on
+focus on	v.1	ركز على	kind=6	conj=II	vn=تركيز	forms=focused on,focused on,focusing on,focuses on
+comment on	v.1	علق على	kind=6	conj=II	vn=تعليق	forms=commented on,commented on,commenting on,comments on
+stare at	v.1	حدق في	kind=6	conj=II	vn=تحديق	forms=stared at,stared at,staring at,stares at
+fight for	v.1	قاتل من أجل	kind=6	conj=III	vn=قتال	forms=fought for,fought for,fighting for,fights for
+know about	v.1	عرف عن	kind=6	conj=a-i	vn=معرفة	forms=knew about,known about,knowing about,knows about
+learn about	v.1	تعلم عن	kind=6	conj=V	vn=تعلم	forms=learned about,learned about,learning about,learns about
+read about	v.1	قرأ عن	kind=6	conj=hamza-final-a	vn=قراءة	forms=read about,read about,reading about,reads about
+write about	v.1	كتب عن	kind=6	conj=a-u	vn=كتابة	forms=wrote about,written about,writing about,writes about
+# Nouns.
+bus stop	n.1	موقف حافلات	pl=مواقف حافلات	g=m	kind=F
+bus station	n.1	محطة حافلات	pl=محطات حافلات	g=f	kind=F
+train station	n.1	محطة قطار	pl=محطات قطار	g=f	kind=F

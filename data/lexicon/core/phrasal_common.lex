@@ -1,0 +1,60 @@
+# More phrasal verbs of everyday English, in the form of phrasal.lex: taken
+# whole by the tokeniser in each English form written in forms=. A first sense
+# of trans=2 is said with no object; the sense after it (trans=1) is taken when
+# an object follows ("The plane took off." انطلقت الطائرة, "She took off her
+# coat." خلعت معطفها).
+[entries]
+take off	v.1	انطلق	trans=2	conj=VIII	vn=انطلاق	ap=منطلق	forms=took off,taken off,taking off,takes off
++	v.1	خلع	trans=1	conj=a-a	vn=خلع
+go on	v.1	استمر	trans=2	conj=X-doubled	vn=استمرار	ap=مستمر	forms=went on,gone on,going on,goes on
++	v.1	استمر في	kind=6	trans=1	conj=X-doubled	vn=استمرار
+go up	v.1	ارتفع	trans=2	conj=VIII	vn=ارتفاع	ap=مرتفع	forms=went up,gone up,going up,goes up
++	v.1	صعد	trans=1	conj=i-a	vn=صعود
+go down	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض	forms=went down,gone down,going down,goes down
++	v.1	نزل	trans=1	conj=a-i	vn=نزول
+look up	v.1	نظر إلى أعلى	trans=2	conj=a-u	vn=نظر	forms=looked up,looked up,looking up,looks up
++	v.1	بحث عن	kind=6	trans=1	conj=a-a	vn=بحث
+# A preposition in the Arabic.
+point out	v.1	أشار إلى	kind=6	conj=IV-hollow	vn=إشارة	ap=مشير	forms=pointed out,pointed out,pointing out,points out
+turn into	v.1	تحول إلى	kind=6	conj=V	vn=تحول	forms=turned into,turned into,turning into,turns into
+look into	v.1	حقق في	kind=6	conj=II	vn=تحقيق	ap=محقق	forms=looked into,looked into,looking into,looks into
+work on	v.1	عمل على	kind=6	conj=i-a	vn=عمل	forms=worked on,worked on,working on,works on
+rely on	v.1	اعتمد على	kind=6	conj=VIII	vn=اعتماد	ap=معتمد	forms=relied on,relied on,relying on,relies on
+count on	v.1	اعتمد على	kind=6	conj=VIII	vn=اعتماد	ap=معتمد	forms=counted on,counted on,counting on,counts on
+depend upon	v.1	اعتمد على	kind=6	conj=VIII	vn=اعتماد	ap=معتمد	forms=depended upon,depended upon,depending upon,depends upon
+cope with	v.1	تعامل مع	kind=6	conj=VI	vn=تعامل	forms=coped with,coped with,coping with,copes with
+go through	v.1	اجتاز	conj=VIII-hollow	vn=اجتياز	forms=went through,gone through,going through,goes through
+catch up with	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق	forms=caught up with,caught up with,catching up with,catches up with
+get along with	v.1	تفاهم مع	kind=6	conj=VI	vn=تفاهم	forms=got along with,got along with,getting along with,gets along with
+give away	v.1	تبرع ب	kind=6	conj=V	vn=تبرع	ap=متبرع	forms=gave away,given away,giving away,gives away
+# A direct object in the Arabic.
+set up	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ	forms=set up,set up,setting up,sets up
+fill out	v.1	ملأ	conj=hamza-final-a	vn=ملء	forms=filled out,filled out,filling out,fills out
+carry out	v.1	نفذ	conj=II	vn=تنفيذ	ap=منفذ	forms=carried out,carried out,carrying out,carries out
+take over	v.1	تولى	conj=V-defective	vn=تولي	forms=took over,taken over,taking over,takes over
+take out	v.1	أخرج	conj=IV	vn=إخراج	forms=took out,taken out,taking out,takes out
+bring in	v.1	أدخل	conj=IV	vn=إدخال	forms=brought in,brought in,bringing in,brings in
+bring about	v.1	أحدث	conj=IV	vn=إحداث	forms=brought about,brought about,bringing about,brings about
+put off	v.1	أرجأ	conj=IV-hamza-final	vn=إرجاء	forms=put off,put off,putting off,puts off
+put out	v.1	أطفأ	conj=IV-hamza-final	vn=إطفاء	forms=put out,put out,putting out,puts out
+call off	v.1	ألغى	conj=IV-defective	vn=إلغاء	forms=called off,called off,calling off,calls off
+turn down	v.1	رفض	conj=a-u	vn=رفض	forms=turned down,turned down,turning down,turns down
+come across	v.1	صادف	conj=III	vn=مصادفة	forms=came across,come across,coming across,comes across
+keep on	v.1	واصل	conj=III	vn=مواصلة	forms=kept on,kept on,keeping on,keeps on
+hand in	v.1	سلم	conj=II	vn=تسليم	forms=handed in,handed in,handing in,hands in
+hand out	v.1	وزع	conj=II	vn=توزيع	forms=handed out,handed out,handing out,hands out
+sum up	v.1	لخص	conj=II	vn=تلخيص	forms=summed up,summed up,summing up,sums up
+sign up	v.1	سجل	conj=II	vn=تسجيل	forms=signed up,signed up,signing up,signs up
+# No object.
+set out	v.1	انطلق	conj=VIII	vn=انطلاق	forms=set out,set out,setting out,sets out
+come out	v.1	خرج	conj=a-u	vn=خروج	forms=came out,come out,coming out,comes out
+turn up	v.1	ظهر	conj=a-a	vn=ظهور	forms=turned up,turned up,turning up,turns up
+come down	v.1	نزل	conj=a-i	vn=نزول	forms=came down,come down,coming down,comes down
+get away	v.1	هرب	conj=a-u	vn=هروب	forms=got away,got away,getting away,gets away
+break out	v.1	اندلع	conj=VIII	vn=اندلاع	forms=broke out,broken out,breaking out,breaks out
+break up	v.1	انفصل	conj=VIII	vn=انفصال	forms=broke up,broken up,breaking up,breaks up
+run out	v.1	نفد	conj=i-a	vn=نفاد	forms=ran out,run out,running out,runs out
+stand out	v.1	برز	conj=a-u	vn=بروز	forms=stood out,stood out,standing out,stands out
+slow down	v.1	تباطأ	conj=VI	vn=تباطؤ	forms=slowed down,slowed down,slowing down,slows down
+lie down	v.1	تمدد	conj=V	vn=تمدد	forms=lay down,lain down,lying down,lies down
+hang up	v.1	أغلق الخط	conj=IV	vn=إغلاق	forms=hung up,hung up,hanging up,hangs up

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""The English words ranked by use, and which of them the dictionary lacks.
+
+A single-word WordNet lemma's use is the sum of its senses' tag counts in
+cntlist.rev (multi-word lemmas and lemmas with digits are left out); a part of
+speech of the lemma counts when its senses hold at least a tenth of the
+lemma's tags (and three of them). The report lists, for the most used lemmas,
+each noun, verb and adjective reading that the compiled dictionary has no entry
+for, and each verb that lacks its past or "-ing" form. Words the core gives a
+closed class (prepositions, pronouns, determiners, auxiliaries, numbers,
+relatives, function words) and the closed-class list's words are the core's:
+only their presence is checked. A plural lemma ("years") is found through its
+singular, as the engine's plural retry finds it, and an "-ing" lemma's noun
+use through its verb's "-ing" form. ADVERB_SERVED and WITHHELD below name the
+readings that other entries serve or that are left out on purpose, and why.
+
+  ranked_words.py --lexc LEXC --dictionary DIR [--top N] [--check]
+  ranked_words.py --list [--top N]          the ranked list itself
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "lexicon"))
+from make_bulk import wordnet_exceptions  # noqa: E402
+
+POS = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
+CLASSES = {"noun": "1ABC", "verb": "2", "adj": "3"}
+CLOSED = set("56789DE")
+# Words whose adverb entry also serves their noun and adjective uses: the
+# Arabic of the adverb is the noun ("today" اليوم, "tomorrow" غدا) or the
+# quantity word itself ("more" أكثر, "much" كثيرا).
+ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "only", "very", "later", "else",
+                 "forward"}
+# Readings left out on purpose, with the reason: a noun homograph of these
+# verbs is read in place of the verb after a bare plural subject ("Birds fly."
+# would give ذبابة طيور), and one of these adjectives in place of the
+# adjective after a copula ("It is cold." would give هو برد); "content" as a
+# verb would be read after "is" ("She is content."); "up" is the particle of
+# the phrasal verbs.
+WITHHELD = {
+    ("up", "adj"),
+    ("play", "noun"), ("fly", "noun"), ("fall", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
+    ("smile", "noun"), ("hurry", "noun"), ("spread", "noun"), ("gain", "noun"), ("hurt", "noun"), ("hide", "noun"),
+    ("wonder", "noun"), ("fit", "noun"), ("wash", "noun"),
+    ("cold", "noun"), ("dark", "noun"), ("public", "noun"), ("general", "noun"), ("private", "noun"),
+    ("current", "noun"), ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
+    ("original", "noun"), ("solid", "noun"), ("fat", "noun"), ("opposite", "noun"), ("standard", "noun"),
+    ("commercial", "noun"), ("calm", "noun"), ("safe", "noun"), ("blind", "noun"), ("active", "noun"),
+    ("blue", "noun"), ("white", "noun"), ("red", "noun"), ("green", "noun"), ("yellow", "noun"), ("gray", "noun"),
+    ("content", "verb"),
+}
+SHARE = 0.1
+MIN_TAGS = 3
+
+
+def ranked(wordnet):
+    """[(lemma, total, {pos: tags})] by use, most used first (ties by name)."""
+    total = collections.Counter()
+    per = collections.defaultdict(collections.Counter)
+    with open(os.path.join(wordnet, "cntlist.rev"), encoding="latin-1") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) != 3 or "%" not in parts[0]:
+                continue
+            lemma, key = parts[0].split("%", 1)
+            if not re.fullmatch("[a-z]+", lemma) or key[:1] not in POS:
+                continue
+            total[lemma] += int(parts[2])
+            per[lemma][POS[key[0]]] += int(parts[2])
+    order = sorted(total, key=lambda w: (-total[w], w))
+    return [(w, total[w], dict(per[w])) for w in order]
+
+
+def counted_kinds(total, tags):
+    """The parts of speech of a lemma that its use asks an entry for."""
+    return [k for k in ("verb", "noun", "adj")
+            if tags.get(k, 0) >= MIN_TAGS and tags.get(k, 0) >= SHARE * total]
+
+
+def form_candidates(base, irregular):
+    """(past forms, "-ing" forms) that may spell the verb's forms: WordNet's
+    irregular ones, the spelling rules' and those with a doubled last
+    consonant, which the rules cannot tell ("begin": beginning)."""
+    vowels = "aeiou"
+    if base.endswith("e"):
+        past = [base + "d"]
+    elif len(base) >= 2 and base.endswith("y") and base[-2] not in vowels:
+        past = [base[:-1] + "ied"]
+    else:
+        past = [base + "ed", base + base[-1] + "ed"]
+    if base.endswith("ie"):
+        ing = [base[:-2] + "ying"]
+    elif base.endswith("e") and not base.endswith(("ee", "ye", "oe")) and len(base) > 2:
+        ing = [base[:-1] + "ing"]
+    else:
+        ing = [base + "ing", base + base[-1] + "ing"]
+    past += [f for f in irregular if not f.endswith("ing")] + [base]
+    ing += [f for f in irregular if f.endswith("ing")]
+    return past, ing
+
+
+def dictionary_classes(dump_lines):
+    """Headword (lower case) -> the classes of its readings, from lexc --dump."""
+    classes = collections.defaultdict(set)
+    section, head = "", None
+    for line in dump_lines:
+        line = line.rstrip("\n")
+        if line.startswith("["):
+            section = line
+            continue
+        if section != "[entries]" or not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) < 2 or not fields[1]:
+            continue
+        if fields[0] != "+":
+            head = fields[0].lower()
+        if head is not None:
+            classes[head].add(fields[1][0])
+    return classes
+
+
+def singular_candidates(word):
+    out = []
+    if word.endswith("ies"):
+        out.append(word[:-3] + "y")
+    if word.endswith("es"):
+        out.append(word[:-2])
+    if word.endswith("s"):
+        out.append(word[:-1])
+    return out
+
+
+def closed_words(path):
+    """The words of the closed-class list ([closed] of closed.lex), lower case."""
+    words, section = set(), ""
+    if path and os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith("["):
+                    section = line
+                elif section == "[closed]" and line and not line.startswith("#"):
+                    words.add(line.split("\t")[0].lower())
+    return words
+
+
+def missing(ranking, classes, verb_exc, top, closed=frozenset()):
+    """(rank, lemma, what is missing) for the most used lemmas."""
+    out = []
+    inflected = {form for forms in verb_exc.values() for form in forms}
+    for rank, (lemma, total, tags) in enumerate(ranking[:top], 1):
+        own = classes.get(lemma, set())
+        if len(lemma) == 1:
+            continue  # a letter: the engine spells letters by name
+        if not own:
+            if not any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
+                out.append((rank, lemma, "no entry"))
+            continue
+        if own & CLOSED or lemma in closed:
+            continue
+        for kind in counted_kinds(total, tags):
+            if (kind != "verb" and lemma in ADVERB_SERVED) or (lemma, kind) in WITHHELD:
+                continue
+            if own & set(CLASSES[kind]):
+                continue
+            if kind == "noun" and any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
+                continue
+            # An "-ing" form is written as its verb's verbal noun where a noun stands ("Reading is fun.").
+            if kind == "noun" and lemma.endswith("ing") and "2" in own:
+                continue
+            out.append((rank, lemma, f"no {kind} reading"))
+        if "verb" in counted_kinds(total, tags) and "2" in own and lemma not in inflected:
+            past, ing = form_candidates(lemma, verb_exc.get(lemma, []))
+            for name, forms in (("past", past), ("-ing", ing)):
+                if not any("2" in classes.get(f, set()) for f in forms):
+                    out.append((rank, lemma, f"no {name} form ({forms[0]})"))
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    parser.add_argument("--top", type=int, default=2000)
+    parser.add_argument("--list", action="store_true", help="print the ranked list and stop")
+    parser.add_argument("--lexc", help="the dictionary compiler, to dump the dictionary")
+    parser.add_argument("--dictionary", help="the compiled dictionary folder")
+    parser.add_argument("--dump", help="a lexc --dump of the dictionary, in place of --lexc and --dictionary")
+    parser.add_argument("--closed", help="closed.lex, whose closed-class words are only checked for presence")
+    parser.add_argument("--check", action="store_true", help="exit 1 when any ranked word is missing")
+    args = parser.parse_args()
+
+    if not os.path.exists(os.path.join(args.wordnet, "cntlist.rev")):
+        print(f"ranked_words.py: no cntlist.rev in {args.wordnet}", file=sys.stderr)
+        return 2
+    ranking = ranked(args.wordnet)
+    if args.list:
+        for rank, (lemma, total, tags) in enumerate(ranking[:args.top], 1):
+            kinds = " ".join(f"{k}={v}" for k, v in sorted(tags.items(), key=lambda kv: -kv[1]))
+            print(f"{rank}\t{lemma}\t{total}\t{kinds}")
+        return 0
+    if args.dump:
+        with open(args.dump, encoding="utf-8") as f:
+            lines = f.readlines()
+    elif args.lexc and args.dictionary:
+        dumped = subprocess.run([args.lexc, "--dump", args.dictionary], capture_output=True, text=True,
+                                encoding="utf-8")
+        if dumped.returncode != 0:
+            print(f"ranked_words.py: lexc --dump failed: {dumped.stderr}", file=sys.stderr)
+            return 2
+        lines = dumped.stdout.splitlines()
+    else:
+        parser.error("give --dump, or --lexc and --dictionary")
+    gaps = missing(ranking, dictionary_classes(lines), wordnet_exceptions(args.wordnet, "verb"), args.top,
+                   closed_words(args.closed))
+    for rank, lemma, what in gaps:
+        print(f"{rank}\t{lemma}\t{what}")
+    print(f"{len(gaps)} gaps among the {min(args.top, len(ranking))} most used lemmas", file=sys.stderr)
+    return 1 if args.check and gaps else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
