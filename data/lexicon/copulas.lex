@@ -50,7 +50,7 @@ what time is it	aux.0	كم الساعة
 how old are you	aux.0	كم عمرك
 how old is he	aux.0	كم عمره
 how old is she	aux.0	كم عمرها
-how old is *	aux.0	كم عمر *	gap
+how old is *	aux.0	كم عمر *	gap	f2=3
 # Negated, the copula is ليس in the person of its subject (person record 16;
 # a pronoun and its copula name their form), and what it says of the subject
 # takes the accusative (mood '2').

@@ -13,6 +13,15 @@ how do *	aux.0	كيف *	gap
 how does *	aux.0	كيف *	gap
 when do *	aux.0	متى *	gap
 when does *	aux.0	متى *	gap
+# Asked with "will", "would" or "shall", the verb of the gap takes the future's
+# mood (mood 4: هل سيأتون غدا؟); with "have", "has" or "had" it is in the perfect
+# as its participle gives it (هل وصلوا؟).
+will *	aux.0	هل *	gap	mood=4
+would *	aux.0	هل *	gap	mood=4
+shall *	aux.0	هل *	gap	mood=4
+have *	aux.0	هل *	gap	tense=2
+has *	aux.0	هل *	gap	tense=2
+had *	aux.0	هل *	gap	tense=2
 # Asked with "can" or "could", the question is whether it may be: هل يمكن أن and
 # the rest in its own subject's person ("Can you help me?" هل يمكن أن تساعدني؟).
 can *	aux.0	هل يمكن أن *	gap	mood=2
@@ -20,3 +29,21 @@ could *	aux.0	هل يمكن أن *	gap	mood=2
 what can *	aux.0	ماذا يمكن أن *	gap	mood=2
 where can *	aux.0	أين يمكن أن *	gap	mood=2
 how can *	aux.0	كيف يمكن أن *	gap	mood=2
+# The asking words that are phrases of their own, each with the Arabic
+# question it asks: a distance, a price, a length of time, an hour, which one.
+# Feature 2 '3': the gap's noun is the second of a construct, in the genitive.
+how far is *	aux.0	كم يبعد *	gap
+how far are *	aux.0	كم تبعد *	gap
+how much is *	aux.0	بكم *	gap
+how much are *	aux.0	بكم *	gap
+how much does it cost	aux.0	كم يكلف
+how much do they cost	aux.0	كم تكلف
+how long is *	aux.0	كم مدة *	gap	f2=3
+how long are *	aux.0	كم مدة *	gap	f2=3
+how long does it take	aux.0	كم يستغرق من الوقت
+what time is *	aux.0	متى *	gap
+what time do *	aux.0	متى *	gap
+what time does *	aux.0	متى *	gap
+what time did *	aux.0	متى *	gap
+which is *	aux.0	ما هو *	gap
+which are *	aux.0	ما هي *	gap

@@ -5,3 +5,6 @@
 French	n.1	الفرنسية	pl=الفرنسية	g=f	kind=1	plw=-
 English	n.1	الإنجليزية	pl=الإنجليزية	g=f	kind=1	plw=-
 Arabic	n.1	العربية	pl=العربية	g=f	kind=1	plw=-
+# Asking words of their own. "how many" counts as a number of eleven and up
+# does, with an accusative singular (كم كتابا لديك؟).
+how many	num.C	كم	fs=2100000000000

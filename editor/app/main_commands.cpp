@@ -195,7 +195,7 @@ void MainEditor::ConnectMenus() {
         {printColAction_, {2, &MainCommandHooks::PrintColumns}},
     };
     for (const auto& [action, mode] : printItems)
-        connect(action, &QAction::triggered, this, [this, mode] {
+        connect(action, &QAction::triggered, this, [this, mode = mode] {
             App().PrintMode = mode.first;
             RunHook(commands_.*mode.second);
         });

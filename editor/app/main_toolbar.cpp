@@ -112,7 +112,7 @@ void MainEditor::BuildToolbar() {
     // Only the user's choices reach the document; the windows' own writes do not.
     const std::pair<QComboBox*, qint32> boxes[] = {{fontCombo_, 0}, {fontSzCombo_, 1}};
     for (const auto& [box, function] : boxes)
-        connect(box, &QComboBox::textActivated, this, [this, function](const QString& text) {
+        connect(box, &QComboBox::textActivated, this, [this, function = function](const QString& text) {
             if (!fontCombosReady_ || text.isEmpty()) return;
             if (EditFrm* doc = ActiveEditFrm()) doc->SetFontParam(text, function);
         });

@@ -11,6 +11,7 @@
 #include "generate/alternative_groups.h"
 #include "generate/append_text.h"
 #include "generate/clause_particles.h"
+#include "generate/letters.h"
 #include "generate/output_loop.h"
 #include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
@@ -78,6 +79,26 @@ const char* TemplateForJoin(OutputLoop& loop, const char* t, std::size_t n) {
     return loop.scratch;
 }
 
+// A question whose template ends in a noun of the construct ("كم عمر *":
+// feature 2 '3') puts its gap's first noun in the genitive: "father" and
+// "brother" write their long vowel ي (كم عمر أبيك؟, not أبوك). The fill was
+// translated as a sentence of its own, in the nominative.
+void GenitiveFill(char* fill) {
+    unsigned char* p = reinterpret_cast<unsigned char*>(fill);
+    const auto skipMarks = [](unsigned char* q) {
+        while (IsVowelMarkByte(*q, 0)) ++q;
+        return q;
+    };
+    if (p[0] != ar::kAlefHamza) return;
+    unsigned char* second = skipMarks(p + 1);
+    if (*second != ar::kBa && *second != ar::kKha) return;
+    unsigned char* mark = second + 1;
+    unsigned char* waw = skipMarks(mark);
+    if (*waw != ar::kWaw || waw[1] == '\0' || waw[1] == ' ') return;
+    *waw = ar::kYa;
+    if (mark < waw && *mark == ar::kDamma) *mark = ar::kKasra;
+}
+
 // Step 7: the form block from the template, the person-form texts of the
 // codes and the fill block.
 void ComposeForm(OutputLoop& loop, const char* code, const char* second) {
@@ -98,6 +119,7 @@ void ComposeForm(OutputLoop& loop, const char* code, const char* second) {
     const OutText d = OutText::Block(loop.form);
     char* f = loop.form;
     f[0] = '\0';
+    if (Feat(c, W, 2) == '3' && w.gapText) GenitiveFill(loop.fill);
     const char* fill = loop.fill;
     const bool fillEmpty = fill[0] == '\0';
     const bool hasStar = std::memchr(t, '*', n) != nullptr;

@@ -19,6 +19,7 @@ inline constexpr unsigned char kAlef = 0xC7;        // ا
 inline constexpr unsigned char kBa = 0xC8;          // ب
 inline constexpr unsigned char kTaMarbuta = 0xC9;   // ة
 inline constexpr unsigned char kTa = 0xCA;          // ت
+inline constexpr unsigned char kKha = 0xCE;         // خ
 inline constexpr unsigned char kDal = 0xCF;         // د
 inline constexpr unsigned char kThal = 0xD0;        // ذ
 inline constexpr unsigned char kRa = 0xD1;          // ر

@@ -209,6 +209,9 @@ struct EngineContext {
     // copula ("she is"): a verb's "-ing" form opening the chunk is then the
     // verb of that subject, not a verbal noun.
     std::int32_t chunkAfterPronounCopula;
+    // Set for the nested walk of a question's gap that follows its subject
+    // pronoun ("Is he *"): the gap's walk starts as a chunk after that pronoun.
+    std::int32_t gapAfterPronoun;
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 

@@ -434,7 +434,38 @@ int MatchPossessiveInside(const char* t, const char* h, std::size_t n) {
     return IsLatinLetter(U(tail[later])) ? 0 : static_cast<int>(n);
 }
 
-// The sentence opens with a class-'D' word ("which", "whose") before record r.
+constexpr char kHal[] = "\xE5\xE1 ";  // "هل "
+
+// The agreement (person, gender, number, kind) of the subject pronoun that
+// ends a question's words before its gap ("is he *", "are you *"), or null.
+const char* PronounBeforeGap(const char* headword, std::size_t d) {
+    static const struct {
+        const char* ending;
+        const char* agreement;
+    } kPronouns[] = {{" i *", "3111"}, {" you *", "2111"}, {" he *", "3111"}, {" she *", "3211"},
+                     {" it *", "3110"}, {" we *", "1131"}, {" they *", "3131"}};
+    for (const auto& p : kPronouns) {
+        const std::size_t n = std::strlen(p.ending);
+        if (d + 1 >= n && EqualFolded(headword + d + 1 - n, p.ending, n)) return p.agreement;
+    }
+    return nullptr;
+}
+
+// The text opens with a subject pronoun and a blank.
+bool OpensWithSubjectPronoun(const char* text) {
+    for (const char* p : {"i ", "you ", "he ", "she ", "it ", "we ", "they "})
+        if (EqualFolded(text, p, std::strlen(p))) return true;
+    return false;
+}
+
+// A question entry that asks with هل before its gap.
+bool AsksWithHal(const char* translation) {
+    return translation != nullptr && std::strncmp(translation, kHal, std::strlen(kHal)) == 0;
+}
+
+// The sentence opens with an asking word before record r: a class-'D' word
+// ("which", "whose"), an asking adverb ("when", "where": sub-class '2') or an
+// asking phrase of "how" ("how many").
 bool AskingWordOpensBefore(const EngineContext& c, int r) {
     int first = r;
     for (int k = 0; k < kWordRecordCount; ++k) {
@@ -442,7 +473,11 @@ bool AskingWordOpensBefore(const EngineContext& c, int r) {
         if (!IsRecordIndex(p) || p == c.sentenceHead) break;
         first = p;
     }
-    return first != r && ClassOf(c.words[first].code) == 'D';
+    if (first == r) return false;
+    const WordRecord& w = c.words[first];
+    const char cls = ClassOf(w.code);
+    return cls == 'D' || (cls == '4' && SubOf(w.code) == '2') ||
+           (w.sourceText != nullptr && cls != '-' && EqualFolded(w.sourceText, "how ", 4));
 }
 
 }  // namespace
@@ -667,14 +702,24 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
     }
     char* matchEnd = found + restLength;
     if (!(*matchEnd == '\0' || *matchEnd == ' ' || InSet(c.sentenceEnds, *matchEnd))) return 0;
+    bool dropHal = false;
     // 4. A question entry only before a question mark.
     if (question) {
         if (*matchEnd == '\0') return 0;
         const char* mark = std::strpbrk(matchEnd, c.sentenceEnds);
         if (mark == nullptr || *mark != '?') return 0;
         // After the question's own asking word ("Which car is yours?") هل would
-        // ask a second time; the copula stays a word of its own.
-        if (AskingWordOpensBefore(c, r)) return 0;
+        // ask a second time: an entry of an auxiliary that asks with هل gives
+        // its gap alone ("How many books do you have?" كم كتابا لديك؟), and the
+        // others do not match, so that the copula stays a word of its own.
+        if (AskingWordOpensBefore(c, r)) {
+            const bool copula = EqualFolded(h, "is ", 3) || EqualFolded(h, "are ", 4) || EqualFolded(h, "am ", 3);
+            // "have" is the perfect's only before its subject ("Why have you
+            // come?"); "Who has a car?" owns.
+            const bool have = EqualFolded(h, "have ", 5) || EqualFolded(h, "has ", 4) || EqualFolded(h, "had ", 4);
+            if (copula || !AsksWithHal(e.translation) || (have && !OpensWithSubjectPronoun(t + d))) return 0;
+            dropHal = true;
+        }
     }
 
     // 5. A longer sibling whose words after the '*' also stand in the text.
@@ -718,6 +763,7 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
     char* const savedScratch = c.scratchCursor;
     const int savedStart = c.sentenceStart;
     const int savedDecided = c.idiomVariantsDecided;
+    const std::int32_t savedTense = c.tenseWord;
     char* fresh = FreshText(c);
     if (fresh == nullptr) return 0;
     c.pendingIdiomRecord = 0;
@@ -736,6 +782,7 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.sentenceStart = savedStart;
         c.agreement[kAgreeMood] = savedMood;
         c.idiomVariantsDecided = savedDecided;
+        c.tenseWord = savedTense;
         c.outCursor = savedOut;
         TakeGapAgreement(c);
         c.nextFreeRecord = r + 1;
@@ -769,6 +816,11 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.nextFreeRecord = r + 1 + m;
         const char mood = CodeChar(c.words[r + 1].code, 9);
         c.agreement[kAgreeMood] = mood != 0 ? mood : '0';
+        // The future's mood ("Will they come?") and the perfect's form set
+        // ("Have you seen it?") hold for the gap's verbs: the question word gives
+        // them their tense (هل سيأتون, هل رأيته).
+        const char* f = FeaturesOf(c, c.words[r + 1].code);
+        if (FeatureChar(f, 3) == '4' || FeatureChar(f, 5) == '2') c.tenseWord = r + 1;
         c.gapMode = 255;
         if (*cutAt != '\0') ++cutAt;
     } else {
@@ -783,9 +835,19 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         return giveUp();
     }
 
-    // 10. The gap on its own.
+    // 10. The gap on its own. After a question's pronoun ("Is he reading?") the
+    // gap is the rest of its clause: an "-ing" form that opens it is that
+    // subject's verb, in its person (هل هو يقرأ؟), as after a chunk cut.
+    if (const char* pronoun = question ? PronounBeforeGap(h, d) : nullptr) {
+        c.gapAfterPronoun = 1;
+        c.agreement[kAgreePerson] = pronoun[0];
+        c.agreement[kAgreeGender] = pronoun[1];
+        c.agreement[kAgreeNumber] = pronoun[2];
+        c.agreement[kAgreeKind] = pronoun[3];
+    }
     int remaining = static_cast<int>(cutAt - gap);
     char* result = TokeniseSentence(c, gap, mode, code, 0, &remaining, 1);
+    c.gapAfterPronoun = 0;
     if (result == nullptr) {
         *cutAt = cut;
         return giveUp();
@@ -799,6 +861,7 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
     c.outCursor = savedOut;
     c.gapMode = savedGapMode;
     c.idiomVariantsDecided = savedDecided;
+    c.tenseWord = savedTense;
     TakeGapAgreement(c);
     WordRecord& w = c.words[r];
     w.gapFlag = c.gapAllWords;
@@ -825,8 +888,9 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         w.gapValue2 = c.gapValue2;
         w.sourceText = q.sourceText;
         w.currentText = q.currentText;
+        if (dropHal && AsksWithHal(w.currentText)) w.currentText += std::strlen(kHal);
         w.code = q.code;
-        w.formLength = static_cast<uint8_t>(std::min<std::size_t>(q.currentText ? std::strlen(q.currentText) : 0, 255));
+        w.formLength = static_cast<uint8_t>(std::min<std::size_t>(w.currentText ? std::strlen(w.currentText) : 0, 255));
         DecodeFeatureRef(c, w.code, &w.features);
         *recordsWritten = 1;
     }

@@ -1168,10 +1168,12 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
                        int* remainingChars, int inGap) {
     Walk walk(context, text, mode, expectedCode, gapKind, remainingChars, inGap);
     // Only the chunks this walk cuts continue its sentence; a nested walk
-    // (a gap) starts its own, and the outer one's mark comes back after it.
+    // (a gap) starts its own, and the outer one's mark comes back after it. A
+    // gap after a question's pronoun ("Is he *") goes on from that subject.
     const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
-    context.chunkContinuesSentence = 0;
-    context.chunkAfterPronounCopula = 0;
+    context.chunkContinuesSentence = inGap ? context.gapAfterPronoun : 0;
+    context.chunkAfterPronounCopula = inGap ? context.gapAfterPronoun : 0;
+    context.gapAfterPronoun = 0;
     char* out = walk.Run();
     context.chunkContinuesSentence = continuing;
     context.chunkAfterPronounCopula = afterCopula;

@@ -159,7 +159,9 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
 // before it ("جاءت بنتان", not "بنتان جاءتا").
 bool IndefiniteGroup(const ChainWords& w, int start, int j) {
     for (int r = start, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        // An asking number ("how many") opens its question (كم شخصا جاء؟).
         if (w.CodeIs(r, "68") || w.Is(r, '7') || w.Is(r, 'D') || w.IsName(r) || w.Is(r, 'C') ||
+            (w.Is(r, 'E') && w.TextIsNoCase(r, "how many")) ||
             (w.Flags(r) & WF_POSSESSIVE) || w.c.words[r].possessiveLink != 0 || (w.Is(r, '3') && w.Sub(r) == 'F'))
             return false;
         if (r == j) return true;

@@ -16,11 +16,11 @@ void PropagateRefIndex(EngineContext& context, int word, int index);
 // Step 31: a word of feature 7 '6' notes feature 5 of the verb after a
 // preposition 5/6 as its formKind.
 void NoteClauseVerbFeature(EngineContext& context);
-// Step 33: a verb moves before its subject group.
+// Step 34: a verb moves before its subject group.
 void FrontVerbs(EngineContext& context);
 // Takes record a out of the chain and links it again directly after r.
 void MoveRecordAfter(EngineContext& context, int a, int r);
-// Step 35: a verb moves next to the class-9 auxiliary before it.
+// Step 36: a verb moves next to the class-9 auxiliary before it.
 void MoveVerbAfterAuxiliary(EngineContext& context);
 
 }  // namespace engine

@@ -19,7 +19,7 @@ void DetachModifierRuns(EngineContext& context);
 // Step 30: a possessive pronoun leaves the chain and hangs on the last word of
 // the group it owns (possessiveLink).
 void AttachPossessivePronouns(EngineContext& context);
-// Step 34: nouns joined by prepositions of sub-class '5' or '6' are marked as
+// Step 35: nouns joined by prepositions of sub-class '5' or '6' are marked as
 // members of a chain.
 void MarkPrepositionalChains(EngineContext& context);
 

@@ -8,6 +8,7 @@
 #include "transfer/clause_order.h"
 #include "transfer/local_reordering.h"
 #include "transfer/passive_verbs.h"
+#include "transfer/verb_phrases.h"
 #include "transfer/runs.h"
 #include "transfer/sense_passes.h"
 #include "transfer/word_rules.h"
@@ -52,6 +53,7 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"AttachPossessivePronouns", AttachPossessivePronouns, C::Always},
     {"NoteClauseVerbFeature", NoteClauseVerbFeature, C::Always},
     {"MarkPassiveVerbs", MarkPassiveVerbs, C::Always},
+    {"RewriteVerbPhrases", RewriteVerbPhrases, C::Always},
     {"FrontVerbs", FrontVerbs, C::Always},
     {"MarkPrepositionalChains", MarkPrepositionalChains, C::Always},
     {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},

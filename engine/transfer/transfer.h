@@ -22,7 +22,7 @@ struct TransferPass {
     TransferCondition condition;
 };
 
-inline constexpr int kTransferPassCount = 35;
+inline constexpr int kTransferPassCount = 36;
 
 // The fixed table, in the order RunTransferPasses runs it.
 const TransferPass* TransferPasses();

@@ -56,6 +56,14 @@ std::vector<Word> WordsOf(const EngineContext& c) {
             word.records.push_back(r);
             r = c.words[r].next;
         }
+        // The entries of an auxiliary's run ("has": the perfect's and owning's)
+        // are one word, of which the analysis keeps one.
+        for (; !word.text.empty() && word.code[0] == '9' && IsWordRecord(c, r) && c.words[r].code != nullptr &&
+               c.words[r].code[0] == '9' && std::strcmp(c.words[r].sourceText, word.text.c_str()) == 0;
+             ++steps) {
+            word.records.push_back(r);
+            r = c.words[r].next;
+        }
         --steps;
         const unsigned char first = static_cast<unsigned char>(word.text.empty() ? 0 : word.text[0]);
         const bool letters = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');

@@ -144,6 +144,22 @@ do not	aux.6
 cannot	aux
 neither	r
 nor	c8
+# The passive, the perfect and the phrases of verbs.
+be	aux
+been	aux
+am	aux
+has been	aux
+have been	aux
+had been	aux
+is being	aux
+are being	aux
+was being	aux
+were being	aux
+could	aux
+by	p
+since	p
+going	v
+used	v
 [absent]
 # Abbreviations of "billion" and "million" that the number rules must not find.
 bn

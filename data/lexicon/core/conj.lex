@@ -9,6 +9,8 @@ ending	indicative	3ms=ُ	3fs=ُ	3md=َانِ	3fd=َانِ	3mp=ُونَ	3fp=ْن�
 ending	subjunctive	3ms=َ	3fs=َ	3md=َا	3fd=َا	3mp=ُوا	3fp=ْنَ	2ms=َ	2fs=ِي	2d=َا	2mp=ُوا	2fp=ْنَ	1s=َ	1p=َ
 ending	jussive	3ms=ْ	3fs=ْ	3md=َا	3fd=َا	3mp=ُوا	3fp=ْنَ	2ms=ْ	2fs=ِي	2d=َا	2mp=ُوا	2fp=ْنَ	1s=ْ	1p=ْ
 ending	imperative	2ms=ْ	2fs=ِي	2d=َا	2mp=ُوا	2fp=ْنَ
+# The fourth mood is the future (سيكتب): a question with "will" gives its gap's verb that mood.
+future	سَ
 prefix	3ms=ي	3fs=ت	3md=ي	3fd=ت	3mp=ي	3fp=ي	2ms=ت	2fs=ت	2d=ت	2mp=ت	2fp=ت	1s=أ	1p=ن
 
 # كتب يكتب: write

@@ -109,6 +109,8 @@ during	p.0	خلال
 against	p.0	ضد
 near	p.0	قرب
 for	p.0	ل	join=1
+# Before the length of a state still going on ("has lived here for ten years").
++	p.0	منذ
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
@@ -161,15 +163,30 @@ was being	aux.1	!03	tense=2	mood=2	auxkind=1
 were being	aux.1	!03	tense=2	mood=2	auxkind=1
 # "has been" is كان in its subject's person (كانت هنا منذ الاثنين).
 has been	aux.8	!03	tense=2	mood=2	auxkind=1
+# Of a state still going on ("has been ill for a week"): لا يزال (person 9).
++	aux.8	!09	tense=1	mood=2	auxkind=1
 have been	aux.8	!03	tense=2	mood=2	auxkind=1
++	aux.8	!09	tense=1	mood=2	auxkind=1
 had been	aux.8	!03	tense=2	mood=2	auxkind=1
 am	aux.1	أكون	tense=1	mood=1
 i am	aux.1	أنا	tense=1	mood=1
 is to	aux.2	يجب أن
 are to	aux.2	يجب أن
+# Before a verb's participle "has" and "have" are the perfect: قد and the
+# perfect (قد كتبت), "had" كان قد; the entry after each is "own" (لديه), taken
+# before a noun. A run of entries stands in the sentence from its last line back.
+has	aux.3	قد	tense=2	auxkind=2	f2=2
 has	aux.8	!04	mood=1
+have	aux.3	قد	tense=2	auxkind=2	f2=2
 have	aux.8	!04	mood=1
+had	aux.8	!03 قد	tense=2	auxkind=2	f2=2
 had	aux.8	كان !04	tense=2	mood=1
+# "has got" is "has" (لديه سيارة).
+has got	aux.8	!04	mood=1
+have got	aux.8	!04	mood=1
+# "has not been" is لم يكن in its subject's person.
+has not been	aux.6	لم !05	tense=2	mood=2	auxkind=1
+have not been	aux.6	لم !05	tense=2	mood=2	auxkind=1
 # "has no": ليس before the owner's form (ليس لديّ مال).
 has no	aux.8	ليس !04	mood=1
 have no	aux.8	ليس !04	mood=1
@@ -284,6 +301,10 @@ there is no	r.1	لا يوجد
 there are no	r.1	لا يوجد
 there is not	r.1	لا يوجد
 there are not	r.1	لا يوجد
+there is nothing	r.1	لا يوجد شيء
+there is nobody	r.1	لا يوجد أحد
+there was nothing	r.1	لم يكن هناك شيء
+there was nobody	r.1	لم يكن هناك أحد
 now	r.1	الآن
 always	r.1	دائما
 # "never" is an auxiliary, so that its verb stays in its chunk: the rules make
@@ -309,6 +330,8 @@ also	r.1	أيضا
 again	r.1	مرة أخرى
 only	r.1	فقط
 just	r.1	فقط
+# Between the perfect and its verb ("has just gone" قد ذهب للتو).
++	r.1	للتو
 still	r.1	لا يزال
 already	r.1	بالفعل
 often	r.1	غالبا
@@ -388,6 +411,8 @@ person	4	11لديّ	21لديّ	12لدينا	22لدينا	13لدينا	23لدين
 person	6	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11تفعل	21تفعلين	12تفعلان	22تفعلان	13تفعلون	23تفعلن	11يفعل	21تفعل	12يفعلان	22تفعلان	13يفعلون	23يفعلن
 person	7	11فعلت	21فعلت	12فعلنا	22فعلنا	13فعلنا	23فعلنا	11فعلت	21فعلت	12فعلتما	22فعلتما	13فعلتم	23فعلتن	11فعل	21فعلت	12فعلا	22فعلتا	13فعلوا	23فعلن
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
+# لا يزال "is still": the forms of "has been" of a state going on.
+person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن
 person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن
 # Relatives: one text an entry, keyed gender and number (singular, dual, plural).
 inflection	43	1	11الذي	21التي	12اللذان	22اللتان	13الذين	23اللواتي

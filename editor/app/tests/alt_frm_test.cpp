@@ -27,7 +27,7 @@ struct AltFixture : DocFixture {
         BeforeStart();
         DocFixture::SetUp();
     }
-    virtual void BeforeStart() {}
+    void BeforeStart() override {}
 
     QString Pref() const { return dictionary.file(u"tpref.tlb"_qs); }
     QString PrefValue(const QString& key) const {

@@ -195,7 +195,7 @@ TEST_F(PrintFrmFixture, TheFileMenuShowsTheDialogModalInItsMode) {
     const std::pair<const char*, qint16> items[] = {{"mnuPageSetup", 1}, {"mnuPrint", 0}, {"mnuPrintCol", 2}};
     for (auto [name, mode] : items) {
         QString title;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&, name = name] {
             auto* frm = qobject_cast<PrintFrm*>(QApplication::activeModalWidget());
             ASSERT_TRUE(frm) << name;
             title = frm->windowTitle();

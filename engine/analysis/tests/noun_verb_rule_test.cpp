@@ -151,8 +151,10 @@ const Row kRows[] = {
     // that noun after a verb before "him"; after a verb of feature 1 '6', also
     // across an adverb; after a plain verb whose feature 5 is the group verb's.
     {Rule::BeforePronoun, "like him", "like", "-1"},
-    {.rule = Rule::BeforePronoun, .sentence = "like him", .group = "like", .expected = "-1", .dictionary = "likenoun"},
-    {.rule = Rule::BeforePronoun, .sentence = "fed like him", .group = "like", .expected = "N", .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "like him", .group = "like", .expected = "-1",
+     .dictionary = "likenoun"},
+    {.rule = Rule::BeforePronoun, .sentence = "fed like him", .group = "like", .expected = "N",
+     .dictionary = "likenoun"},
     {.rule = Rule::BeforePronoun, .sentence = "seem like them", .group = "like", .expected = "N",
      .dictionary = "likenoun"},
     {.rule = Rule::BeforePronoun, .sentence = "seem soon like them", .group = "like", .expected = "N",

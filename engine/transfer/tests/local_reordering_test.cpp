@@ -94,7 +94,7 @@ TEST(LocalReordering, AnAdverbTakesItsSecondFormAfterAComma) {
     const std::string second = "\xDA\xE3\xC7 \xDE\xD1\xED\xC8";  // عما قريب
     const std::string first = "\xDE\xD1\xED\xC8\xC7";            // قريبا
     for (const auto& [sentence, form] : {std::pair{"boy is good , soon", second}, std::pair{"boy is good soon", first}})
-        live.Run(sentence, [&, form = form](EngineContext& c) {
+        live.Run(sentence, [&, form = form, sentence = sentence](EngineContext& c) {
             const WordRecord& w = c.words[Find(c, "soon")];
             EXPECT_EQ(std::string(w.currentText, w.formLength), form) << sentence;
         });

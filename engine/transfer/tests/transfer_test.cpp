@@ -17,6 +17,7 @@
 #include "transfer/clause_order.h"
 #include "transfer/local_reordering.h"
 #include "transfer/passive_verbs.h"
+#include "transfer/verb_phrases.h"
 #include "transfer/runs.h"
 #include "transfer/sense_passes.h"
 #include "transfer/transfer.h"
@@ -110,9 +111,10 @@ TEST(TransferSequencer, TheTableRunsThePassesInTheirSlots) {
         {30, engine::AttachPossessivePronouns, C::Always},
         {31, engine::NoteClauseVerbFeature, C::Always},
         {32, engine::MarkPassiveVerbs, C::Always},
-        {33, engine::FrontVerbs, C::Always},
-        {34, engine::MarkPrepositionalChains, C::Always},
-        {35, engine::MoveVerbAfterAuxiliary, C::Always},
+        {33, engine::RewriteVerbPhrases, C::Always},
+        {34, engine::FrontVerbs, C::Always},
+        {35, engine::MarkPrepositionalChains, C::Always},
+        {36, engine::MoveVerbAfterAuxiliary, C::Always},
     };
     static_assert(std::size(slots) == engine::kTransferPassCount);
     const engine::TransferPass* table = engine::TransferPasses();
@@ -128,22 +130,22 @@ TEST(TransferSequencer, PassesRunInOrderUnderTheirConditions) {
     HandChain h;
     h.Word("boy", '1', '1', enginetest::kNoun);
     h.c->inParagraph = 1;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({}, 36));
     // Alternatives asked for: the phrasal-verb and sense passes stand down.
     h.c->options = TD_PARA_ALTERNATIVES;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 36));
     h.c->options = 0;
     // Outside TD_Para the initial noun group is not marked.
     h.c->inParagraph = 0;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({8}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({8}, 36));
     // A nested chain: no step 1, and step 8 only during a gap translation in TD_Para.
     h.c->inParagraph = 1;
     h.c->sentenceHead = 2;  // the end record stands in as a head here
-    EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 36));
     h.c->gapMode = 255;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({1}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({1}, 36));
     h.c->inParagraph = 0;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 36));
 }
 
 TEST(TransferSequencer, APreferenceFileStandsTheSensePassesDown) {
@@ -151,7 +153,7 @@ TEST(TransferSequencer, APreferenceFileStandsTheSensePassesDown) {
     h.folder().Write("tpref.tlb", {'[', 'W', 'O', 'R', 'D', 'S', ']', '\n'});
     h.Sentence({"boy"});
     h.c->inParagraph = 1;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 35));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 36));
 }
 
 TEST(TransferSequencer, SentenceStartIsClearedUnlessTheSentenceOpensWithAVerb) {

@@ -202,11 +202,11 @@ bool HasPassive(const Class& cls) {
 }
 
 // The record's placed patterns: the imperfect's moods for form set 0 (a fourth
-// mood takes the indicative), the imperatives where form set 1's third mood and
+// mood, the future, takes the future particle and the indicative), the imperatives where form set 1's third mood and
 // form set 2's first mood reach them, the perfect in every other slot the
 // active addressing reaches, and the passive forms, where the class has them,
 // in the room it leaves.
-std::string RecordLine(const Class& cls, Diagnostics& d) {
+std::string RecordLine(const Class& cls, const std::string& future, Diagnostics& d) {
     std::string line = "verb\t" + std::to_string(cls.index);
     const bool passive = HasPassive(cls);
     for (int t = 0; t < (passive ? kTenses : kActiveTenses); ++t)
@@ -230,8 +230,15 @@ std::string RecordLine(const Class& cls, Diagnostics& d) {
                         } else if (v == 0) {
                             tense = w == 0 || w == 3 ? kIndicative : w == 1 ? kSubjunctive : kJussive;
                         }
-                        placed[o] =
-                            *cls.forms[static_cast<std::size_t>(tense)][static_cast<std::size_t>(slot)];
+                        std::string form = *cls.forms[static_cast<std::size_t>(tense)][static_cast<std::size_t>(slot)];
+                        // The fourth mood is the future: its particle and the indicative.
+                        if (v == 0 && w == 3) form = future + form;
+                        if (form.size() >= static_cast<std::size_t>(kSlotBytes)) {
+                            d.Error(cls.where, "class " + cls.name + ": the future of " + kSlots[slot] +
+                                                   " is longer than 18 bytes");
+                            return {};
+                        }
+                        placed[o] = form;
                     }
     if (passive)
         for (int t = kPassivePerfect; t < kTenses; ++t)
@@ -255,6 +262,7 @@ std::string Hex2(int v) {
 ConjugationClasses BuildConjugations(Source& source, Diagnostics& d) {
     ConjugationClasses out;
     Paradigm paradigm;
+    std::string future;
     std::vector<Class> classes;
     for (const SourceLine& line : source.Lines("conj")) {
         if (line.text.find_first_not_of(" \t") == std::string::npos) continue;
@@ -264,6 +272,8 @@ ConjugationClasses BuildConjugations(Source& source, Diagnostics& d) {
             !IsPassive(TenseOf(fields[1]))) {
             if (!ReadSlotTexts(fields, 2, paradigm.endings[static_cast<std::size_t>(TenseOf(fields[1]))]))
                 d.Error(line, "endings are slot=text with a slot such as 3ms");
+        } else if (kind == "future" && fields.size() == 2) {
+            future = fields[1];
         } else if (kind == "prefix" && fields.size() >= 2) {
             if (!ReadSlotTexts(fields, 1, paradigm.prefixes)) d.Error(line, "prefixes are slot=text");
         } else if (kind == "class" && fields.size() == 3) {
@@ -283,7 +293,7 @@ ConjugationClasses BuildConjugations(Source& source, Diagnostics& d) {
             else
                 ReadStem(fields, line, paradigm, classes.back(), d);
         } else {
-            d.Error(line, "[conj] lines are ending, prefix, class or stem lines");
+            d.Error(line, "[conj] lines are ending, prefix, future, class or stem lines");
         }
     }
     for (const Class& c : classes) {
@@ -293,7 +303,7 @@ ConjugationClasses BuildConjugations(Source& source, Diagnostics& d) {
                 if (const auto& f = c.forms[static_cast<std::size_t>(t)][static_cast<std::size_t>(slot)])
                     shown.forms.push_back({kTenseNames[t], kSlots[slot], *f});
         out.classes.push_back(std::move(shown));
-        std::string record = RecordLine(c, d);
+        std::string record = RecordLine(c, future, d);
         if (record.empty()) continue;
         source.sections["grammar"].push_back({c.where.file, c.where.number, std::move(record)});
         if (c.index <= 99)

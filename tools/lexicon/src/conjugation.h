@@ -5,6 +5,8 @@
 //   ending<TAB>set<TAB>slot=text...     endings of a set: perfect, indicative,
 //                                       subjunctive, jussive, imperative
 //   prefix<TAB>slot=text...             the imperfect's person prefixes
+//   future<TAB>text                     the particle of the future, written before
+//                                       the indicative in the fourth mood (mood '4')
 //   class<TAB>index<TAB>name            starts a class; index 1-255 in the verb table
 //   stem<TAB>tense<TAB>slots<TAB>pattern
 //

@@ -217,6 +217,20 @@ TEST(FrontEnd, APassiveClassPlacesItsFormsWhereTheActiveAddressingNeverReads) {
         << partial.FirstError();
 }
 
+TEST(FrontEnd, TheFourthMoodIsTheFutureWhereAParticleIsGiven) {
+    const auto fourth = [](const std::string& conj) {
+        const FrontEnd f(conj);
+        EXPECT_TRUE(f.diagnostics.Ok()) << f.FirstError();
+        for (const std::string& part : lexc::SplitFields(f.Lines("grammar")[0]))
+            if (part.rfind("@1254=", 0) == 0) return part.substr(6);  // 1026 + 228: 3rd person masculine singular
+        return std::string();
+    };
+    EXPECT_EQ(fourth(kConj), "y12u3u");  // without one, the indicative
+    std::string future = kConj;
+    future.insert(future.find("prefix"), "future\tsa\n");
+    EXPECT_EQ(fourth(future), "say12u3u");
+}
+
 TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
     const FrontEnd f(std::string(kFeatures) + kConj +
                      "[entries]\n"
