@@ -14,11 +14,12 @@ how does *	aux.0	كيف *	gap
 when do *	aux.0	متى *	gap
 when does *	aux.0	متى *	gap
 # Asked with "will", "would" or "shall", the verb of the gap takes the future's
-# mood (mood 4: هل سيأتون غدا؟); with "have", "has" or "had" it is in the perfect
-# as its participle gives it (هل وصلوا؟).
+# mood (mood 4: هل سيأتون غدا؟); with "did", "have", "has" or "had" it is in the
+# perfect (tense 2: هل رأيته؟, هل وصلوا؟).
 will *	aux.0	هل *	gap	mood=4
 would *	aux.0	هل *	gap	mood=4
 shall *	aux.0	هل *	gap	mood=4
+did *	aux.0	هل *	gap	tense=2
 have *	aux.0	هل *	gap	tense=2
 has *	aux.0	هل *	gap	tense=2
 had *	aux.0	هل *	gap	tense=2

@@ -8,3 +8,13 @@ Arabic	n.1	العربية	pl=العربية	g=f	kind=1	plw=-
 # Asking words of their own. "how many" counts as a number of eleven and up
 # does, with an accusative singular (كم كتابا لديك؟).
 how many	num.C	كم	fs=2100000000000
+# A condition of its own: "If I were you, I would go." لو كنت مكانك لذهبت.
+if i were you	c8.1	لو كنت مكانك
+# The weather's verbs: the sky rains (السماء تمطر), and the progressive of
+# "it" is said of the sky as a whole.
+rain	v.1	أمطر	conj=IV	vn=إمطار
+snow	v.1	أثلج	conj=IV	vn=إثلاج
+it is raining	c8.0	السماء تمطر	fs=2102103000000
+it was raining	c8.0	كانت السماء تمطر	fs=2102103000000
+it is snowing	c8.0	السماء تثلج	fs=2102103000000
+it was snowing	c8.0	كانت السماء تثلج	fs=2102103000000

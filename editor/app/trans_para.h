@@ -11,7 +11,7 @@ class EngineAdapter;
 
 // What a translation had to change on the way, for the one notice at the end of a run.
 struct TransNotes {
-    int Replaced = 0;  // characters Windows-1256 could not hold, sent replaced
+    int Replaced = 0;  // characters Windows-1256 lacks that could not be kept and went as '?'
 };
 
 // The Arabic of `text` on the instance of `setting`, without leading and

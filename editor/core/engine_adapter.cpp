@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "core/engine_text.h"
+#include "platform/kept_characters.h"
 
 namespace editor {
 namespace {
@@ -158,7 +159,9 @@ ParaResult EngineAdapter::Para(TD_HANDLE handle, QString& paragraph, std::int32_
         r.Result = kEngineNotLoaded;
         return r;
     }
-    const std::string sent = ToEngineText(paragraph, &r.Replaced);
+    plat::KeptCharacters kept;
+    const std::string sent = ToEngineParagraph(paragraph, kept);
+    r.Replaced = kept.replaced();
     std::vector<char> text(sent.begin(), sent.end());
     text.push_back('\0');
     std::vector<char> output(static_cast<std::size_t>(std::max<std::int32_t>(capacity, 1)), '\0');
@@ -172,14 +175,18 @@ ParaResult EngineAdapter::Para(TD_HANDLE handle, QString& paragraph, std::int32_
                                   themeText.empty() ? nullptr : themeText.c_str());
     }
     r.Count = count;
-    r.Output = FromEngineText(output.data(), output.size());
-    if (std::strncmp(text.data(), sent.c_str(), text.size()) != 0) paragraph = FromEngineText(text.data(), text.size());
+    r.Output = FromEngineParagraph(kept, output.data(), output.size());
+    if (std::strncmp(text.data(), sent.c_str(), text.size()) != 0)
+        paragraph = FromEngineParagraph(kept, text.data(), text.size());
     return r;
 }
 
 QString EngineAdapter::Convert(const QString& text, int* replaced) {
     if (!Load()) return text;
-    const std::string sent = ToEngineText(text, replaced);
+    // The text is a translation: characters Windows-1256 lacks stay as they are.
+    plat::KeptCharacters kept;
+    const std::string sent = ToEngineParagraph(text, kept);
+    if (replaced) *replaced = kept.replaced();
     // TD_Convert writes no terminator: the buffer starts zero-filled.
     std::vector<char> output(sent.size() + 1, '\0');
     char* out = output.data();
@@ -188,7 +195,7 @@ QString EngineAdapter::Convert(const QString& text, int* replaced) {
         std::lock_guard guard(EngineLock());
         exports_->Convert(sent.c_str(), &out, 0);
     }
-    return FromEngineText(output.data(), output.size());
+    return FromEngineParagraph(kept, output.data(), output.size());
 }
 
 int EngineAdapter::CheckForComma(QString& word) {

@@ -54,7 +54,7 @@ struct ParaResult {
     int Result = 0;         // TD_Para's result, or kEngineNotLoaded
     QString Output;         // the Arabic, cut at its first NUL
     int Count = 0;          // the engine's count of the normalised paragraph
-    int Replaced = 0;       // characters Windows-1256 could not hold (see ToEngineText)
+    int Replaced = 0;       // characters Windows-1256 lacks that went as '?' (see ToEngineParagraph)
 };
 
 class EngineAdapter {

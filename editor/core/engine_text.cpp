@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cp1256.h"
+#include "platform/kept_characters.h"
 
 namespace editor {
 namespace {
@@ -66,6 +67,18 @@ std::string ToEngineText(QStringView text, int* replaced) {
     }
     if (replaced) *replaced = count;
     return out;
+}
+
+std::string ToEngineParagraph(QStringView text, plat::KeptCharacters& kept) {
+    return kept.FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                              static_cast<std::size_t>(text.size())));
+}
+
+QString FromEngineParagraph(const plat::KeptCharacters& kept, const char* bytes, std::size_t size) {
+    const void* nul = std::memchr(bytes, 0, size);
+    const std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes) : size;
+    const std::u16string text = kept.ToUtf16(std::string_view(bytes, length));
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 QString FromEngineText(const char* bytes, std::size_t size) {

@@ -14,6 +14,7 @@
 #include "generate/letters.h"
 #include "generate/output_loop.h"
 #include "generate/pronoun_forms.h"
+#include "generate/pronoun_output.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -400,6 +401,15 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         ComposeForm(loop, code, second);
     }
     const bool negatesVerb = NegatedCopulaBeforeVerb(loop);
+    // "because I am", "because we were": the pronoun the entry holds is لأن's
+    // suffix, and a form that is only that pronoun (أنا) is not written again.
+    const bool subjectEntry = strncasecmp(source, "i am", 4) == 0 || std::strncmp(source, "we ", 3) == 0;
+    if (subjectEntry && AfterBecause(c, W) && WriteSubjectSuffixAfterBecause(loop, source)) {
+        if (strcasecmp(source, "i am") == 0)
+            loop.form[0] = '\0';
+        else
+            loop.out.Put(loop.pos, " ");
+    }
     if (!WriteForm(loop)) return false;
 
     if (w.alternativesHead > 0) loop.pos = WritePlainAlternatives(c, loop.out, loop.pos, W);

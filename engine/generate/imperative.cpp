@@ -31,7 +31,9 @@ bool HasImperativeSense(EngineContext& c, int V) {
 // After the first imperative: its objects and the words of its phrase.
 bool PassedAfterFirstVerb(const EngineContext& c, int r) {
     if (IsNoun(c, r) || IsAdjective(c, r) || CodeIs(c, r, "94")) return true;
-    return Cls(c, r) == '7' && Sub(c, r) != '1' && !IsVerb(c, NextWord(c, r));
+    // An owner before its noun ("Wash your hands").
+    if (Cls(c, r) == '7' && Sub(c, r) == '1') return IsNoun(c, NextWord(c, r));
+    return Cls(c, r) == '7' && !IsVerb(c, NextWord(c, r));
 }
 
 void MarkImperative(EngineContext& c, int V, bool& letSeen) {
@@ -89,7 +91,15 @@ void ExamineOpening(EngineContext& c) {
         const bool doBeforeVerb = k == '9' && (SourceIs(c, X, "do not") || (SourceIs(c, X, "do") && Feat(c, X, 0) == '3')) &&
                                   IsVerb(c, NextWord(c, X));
         const bool quoteBeforeVerb = SourceIs(c, X, "\"") && Prev(c, X) == c.sentenceHead && IsVerb(c, NextWord(c, X));
-        if (k == '4' || (k == '5' && static_cast<unsigned char>(Sub(c, X)) > '4') || doBeforeVerb || quoteBeforeVerb) {
+        // A comma between commands ("Open the file, then save it."): the series
+        // goes on, in this chunk or in the next one, which opens with its verb.
+        const int afterComma = NextWord(c, X);
+        const bool commaInSeries =
+            firstVerbSeen && k == '-' && Source(c, X)[0] == ',' &&
+            (IsVerb(c, afterComma) || Cls(c, afterComma) == '4' || IsPrepositionSub5Or6(c, afterComma) ||
+             (afterComma <= 0 && gen::IsEnd(c, Next(c, X)) && c.nextChunkCode && c.nextChunkCode[0] == '2'));
+        if (k == '4' || (k == '5' && static_cast<unsigned char>(Sub(c, X)) > '4') || doBeforeVerb || quoteBeforeVerb ||
+            commaInSeries) {
             X = Next(c, X);
             continue;
         }

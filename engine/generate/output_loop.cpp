@@ -68,6 +68,14 @@ const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
     return AttachedPronounOfAgreement(c);
 }
 
+// The text's last word is أن (not أنّ).
+bool EndsWithAn(const char* text) {
+    if (text == nullptr) return false;
+    const std::size_t n = std::strlen(text);
+    return n >= 2 && Byte(text + n - 2) == ar::kAlefHamza && Byte(text + n - 1) == ar::kNun &&
+           (n == 2 || text[n - 3] == ' ');
+}
+
 }  // namespace
 
 OutputLoop::OutputLoop(EngineContext& context, int m, char* f, char* fi, char* sc)
@@ -306,7 +314,8 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             c.agreement[kAgreeMood] = '2';
             c.agreement[kVerbFormSet] = '4';
         } else {
-            c.agreement[kAgreeMood] = 0;
+            // A conjunction that ends in أن puts its verb in the subjunctive (قبل أن تغادر).
+            c.agreement[kAgreeMood] = EndsWithAn(w.currentText) ? '2' : 0;
         }
         const std::size_t length = std::strlen(form);
         if (!Fits(length + (c.pendingChar ? 1 : 0))) return false;
@@ -322,7 +331,10 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             const bool wawLam = lam && e - 1 > start && Byte(e - 2) == ar::kWaw && (e - 2 == start || e[-3] == ' ');
             if (lone || wawLam) skip = Byte(form + 2) == ar::kLam ? 2 : 1;
         }
-        AppendWordText(c, out, pos, form + skip, length - skip, W);
+        // A pronoun and its copula after "because" is لأن's suffix (لأنهم هنا).
+        const bool suffixed = Sub(c, W) == '0' && AfterBecause(c, W) &&
+                              WriteSubjectSuffixAfterBecause(*this, gen::Source(c, W));
+        if (!suffixed) AppendWordText(c, out, pos, form + skip, length - skip, W);
         c.nounCase = WordKindCode(c, W) == '6' && joinMode == '1' ? '3' : 0;
         if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')
             SetVerbAgreement(c, Feat(c, W, 3), Feat(c, W, 4), Feat(c, W, 5), Feat(c, W, 6), 0);

@@ -19,15 +19,17 @@ using gen::Cls;
 using gen::Feat;
 using gen::Sub;
 
-constexpr int kMaxEntries = 9;
+constexpr int kMaxEntries = kPronounEntriesMax;
 constexpr int kPersonTexts = data::kPersonFormTexts;
 constexpr unsigned char kNoLength = 127;  // a person form ending "\x7F.." leaves its last three bytes unwritten
 
 bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
 
-// The entries of a pronoun form record, each checked to end inside the image
-// and to hold its three code characters; 0 for a damaged record.
-int ReadEntries(const EngineContext& c, const unsigned char* record, const char* (&entries)[kMaxEntries]) {
+bool ContainsBlank(const OutText* out, char* s) { return out && s && std::strchr(s, ' ') != nullptr; }
+
+}  // namespace
+
+int ReadPronounEntries(const EngineContext& c, const unsigned char* record, const char* (&entries)[kMaxEntries]) {
     const std::int32_t room = ImageRoomFrom(c, record);
     if (room < 2) return 0;
     const int count = record[1] - '0';
@@ -44,14 +46,10 @@ int ReadEntries(const EngineContext& c, const unsigned char* record, const char*
     return count;
 }
 
-bool ContainsBlank(const OutText* out, char* s) { return out && s && std::strchr(s, ' ') != nullptr; }
-
-}  // namespace
-
 const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, char k, int u, const OutText* out,
                                char* s) {
     const char* entries[kMaxEntries] = {};
-    const int count = ReadEntries(c, record, entries);
+    const int count = ReadPronounEntries(c, record, entries);
     if (count == 0) return nullptr;
     const int before = gen::Prev(c, u), after = gen::Next(c, u);
     if (before == c.sentenceHead) {

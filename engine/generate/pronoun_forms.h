@@ -15,6 +15,13 @@ namespace engine {
 struct EngineContext;
 struct OutText;
 
+inline constexpr int kPronounEntriesMax = 9;
+
+// The entries of a pronoun form record, each checked to end inside the image
+// and to hold its three code characters; their number, 0 for a damaged record.
+int ReadPronounEntries(const EngineContext& context, const unsigned char* record,
+                       const char* (&entries)[kPronounEntriesMax]);
+
 // The entry (kind, gender, number, text) for the wanted kind and the current
 // agreement, else the first entry with that kind and gender, else the first
 // entry; null only for a damaged record. With an output text (out, s) it may

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <strings.h>
 
 #include "generate/adjective_forms.h"
 #include "generate/agreement.h"
@@ -72,6 +73,30 @@ const char* SubjectSuffix(const char* english) {
         if (std::strcmp(english, s.english) == 0) return s.arabic;
     return nullptr;
 }
+
+}  // namespace
+
+bool AfterBecause(const EngineContext& c, int W) {
+    const int before = gen::PrevWord(c, W);
+    return before > 0 && Cls(c, before) == '8' && strcasecmp(gen::Source(c, before), "because") == 0;
+}
+
+bool WriteSubjectSuffixAfterBecause(OutputLoop& loop, const char* english) {
+    char first[8] = {};
+    std::size_t n = 0;
+    while (english[n] && english[n] != ' ' && n + 1 < sizeof first) {
+        first[n] = english[n];
+        ++n;
+    }
+    if (std::strcmp(first, "i") == 0) first[0] = 'I';
+    const char* suffix = SubjectSuffix(first);
+    if (suffix == nullptr || !loop.Fits(std::strlen(suffix))) return false;
+    loop.out.DropTrailingBlank(loop.pos);
+    loop.out.Put(loop.pos, suffix);
+    return true;
+}
+
+namespace {
 
 // Step 3, first case: the pronoun and the word N it governs are written as
 // one word. False when the output bound stopped it.
@@ -386,6 +411,12 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             }
             loop.out.DropTrailingBlank(loop.pos);
             loop.out.Put(loop.pos, suffix);
+        }
+        loop.joinMode = '2';
+    } else if (AfterBecause(c, W) && SubjectSuffix(gen::Source(c, W)) != nullptr) {
+        if (!WriteSubjectSuffixAfterBecause(loop, gen::Source(c, W))) {
+            stopped = true;
+            return entry;
         }
         loop.joinMode = '2';
     } else if (attachedForm && w.grammarRecord[0] == '1' && IsClass(c, gen::Prev(c, W), '5')) {

@@ -13,6 +13,7 @@
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "platform/cp1256.h"
 #include "sornvamber.h"
 
 namespace engine {
@@ -189,7 +190,17 @@ char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int 
         if (!(word.flags & WF_NAME)) BracketAgreement(c, t);
         if (text[0] == '"' && !quoteCloses) quotes = 1;
         const unsigned char first = Byte(text);
-        if (word.flags & 0x8) {
+        // A one-letter preposition joined to the word after it stands apart
+        // from a link, address or path, and from an amount led by its sign.
+        const bool sign = first == 0x80 || first == 0xA3 || first == 0xA5 || first == '$';
+        if ((word.flags3 & WF3_AS_WRITTEN) || ((word.flags & WF_NUMBER) && sign)) {
+            const char* e = out.End(s);
+            const auto before = e > out.area ? static_cast<unsigned char>(e[-1]) : 0;
+            if (before >= 0x80 && plat::IsCharAlpha1256(before) && !w.Put(" ", 1)) return nullptr;
+        }
+        if (word.flags3 & WF3_AS_WRITTEN) {
+            if (!w.Put(text, n)) return nullptr;
+        } else if (word.flags & 0x8) {
             if ((word.flags & 0x1) && c.articleLength > 0) {
                 if (w.Last() != ' ' && !w.Put(" ", 1)) return nullptr;
                 if (!w.Put(c.articleText, static_cast<std::size_t>(c.articleLength))) return nullptr;

@@ -117,8 +117,11 @@ TD_API int TD_TranslateAll_Buffer(TD_HANDLE handle, char** text, int32_t options
  * submit values are translated, links are rewritten as `linkPrefix`/base/file
  * with the base starting as `basePath` (a <base href> in the head changes it),
  * scripts pass unchanged and the page is declared windows-1256.
- * 1 done; -1 the page cannot be read; -2 no temporary file can be made; -3 no
- * temporary folder; -4 the page cannot be replaced (it stays as it was). */
+ * 1 done; -1 the page cannot be read (a folder included); -2 no temporary file
+ * can be made; -3 no temporary folder; -4 the page cannot be replaced;
+ * TD_ERR_HANDLE (the handle cannot be locked) or another failure of TD_Para
+ * (TD_ERR_NO_DICTIONARY, TD_ERR_MEMORY, TD_ERR_BUFFER) when a text of the page
+ * could not be translated. On every failure the page stays as it was. */
 TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const char* linkPrefix, const char* basePath);
 
 /* ---- dictionary ----------------------------------------------------------------- */

@@ -61,13 +61,8 @@ char LikeCase(char replaced, char lower) {
 // is a word whose translation holds '\' with feature 11 '3' outside class 'C'.
 bool HasWantedClass(EngineContext& c, const char* entry, char wanted) {
     if (wanted == 0) return true;
-    EntryTexts first, e;
-    if (!ReadEntry(c, entry, first)) return false;
-    // The walk to the last homograph may end on a longer sibling ("happy hour"
-    // after "happy"): the test is on the word's own last reading.
-    const char* last = LastHomographEntry(c, entry);
-    while (last != nullptr && last != entry && ReadEntry(c, last, e) && !SameHeadword(e.headword, first.headword))
-        last = PreviousEntry(c, last);
+    EntryTexts e;
+    const char* last = LastOwnReading(c, entry);
     if (last == nullptr || !ReadEntry(c, last, e)) return false;
     if (e.code[0] == wanted) return true;
     const char* features = nullptr;

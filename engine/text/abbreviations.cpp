@@ -37,22 +37,18 @@ int IsJoiningWord(const char* text) {
     return 0;
 }
 
-bool ExpandKnownAbbreviation(const char* word, char* text, std::size_t wordStart, std::size_t end, char** keys,
-                             char** expansions, std::size_t size) {
-    const std::size_t length = std::strlen(text);
-    if (length < end) return false;
-    for (int k = 0; k < kAbbrevCount && keys[k] && keys[k][0]; ++k) {
-        if (std::strcmp(keys[k], word) != 0) continue;
-        const char* expansion = expansions[k] ? expansions[k] : "";
-        const std::size_t wordEnd = end - 1;
-        const std::size_t e = strnlen(expansion, kAbbrevTextSize - 1);
-        const std::size_t grown = length - (wordEnd - wordStart) + e;
-        if (grown + 1 > size) return false;
-        std::memmove(text + wordStart + e, text + wordEnd, length - wordEnd + 1);
-        std::memcpy(text + wordStart, expansion, e);
-        return true;
+const char* KnownExpansion(std::string_view word, char** keys, char** expansions) {
+    for (int k = 0; k < kAbbrevCount && keys[k] && keys[k][0]; ++k)
+        if (word == keys[k]) return expansions[k] ? expansions[k] : "";
+    return nullptr;
+}
+
+void AbbreviationWalk::Seek(std::size_t index) {
+    while (walked_.size() > index) {
+        pending_ += walked_.back();
+        walked_.pop_back();
     }
-    return false;
+    while (walked_.size() < index && Peek() != '\0') Advance();
 }
 
 int LearnAbbreviation(std::string abbreviation, const std::string& copy, std::size_t position, char** keys,
@@ -77,6 +73,8 @@ int LearnAbbreviation(std::string abbreviation, const std::string& copy, std::si
     int skipped = 0;
     long start = -1;
     for (long k = e; k >= 0; --k) {
+        // A long form that reaches this far back cannot fit its buffer.
+        if (e - k + 1 >= static_cast<long>(kAbbrevTextSize)) return 0;
         const unsigned char c = static_cast<unsigned char>(copy[static_cast<std::size_t>(k)]);
         if (c == ' ') continue;
         if (!IsLatinLetter(c)) return 0;
@@ -117,30 +115,41 @@ extern "C" TD_API int TD_CheckForAbb(char* text, char** keys, char** expansions,
     if (length + 2 > room) return 0;
     text[length++] = ' ';
     text[length] = '\0';
-    const std::string copy(text);
-    char word[kAbbrevTextSize];
+    const std::string copy(text, length);
+    AbbreviationWalk walk(copy);
     std::size_t mark = 0;
     bool firstNonLetter = true;
-    for (std::size_t i = 0; text[i] != '\0'; ++i) {
-        if (IsLatinLetter(static_cast<unsigned char>(text[i]))) continue;
+    for (char c; (c = walk.Peek()) != '\0';) {
+        const std::size_t i = walk.Index();
+        if (IsLatinLetter(static_cast<unsigned char>(c))) {
+            walk.Advance();
+            continue;
+        }
         const std::size_t start = firstNonLetter ? 0 : mark + 1;
         firstNonLetter = false;
         // A word as long as a key's buffer cannot be a key.
-        if (i > start + 1 && i - start < sizeof word) {
-            CopySubstring(text, start, static_cast<long>(i - start), word, sizeof word);
-            // The walk goes on at the same index; an expansion shorter than its
-            // word (a caller's own list) may have ended the text before it.
-            if (ExpandKnownAbbreviation(word, text, start, i + 1, keys, expansions, room) && i >= std::strlen(text))
-                break;
+        if (i > start + 1 && i - start < static_cast<std::size_t>(kAbbrevTextSize)) {
+            const char* expansion = KnownExpansion(walk.Walked().substr(start), keys, expansions);
+            const std::size_t e = expansion ? strnlen(expansion, kAbbrevTextSize - 1) : 0;
+            if (expansion && walk.Length() - (i - start) + e + 1 <= room) {
+                walk.Replace(start, std::string_view(expansion, e));
+                // The walk goes on at the same index, which may now lie inside
+                // the expansion or (after a shorter one) past the next characters.
+                if (i >= walk.Length()) break;
+                walk.Seek(i);
+            }
         }
         mark = i;
-        if (text[i] == '(') {
-            const char* close = std::strchr(text + i + 1, ')');
-            const std::size_t closeAt = close ? static_cast<std::size_t>(close - text) : std::strlen(text);
-            if (closeAt > i + 1) LearnAbbreviation(std::string(text + i + 1, closeAt - i - 1), copy, i, keys, expansions);
-            if (text[closeAt] == '\0') break;
-            i = closeAt;
+        if (walk.Peek() == '(') {
+            walk.Advance();
+            std::string inside;
+            for (char d; (d = walk.Peek()) != '\0' && d != ')'; walk.Advance()) inside += d;
+            if (!inside.empty()) LearnAbbreviation(inside, copy, i, keys, expansions);
+            if (walk.Peek() == '\0') break;
         }
+        walk.Advance();
     }
+    const std::string result = walk.Text();
+    std::memcpy(text, result.c_str(), result.size() + 1);
     return 0;
 }

@@ -4,12 +4,15 @@
 // its reading of the class is taken and run through the whole pipeline as a
 // one-word sentence with alternatives on, so the answer is the word's Arabic
 // text with all its senses as an alternative group.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "analysis/analyse.h"
 #include "generate/agreement.h"
+#include "generate/pronoun_forms.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "lexicon/codes.h"
@@ -131,6 +134,51 @@ void ListEntry(EngineContext& c, const EntryTexts& e, const Search& s, std::uint
     result[n + 1] = '\0';
 }
 
+// A pronoun alone has no verb to carry it and no word to attach to, so the
+// pipeline would write nothing or a bare suffix: its meanings are its forms.
+// The record's entries tell free texts from attached ones; a subject pronoun
+// lists its free forms, another one its attached forms behind a tatweel, and
+// one that can be an object adds its free object form (iyya and the suffix).
+void ListPronounForms(const EngineContext& c, const EntryTexts& e, char* result, std::size_t size) {
+    constexpr char kTatweel = '\xDC';
+    constexpr char kIyya[] = "\xC5\xED\xC7";  // إيا
+    const unsigned char* record = GrammarRecordOf(e.code, c);
+    const char* entries[kPronounEntriesMax] = {};
+    const int count = record != nullptr ? ReadPronounEntries(c, record, entries) : 0;
+    const char type = count > 0 ? static_cast<char>(record[0]) : '0';
+    auto heldAs = [&](const std::string& text, char kind) {
+        for (int i = 0; i < count; ++i)
+            if (entries[i][0] == kind && text == entries[i] + 3) return true;
+        return false;
+    };
+    std::string list, objects;
+    auto add = [](std::string& to, const std::string& item) {
+        if (item.empty() || ("," + to).find("," + item + ",") != std::string::npos) return;
+        to += item;
+        to += ',';
+    };
+    for (const char* p = e.translation; *p != '\0';) {
+        const char* comma = std::strchr(p, ',');
+        const std::string part = comma ? std::string(p, static_cast<std::size_t>(comma - p)) : std::string(p);
+        p = comma ? comma + 1 : p + part.size();
+        const bool attached = heldAs(part, '1') && (type != '0' || !heldAs(part, '2'));
+        if (!attached) {
+            add(list, part);
+        } else if (type != '0') {
+            add(list, kTatweel + part);
+            // The object form of "me" takes the possessive suffix: إياي.
+            if (type == '1' || type == '3') add(objects, kIyya + (part == "\xE4\xED" ? std::string("\xED") : part));
+        }
+    }
+    list += objects;
+    if (!list.empty()) list.pop_back();
+    if (list.empty() || size < 3) return;
+    const std::size_t n = std::min(list.size(), size - 2);
+    std::memcpy(result, list.data(), n);
+    result[n] = '\0';
+    result[n + 1] = '\0';
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -225,9 +273,8 @@ extern "C" TD_API int TD_Get_Arabic_Repeat_Words(TD_HANDLE handle, const char* w
     }
     if (s.entry == nullptr) return TD_NOT_FOUND;
 
-    // The listing: from the last homograph back over the word's readings.
-    int walked = 0;
-    const char* entry = c.lookupSource == 1 ? s.entry : LastHomographEntry(c, s.entry, &walked);
+    // The listing: from the word's own last reading back over its readings.
+    const char* entry = c.lookupSource == 1 ? s.entry : LastOwnReading(c, s.entry);
     EntryTexts e;
     if (entry == nullptr || !ReadEntry(c, entry, e)) return TD_NOT_FOUND;
     const char cls = ClassOf(e.code);
@@ -272,7 +319,10 @@ extern "C" TD_API int TD_Get_Arabic_Repeat_Words(TD_HANDLE handle, const char* w
         if (sub == 'X' || sub == 'Y' || sub == 'Z') listed = false;
         if (listed) {
             if (k == '2' && flags2 == WF2_SUB8_MARK) verbTaken = true;
-            ListEntry(c, e, s, flags2, asAdverb, result, static_cast<std::size_t>(resultSize));
+            if (k == '7')
+                ListPronounForms(c, e, result, static_cast<std::size_t>(resultSize));
+            else
+                ListEntry(c, e, s, flags2, asAdverb, result, static_cast<std::size_t>(resultSize));
             break;
         }
         entry = c.lookupSource == 1 ? nullptr : PreviousEntry(c, entry);

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "instance/instance_lock.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "sornvamber.h"
@@ -105,11 +106,12 @@ public:
 
     void Line(std::string line);
     void Finish() {
-        if (inScript_) WriteRaw(carry_);  // an unended script stays code
-        else if (!IsBlankText(carry_)) WriteTranslatedText(carry_);
+        if (!IsBlankText(carry_)) WriteTranslatedText(carry_);
         carry_.clear();
     }
     const std::string& output() const { return out_; }
+    // 0, or the first failure of a translation: the page must then stay as it was.
+    int failure() const { return failure_; }
 
 private:
     std::string Translate(std::string text);
@@ -121,6 +123,7 @@ private:
     void RewriteLinks(std::string& tag);
     void WriteHtmlTag(std::string tag);
     std::string FontFaceAndAltText(std::string tag);
+    void ScriptLine(std::string line, std::size_t scriptAt);
     void WriteRaw(const std::string& text) { out_ += text; }
     void EndLine() { out_ += "\r\n"; }
 
@@ -132,13 +135,15 @@ private:
     bool linkBase_ = true;
     bool inScript_ = false;
     bool inPre_ = false;
+    int failure_ = 0;
 };
 
 std::string HtmlPage::Translate(std::string text) {
     LineLoopSettings settings;
     settings.capacity = kTranslateAllCapacity;
     std::string out;
-    TranslateLines(handle_, text.c_str(), text.size(), settings, out);
+    const int result = TranslateLines(handle_, text.c_str(), text.size(), settings, out);
+    if (result != TD_OK && failure_ == 0) failure_ = result;
     return out;
 }
 
@@ -343,20 +348,43 @@ std::string HtmlPage::FontFaceAndAltText(std::string tag) {
     return tag;
 }
 
+// A line that opens a script: what stands before "<script" is page text and
+// goes the usual way (with any running text carried from earlier lines); from
+// "<script" on the line is code and is written as it stands, whatever '<' it holds.
+void HtmlPage::ScriptLine(std::string line, std::size_t scriptAt) {
+    const std::string before = line.substr(0, scriptAt);
+    if (!IsBlankText(before)) Line(before);
+    // Running text or an unclosed tag that waited for the next line ends here.
+    if (carry_.find('<') != npos) {
+        WriteRaw(carry_);
+        EndLine();
+    } else if (!IsBlankText(carry_)) {
+        WriteTranslatedText(carry_);
+    }
+    carry_.clear();
+    const std::string script = line.substr(scriptAt);
+    WriteRaw(script);
+    EndLine();
+    inScript_ = !ContainsNoCase(script, "</script");
+}
+
 void HtmlPage::Line(std::string line) {
-    // Script lines pass as they were read: "a < b" stays code.
-    if (!inScript_ && !ContainsNoCase(line, "<script")) PrepareLine(line);
+    // Script lines pass as they were read, byte for byte: "a < b" stays code.
+    if (inScript_) {
+        WriteRaw(line);
+        EndLine();
+        if (ContainsNoCase(line, "</script")) inScript_ = false;
+        return;
+    }
+    if (const std::size_t at = FindNoCase(line, "<script"); at != npos) {
+        ScriptLine(std::move(line), at);
+        return;
+    }
+    PrepareLine(line);
     for (;;) {
         if (!carry_.empty()) {
-            line = carry_ + (inScript_ ? "\r\n" : "") + " " + line;
+            line = carry_ + " " + line;
             carry_.clear();
-        }
-        // The script's end ends it, however its lines hold '<' and '>'.
-        if (inScript_ && ContainsNoCase(line, "</script")) {
-            WriteRaw(line);
-            EndLine();
-            inScript_ = false;
-            return;
         }
         std::size_t open = line.find('<');
         std::size_t end = npos;
@@ -381,19 +409,6 @@ void HtmlPage::Line(std::string line) {
         if (ContainsNoCase(line, "<pre")) inPre_ = true;
         else if (ContainsNoCase(line, "</pre")) inPre_ = false;
 
-        if (inScript_) {
-            // A script line passes as it is; one with an unclosed '<' waited above.
-            WriteRaw(line);
-            EndLine();
-            return;
-        }
-        if (ContainsNoCase(line, "<script")) {
-            WriteRaw(line);
-            EndLine();
-            carry_.clear();
-            if (!ContainsNoCase(line, "</script")) inScript_ = true;
-            return;
-        }
         if (open != npos && end != npos && open < end) {
             if (open > 0) {
                 const std::size_t after = IsLatinLetter(static_cast<unsigned char>(line[open - 1]))
@@ -451,6 +466,8 @@ void HtmlPage::Line(std::string line) {
 using namespace engine;
 
 extern "C" TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const char* linkPrefix, const char* basePath) {
+    // A handle that cannot be locked would leave every text English.
+    if (!InstanceLock(handle)) return TD_ERR_HANDLE;
     const std::string folder = plat::TempFolder();
     if (!plat::FolderExists(folder)) return -3;
     // Older systems tried a fixed folder when the temporary one failed; here
@@ -463,6 +480,8 @@ extern "C" TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const ch
     } remove{temporary};
     if (!pagePath) return -1;
     const std::string page = plat::ToNativePath(pagePath);
+    // A folder opens as a stream too, and fails only at the first read.
+    if (plat::FolderExists(page)) return -1;
     try {
         std::ifstream in(page, std::ios::binary);
         if (!in) return -1;
@@ -474,6 +493,7 @@ extern "C" TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const ch
         }
         if (in.bad()) return -4;
         html.Finish();
+        if (html.failure() != 0) return html.failure();
         std::FILE* f = std::fopen(temporary.c_str(), "wb");
         if (!f) return -4;
         const std::string& out = html.output();

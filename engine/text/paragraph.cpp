@@ -8,6 +8,7 @@
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "lexicon/senses.h"
+#include "platform/cp1256.h"
 #include "platform/handles.h"
 #include "text/normalise.h"
 #include "text/sentence_output.h"
@@ -70,7 +71,7 @@ private:
     int Append(char* arabic, int start, int* covered);
     void Punctuate(char* arabic, std::size_t room, char split, char* after);
     char* Translate(char* sentence, int mode);
-    char* PlainText(const char* source, std::size_t length);
+    char* PlainText(const char* source, std::size_t length, bool blankFirst);
     void ClearSentenceOutput() {
         c_.outCursor = c_.workBuffer + 1;
         c_.outCursor[0] = '\0';
@@ -102,12 +103,13 @@ char* ParagraphRun::Translate(char* sentence, int mode) {
 
 // Text passed on untranslated, as the sentence's Arabic text; nullptr when it
 // does not fit the sentence buffer (then it cannot fit the caller's either).
-char* ParagraphRun::PlainText(const char* source, std::size_t length) {
+char* ParagraphRun::PlainText(const char* source, std::size_t length, bool blankFirst) {
     char* out = c_.workBuffer + 1;
-    if (length + 2 > RoomAt(out)) return nullptr;
+    if (length + 3 > RoomAt(out)) return nullptr;
+    if (blankFirst) *out++ = ' ';
     std::memcpy(out, source, length);
     out[length] = '\0';
-    return out;
+    return c_.workBuffer + 1;
 }
 
 void ParagraphRun::Punctuate(char* arabic, std::size_t room, char split, char* after) {
@@ -161,10 +163,13 @@ int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
     char split = piece.atSplit ? end[-1] : '\0';
     if (piece.addressLength > 0) {
         std::size_t length = static_cast<std::size_t>(piece.addressLength);
-        // An address that ends the sentence gives its final mark to the punctuation step.
-        if (!std::strchr(c_.sentenceEnds, split)) split = '\0';
-        else --length;
-        arabic = PlainText(text_ + piece.start, length);
+        // An address that ends the sentence or a clause gives its mark to the punctuation step.
+        if (split != '\0' && (std::strchr(c_.sentenceEnds, split) || split == ',')) --length;
+        else split = '\0';
+        // After a one-letter preposition that joins the next word, the address stands apart.
+        const auto before = used_ > 0 ? static_cast<unsigned char>(output_[used_ - 1]) : 0;
+        const bool apart = before >= 0x80 && plat::IsCharAlpha1256(before);
+        arabic = PlainText(text_ + piece.start, length, apart);
         if (arabic) std::strcat(arabic, " ");
     } else {
         *end = '\0';
@@ -180,38 +185,54 @@ int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
     }
     c_.scratchCursor = remembered;
     flags_ = 0;
-    if (split && std::strchr(c_.sentenceEnds, split)) Punctuate(arabic, RoomAt(arabic), split, end);
+    if (split && (std::strchr(c_.sentenceEnds, split) || split == ',')) Punctuate(arabic, RoomAt(arabic), split, end);
     const int result = Append(arabic, piece.start, covered);
     if (result != TD_OK) *end = saved;
     return result;
 }
 
+// Where a piece of a long stretch without a sentence end ends: after the last
+// clause mark followed by a blank in the second half of [start, limit), else
+// at the last blank there, else at the limit itself. Every piece but the last
+// is thus at least half the limit, and the cuts cost the stretch's length.
+int LongStretchCut(const char* text, int start, int limit) {
+    const int half = start + (limit - start) / 2;
+    for (int p = limit; p > half; --p)
+        if (text[p] == ' ' && (text[p - 1] == ',' || text[p - 1] == ';' || text[p - 1] == ':')) return p;
+    for (int p = limit; p > half; --p)
+        if (text[p] == ' ') return p;
+    return limit;
+}
+
 int ParagraphRun::Remainder(int start, int* covered) {
-    char* rest = text_ + start;
-    const std::size_t length = std::strlen(rest);
-    char* remembered = c_.scratchCursor;
-    char* arabic;
-    if (length > static_cast<std::size_t>(kLongestRemainder)) {
-        arabic = PlainText(rest, length);
-    } else {
-        arabic = Translate(rest, flags_ | SF_SENTENCE);
-        if (!arabic) {
-            // What was generated before the failure still reaches the caller when it fits.
-            const char* partial = c_.outCursor ? c_.outCursor : "";
-            const std::size_t n = std::strlen(partial);
-            if (FitsCallerBuffer(used_, n, capacity_)) {
-                std::memcpy(output_ + used_, partial, n + 1);
-                used_ += n;
-            }
-            *covered = start;
-            return TD_ERR_BUFFER;
-        }
-        HitTableReplace(c_, arabic, RoomAt(arabic));
+    // A stretch too long for one sentence goes in pieces, each a sentence of
+    // its own; a ';' or ':' that ends a piece is punctuated as a sentence's
+    // last mark is, a ',' stays in its piece as a token.
+    const int length = static_cast<int>(std::strlen(text_ + start)) + start;
+    while (length - start > kLongestRemainder) {
+        SentencePiece piece;
+        piece.start = start;
+        piece.end = piece.next = LongStretchCut(text_, start, start + kLongestRemainder);
+        piece.atSplit = text_[piece.end - 1] == ';' || text_[piece.end - 1] == ':';
+        const int result = Sentence(piece, covered);
+        if (result != TD_OK) return result;
+        start = piece.next;
     }
+    char* rest = text_ + start;
+    char* remembered = c_.scratchCursor;
+    char* arabic = Translate(rest, flags_ | SF_SENTENCE);
     if (!arabic) {
+        // What was generated before the failure still reaches the caller when it fits.
+        const char* partial = c_.outCursor ? c_.outCursor : "";
+        const std::size_t n = std::strlen(partial);
+        if (FitsCallerBuffer(used_, n, capacity_)) {
+            std::memcpy(output_ + used_, partial, n + 1);
+            used_ += n;
+        }
         *covered = start;
         return TD_ERR_BUFFER;
     }
+    HitTableReplace(c_, arabic, RoomAt(arabic));
     c_.scratchCursor = remembered;
     return Append(arabic, start, covered);
 }

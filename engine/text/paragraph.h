@@ -17,8 +17,8 @@ inline constexpr int SF_SENTENCE = 0x2;       // every sentence
 inline constexpr int SF_EXCLAMATION = 0x20;   // the sentence ends with '!'
 inline constexpr int SF_AFTER_STOP = 0x400;   // it opens the paragraph or follows '.', '!' or '?'
 
-// Longest remainder (the text after the last sentence end) that is translated;
-// a longer one is passed on as it is.
+// Longest remainder (the text after the last sentence end) that is translated
+// as one sentence; a longer one is translated in pieces of at most this length.
 inline constexpr int kLongestRemainder = 15000;
 
 // Translates one sentence, TokeniseSentence's shape: the Arabic text, or

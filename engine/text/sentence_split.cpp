@@ -4,6 +4,7 @@
 
 #include "instance/engine_context.h"
 #include "text/string_helpers.h"
+#include "tokenise/token_class.h"
 
 namespace engine {
 
@@ -21,45 +22,17 @@ char MirrorBracket(char c) {
     }
 }
 
-// Second letters allowed after each first letter of a two-letter country domain.
-const char* const kCountrySecondLetters[26] = {
-    "DEFGILMNOQRSTUWZ",      "ABDEFGHIJMNORSTVWYZ", "ACDFGHIKLMNORUVXYZ", "EJKMOZ", "CEGHRST",
-    "IJKMORX",               "ABDEFHILMNPQRSTUWY",  "KMNRTU",             "DELNOQRST", "MOP",
-    "EGHIMNPRWYZ",           "ABCIKRSTUVY",         "ACDGHKLMNOPQRSTUVWXYZ", "ACEFGILOPRTUZ", "M",
-    "AEFGHKLMNRTWY",         "A",                   "EOUW",               "ABCDEGHIJKLMNORTVYZ", "CDFGHJKMNOPRTVWZ",
-    "AGKMSYZ",               "ACEGINU",             "FS",                 "",       "ETU",
-    "AMRW",
-};
-
-unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
-
-bool IsCountryCode(unsigned char first, unsigned char second) {
-    first = Upper(first);
-    second = Upper(second);
-    if (!IsUpperAscii(first) || !IsUpperAscii(second)) return false;
-    return std::strchr(kCountrySecondLetters[first - 'A'], second) != nullptr;
-}
-
-bool StartsWithNoCase(const char* text, const char* prefix) {
-    for (; *prefix; ++text, ++prefix)
-        if (Upper(static_cast<unsigned char>(*text)) != Upper(static_cast<unsigned char>(*prefix))) return false;
-    return true;
-}
-
+// A web address, an e-mail address or a file path, whatever marks it holds;
+// the sentence's own final mark after it, and a bracket around it, are not
+// part of it.
 bool IsAddressToken(const char* token, const char* tokenEnd) {
-    if (StartsWithNoCase(token, "www.") || StartsWithNoCase(token, "http")) return true;
-    const char* lastDot = nullptr;
-    for (const char* p = token; p < tokenEnd; ++p)
-        if (*p == '.') lastDot = p;
-    if (!lastDot) return false;
-    static const char* const kGenericDomains[] = {".com", ".net", ".org", ".gov", ".mil", ".edu", ".int"};
-    for (const char* domain : kGenericDomains)
-        if (tokenEnd - lastDot >= 4 && StartsWithNoCase(lastDot, domain) &&
-            !IsLatinLetter(static_cast<unsigned char>(lastDot[4])))
-            return true;
-    return tokenEnd - lastDot >= 3 && IsCountryCode(static_cast<unsigned char>(lastDot[1]),
-                                                     static_cast<unsigned char>(lastDot[2])) &&
-           !IsLatinLetter(static_cast<unsigned char>(lastDot[3]));
+    // An opening bracket or quote before it is not part of it.
+    while (token < tokenEnd && std::strchr("([{<\"'", *token)) ++token;
+    if (tokenEnd - token >= 4 && (token[0] | 0x20) == 'h' && (token[1] | 0x20) == 't' && (token[2] | 0x20) == 't' &&
+        (token[3] | 0x20) == 'p')
+        return true;
+    WholeTokenKind kind = WholeTokenKind::kNone;
+    return WholeTokenLength(token, tokenEnd, &kind) > 0 && kind != WholeTokenKind::kAmount;
 }
 
 }  // namespace
@@ -71,9 +44,11 @@ int ScanWebAddress(const char** position, const char* sentenceStart) {
     while (p > sentenceStart && p[-1] != ' ' && p[-1] != '\0') --p;
     const bool atSentenceStart = p == sentenceStart;
     if (p[0] == '.' && p[1] == '.') return 0;
+    // No address is longer than a token may be: the scan stops there, so a long
+    // text without blanks costs no more at each of its marks.
     const char* end = p;
-    while (*end && *end != ' ') ++end;
-    if (!IsAddressToken(p, end)) return 0;
+    while (*end && *end != ' ' && end - p <= kWholeTokenMax) ++end;
+    if (end - p > kWholeTokenMax || !IsAddressToken(p, end)) return 0;
     if (atSentenceStart) return static_cast<int>(end - p);
     *position = p - 1;  // the blank before the token
     return 0;

@@ -141,6 +141,15 @@ const char* PreviousReading(const EngineContext& context, const char* entry) {
     return before != nullptr && SameHeadword(before, entry) ? before : nullptr;
 }
 
+const char* LastOwnReading(const EngineContext& context, const char* entry) {
+    EntryTexts own, e;
+    if (entry == nullptr || !ReadEntry(context, entry, own)) return nullptr;
+    const char* last = LastHomographEntry(context, entry);
+    while (last != nullptr && last != entry && ReadEntry(context, last, e) && !SameHeadword(e.headword, own.headword))
+        last = PreviousEntry(context, last);
+    return last != nullptr && ReadEntry(context, last, e) ? last : entry;
+}
+
 bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
     WordRecord& w = context.words[r];
     if (ClassOfCode(w.code) != '3' &&

@@ -110,5 +110,10 @@ const char* PreviousEntry(const EngineContext& context, const char* entry);
 // differ in their headwords, step with PreviousEntry.
 const char* PreviousReading(const EngineContext& context, const char* entry);
 bool SameHeadword(const char* a, const char* b);
+// The word's own last reading: the last of its siblings (LastHomographEntry)
+// whose headword is the word's own, so a longer sibling ("happy birthday"
+// after "happy") never stands for the word. `entry` itself when it has no
+// later reading; null when entry cannot be read.
+const char* LastOwnReading(const EngineContext& context, const char* entry);
 
 }  // namespace engine

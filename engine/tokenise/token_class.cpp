@@ -106,7 +106,147 @@ bool EqualsNoCase(const char* text, const char* lower) {
     return *text == 0;
 }
 
+// Second letters allowed after each first letter of a two-letter country domain.
+const char* const kCountrySecondLetters[26] = {
+    "DEFGILMNOQRSTUWZ",      "ABDEFGHIJMNORSTVWYZ", "ACDFGHIKLMNORUVXYZ", "EJKMOZ", "CEGHRST",
+    "IJKMORX",               "ABDEFHILMNPQRSTUWY",  "KMNRTU",             "DELNOQRST", "MOP",
+    "EGHIMNPRWYZ",           "ABCIKRSTUVY",         "ACDGHKLMNOPQRSTUVWXYZ", "ACEFGILOPRTUZ", "M",
+    "AEFGHKLMNRTWY",         "A",                   "EOUW",               "ABCDEGHIJKLMNORTVYZ", "CDFGHJKMNOPRTVWZ",
+    "AGKMSYZ",               "ACEGINU",             "FS",                 "",       "ETU",
+    "AMRW",
+};
+
+unsigned char UpperAscii(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+bool IsCountryCode(unsigned char first, unsigned char second) {
+    first = UpperAscii(first);
+    second = UpperAscii(second);
+    if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') return false;
+    return std::strchr(kCountrySecondLetters[first - 'A'], second) != nullptr;
+}
+
+bool StartsWithNoCase(const char* text, const char* end, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (text >= end || UpperAscii(static_cast<unsigned char>(*text)) != UpperAscii(static_cast<unsigned char>(*prefix)))
+            return false;
+    return true;
+}
+
+bool IsAlnum(unsigned char c) { return IsLatinLetter(c) || IsDigitChar(c); }
+
+// The token's last '.' begins a generic or a country domain that ends it.
+bool EndsWithDomain(const char* text, const char* end) {
+    const char* lastDot = nullptr;
+    for (const char* p = text; p < end; ++p)
+        if (*p == '.') lastDot = p;
+    if (lastDot == nullptr || lastDot == text) return false;
+    static const char* const kGenericDomains[] = {".com", ".net", ".org", ".gov", ".mil", ".edu", ".int"};
+    const auto after = [end](const char* p) { return p < end ? static_cast<unsigned char>(*p) : 0; };
+    for (const char* domain : kGenericDomains)
+        if (StartsWithNoCase(lastDot, end, domain) && !IsLatinLetter(after(lastDot + 4))) return true;
+    return end - lastDot >= 3 && IsCountryCode(after(lastDot + 1), after(lastDot + 2)) && !IsLatinLetter(after(lastDot + 3));
+}
+
+// Only the characters of a host name and the path and query after it.
+bool IsAddressText(const char* text, const char* end) {
+    for (const char* p = text; p < end; ++p)
+        if (!IsAlnum(static_cast<unsigned char>(*p)) && !std::strchr(".-_/?=&%#:~+@", *p)) return false;
+    return true;
+}
+
+bool IsEmail(const char* text, const char* end) {
+    const char* at = static_cast<const char*>(std::memchr(text, '@', static_cast<std::size_t>(end - text)));
+    if (at == nullptr || at == text || at + 1 >= end) return false;
+    for (const char* p = text; p < at; ++p)
+        if (!IsAlnum(static_cast<unsigned char>(*p)) && !std::strchr("._%+-", *p)) return false;
+    bool dot = false;
+    for (const char* p = at + 1; p < end; ++p) {
+        if (*p == '.') dot = true;
+        else if (!IsAlnum(static_cast<unsigned char>(*p)) && *p != '-') return false;
+    }
+    // The last label is the top-level domain: two letters or more.
+    const char* tld = end;
+    while (tld > at + 1 && tld[-1] != '.') --tld;
+    if (!dot || end - tld < 2) return false;
+    for (const char* p = tld; p < end; ++p)
+        if (!IsLatinLetter(static_cast<unsigned char>(*p))) return false;
+    return true;
+}
+
+bool IsPath(const char* text, const char* end) {
+    const auto at = [&](int i) { return text + i < end ? static_cast<unsigned char>(text[i]) : 0; };
+    const auto name = [](unsigned char c) { return IsAlnum(c) || c == '.' || c == '_' || c == '~' || c == '-'; };
+    if (at(0) == '/' || at(0) == '\\') return name(at(1)) || (at(0) == '\\' && at(1) == '\\' && name(at(2)));
+    if ((at(0) == '~' && at(1) == '/') || (at(0) == '.' && at(1) == '/') || (at(0) == '.' && at(1) == '.' && at(2) == '/'))
+        return true;
+    if (IsLatinLetter(at(0)) && at(1) == ':' && (at(2) == '\\' || at(2) == '/')) return true;
+    // A relative path names a file: a separator, then a name with an extension.
+    const char* separator = nullptr;
+    for (const char* p = text; p < end; ++p)
+        if (*p == '/' || *p == '\\') separator = p;
+    if (separator == nullptr || separator == text) return false;
+    const char* dot = static_cast<const char*>(std::memchr(separator, '.', static_cast<std::size_t>(end - separator)));
+    if (dot == nullptr || dot == separator + 1 || end - dot < 2 || end - dot > 5) return false;
+    for (const char* p = dot + 1; p < end; ++p)
+        if (!IsAlnum(static_cast<unsigned char>(*p))) return false;
+    for (const char* p = text; p < end; ++p)
+        if (!name(static_cast<unsigned char>(*p)) && *p != '/' && *p != '\\') return false;
+    return true;
+}
+
+// An amount: digits (with ',' and '.' between them) after or before a currency
+// sign other than '$', which the number characters already carry: the pound
+// (0xA3), the euro (0x80), the yen (0xA5) and the cent (0xA2).
+bool IsAmount(const char* text, const char* end) {
+    const auto sign = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0xA3 || b == 0x80 || b == 0xA5 || b == 0xA2;
+    };
+    const char* digits = text;
+    const char* digitsEnd = end;
+    if (sign(*text)) ++digits;
+    else if (sign(end[-1])) --digitsEnd;
+    else return false;
+    if (digits >= digitsEnd || !IsDigitChar(static_cast<unsigned char>(*digits)) ||
+        !IsDigitChar(static_cast<unsigned char>(digitsEnd[-1])))
+        return false;
+    for (const char* p = digits; p < digitsEnd; ++p)
+        if (!IsDigitChar(static_cast<unsigned char>(*p)) && *p != ',' && *p != '.') return false;
+    return true;
+}
+
 }  // namespace
+
+int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind) {
+    if (kind) *kind = WholeTokenKind::kNone;
+    if (text == nullptr || end == nullptr || end <= text) return 0;
+    // Marks after the token that end its sentence or clause, and a closing
+    // bracket or quote whose opening one stands before it, are not part of it.
+    const auto opens = [&](char close) {
+        const char open = close == ')' ? '(' : close == ']' ? '[' : close == '}' ? '{' : close == '>' ? '<' : close;
+        for (const char* p = text; p < end - 1; ++p)
+            if (*p == open) return true;
+        return false;
+    };
+    while (end > text && (std::strchr(".,;:!?", end[-1]) || (std::strchr(")]}>\"'", end[-1]) && !opens(end[-1]))))
+        --end;
+    if (end - text < 2 || end - text > kWholeTokenMax) return 0;
+    WholeTokenKind found = WholeTokenKind::kNone;
+    if (StartsWithNoCase(text, end, "http://") || StartsWithNoCase(text, end, "https://") ||
+        StartsWithNoCase(text, end, "ftp://") || (StartsWithNoCase(text, end, "www.") && end - text > 4))
+        found = WholeTokenKind::kWebAddress;
+    else if (IsEmail(text, end))
+        found = WholeTokenKind::kEmail;
+    else if (IsPath(text, end))
+        found = WholeTokenKind::kPath;
+    else if (IsAmount(text, end))
+        found = WholeTokenKind::kAmount;
+    else if (IsLatinLetter(static_cast<unsigned char>(*text)) && IsAddressText(text, end) && EndsWithDomain(text, end))
+        found = WholeTokenKind::kWebAddress;
+    if (found == WholeTokenKind::kNone) return 0;
+    if (kind) *kind = found;
+    return static_cast<int>(end - text);
+}
 
 int MakeSymbolToken(EngineContext& context, char* s, int* length, int record, int escaped, int verbatim) {
     // Records from the chain limit on are not the sentence's: nothing is written there.

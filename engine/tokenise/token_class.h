@@ -23,6 +23,24 @@ int MakeSymbolToken(EngineContext& context, char* text, int* length, int record,
 // and *verbatim are set to 1. Returns text untouched when no escape starts there.
 char* EscapedSegment(EngineContext& context, char* text, char** scan, char** end, int* escaped, int* verbatim);
 
+// Text the tokeniser keeps whole as one untranslated token.
+enum class WholeTokenKind {
+    kNone,
+    kWebAddress,  // "http...", "www...." or a name whose last '.' begins a known domain
+    kEmail,       // name@domain.tld
+    kPath,        // "/dir/file", "~/x", "./x", "../x", "C:\\x", "\\\\server\\x", or dir/file.ext
+    kAmount,      // digits with a currency sign other than '$' (£, €, ¥, ¢): a number token
+};
+
+// The longest whole token: a token's form length is one byte.
+inline constexpr int kWholeTokenMax = 255;
+
+// The whole token at `text`, which ends at `end` (the next blank or the end of
+// the text): its length without the marks after it that end a sentence or a
+// clause or close a bracket it did not open, and its kind; 0 (kind kNone) when
+// the text there is no such token, or it is longer than kWholeTokenMax.
+int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind = nullptr);
+
 // The word holds a hyphen that joins two parts (1) or only leads or trails it (0).
 int IsHyphenatedToken(const char* word);
 

@@ -99,6 +99,7 @@ class Walk {
     Walk(EngineContext& context, char* text, int mode, const char* expectedCode, int gapKind, int* remaining,
          int inGap)
         : c_(context),
+          start_(text),
           pos_(text),
           mode_(mode),
           expected_(expectedCode),
@@ -124,7 +125,9 @@ class Walk {
     // ---- walk steps --------------------------------------------------------
     Step SymbolMark();
     Step TokenOrWord();
-    Step Token(char* start, int length, char* after, int escaped, int verbatim);
+    Step Token(char* start, int length, char* after, int escaped, int verbatim, bool asWritten = false);
+    // A web address, e-mail address, path or amount that starts at the position.
+    int WholeTokenHere(WholeTokenKind* kind) const;
     Step Word();
     Step Lookup();
     Step Unknown();
@@ -161,6 +164,7 @@ class Walk {
     char* Failure();
 
     EngineContext& c_;
+    const char* start_;
     char* pos_;
     int mode_;
     const char* expected_;
@@ -301,6 +305,13 @@ Walk::Step Walk::TokenOrWord() {
         cutAt_ = nullptr;
         cutChar_ = 0;
     }
+    // A link, address or path is one token however many marks it holds, and
+    // is written as it stands; an amount is a number token whole.
+    WholeTokenKind kind = WholeTokenKind::kNone;
+    if (const int whole = WholeTokenHere(&kind); whole > 0) {
+        if (kind == WholeTokenKind::kAmount) return Token(pos_, whole, nullptr, 0, 0);
+        return Token(pos_, whole, nullptr, 1, 1, true);
+    }
     // S2: digits ahead.
     char* spanEnd = nullptr;
     char* digit = std::strpbrk(pos_, c_.digitSet);
@@ -340,7 +351,15 @@ Walk::Step Walk::TokenOrWord() {
     return Token(pos_, length, nullptr, 0, 0);
 }
 
-Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int verbatim) {
+int Walk::WholeTokenHere(WholeTokenKind* kind) const {
+    // Only where a token begins: "and/or" holds no path "/or".
+    if (pos_ > start_ && pos_[-1] != ' ' && !std::strchr("([{<\"']}", pos_[-1])) return 0;
+    const char* end = pos_;
+    while (*end != '\0' && *end != ' ' && end - pos_ <= kWholeTokenMax) ++end;
+    return end - pos_ > kWholeTokenMax ? 0 : WholeTokenLength(pos_, end, kind);
+}
+
+Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int verbatim, bool asWritten) {
     const bool digitFirst = IsDigitChar(U(start[0]));
     bool accepted;
     if (gapKind_ == 0 || gapKind_ == '3') {
@@ -367,6 +386,8 @@ Walk::Step Walk::Token(char* start, int length, char* after, int escaped, int ve
     }
     const int record = st_.current;
     st_.current = MakeSymbolToken(c_, start, &length, record, escaped, verbatim);
+    // Written as it stands: neither spelt out nor transliterated like escaped text.
+    if (asWritten && st_.current != record) c_.words[record].flags3 = WF3_AS_WRITTEN;
     *remaining_ -= length;
     if (IsGapNumberKind(gapKind_) && digitFirst) {
         gapHead_ = c_.builtInCodes.codeDigitToken;
@@ -838,6 +859,17 @@ static bool OpensWithNeither(const EngineContext& c, int head) {
     return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
 }
 
+// A word that may open a clause before its subject: a conjunction (class
+// '8': "if", "because"), or "after", "before", "since", "until", "when", "while".
+bool OpensAClause(const WordRecord& w) {
+    const char cls = ClassOfCode(w.code);
+    if (cls == '8') return true;
+    if ((cls != '5' && cls != '4') || w.sourceText == nullptr) return false;
+    for (const char* word : {"after", "before", "since", "until", "when", "while"})
+        if (strcasecmp(w.sourceText, word) == 0) return true;
+    return false;
+}
+
 // The clause cut before a single-record word. False when analysis failed.
 bool Walk::ClauseCut(const char* code, int matched) {
     const int before = c_.words[st_.current].prev;
@@ -854,8 +886,17 @@ bool Walk::ClauseCut(const char* code, int matched) {
         const char k = ClassOfCode(c_.words[r].code);
         if (k != '4') lastClass = k;
     }
+    // A conjunction and its subject pronoun ("if you | study", "because I |
+    // love") stay with their verb, which the conjunction governs.
+    const int conjunction = beforeClass == '7' ? c_.words[before].prev : 0;
+    const bool conjoinedSubject = IsRecordIndex(conjunction) && conjunction != head_ && SubOfCode(beforeCode) == '0' &&
+                                  OpensAClause(c_.words[conjunction]);
+    // "it" and its verb stay together: the verb may say what "it" is ("It
+    // rains." السماء تمطر).
+    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
+                    strcasecmp(c_.words[before].sourceText, "it") == 0;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) &&
+        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));

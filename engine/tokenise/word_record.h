@@ -153,6 +153,8 @@ inline constexpr uint32_t WF3_BEFORE_DROPPED_COMMA = 0x800;  // adjective before
 inline constexpr uint32_t WF3_LONE_ADJECTIVE = 0x1000;   // adjective standing alone after a "68" determiner
 inline constexpr uint32_t WF3_THAT_TEXT = 0x2000;        // "that" written as the conjunction thatText
 inline constexpr uint32_t WF3_OBJECT_GROUP = 0x8000;     // member of a verb's object group (transfer)
+// A web address, e-mail address, path or amount: one token, written as it stands.
+inline constexpr uint32_t WF3_AS_WRITTEN = 0x40000;
 
 // ---- flags4 ------------------------------------------------------------------
 inline constexpr uint32_t WF4_SINGLE_QUOTES = 0x1;

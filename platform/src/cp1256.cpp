@@ -87,28 +87,34 @@ Converter& utf16ToCp1256() {
     return c;
 }
 
-// The generated table holds the same mapping as iconv; used when iconv is not there.
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+}  // namespace
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a lone surrogate
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-}  // namespace
 
 std::string Cp1256ToUtf8(std::string_view bytes) {
     std::string out;
     std::size_t bad;
     if (cp1256ToUtf8().run(bytes.data(), bytes.size(), out, bad)) return out;
     out.clear();
-    for (unsigned char c : bytes) appendUtf8(out, kTable[c].unicode);
+    // The generated table holds the same mapping as iconv; used when iconv is not there.
+    for (unsigned char c : bytes) AppendUtf8(out, kTable[c].unicode);
     return out;
 }
 

@@ -1,9 +1,15 @@
-// vamber-bench [-d DIR] [-n MIN_WORDS] [FILE...]: times TD_Init + TD_Open of
-// a dictionary folder (the bundled one by default) and TD_Para over a fixed English text, and reports the
-// peak memory. The default text is the licence texts every Debian system
-// carries, repeated until it holds at least MIN_WORDS (default 10000) words.
+// vamber-bench [-d DIR] [-n MIN_WORDS] [FILE...]: times TD_Init + TD_Open of a
+// dictionary folder (the bundled one by default) and TD_Para over a fixed
+// English text, and reports the peak memory. The default text is the licence
+// texts every Debian system carries, repeated until it holds at least
+// MIN_WORDS (default 10000) words. Two long paragraphs follow: the text's
+// sentences run together into one paragraph of 1 MB, and 400 KB of it with
+// its sentence ends made commas (one stretch without a sentence end). Every
+// paragraph gets room for its translation as vamber-translate gives it; one
+// that is not translated is counted and named.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -25,10 +31,18 @@ const char* const kDefaultTexts[] = {
     "/usr/share/common-licenses/MPL-2.0", "/usr/share/common-licenses/Artistic",
 };
 
+constexpr std::size_t kLongParagraph = 1024 * 1024;
+constexpr std::size_t kLongStretch = 400 * 1024;
+
 double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+long WordsOf(const std::string& text) {
+    std::istringstream count(text);
+    return std::distance(std::istream_iterator<std::string>(count), std::istream_iterator<std::string>());
 }
 
 // Paragraphs of a hard-wrapped text: blocks between empty lines, their lines
@@ -38,8 +52,7 @@ void AddParagraphs(const std::string& text, std::vector<std::string>& paragraphs
     std::string line, paragraph;
     auto flush = [&] {
         if (paragraph.empty()) return;
-        std::istringstream count(paragraph);
-        words += std::distance(std::istream_iterator<std::string>(count), std::istream_iterator<std::string>());
+        words += WordsOf(paragraph);
         paragraphs.push_back(paragraph);
         paragraph.clear();
     };
@@ -52,6 +65,51 @@ void AddParagraphs(const std::string& text, std::vector<std::string>& paragraphs
         paragraph += line;
     }
     flush();
+}
+
+// The paragraphs run together until the text holds `size` bytes.
+std::string JoinedTo(const std::vector<std::string>& paragraphs, std::size_t size) {
+    std::string text;
+    while (text.size() < size)
+        for (const auto& p : paragraphs) {
+            if (text.size() >= size) break;
+            if (!text.empty()) text += ' ';
+            text += p;
+        }
+    return text;
+}
+
+struct Run {
+    std::size_t paragraphs = 0;
+    long words = 0;
+    double cpu = 0;
+    std::vector<std::string> failures;  // "paragraph N (engine result R)"
+};
+
+Run Translate(vambertranslate::Translator& translator, const std::vector<std::string>& paragraphs) {
+    Run run;
+    const vambertranslate::Options options;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        run.words += WordsOf(paragraphs[i]);
+        int result = 0;
+        const double start = CpuSeconds();
+        translator.TranslateParagraph(paragraphs[i], i == 0, options, result);
+        run.cpu += CpuSeconds() - start;
+        if (result != TD_OK)
+            run.failures.push_back("paragraph " + std::to_string(i + 1) + " (engine result " +
+                                   std::to_string(result) + ")");
+    }
+    run.paragraphs = paragraphs.size();
+    return run;
+}
+
+void Report(const char* name, const Run& run) {
+    std::printf("%s\n", name);
+    std::printf("  paragraphs             %zu (%zu not translated)\n", run.paragraphs, run.failures.size());
+    for (const auto& f : run.failures) std::printf("  not translated: %s\n", f.c_str());
+    std::printf("  words                  %ld\n", run.words);
+    std::printf("  TD_Para CPU time       %.3f s\n", run.cpu);
+    std::printf("  words per CPU-second   %.0f\n", run.cpu > 0 ? static_cast<double>(run.words) / run.cpu : 0.0);
 }
 
 }  // namespace
@@ -82,14 +140,15 @@ int main(int argc, char** argv) {
     }
     while (words < minWords)
         for (const auto& t : texts) AddParagraphs(t, paragraphs, words);
+    const std::string longParagraph = JoinedTo(paragraphs, kLongParagraph);
+    std::string stretch = JoinedTo(paragraphs, kLongStretch);
+    std::replace_if(stretch.begin(), stretch.end(), [](char c) { return c == '.' || c == '!' || c == '?' || c == ':' || c == ';'; },
+                    ',');
 
     const auto openStart = std::chrono::steady_clock::now();
     const double openCpuStart = CpuSeconds();
-    TD_HANDLE handle = 0;
-    if (TD_Init(&handle) != TD_OK) return 2;
-    std::string path = folder;
-    if (path.back() != '/') path += '/';
-    const int opened = TD_Open(handle, path.c_str(), "", 0);
+    vambertranslate::Translator translator;
+    const int opened = translator.Open(folder);
     const double openMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - openStart).count();
     // On a loaded machine the wall time counts other programs' turns; the CPU time does not.
@@ -99,28 +158,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<char> output(30720);
-    int failed = 0;
-    const double cpuStart = CpuSeconds();
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        std::vector<char> text(paragraphs[i].begin(), paragraphs[i].end());
-        text.push_back('\0');
-        char* out = output.data();
-        uint16_t count = 0;
-        if (TD_Para(handle, text.data(), &out, static_cast<int32_t>(output.size()), &count,
-                    i == 0 ? TD_PARA_FIRST : 0, "0") != TD_OK)
-            ++failed;
-    }
-    const double cpu = CpuSeconds() - cpuStart;
-    TD_DeInit(handle);
+    std::printf("TD_Init + TD_Open      %.2f ms (%.2f ms of CPU)\n", openMs, openCpuMs);
+    Report("text of paragraphs", Translate(translator, paragraphs));
+    Report("one paragraph of 1 MB", Translate(translator, {longParagraph}));
+    Report("400 KB without a sentence end", Translate(translator, {stretch}));
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("TD_Init + TD_Open      %.2f ms (%.2f ms of CPU)\n", openMs, openCpuMs);
-    std::printf("paragraphs             %zu (%d not translated)\n", paragraphs.size(), failed);
-    std::printf("words                  %ld\n", words);
-    std::printf("TD_Para CPU time       %.3f s\n", cpu);
-    std::printf("words per CPU-second   %.0f\n", cpu > 0 ? static_cast<double>(words) / cpu : 0.0);
     std::printf("peak memory            %ld KiB\n", usage.ru_maxrss);
     return 0;
 }

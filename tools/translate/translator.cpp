@@ -6,20 +6,25 @@
 
 #include "platform/cp1256.h"
 #include "platform/folders.h"
+#include "platform/kept_characters.h"
 
 namespace vambertranslate {
 
 namespace {
 
-// The editor's result buffer; a paragraph whose translation needs more is
-// tried again with more room.
-constexpr int32_t kFirstCapacity = 30720;
-constexpr int32_t kLargestCapacity = 4 * 1024 * 1024;
+// The editor's result buffer, or room for twice the paragraph when that is
+// more; a paragraph whose translation needs more is tried again with twice
+// the room, up to 4 MB or sixteen times the paragraph.
+constexpr std::size_t kFirstCapacity = 30720;
+constexpr std::size_t kLargestCapacity = 4 * 1024 * 1024;
+constexpr std::size_t kCapacityCeiling = 1u << 30;
 
-std::string ToEngineText(const std::string& line) {
+// A line that is not UTF-8 is taken as Windows-1256 already.
+std::string ToEngineText(const std::string& line, plat::KeptCharacters& kept) {
     std::string bytes;
-    if (plat::Utf8ToCp1256(line, bytes)) return bytes;
-    return line;  // not UTF-8 that Windows-1256 can hold: taken as Windows-1256 already
+    if (kept.FromUtf8(line, bytes)) return bytes;
+    kept = plat::KeptCharacters();
+    return line;
 }
 
 std::string TrimTrailingBlanks(std::string text) {
@@ -27,7 +32,65 @@ std::string TrimTrailingBlanks(std::string text) {
     return text;
 }
 
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A sense as the choice may stand inflected: without its vowel marks and
+// shadda, and without the alef of an accusative ending (كتاباً is كتاب), two
+// texts that are one meaning read the same.
+std::string MeaningKey(const std::string& text) {
+    std::string bare;
+    for (const char c : text)
+        if (!plat::IsVowelMark1256(static_cast<unsigned char>(c)) && c != '\xF8') bare += c;
+    if (bare.size() > 1 && bare.back() == '\xC7') bare.pop_back();
+    return bare;
+}
+
+// One group's content (between its markers) for a reader.
+std::string ReadableGroup(const std::string& content) {
+    const std::size_t tail = content.rfind(',');
+    if (tail == std::string::npos) return content;
+    std::vector<std::string> items;
+    for (std::size_t at = 0; at < tail;) {
+        const std::size_t comma = content.find(',', at);
+        items.push_back(TrimBlanks(content.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    if (items.empty()) return content;
+    std::string others;
+    std::vector<std::string> seen{MeaningKey(items[0])};
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::string bare = MeaningKey(items[i]);
+        if (bare.empty() || std::find(seen.begin(), seen.end(), bare) != seen.end()) continue;
+        seen.push_back(bare);
+        if (!others.empty()) others += "\xA1 ";  // the Arabic comma
+        others += items[i];
+    }
+    return others.empty() ? items[0] : items[0] + " [" + others + "]";
+}
+
 }  // namespace
+
+std::string ReadableAlternatives(const std::string& text) {
+    constexpr char kMarker = '\x1B';
+    std::string out;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t open = text.find(kMarker, at);
+        if (open == std::string::npos) break;
+        out.append(text, at, open - at);
+        const std::size_t close = text.find(kMarker, open + 1);
+        // A group left open runs to the end of the text.
+        const std::size_t end = close == std::string::npos ? text.size() : close;
+        out += ReadableGroup(text.substr(open + 1, end - open - 1));
+        at = close == std::string::npos ? text.size() : close + 1;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
 
 Translator::Translator() {
     if (TD_Init(&handle_) != TD_OK) handle_ = 0;
@@ -59,7 +122,10 @@ std::string Translator::TranslateParagraph(const std::string& paragraph, bool fi
     constexpr int32_t kOptionBits =
         TD_PARA_ALTERNATIVES | TD_PARA_ABBREVIATIONS | TD_PARA_PROPER_NOUNS | TD_PARA_PPREF | TD_PARA_SHADDA;
     const int32_t flags = (options.flags & kOptionBits) | (first ? TD_PARA_FIRST : 0);
-    for (int32_t capacity = kFirstCapacity;; capacity *= 2) {
+    const std::size_t length = paragraph.size();
+    const std::size_t largest = std::min(std::max(kLargestCapacity, 16 * length), kCapacityCeiling);
+    for (std::size_t room = std::min(std::max(kFirstCapacity, 2 * length + 1024), largest);; room *= 2) {
+        const auto capacity = static_cast<int32_t>(std::min(room, largest));
         // TD_Para normalises its paragraph in place, so every try gets a fresh copy.
         std::vector<char> text(paragraph.begin(), paragraph.end());
         text.push_back('\0');
@@ -68,8 +134,11 @@ std::string Translator::TranslateParagraph(const std::string& paragraph, bool fi
         uint16_t count = 0;
         result = TD_Para(handle_, text.data(), &out, capacity, &count, flags,
                          options.theme.c_str());
-        if (result == TD_OK) return TrimTrailingBlanks(buffer.data());
-        if (result != TD_ERR_BUFFER || capacity >= kLargestCapacity) return paragraph;
+        if (result == TD_OK) {
+            std::string arabic = TrimTrailingBlanks(buffer.data());
+            return (flags & TD_PARA_ALTERNATIVES) ? ReadableAlternatives(arabic) : arabic;
+        }
+        if (result != TD_ERR_BUFFER || room >= largest) return paragraph;
     }
 }
 
@@ -105,46 +174,32 @@ int Translator::TranslateText(const std::string& text, const Options& options, s
             if (isBlank(text.substr(start, nextEnd - start))) break;
         }
         std::string arabic;
+        plat::KeptCharacters kept;
         if (paragraph.find('\0') != std::string::npos) {
             // The engine reads a paragraph up to its first NUL: the rest would be lost.
             ++failed;
             errors += "line " + std::to_string(firstLine) + ": not translated (it holds a NUL byte)\n";
-            arabic = paragraph;
+            arabic = ToEngineText(paragraph, kept);
         } else if (!isBlank(paragraph)) {
             int result = 0;
-            arabic = TranslateParagraph(ToEngineText(paragraph), first, options, result);
+            arabic = TranslateParagraph(ToEngineText(paragraph, kept), first, options, result);
             first = false;
+            if (kept.replaced() > 0)
+                errors += "line " + std::to_string(firstLine) + ": " + std::to_string(kept.replaced()) +
+                          " characters that Windows-1256 lacks went to the engine as '?'\n";
             if (result != TD_OK) {
                 ++failed;
                 errors += "line " + std::to_string(firstLine) + ": not translated (engine result " +
                           std::to_string(result) + ")\n";
             }
         }
-        output += options.cp1256Output ? arabic : plat::Cp1256ToUtf8(arabic);
+        output += options.cp1256Output ? kept.ToCp1256(arabic) : kept.ToUtf8(arabic);
         output += lineEnd;
     }
     return failed;
 }
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // UTF-16 after its byte-order mark to UTF-8; a lone surrogate becomes U+FFFD.
 bool Utf16ToUtf8(const std::string& raw, bool bigEndian, std::string& text) {
@@ -163,7 +218,7 @@ bool Utf16ToUtf8(const std::string& raw, bool bigEndian, std::string& text) {
             }
         }
         if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
-        AppendUtf8(text, c);
+        plat::AppendUtf8(text, c);
     }
     return true;
 }

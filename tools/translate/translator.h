@@ -16,6 +16,12 @@ struct Options {
     bool joinLines = false;       // lines separated by single line breaks form one paragraph
 };
 
+// The engine text (Windows-1256) with each alternative group (ESC, the current
+// choice, ",", the senses each followed by ",", the class and English word,
+// ESC) written for a reader: the choice, then the other senses in brackets
+// ("X [Y, Z]", with the Arabic comma). Text outside the groups is unchanged.
+std::string ReadableAlternatives(const std::string& text);
+
 // The text of an input file as the translator reads it: a UTF-16 file with a
 // byte-order mark becomes UTF-8, a UTF-8 byte-order mark is dropped. False,
 // with `error` naming the line, when the text holds a NUL byte (or a UTF-16

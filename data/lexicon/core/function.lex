@@ -99,7 +99,10 @@ of	p.4	من
 about	p.0	عن
 under	p.0	تحت
 after	p.0	بعد
+# Before a clause, its conjunction (بعد أن أكمل عمله).
++	c8.0	بعد أن
 before	p.0	قبل
++	c8.0	قبل أن
 between	p.0	بين
 among	p.0	بين
 into	p.0	إلى
@@ -124,6 +127,7 @@ following	p.0	بعد
 over	p.0	فوق
 behind	p.0	خلف
 since	p.0	منذ
++	c8.0	منذ أن
 per-cent	n.1	بالمئة	pl=بالمئة	plw=-
 # Conjunctions.
 and	p.6	و	join=1
@@ -133,6 +137,8 @@ but	c8.0	لكن
 neither	r.1	لا
 nor	c8.0	ولا
 if	c8.1	إذا
+# The unreal condition ("If I were rich, I would travel." لو كنت غنيا لسافرت).
++	c8.1	لو
 whether	c8.1	إذا كان
 because	c8.0	لأن
 so	r.1	لذلك	f2=2
@@ -231,6 +237,8 @@ will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
 would	aux.8	سَ	join=1	auxkind=2
+# After an unreal condition: لـ and the perfect (لسافرت).
++	aux.8	لَ	join=1	auxkind=2	tense=2
 would not	aux.6	لن	mood=2
 would like	aux.8	!08	mood=2	auxkind=2
 would like to	aux.8	!08 أَنْ	mood=2	auxkind=2
@@ -272,6 +280,8 @@ whose	D.3	الذي
 what	D.4	ماذا
 where	r.2	أين
 when	r.2	متى
+# Opening a clause of a statement ("I was reading when he arrived.").
++	c8.0	عندما
 whensoever	r.2	متى ما
 why	r.2	لماذا
 how	r.2	كيف

@@ -86,7 +86,7 @@ TEST_F(Bundled, PronounsAttachToTheVerbOrNounBesideThem) {
         {"You read your book.", "تقرأ كتابك."}, {"He reads his book.", "يقرأ كتابه."},
         {"We love our house.", "نحب بيتنا."},  {"They read their books.", "يقرأون كتبهم."},
         {"I read my big book.", "أقرأ كتابي الكبير."},
-        {"He read it.", "يقرأه."},           {"He spoke with it.", "تكلم معه."},
+        {"He read it.", "قرأه."},  // the past: the present would be "reads"           {"He spoke with it.", "تكلم معه."},
         {"It is big.", "هو كبير."},
     };
     for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;

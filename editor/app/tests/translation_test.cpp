@@ -207,7 +207,12 @@ TEST_F(DocFixture, ASelectionRunReplacesOnlyTheArabicSelectionAndKeepsTheMap) {
 
 TEST_F(DocFixture, ARunThatReplacedCharactersOrWasCutSaysSoOnce) {
     EditFrm& doc = Doc();
-    doc.Editor(0)->SetText(QString::fromUtf8("Señor reads the book.\r\nSeñor."));
+    // Characters Windows-1256 lacks are kept: nothing to say.
+    doc.Editor(0)->SetText(QString::fromUtf8("Señor reads the book.\r\nSeñor 😀."));
+    doc.DoTrans(doc.Editor(1));
+    EXPECT_EQ(Messages(prompts, Captions::M27), 0);
+    // A paragraph that holds every stand-in itself sends one as '?'.
+    doc.Editor(0)->SetText(QString::fromUtf8("™›»•´… 😀\r\nSeñor ❤."));
     doc.DoTrans(doc.Editor(1));
     EXPECT_EQ(Messages(prompts, Captions::M27), 1);
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/engine_text.h"
+#include "platform/kept_characters.h"
 
 namespace editor {
 
@@ -43,7 +44,9 @@ int EngineDouble::DeInit(TD_HANDLE handle) {
 ParaResult EngineDouble::Para(TD_HANDLE handle, QString& paragraph, std::int32_t flags, const QString&,
                               std::int32_t) {
     ParaResult r;
-    Log("TD_Para", handle, flags, ToEngineText(paragraph, &r.Replaced));
+    plat::KeptCharacters kept;
+    Log("TD_Para", handle, flags, ToEngineParagraph(paragraph, kept));
+    r.Replaced = kept.replaced();
     return r;
 }
 

@@ -44,13 +44,20 @@ TEST(EngineAdapter, TranslatesInArabicAndLogsTheFlagsPassed) {
     EXPECT_EQ(call.Text, "The boy reads the book.");
 }
 
-TEST(EngineAdapter, CharactersWindows1256LacksReachTheEngineReplacedAndCounted) {
+// A character Windows-1256 lacks comes back itself, in its place in the
+// translation, and the rest of the paragraph is translated around it.
+TEST(EngineAdapter, CharactersWindows1256LacksComeBackInTheTranslation) {
     OpenEngine e;
-    QString paragraph = QString::fromUtf8("Señor 😀");
+    QString paragraph = QString::fromUtf8("The boy 😀 reads the book, Señor.");
     const editor::ParaResult r = e.engine.Para(e.engine.MainHandle(), paragraph, TD_PARA_FIRST, QString());
     EXPECT_EQ(r.Result, TD_OK);
-    EXPECT_EQ(r.Replaced, 2);
-    EXPECT_EQ(e.engine.Calls().back().Text, "Senor ?");
+    EXPECT_EQ(r.Replaced, 0);
+    EXPECT_TRUE(r.Output.contains(QString::fromUtf8("😀"))) << r.Output.toStdString();
+    EXPECT_TRUE(r.Output.contains(QString::fromUtf8("Señor"))) << r.Output.toStdString();
+    EXPECT_TRUE(r.Output.contains(Arabic("كتاب"))) << r.Output.toStdString();
+    EXPECT_FALSE(r.Output.contains(u'?'));
+    // Removing the vowel marks keeps them too.
+    EXPECT_EQ(e.engine.Convert(r.Output), r.Output);
 }
 
 TEST(EngineAdapter, ConvertKeepsShaddaAndDropsTheVowelMarks) {

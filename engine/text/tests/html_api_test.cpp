@@ -71,8 +71,8 @@ TEST_F(Html, GoldenPages) {
         {"<a href=\"page.htm\">book</a>", "<a href=\"http://site/docs/page.htm\">\r\n" + kNbsp + kBook + "\r\n</a>\r\n"},
         {"<head><base href=\"/sub/\"></head><a href=\"/x.htm\">",
          "<head>\r\n<base href=\"/sub/\">\r\n</head>\r\n<a href=\"http://site/docs/sub/x.htm\">\r\n"},
-        // Scripts pass unchanged, "< " included.
-        {"<script>\r\nif (a < b) boy();\r\n</script>\r\n", "<script>\r\nif (a < b) boy();\r\n </script>\r\n"},
+        // Scripts pass unchanged, byte for byte, "< " included.
+        {"<script>\r\nif (a < b) boy();\r\n</script>\r\n", "<script>\r\nif (a < b) boy();\r\n</script>\r\n"},
         {"<script>\r\nx = 1 > 0;\r\n</script>\r\n<p>", "<script>\r\nx = 1 > 0;\r\n</script>\r\n<p>\r\n"},
         // An '&' without a ';' within 8 characters is translated with its text.
         {"<p>boy & book</p>", "<p>\r\n" + kNbsp + kBoy + " & " + kBook + "\r\n</p>\r\n"},

@@ -199,12 +199,44 @@ TEST_F(Paragraph, RoomTest) {
     EXPECT_EQ(count, 4);
 }
 
-TEST_F(Paragraph, LongRemainderIsPassedOnAsItIs) {
-    const std::string text = "Go. " + std::string(16000, 'a');
-    EXPECT_EQ(Run(text, 40000), TD_OK);
-    EXPECT_EQ(calls.size(), 1u);
-    EXPECT_EQ(out, "Go.  " + std::string(16000, 'a') + " ");
-    EXPECT_EQ(Run(text, 10000), TD_ERR_BUFFER);
+// A remainder too long for one sentence goes to the translator in pieces, all
+// of it, none longer than the limit and none but the last shorter than half of
+// it: each ends after the last comma that a blank follows in the second half
+// of the limit, else at the last blank there, else at the limit itself.
+TEST_F(Paragraph, ALongRemainderIsTranslatedInPieces) {
+    std::string clauses, words;
+    while (clauses.size() < 40000) clauses += "one two three four, ";
+    while (words.size() < 40000) words += "word ";
+    const struct {
+        std::string remainder;
+        char lastMark;  // how each piece but the last ends
+    } cases[] = {
+        {clauses, ','},
+        {words, 'd'},
+        {std::string(31000, 'a'), 'a'},
+        // A comma only early in the stretch does not make a short piece.
+        {"one, " + words, 'd'},
+    };
+    const std::size_t limit = static_cast<std::size_t>(kLongestRemainder);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run("Go. " + c.remainder, 100000), TD_OK);
+        ASSERT_GE(calls.size(), 3u) << c.remainder.substr(0, 40);
+        std::string joined;
+        for (std::size_t k = 1; k < calls.size(); ++k) {
+            const std::string& piece = calls[k].text;
+            EXPECT_LE(piece.size(), limit);
+            if (k + 1 < calls.size()) {
+                EXPECT_GT(piece.size(), limit / 2);
+                EXPECT_EQ(piece.back(), c.lastMark) << k;
+            }
+            joined += piece;
+        }
+        // The paragraph's blank after "Go." starts the remainder; the blank the
+        // abbreviation pass puts after the paragraph ends it.
+        EXPECT_EQ(joined, " " + c.remainder + " ");
+    }
+    // Too little room for the pieces: the buffer failure, counted to the piece that did not fit.
+    EXPECT_EQ(Run("Go. " + std::string(16000, 'a'), 10000), TD_ERR_BUFFER);
     EXPECT_EQ(count, 3);
 }
 

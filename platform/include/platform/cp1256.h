@@ -11,6 +11,9 @@ namespace plat {
 std::string Cp1256ToUtf8(std::string_view bytes);
 std::u16string Cp1256ToUtf16(std::string_view bytes);
 
+// Appends the UTF-8 bytes of one character (a lone surrogate as U+FFFD).
+void AppendUtf8(std::string& out, char32_t c);
+
 // False when the text holds a character Windows-1256 cannot hold (or bad UTF-8);
 // `badAt` then gets the offset of the first such input unit. `out` is undefined then.
 bool Utf8ToCp1256(std::string_view utf8, std::string& out, std::size_t* badAt = nullptr);

@@ -211,3 +211,62 @@ TEST(Program, BundledDictionaryKeepsEverySentence) {
         EXPECT_NE(output.find("سميث"), std::string::npos) << output;
     }
 }
+
+// A character Windows-1256 lacks comes back itself, at its place, and the rest
+// of the line is translated around it; Windows-1256 output, which cannot hold
+// it, says '?' there.
+TEST(Program, CharactersOutsideWindows1256StayInTheirPlace) {
+    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    const std::string input = WriteTemp("outside.txt", "I ❤ tea.\nThe boy 😀 reads a book, Señor.\n5 − 3\n");
+    const ProgramRun run = RunProgram(input);
+    EXPECT_EQ(run.status, 0);
+    const std::string bare = WithoutVowelMarks(run.output);
+    for (const char* kept : {"❤ ", "شاي", " 😀 ", "كتاب", "Señor", "5 − 3"})
+        EXPECT_NE(bare.find(kept), std::string::npos) << kept << " in " << run.output;
+    EXPECT_EQ(run.output.find("\xC2\xA4"), std::string::npos) << run.output;  // no byte of the UTF-8 taken as a letter
+    const ProgramRun cp1256 = RunProgram("--cp1256 " + input);
+    EXPECT_EQ(cp1256.status, 0);
+    EXPECT_EQ(cp1256.output.substr(0, 2), "? ");
+}
+
+// A line of 30,000 characters without a full stop comes back in Arabic.
+TEST(Program, ALongLineWithoutAFullStopIsTranslated) {
+    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    std::string line;
+    while (line.size() < 30000) line += "The boy reads a book and ";
+    const ProgramRun run = RunProgram(WriteTemp("long.txt", line + "\n"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.find("boy"), std::string::npos) << run.output.substr(0, 200);
+    EXPECT_NE(WithoutVowelMarks(run.output).find("كتاب"), std::string::npos);
+}
+
+TEST(Translator, AlternativeGroupsReadAsTheChoiceAndTheOthersInBrackets) {
+    const std::string esc = "\x1B";
+    const struct {
+        std::string engine;
+        std::string readable;
+    } cases[] = {
+        // The choice, its senses (the choice among them), the class and English word.
+        {"a " + esc + "X,X,Y,1floor" + esc + " b", "a X [Y] b"},
+        {esc + "X,X,Y,Z,1word" + esc, "X [Y\xA1 Z]"},
+        // A sense that differs from the choice by its vowel marks or the alef of
+        // the accusative alone is the choice.
+        {esc + "X\xF6,X,Y\xF3,1w" + esc, "X\xF6 [Y\xF3]"},
+        {esc + "\xDF\xCA\xC7\xC8\xC7\xF0,\xDF\xCA\xC7\xC8,Y,1book" + esc, "\xDF\xCA\xC7\xC8\xC7\xF0 [Y]"},
+        {esc + "X,X,1w" + esc, "X"},
+        // Text outside groups, a group left open, one without items.
+        {"plain", "plain"},
+        {"a " + esc + "X,X,Y,1w", "a X [Y]"},
+        {esc + "X" + esc, "X"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vambertranslate::ReadableAlternatives(c.engine), c.readable) << c.engine;
+}
+
+TEST(Program, AlternativesAreWrittenReadably) {
+    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    const ProgramRun run = RunProgram("--alternatives " + WriteTemp("book.txt", "She reads a book.\n"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(WithoutVowelMarks(run.output).find("كتابا [دفتر]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\x1B'), std::string::npos);
+    EXPECT_NE(RunProgram("--help").output.find("الأرضية [الطابق]"), std::string::npos);
+}
