@@ -90,7 +90,12 @@ for t in $targets; do
   echo "== fuzz_$t for $seconds s; failures go to $failures/"
   inputs=("$corpus" "$build/fuzz/seeds/$t")
   [ -d "$root/fuzz/regressions/$t" ] && inputs+=("$root/fuzz/regressions/$t")
-  if ! "$build/fuzz/fuzz_$t" -fork=1 -ignore_crashes=0 -len_control=0 -max_len=65536 -rss_limit_mb=2048 \
+  # The update file's reader reads the whole file again for every key, so an
+  # input costs about the square of its size; 16 KB holds every value the
+  # programs write, each at the readers' 1,024-character limit, many times over.
+  max_len=65536
+  [ "$t" = live_update_file ] && max_len=16384
+  if ! "$build/fuzz/fuzz_$t" -fork=1 -ignore_crashes=0 -len_control=0 -max_len="$max_len" -rss_limit_mb=2048 \
       -timeout=20 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$failures/" "${inputs[@]}" \
       >"$build/fuzz-$t.log" 2>&1; then
     echo "!! fuzz_$t found a failure: $failures/ (log $build/fuzz-$t.log)"

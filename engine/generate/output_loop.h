@@ -13,6 +13,13 @@ namespace engine {
 
 struct EngineContext;
 
+// The text written from start to end ends in a blank and a one-letter
+// preposition (ب or ك) of a verb's or adjective's Arabic ("فخور ب"), which
+// the word after it joins.
+bool EndsInLetterPreposition(const char* end, const char* start);
+// The same, or a preposition of its own word (عن, من, في, على, مع, إلى).
+bool EndsInPrepositionWord(const char* end, const char* start);
+
 class OutputLoop {
   public:
     OutputLoop(EngineContext& context, int mode, char* form, char* fill, char* scratch);

@@ -209,7 +209,14 @@ const char* WriteSuffix(OutputLoop& loop, bool governs, bool& stopped) {
                 if (governs && gen::CodeIs(c, gen::Prev(c, W), "16")) PrepareStemForSuffix(loop.pos, 0);
             }
         }
-        entry = SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
+        // After an adjective's own preposition ("مسؤولة عن", "مهتمة ب") the
+        // pronoun is that preposition's object (عنه, به).
+        if (IsClass(c, gen::Prev(c, W), '3') && EndsInPrepositionWord(loop.out.End(loop.pos), loop.out.area)) {
+            loop.out.DropTrailingBlank(loop.pos);
+            entry = SelectPronounEntry(c, w.grammarRecord, '1', W);
+        } else {
+            entry = SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
+        }
     }
     if (entry == nullptr) return nullptr;
     const std::size_t length = std::strlen(entry + 3);
@@ -378,6 +385,29 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
                              : SelectPronounEntry(c, w.grammarRecord, '2', W, &loop.out, loop.pos);
     }
     if (entry == nullptr) return nullptr;
+    // After an adjective's own preposition ("مسؤولة عن", "مهتمة ب") the
+    // pronoun is that preposition's object: its attached form, the text after
+    // its ',' (عنه, به).
+    const bool afterOwnPreposition =
+        IsClass(c, gen::Prev(c, W), '3') && EndsInPrepositionWord(loop.out.End(loop.pos), loop.out.area);
+    const char* comma = w.currentText ? static_cast<const char*>(std::memchr(w.currentText, ',', BoundedLength(w.currentText, kWorkBlockSize))) : nullptr;
+    if (afterOwnPreposition && comma != nullptr && comma[1] != '\0') {
+        const std::size_t length = BoundedLength(comma + 1, kWorkBlockSize);
+        if (!loop.Fits(length)) {
+            stopped = true;
+            return entry;
+        }
+        loop.out.DropTrailingBlank(loop.pos);
+        AppendWordText(c, loop.out, loop.pos, comma + 1, length, W);
+        loop.joinMode = '2';
+        return entry;
+    }
+    if (afterOwnPreposition && !attachedForm) {
+        if (const char* attached = SelectPronounEntry(c, w.grammarRecord, '1', W)) {
+            entry = attached;
+            attachedForm = true;
+        }
+    }
     const int before = gen::PrevWord(c, W);
     if (PronounTakesSuffix(c, W, static_cast<char>(loop.mode))) {
         const std::size_t length = std::strlen(entry + 3);
@@ -423,7 +453,8 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             return entry;
         }
         loop.joinMode = '2';
-    } else if (attachedForm && w.grammarRecord[0] == '1' && IsClass(c, gen::Prev(c, W), '5')) {
+    } else if (attachedForm && w.grammarRecord[0] == '1' &&
+               (IsClass(c, gen::Prev(c, W), '5') || afterOwnPreposition)) {
         // An object pronoun after a preposition is the preposition's suffix
         // (معه, إليك, مني): left to nothing else, it would vanish from the sentence.
         if (!WriteAfterPreposition(loop, entry)) {

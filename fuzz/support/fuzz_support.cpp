@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fuzz {
@@ -42,11 +43,16 @@ TempFolder::~TempFolder() {
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    bytes = std::move(whole).str();
     return !in.bad();
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    // A file cut to nothing and written again is flushed to disk when it is
+    // closed (ext4 does so to protect a replaced file); a new file is not.
+    std::remove(path.c_str());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) Fail("cannot write", path);

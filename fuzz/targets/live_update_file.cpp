@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include <QString>
@@ -14,6 +15,18 @@
 #include "platform/profile.h"
 #include "support/live_update_file.h"
 
+namespace {
+
+// A name as the profile code looks it up: listed names come trimmed, and ASCII
+// letters match without regard to case.
+std::string Folded(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The configuration folder is found once per process, so it stays for the whole run.
     static fuzz::TempFolder folder;
@@ -21,8 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(configured, "cannot set the configuration folder");
     const std::string file = folder.file(support::kLiveUpdateFile);
     fuzz::WriteWholeFile(file, std::string(reinterpret_cast<const char*>(data), size));
-    for (const std::string& section : plat::ProfileSections(file))
-        for (const std::string& key : plat::ProfileKeys(file, section)) {
+    // The names come from one reading of the file, since the reader reads it
+    // afresh for every key. A name that comes again finds its first section or
+    // key, whose reading is already checked, so each name is read once.
+    const plat::ProfileSnapshot listed(file);
+    std::set<std::string> sections;
+    for (const std::string& section : listed.Sections()) {
+        if (!sections.insert(Folded(section)).second) continue;
+        std::set<std::string> keys;
+        for (const std::string& key : listed.Keys(section)) {
+            if (!keys.insert(Folded(key)).second) continue;
             bool tooLong = false;
             const QString value = support::ReadLiveUpdateValue(QString::fromStdString(plat::Cp1256ToUtf8(section)),
                                                                QString::fromStdString(plat::Cp1256ToUtf8(key)), &tooLong);
@@ -30,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (tooLong) fuzz::Check(value.isEmpty(), "a too-long value was cut and used");
             support::IsCanonicalFile(value);
         }
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -27,7 +28,17 @@ std::vector<Seen> Everything(const std::string& file) {
     return all;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+std::string_view WithoutBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Names are stored and looked for without the blanks around them and without
+// regard to ASCII letter case, so "Key " and "key" name one key.
+bool SameName(std::string_view a, std::string_view b) {
+    a = WithoutBlanks(a);
+    b = WithoutBlanks(b);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
@@ -40,9 +51,8 @@ bool SameName(const std::string& a, const std::string& b) {
 
 // A value as a profile reader gives it back: without the blanks around it and
 // one pair of enclosing quotes, as the files have always been read.
-std::string AsRead(std::string value) {
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.erase(0, 1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+std::string AsRead(std::string_view written) {
+    std::string value(WithoutBlanks(written));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return value;

@@ -92,6 +92,14 @@ bool ProfileSnapshot::HasKey(std::string_view section, std::string_view key) con
     return text_->find(section, key, value);
 }
 
+std::vector<std::string> ProfileSnapshot::Keys(std::string_view section) const {
+    return text_->keys(section);
+}
+
+std::vector<std::string> ProfileSnapshot::Sections() const {
+    return text_->sections();
+}
+
 std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
                               std::string_view def) {
     return ProfileSnapshot(file).ReadString(section, key, def);
@@ -111,11 +119,11 @@ bool ProfileHasKey(const std::string& file, std::string_view section, std::strin
 }
 
 std::vector<std::string> ProfileKeys(const std::string& file, std::string_view section) {
-    return load(file).keys(section);
+    return ProfileSnapshot(file).Keys(section);
 }
 
 std::vector<std::string> ProfileSections(const std::string& file) {
-    return load(file).sections();
+    return ProfileSnapshot(file).Sections();
 }
 
 ProfileStatus WriteProfileString(const std::string& file, std::string_view section, std::string_view key,

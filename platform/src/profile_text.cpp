@@ -34,6 +34,11 @@ std::string unquote(std::string_view v) {
 }  // namespace
 
 ProfileText::ProfileText(std::string bytes) {
+    // Every read parses the whole file: the lines are counted first rather
+    // than moved again each time the vector grows.
+    std::size_t count = 1;
+    for (std::size_t nl = bytes.find('\n'); nl != npos; nl = bytes.find('\n', nl + 1)) ++count;
+    lines_.reserve(count);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t nl = bytes.find('\n', pos);
@@ -59,20 +64,26 @@ ProfileText::ProfileText(std::string bytes) {
 
 ProfileText::Line ProfileText::parse(std::string text, std::string end) {
     Line line;
-    std::string_view t = trim(text);
+    const std::string_view whole(text);
+    auto place = [&](std::string_view part, std::size_t& at, std::size_t& size) {
+        at = static_cast<std::size_t>(part.data() - whole.data());
+        size = part.size();
+    };
+    std::string_view t = trim(whole);
     if (!t.empty() && t.front() == '[') {
         t.remove_prefix(1);
         std::size_t close = t.find(']');
         line.kind = Kind::Section;
-        line.name = trim(t.substr(0, close));
+        place(trim(t.substr(0, close)), line.nameAt, line.nameSize);
     } else if (!t.empty() && t.front() != ';') {
         std::size_t eq = t.find('=');
         if (eq != npos && !trim(t.substr(0, eq)).empty()) {
             line.kind = Kind::Key;
-            line.name = trim(t.substr(0, eq));
-            line.value = trim(t.substr(eq + 1));
+            place(trim(t.substr(0, eq)), line.nameAt, line.nameSize);
+            place(trim(t.substr(eq + 1)), line.valueAt, line.valueSize);
         }
     }
+    // The places are offsets, so they hold in the moved text.
     line.text = std::move(text);
     line.end = std::move(end);
     return line;
@@ -82,7 +93,7 @@ std::size_t ProfileText::findSection(std::string_view section, std::size_t* last
     // Names are stored trimmed, so they are looked for trimmed.
     section = trim(section);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Kind::Section || !sameName(lines_[i].name, section)) continue;
+        if (lines_[i].kind != Kind::Section || !sameName(lines_[i].name(), section)) continue;
         if (last) {
             std::size_t j = i + 1;
             while (j < lines_.size() && lines_[j].kind != Kind::Section) ++j;
@@ -96,7 +107,7 @@ std::size_t ProfileText::findSection(std::string_view section, std::size_t* last
 std::size_t ProfileText::findKey(std::size_t header, std::size_t last, std::string_view key) const {
     key = trim(key);
     for (std::size_t i = header + 1; i < last; ++i)
-        if (lines_[i].kind == Kind::Key && sameName(lines_[i].name, key)) return i;
+        if (lines_[i].kind == Kind::Key && sameName(lines_[i].name(), key)) return i;
     return npos;
 }
 
@@ -106,7 +117,7 @@ bool ProfileText::find(std::string_view section, std::string_view key, std::stri
     if (header == npos) return false;
     std::size_t k = findKey(header, last, key);
     if (k == npos) return false;
-    value = unquote(lines_[k].value);
+    value = unquote(lines_[k].value());
     return true;
 }
 
@@ -116,14 +127,14 @@ std::vector<std::string> ProfileText::keys(std::string_view section) const {
     std::size_t header = findSection(section, &last);
     if (header == npos) return out;
     for (std::size_t i = header + 1; i < last; ++i)
-        if (lines_[i].kind == Kind::Key) out.push_back(lines_[i].name);
+        if (lines_[i].kind == Kind::Key) out.emplace_back(lines_[i].name());
     return out;
 }
 
 std::vector<std::string> ProfileText::sections() const {
     std::vector<std::string> out;
     for (const Line& l : lines_)
-        if (l.kind == Kind::Section) out.push_back(l.name);
+        if (l.kind == Kind::Section) out.emplace_back(l.name());
     return out;
 }
 
@@ -155,7 +166,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     if (k != npos) {
         // Replaced in place; the key keeps the file's spelling and the line its ending.
         Line& line = lines_[k];
-        line = parse(line.name + "=" + std::string(value), line.end);
+        line = parse(std::string(line.name()).append("=").append(value), line.end);
         return;
     }
     // A new key goes after the section's last key (or its header), before blank

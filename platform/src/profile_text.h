@@ -29,8 +29,11 @@ class ProfileText {
         std::string text;  // without its line ending
         std::string end;   // "\r\n", "\n" or "" for a last line without one
         Kind kind = Kind::Other;
-        std::string name;   // section name or key, trimmed
-        std::string value;  // trimmed value of a key
+        // Where in `text` the trimmed section name or key, and a key's trimmed
+        // value, lie: every read parses the whole file, so they are not copied.
+        std::size_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
+        std::string_view name() const { return std::string_view(text).substr(nameAt, nameSize); }
+        std::string_view value() const { return std::string_view(text).substr(valueAt, valueSize); }
     };
 
     static Line parse(std::string text, std::string end);

@@ -201,7 +201,9 @@ TEST_F(Profile, NumbersUseADotWhateverTheLocale) {
 TEST_F(Profile, ASnapshotAnswersFromTheFileAsItWasRead) {
     put("[WORDS]\r\n1bank=2\r\n2Run=\r\n");
     const ProfileSnapshot snapshot(file_);
-    put("[WORDS]\r\n1bank=5\r\n");
+    put("[WORDS]\r\n1bank=5\r\n[More]\r\n");
+    EXPECT_EQ(snapshot.Sections(), (std::vector<std::string>{"WORDS"}));
+    EXPECT_EQ(snapshot.Keys("words"), (std::vector<std::string>{"1bank", "2Run"}));
     EXPECT_EQ(snapshot.ReadInt("words", "1BANK", 0), 2);
     EXPECT_EQ(snapshot.ReadInt("WORDS", "2Run", 7), 7);  // empty value: the default
     EXPECT_TRUE(snapshot.HasKey("WORDS", "2run"));

@@ -1,7 +1,10 @@
 # Verbs, adjectives and nouns with the preposition they govern. A verb of
 # kind 6 holds its Arabic preposition in its translation ("arrived in Paris"
 # وصل إلى باريس): the noun after it is genitive and a pronoun attaches to the
-# preposition; a one-letter preposition (ب) joins the word after it.
+# preposition; a one-letter preposition (ب) joins the word after it. An
+# adjective with its preposition stands before the noun it governs, as "this"
+# does (sub-class F: هو مهتم بالموسيقى), in four forms: feminine plural,
+# feminine, masculine, masculine plural.
 [entries]
 # Verbs.
 arrive in	v.1	وصل إلى	kind=6	conj=assimilated-i	vn=وصول	ap=واصل	forms=arrived in,arrived in,arriving in,arrives in
@@ -29,6 +32,23 @@ know about	v.1	عرف عن	kind=6	conj=a-i	vn=معرفة	forms=knew about,known 
 learn about	v.1	تعلم عن	kind=6	conj=V	vn=تعلم	forms=learned about,learned about,learning about,learns about
 read about	v.1	قرأ عن	kind=6	conj=hamza-final-a	vn=قراءة	forms=read about,read about,reading about,reads about
 write about	v.1	كتب عن	kind=6	conj=a-u	vn=كتابة	forms=wrote about,written about,writing about,writes about
+# Adjectives.
+interested in	j.F	مهتمات ب,مهتمة ب,مهتم ب,مهتمون ب	type=three
+proud of	j.F	فخورات ب,فخورة ب,فخور ب,فخورون ب	type=three
+famous for	j.F	مشهورات ب,مشهورة ب,مشهور ب,مشهورون ب	type=three
+known for	j.F	معروفات ب,معروفة ب,معروف ب,معروفون ب	type=three
+full of	j.F	مليئات ب,مليئة ب,مليء ب,مليئون ب	type=three
+happy with	j.F	سعيدات ب,سعيدة ب,سعيد ب,سعيدون ب	type=three
+busy with	j.F	مشغولات ب,مشغولة ب,مشغول ب,مشغولون ب	type=three
+related to	j.F	مرتبطات ب,مرتبطة ب,مرتبط ب,مرتبطون ب	type=three
+similar to	j.F	شبيهات ب,شبيهة ب,شبيه ب,شبيهون ب	type=three
+responsible for	j.F	مسؤولات عن,مسؤولة عن,مسؤول عن,مسؤولون عن	type=three
+different from	j.F	مختلفات عن,مختلفة عن,مختلف عن,مختلفون عن	type=three
+good at	j.F	جيدات في,جيدة في,جيد في,جيدون في	type=three
+angry with	j.F	غاضبات من,غاضبة من,غاضب من,غاضبون من	type=three
+married to	j.F	متزوجات من,متزوجة من,متزوج من,متزوجون من	type=three
+sure of	j.F	متأكدات من,متأكدة من,متأكد من,متأكدون من	type=three
+capable of	j.F	قادرات على,قادرة على,قادر على,قادرون على	type=three
 # Nouns.
 bus stop	n.1	موقف حافلات	pl=مواقف حافلات	g=m	kind=F
 bus station	n.1	محطة حافلات	pl=محطات حافلات	g=f	kind=F

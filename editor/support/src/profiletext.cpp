@@ -30,11 +30,13 @@ int GetProfileText(const QString& Section, const QString& Key, const QString& De
     if (Size <= 0) return 0;
     // A section or key that Windows-1256 cannot hold cannot be in the file: the key is missing.
     std::string section, key;
-    const std::string path = ProfilePath(File);
-    const bool present =
-        ToCp1256(Section, section) && ToCp1256(Key, key) && plat::ProfileHasKey(path, section, key);
+    QString value = Default;
+    if (ToCp1256(Section, section) && ToCp1256(Key, key)) {
+        // One reading of the file answers both whether the key is there and its value.
+        const plat::ProfileSnapshot file(ProfilePath(File));
+        if (file.HasKey(section, key)) value = FromCp1256(file.ReadString(section, key));
+    }
     // Windows-1256 is one byte per UTF-16 unit, so cutting the text cuts the buffer.
-    QString value = present ? FromCp1256(plat::ReadProfileString(path, section, key)) : Default;
     value.truncate(Size - 1);
     if (!value.isEmpty()) Out = value;
     return static_cast<int>(value.size());

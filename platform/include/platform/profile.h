@@ -31,6 +31,8 @@ public:
     int ReadInt(std::string_view section, std::string_view key, int def) const;
     double ReadDouble(std::string_view section, std::string_view key, double def) const;
     bool HasKey(std::string_view section, std::string_view key) const;
+    std::vector<std::string> Keys(std::string_view section) const;
+    std::vector<std::string> Sections() const;
 
 private:
     std::unique_ptr<detail::ProfileText> text_;
