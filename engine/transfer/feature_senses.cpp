@@ -232,7 +232,8 @@ void ChooseVerbSenseByObject(EngineContext& c) {
             } else if (const int s = SubjectBefore(c, a)) {
                 if (w.Is(s, '7')) byPronoun(s);
                 x = s;
-            } else if (w.CodeIs(next, "70")) {
+            } else if (w.CodeIs(next, "70") || w.CodeIs(next, "71") || w.CodeIs(next, "72")) {
+                // An object pronoun decides as a noun would: "saved her" is a person.
                 byPronoun(next);
             } else {
                 byVerb = true;

@@ -106,6 +106,7 @@ bird	n.1	طائر	pl=طيور	g=m
 horse	n.1	حصان	pl=أحصنة	g=m
 fish	n.1	سمكة	pl=أسماك	g=f	plw=fish
 head	n.1	رأس	pl=رؤوس	g=m
++	n.1	رئيس	pl=رؤساء	g=m	hum=yes
 hand	n.1	يد	pl=أيد	g=f
 eye	n.1	عين	pl=عيون	g=f
 heart	n.1	قلب	pl=قلوب	g=m

@@ -145,7 +145,8 @@ guess	n.1	تخمين	pl=تخمينات	g=m
 estimate	v.1	قدر	conj=II	vn=تقدير
 glance	v.1	ألقى نظرة	conj=IV-defective	vn=إلقاء
 miss	v.1	افتقد	conj=VIII	vn=افتقاد
-+	v.1	فات	conj=hollow-u	vn=فوت
++	v.1	تغيب عن	kind=6	conj=V	vn=تغيب
++	v.1	تأخر عن	kind=6	conj=V	vn=تأخر
 aid	v.1	ساعد	conj=III	vn=مساعدة
 train	v.1	درب	conj=II	vn=تدريب	ap=مدرب
 address	v.1	خاطب	conj=III	vn=مخاطبة
