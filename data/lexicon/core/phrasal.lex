@@ -99,8 +99,19 @@ get worse	v.1	ساء	conj=hollow-u	vn=سوء	forms=got worse,got worse,getting w
 get tired	v.1	تعب	conj=i-a	vn=تعب	forms=got tired,got tired,getting tired,gets tired
 get sick	v.1	مرض	conj=i-a	vn=مرض	forms=got sick,got sick,getting sick,gets sick
 get hungry	v.1	جاع	conj=hollow-u	vn=جوع	forms=got hungry,got hungry,getting hungry,gets hungry
+head for	v.1	توجه إلى	kind=6	conj=V	vn=توجه	forms=headed for,headed for,heading for,heads for
+head to	v.1	توجه إلى	kind=6	conj=V	vn=توجه	forms=headed to,headed to,heading to,heads to
+sit still	v.1	جلس ساكنا	conj=a-i	vn=جلوس	forms=sat still,sat still,sitting still,sits still
+stand still	v.1	وقف ساكنا	conj=assimilated-i	vn=وقوف	forms=stood still,stood still,standing still,stands still
+make sure	v.6	تأكد	conj=V	vn=تأكد	forms=made sure,made sure,making sure,makes sure
+have breakfast	v.1	تناول الفطور	conj=VI	vn=تناول	forms=had breakfast,had breakfast,having breakfast,has breakfast
+have lunch	v.1	تناول الغداء	conj=VI	vn=تناول	forms=had lunch,had lunch,having lunch,has lunch
+have dinner	v.1	تناول العشاء	conj=VI	vn=تناول	forms=had dinner,had dinner,having dinner,has dinner
+take a shower	v.1	استحم	conj=X-doubled	vn=استحمام	forms=took a shower,taken a shower,taking a shower,takes a shower
+have a shower	v.1	استحم	conj=X-doubled	vn=استحمام	forms=had a shower,had a shower,having a shower,has a shower
 keep quiet	v.1	التزم الصمت	conj=VIII	vn=التزام	forms=kept quiet,kept quiet,keeping quiet,keeps quiet
 keep calm	v.1	التزم الهدوء	conj=VIII	vn=التزام	forms=kept calm,kept calm,keeping calm,keeps calm
+keep intact	v.1	حافظ على	kind=6	conj=III	vn=محافظة	forms=kept intact,kept intact,keeping intact,keeps intact
 fall asleep	v.1	نام	conj=hollow-a	vn=نوم	forms=fell asleep,fallen asleep,falling asleep,falls asleep
 fall in love	v.1	وقع في الحب	conj=assimilated-a	vn=وقوع	forms=fell in love,fallen in love,falling in love,falls in love
 run away	v.1	هرب	conj=a-u	vn=هروب	forms=ran away,run away,running away,runs away

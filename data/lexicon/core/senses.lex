@@ -8,7 +8,10 @@
 # a decision" is a phrase of its own; one whose past is its base form too
 # ("set") holds three. A verb whose first sense says it without an object
 # (trans=2: انكسر, توقف, غادر) takes its next sense (trans=1: كسر, أوقف, ترك)
-# before one; a phrase below still chooses over that (غادر الغرفة).
+# before one; a phrase below still chooses over that (غادر الغرفة). A phrase
+# names a noun's sense by its singular ("set alarm" ضبط منبه takes the منبه
+# sense of "alarm"), and a compound of two nouns joined by "of" in English
+# ("department head": the head of the department) takes the senses of both.
 [entries]
 make a decision	v.1	اتخذ قرارا	conj=VIII-assimilated	vn=اتخاذ	forms=made a decision,made a decision,making a decision,makes a decision
 save money	v.1	ادخر مال	f12=1
@@ -45,8 +48,9 @@ leave office	v.1	غادر مكتب	f12=1
 leave building	v.1	غادر مبنى	f12=1
 play piano	v.1	عزف على بيانو	f12=1
 play guitar	v.1	عزف على قيثارة	f12=1
-play role	v.1	أدى دور	f12=1
-charge fee	v.1	فرض رسم	f12=1
+charge phone	v.1	شحن هاتف	f12=1
+charge battery	v.1	شحن بطارية	f12=1
+answer phone	v.1	أجاب على هاتف	f12=1
 keep secret	v.1	حفظ سر	f12=1
 keep promise	v.1	حافظ على وعد	f12=1
 keep word	v.1	حافظ على كلمة	f12=1
@@ -76,6 +80,8 @@ to the left	r.1	إلى اليسار
 # The rate of interest, a point of view.
 interest rate	n.1	سعر فائدة	pl=أسعار فائدة	g=m	kind=F
 point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
+in line	r.1	في الطابور
+a great deal of	det.6	كثير من	join=2	kind=6
 in any case	r.1	على أي حال
 in that case	r.1	في هذه الحالة
 at present	r.1	حاليا
@@ -88,6 +94,10 @@ free time	n.1	وقت فراغ	pl=أوقات فراغ	g=m	kind=F
 living room	n.1	غرفة معيشة	pl=غرف معيشة	g=f	kind=F
 turn left	r.1	انعطف يسارا
 turn right	r.1	انعطف يمينا
+rise sun	v.1	أشرق شمس	f12=1
+start car	v.1	شغل سيارة	f12=1
+start engine	v.1	شغل محرك	f12=1
+start computer	v.1	شغل حاسوب	f12=1
 run company	v.1	أدار شركة	f12=1
 run business	v.1	أدار عمل	f12=1
 run shop	v.1	أدار متجر	f12=1

@@ -28,7 +28,6 @@ live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
 +	v.1	عزف على	kind=6	conj=a-i	vn=عزف
-+	v.1	أدى	conj=II-defective	vn=أداء
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
 make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
@@ -57,7 +56,9 @@ enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
 leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
 +	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
 ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
-answer	v.1	أجاب	conj=IV-hollow	vn=إجابة	ap=مجيب	forms=answered,answered
+answer	v.1	أجاب	trans=2	conj=IV-hollow	vn=إجابة	ap=مجيب	obj=4	forms=answered,answered
++	v.1	أجاب عن	kind=6	trans=1	conj=IV-hollow	vn=إجابة	obj=2
++	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة
 send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
 tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
@@ -68,13 +69,15 @@ remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remember
 forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1
 begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning	frame=1
 start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
++	v.1	شغل	conj=II	vn=تشغيل
 return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد
 +	v.1	أعاد	trans=1	conj=IV-hollow	vn=إعادة
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
 travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
-meet	v.1	قابل	conj=III	vn=مقابلة	ap=مقابل	forms=met,met,meeting
+meet	v.1	التقى	trans=2	conj=VIII-defective	vn=لقاء	forms=met,met,meeting
++	v.1	قابل	trans=1	conj=III	vn=مقابلة	ap=مقابل
 use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل
 choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
@@ -82,6 +85,7 @@ need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
++	v.1	شغل	conj=II	vn=تشغيل
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
@@ -101,7 +105,7 @@ announce	v.6	أعلن	conj=IV	vn=إعلان	ap=معلن
 produce	v.1	أنتج	conj=IV	vn=إنتاج	ap=منتج	pp=منتج
 fix	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
 prepare	v.1	أعد	conj=IV-doubled	vn=إعداد	ap=معد	pp=معد
-change	v.1	تغير	trans=2	conj=V	vn=تغير	ap=متغير
+change	v.1	تغير	trans=2	conj=V	vn=تغيير	ap=متغير
 +	v.1	غير	trans=1	conj=II	vn=تغيير	ap=مغير
 present	v.1	قدم	conj=II	vn=تقديم	ap=مقدم
 clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف
@@ -140,7 +144,7 @@ descend	v.1	نزل	conj=a-i	vn=نزول	ap=نازل
 carry	v.1	حمل	conj=a-i	vn=حمل	ap=حامل	pp=محمول
 wash	v.1	غسل	conj=a-i	vn=غسل	ap=غاسل	pp=مغسول
 hit	v.1	ضرب	conj=a-i	vn=ضرب	ap=ضارب	pp=مضروب	forms=hit,hit,hitting
-break	v.1	انكسر	trans=2	conj=VIII	vn=انكسار	pp=مكسور	forms=broke,broken
+break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broken
 +	v.1	كسر	trans=1	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور
 +	v.1	خالف	conj=III	vn=مخالفة
 +	v.1	أخلف	conj=IV	vn=إخلاف
@@ -196,9 +200,9 @@ preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
 get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
-charge	v.1	شحن	conj=a-a	vn=شحن	ap=شاحن	pp=مشحون	obj=2
+charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
 +	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4
-+	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض
++	v.1	شحن	conj=a-a	vn=شحن	ap=شاحن	pp=مشحون
 cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول
 control	v.1	تحكم	conj=V	vn=تحكم	ap=متحكم	forms=controlled,controlled,controlling
 list	v.1	أدرج	conj=IV	vn=إدراج	ap=مدرج	pp=مدرج

@@ -67,6 +67,7 @@ command	v.1	أمر	conj=hamza-u	vn=أمر	ap=آمر	pp=مأمور
 fill	v.1	ملأ	conj=hamza-final-a	vn=ملء	ap=مالئ	pp=مملوء
 knit	v.1	حاك	conj=hollow-u	vn=حياكة	ap=حائك	forms=knitted,knitted,knitting
 rise	v.1	ارتفع	conj=VIII	vn=ارتفاع	ap=مرتفع	forms=rose,risen
++	v.1	أشرق	conj=IV	vn=إشراق
 dwell	v.1	سكن	conj=a-u	vn=سكن	ap=ساكن	forms=dwelt,dwelt
 calculate	v.1	حسب	conj=a-u	vn=حساب	ap=حاسب	pp=محسوب
 compute	v.1	حسب	conj=a-u	vn=حساب	ap=حاسب	pp=محسوب
@@ -111,6 +112,7 @@ survive	v.1	نجا	conj=defective-u	vn=نجاة	ap=ناج
 approach	v.1	اقترب	conj=VIII	vn=اقتراب	ap=مقترب
 dread	v.1	خشي	conj=defective-a	vn=خشية	ap=خاش
 mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
+mean	j.1	لئيم
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
@@ -397,7 +399,7 @@ alter	v.1	غير	conj=II	vn=تغيير	ap=مغير	pp=مغير
 transmit	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول	forms=transmitted,transmitted,transmitting
 reinstate	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
 # Verbs frequent in the licence texts.
-state	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
+state	v.6	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 name	v.1	سمى	conj=II-defective	vn=تسمية	ap=مسم	pp=مسمى
 base	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني
 attach	v.1	أرفق	conj=IV	vn=إرفاق	ap=مرفق	pp=مرفق

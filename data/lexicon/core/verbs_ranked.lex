@@ -137,6 +137,7 @@ free	v.1	حرر	conj=II	vn=تحرير
 shape	v.1	شكل	conj=II	vn=تشكيل
 term	v.1	سمى	conj=II-defective	vn=تسمية
 score	v.1	سجل	conj=II	vn=تسجيل
+hand	v.1	ناول	conj=III	vn=مناولة
 handle	v.1	تعامل مع	kind=6	conj=VI	vn=تعامل
 handle	n.1	مقبض	pl=مقابض	g=m
 sample	v.1	تذوق	conj=V	vn=تذوق
