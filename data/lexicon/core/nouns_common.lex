@@ -512,8 +512,8 @@ setting	n.1	إعداد	pl=إعدادات	g=m
 format	n.1	تنسيق	pl=تنسيقات	g=m
 character	n.1	حرف	pl=حروف	g=m
 +	n.1	شخصية	pl=شخصيات	g=f
-line	n.1	خط	pl=خطوط	g=m
-+	n.1	سطر	pl=أسطر	g=m
+line	n.1	سطر	pl=أسطر	g=m
++	n.1	خط	pl=خطوط	g=m
 paragraph	n.1	فقرة	pl=فقرات	g=f
 data	n.1	بيانات	pl=بيانات	g=f	plw=-
 byte	n.1	بايت	pl=بايتات	g=m

@@ -95,6 +95,7 @@ living room	n.1	غرفة معيشة	pl=غرف معيشة	g=f	kind=F
 turn left	r.1	انعطف يسارا
 turn right	r.1	انعطف يمينا
 rise sun	v.1	أشرق شمس	f12=1
+draw line	v.1	رسم خط	f12=1
 start car	v.1	شغل سيارة	f12=1
 start engine	v.1	شغل محرك	f12=1
 start computer	v.1	شغل حاسوب	f12=1
