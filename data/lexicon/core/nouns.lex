@@ -186,6 +186,7 @@ document	n.1	وثيقة	pl=وثائق	g=f
 copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m	kind=5
 section	n.1	قسم	pl=أقسام	g=m
 form	n.1	شكل	pl=أشكال	g=m
++	n.1	استمارة	pl=استمارات	g=f
 patent	n.1	براءة اختراع	pl=براءات اختراع	g=f	kind=F
 object	n.1	كائن	pl=كائنات	g=m
 title	n.1	عنوان	pl=عناوين	g=m

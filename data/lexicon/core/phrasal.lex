@@ -109,6 +109,13 @@ have lunch	v.1	تناول الغداء	conj=VI	vn=تناول	forms=had lunch,had
 have dinner	v.1	تناول العشاء	conj=VI	vn=تناول	forms=had dinner,had dinner,having dinner,has dinner
 take a shower	v.1	استحم	conj=X-doubled	vn=استحمام	forms=took a shower,taken a shower,taking a shower,takes a shower
 have a shower	v.1	استحم	conj=X-doubled	vn=استحمام	forms=had a shower,had a shower,having a shower,has a shower
+# "hard" after these verbs is بجد (a verb of its own, so "hard work" and "it is hard" keep صعب).
+work hard	v.1	عمل بجد	conj=i-a	vn=عمل	forms=worked hard,worked hard,working hard,works hard
+study hard	v.1	درس بجد	conj=a-u	vn=دراسة	forms=studied hard,studied hard,studying hard,studies hard
+try hard	v.1	حاول جاهدا	conj=III	vn=محاولة	forms=tried hard,tried hard,trying hard,tries hard
+take a seat	v.1	جلس	conj=a-i	vn=جلوس	forms=took a seat,taken a seat,taking a seat,takes a seat
+make a phone call	v.1	أجرى مكالمة هاتفية	conj=IV-defective	vn=إجراء	forms=made a phone call,made a phone call,making a phone call,makes a phone call
+make a call	v.1	أجرى مكالمة	conj=IV-defective	vn=إجراء	forms=made a call,made a call,making a call,makes a call
 keep quiet	v.1	التزم الصمت	conj=VIII	vn=التزام	forms=kept quiet,kept quiet,keeping quiet,keeps quiet
 keep calm	v.1	التزم الهدوء	conj=VIII	vn=التزام	forms=kept calm,kept calm,keeping calm,keeps calm
 keep intact	v.1	حافظ على	kind=6	conj=III	vn=محافظة	forms=kept intact,kept intact,keeping intact,keeps intact

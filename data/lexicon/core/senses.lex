@@ -82,6 +82,10 @@ interest rate	n.1	سعر فائدة	pl=أسعار فائدة	g=m	kind=F
 point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
 in line	r.1	في الطابور
 a great deal of	det.6	كثير من	join=2	kind=6
+river bank	n.1	ضفة نهر	pl=ضفاف نهر	g=f	kind=F
+at work	r.1	في العمل
+by check	r.1	بشيك
+by cheque	r.1	بشيك
 in any case	r.1	على أي حال
 in that case	r.1	في هذه الحالة
 at present	r.1	حاليا
@@ -99,6 +103,18 @@ draw line	v.1	رسم خط	f12=1
 start car	v.1	شغل سيارة	f12=1
 start engine	v.1	شغل محرك	f12=1
 start computer	v.1	شغل حاسوب	f12=1
+serve food	v.1	قدم طعام	f12=1
+serve meal	v.1	قدم وجبة	f12=1
+serve breakfast	v.1	قدم فطور	f12=1
+serve lunch	v.1	قدم غداء	f12=1
+serve dinner	v.1	قدم عشاء	f12=1
+serve coffee	v.1	قدم قهوة	f12=1
+serve tea	v.1	قدم شاي	f12=1
+show film	v.1	عرض فيلم	f12=1
+show movie	v.1	عرض فيلم	f12=1
+fill form	v.1	ملأ استمارة	f12=1
+fill out form	v.1	ملأ استمارة	f12=1
+fill in form	v.1	ملأ استمارة	f12=1
 run company	v.1	أدار شركة	f12=1
 run business	v.1	أدار عمل	f12=1
 run shop	v.1	أدار متجر	f12=1

@@ -198,6 +198,7 @@ benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد
 offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
 preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
++	v.1	عرض	conj=a-i	vn=عرض
 get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2

@@ -42,6 +42,7 @@ laugh	v.1	ضحك	conj=i-a	vn=ضحك	ap=ضاحك
 climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد
 guard	v.1	حرس	conj=a-u	vn=حراسة	ap=حارس	pp=محروس
 serve	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم
++	v.1	قدم	conj=II	vn=تقديم
 pour	v.1	سكب	conj=a-u	vn=سكب	ap=ساكب	pp=مسكوب
 sweep	v.1	كنس	conj=a-u	vn=كنس	ap=كانس	pp=مكنوس	forms=swept,swept
 harvest	v.1	حصد	conj=a-u	vn=حصاد	ap=حاصد	pp=محصود
