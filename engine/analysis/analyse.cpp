@@ -10,7 +10,7 @@
 #include "analysis/pass_table.h"
 #include "analysis/reading_resolution.h"
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 #include "transfer/transfer.h"
 

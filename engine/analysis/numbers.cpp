@@ -8,7 +8,7 @@
 #include "common/lookup_order.h"
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "common/data_constants.h"
 #include "generate/letters.h"
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "generate/output_text.h"
 #include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
@@ -13,7 +13,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

@@ -28,7 +28,7 @@
 
 #include "platform/handles.h"
 #include "sornvamber.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 
@@ -220,5 +220,10 @@ struct EngineContext {
 };
 
 static_assert(std::is_trivially_destructible_v<EngineContext>);
+
+// A record of the current sentence that is neither its head nor its end record.
+inline bool IsSentenceWord(const EngineContext& context, int r) {
+    return IsRecordIndex(r) && r != context.sentenceHead && context.words[r].next != -1;
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "text/normalise.h"
 #include "text/sentence_output.h"
 #include "text/sentence_split.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/tokeniser.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "sornvamber.h"
 #include "platform/cp1256.h"
 #include "platform/handles.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 using namespace engine;
 

@@ -6,16 +6,17 @@
 #include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/multiword_accept.h"
 #include "tokenise/predicates.h"
 #include "tokenise/record_fill.h"
 #include "tokenise/token_class.h"
 #include "tokenise/tokeniser.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -6,19 +6,20 @@
 #include "analysis/analyse.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
 #include "lexicon/spelling.h"
 #include "lexicon/user_dictionaries.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/multiword.h"
 #include "tokenise/predicates.h"
 #include "tokenise/record_fill.h"
 #include "tokenise/token_class.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -18,7 +18,7 @@
 #include "instance/instance_lock.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace {
 

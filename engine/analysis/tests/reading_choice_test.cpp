@@ -13,6 +13,7 @@
 #include "analysis/pass_table.h"
 #include "analysis/reading_choice.h"
 #include "analysis/tests/live_chain.h"
+#include "lexicon/codes.h"
 
 using namespace engine;
 using namespace enginetest;

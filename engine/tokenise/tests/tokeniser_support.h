@@ -15,7 +15,7 @@
 #include "sornvamber.h"
 #include "tests/support/data_folder.h"
 #include "tokenise/tokeniser.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace enginetest {
 
