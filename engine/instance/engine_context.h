@@ -215,7 +215,14 @@ struct EngineContext {
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 
-    // Tests put a stand-in for the analysis of a chunk here; null in real use.
+    // The stages after tokenising: analysis, transfer and generation of the
+    // chunk at sentenceHead, returning where its Arabic was written (null when
+    // it did not fit). The sentence driver puts them here before it
+    // tokenises; the tokeniser hands each chunk, and the number phrases their
+    // nested text, to them through this.
+    char* (*translateChunk)(EngineContext& context, int mode);
+    // Tests and tools put a stand-in for the stages of a chunk here (it may
+    // call translateChunk itself); null in real use.
     char* (*analyseHook)(EngineContext& context, int mode);
 };
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "analysis/analyse.h"
+#include "common/chunk_modes.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/entry_walks.h"
@@ -89,10 +89,11 @@ bool IndefiniteNounGroupChunk(const EngineContext& c, int head, int end) {
 
 bool IsAsciiCapital(char ch) { return ch >= 'A' && ch <= 'Z'; }
 
-// The analysis of one chunk; tests put a recorder in the context instead.
+// Hands a chunk to the stages the driver put in the context (or to a test's
+// stand-in); without them the chunk is not translated.
 char* AnalyseChunk(EngineContext& context, int mode) {
     if (context.analyseHook != nullptr) return context.analyseHook(context, mode);
-    return AnalyseSentence(context, mode, 0);
+    return context.translateChunk != nullptr ? context.translateChunk(context, mode) : nullptr;
 }
 
 class Walk {
