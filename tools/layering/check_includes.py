@@ -27,10 +27,15 @@ def room_of_header(name, own_room):
     return first if first in ROOMS else None
 
 
-def violations(engine, known=frozenset()):
-    """Upward includes as "file: header" messages, leaving out the known ones."""
+def violations(engine):
+    """Upward includes, each as a "file:line: ..." message."""
     rank = {room: i for i, room in enumerate(ROOMS)}
     found = []
+    # A folder of code outside the order would escape the check.
+    for folder in sorted(p for p in engine.iterdir() if p.is_dir()):
+        if folder.name not in ROOMS and folder.name != "tests" and \
+                any(f.suffix in (".h", ".cpp") for f in folder.iterdir()):
+            found.append(f"{folder.relative_to(engine.parent)}: a room that is not in the room order")
     for room in ROOMS:
         folder = engine / room
         if not folder.is_dir():
@@ -42,8 +47,6 @@ def violations(engine, known=frozenset()):
             for match in INCLUDE.finditer(text):
                 target = room_of_header(match.group(1), room)
                 if target is not None and rank[target] > rank[room]:
-                    if (path.relative_to(engine.parent).as_posix(), match.group(1)) in known:
-                        continue
                     line = text.count("\n", 0, match.start()) + 1
                     found.append(f"{path.relative_to(engine.parent)}:{line}: "
                                  f"{room} includes {match.group(1)} of {target}, a room above it")
@@ -54,21 +57,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--engine", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parents[2] / "engine")
-    parser.add_argument("--known", type=pathlib.Path,
-                        help='upward includes still to be moved, one "file header" a line')
     parser.add_argument("--stamp", type=pathlib.Path, help="file to touch when the check passes")
     args = parser.parse_args()
-    known = set()
-    if args.known and args.known.exists():
-        for line in args.known.read_text(encoding="utf-8").splitlines():
-            if line.strip() and not line.startswith("#"):
-                file, header = line.split()
-                known.add((file, header))
-    found = violations(args.engine, frozenset(known))
+    found = violations(args.engine)
     for line in found:
         print(line, file=sys.stderr)
     if found:
-        print(f"{len(found)} include(s) run upward; rooms from the bottom: {', '.join(ROOMS)}",
+        print(f"{len(found)} fault(s) of the layering; rooms from the bottom: {', '.join(ROOMS)}",
               file=sys.stderr)
         return 1
     if args.stamp:

@@ -9,7 +9,7 @@ import unittest
 CHECK = pathlib.Path(__file__).resolve().parents[1] / "check_includes.py"
 
 
-def run(files, known=None):
+def run(files):
     """Runs the checker over a tree of {path: text}; returns (code, stderr)."""
     with tempfile.TemporaryDirectory() as root:
         engine = pathlib.Path(root) / "engine"
@@ -18,9 +18,6 @@ def run(files, known=None):
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
         command = [sys.executable, str(CHECK), "--engine", str(engine)]
-        if known is not None:
-            (pathlib.Path(root) / "known.txt").write_text(known)
-            command += ["--known", str(pathlib.Path(root) / "known.txt")]
         done = subprocess.run(command, capture_output=True, text=True)
         return done.returncode, done.stderr
 
@@ -43,15 +40,13 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("engine/tokenise/tokeniser.cpp:3: tokenise includes analysis/analyse.h", err)
         self.assertIn("engine/common/c.h:1: common includes instance/engine_context.h", err)
-        self.assertIn("2 include(s) run upward", err)
+        self.assertIn("2 fault(s)", err)
 
-    def test_a_known_include_passes_but_only_in_its_own_file(self):
-        tree = {"lexicon/senses.cpp": '#include "tokenise/chain.h"\n',
-                "lexicon/codes.cpp": '#include "tokenise/chain.h"\n'}
-        code, err = run(tree, known="# still to move\nengine/lexicon/senses.cpp tokenise/chain.h\n")
+    def test_a_room_outside_the_order_is_named(self):
+        code, err = run({"rendering/r.cpp": '#include "common/c.h"\n', "tests/support/s.cpp": ""})
         self.assertEqual(code, 1)
-        self.assertIn("engine/lexicon/codes.cpp:1:", err)
-        self.assertNotIn("senses.cpp", err)
+        self.assertIn("engine/rendering: a room that is not in the room order", err)
+        self.assertNotIn("engine/tests", err)
 
 
 if __name__ == "__main__":
