@@ -36,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteWholeFile(file, std::string(reinterpret_cast<const char*>(data), size));
     // The names come from one reading of the file, since the reader reads it
     // afresh for every key. A name that comes again finds its first section or
-    // key, whose reading is already checked, so each name is read once.
+    // key, whose reading is already checked, so each name is read once. Every
+    // read parses the whole file, so an input costs its size times the keys
+    // read; past the first kKeysRead keys a key takes the reader's paths again
+    // and only adds time, while each read still parses the rest of the file.
+    constexpr int kKeysRead = 32;
+    int read = 0;
     const plat::ProfileSnapshot listed(file);
     std::set<std::string> sections;
     for (const std::string& section : listed.Sections()) {
@@ -44,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::set<std::string> keys;
         for (const std::string& key : listed.Keys(section)) {
             if (!keys.insert(Folded(key)).second) continue;
+            if (++read > kKeysRead) return 0;
             bool tooLong = false;
             const QString value = support::ReadLiveUpdateValue(QString::fromStdString(plat::Cp1256ToUtf8(section)),
                                                                QString::fromStdString(plat::Cp1256ToUtf8(key)), &tooLong);
