@@ -1,5 +1,6 @@
 // One QApplication for the widget tests of every program that links this file.
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +15,12 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
-    void TearDown() override { delete app_; }
+    void TearDown() override {
+        // The raster painter's pool threads may still be ending when the tests
+        // are done; the leak check at exit would count their thread data.
+        QThreadPool::globalInstance()->waitForDone();
+        delete app_;
+    }
 
 private:
     QApplication* app_ = nullptr;
