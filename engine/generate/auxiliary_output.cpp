@@ -354,8 +354,10 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         if (lead && lead[0]) {
             const char* f = nullptr;
             DecodeFeatureRef(c, lead, &f);
+            // A noun leading the gap gives its kind too, as a noun of the
+            // sentence does: people or things (لمن هؤلاء الأطفال؟, لمن هذه الكتب؟).
             if (lead[0] == '1')
-                SetVerbAgreement(c, c.agreement[kAgreeGender], FeatureChar(f, 3), 0, '3', W);
+                SetVerbAgreement(c, c.agreement[kAgreeGender], FeatureChar(f, 3), FeatureChar(f, 4), '3', W);
             else if (lead[0] == 'A')
                 SetVerbAgreement(c, '1', '1', 0, '3', W);
             else if (lead[0] == 'B' || lead[0] == 'C')
