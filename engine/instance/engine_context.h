@@ -212,6 +212,11 @@ struct EngineContext {
     // Set for the nested walk of a question's gap that follows its subject
     // pronoun ("Is he *"): the gap's walk starts as a chunk after that pronoun.
     std::int32_t gapAfterPronoun;
+    // Set for the nested walk of a yes-no question's gap after its copula
+    // ("Is *", "Are *"), and copulaQuestionGap while that walk runs: an "-ing"
+    // form right after the noun phrase that opens the gap is that noun's verb.
+    std::int32_t gapAfterCopula;
+    std::int32_t copulaQuestionGap;
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 

@@ -844,10 +844,14 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.agreement[kAgreeGender] = pronoun[1];
         c.agreement[kAgreeNumber] = pronoun[2];
         c.agreement[kAgreeKind] = pronoun[3];
+    } else if (question && (EqualFolded(h, "is *", 5) || EqualFolded(h, "are *", 6))) {
+        // "Is the boy reading?": the gap holds the copula's subject and its verb.
+        c.gapAfterCopula = 1;
     }
     int remaining = static_cast<int>(cutAt - gap);
     char* result = TokeniseSentence(c, gap, mode, code, 0, &remaining, 1);
     c.gapAfterPronoun = 0;
+    c.gapAfterCopula = 0;
     if (result == nullptr) {
         *cutAt = cut;
         return giveUp();

@@ -1212,12 +1212,16 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     // (a gap) starts its own, and the outer one's mark comes back after it. A
     // gap after a question's pronoun ("Is he *") goes on from that subject.
     const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
+    const int32_t copulaGap = context.copulaQuestionGap;
     context.chunkContinuesSentence = inGap ? context.gapAfterPronoun : 0;
     context.chunkAfterPronounCopula = inGap ? context.gapAfterPronoun : 0;
+    context.copulaQuestionGap = inGap ? context.gapAfterCopula : 0;
     context.gapAfterPronoun = 0;
+    context.gapAfterCopula = 0;
     char* out = walk.Run();
     context.chunkContinuesSentence = continuing;
     context.chunkAfterPronounCopula = afterCopula;
+    context.copulaQuestionGap = copulaGap;
     return out;
 }
 
