@@ -407,6 +407,67 @@ void NounCompound(ChainWords& w, int x) {
     Take(w, noun, ns);
 }
 
+// The phrasal entry of verb v and particle p when p ends its clause, or false:
+// of the headword's verb readings the one in v's form ("set up" the past after
+// "set" the past), else the first.
+bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
+    if (!w.Is(p, '4') && !w.Is(p, '5') && !w.Is(p, '3') && !w.Is(p, '1')) return false;
+    const int after = w.NextWord(p);
+    if (after && !w.Is(after, '-') && !w.Is(after, '4') && !(w.Is(after, '5') && w.Sub(after) >= '5')) return false;
+    const std::string phrase = std::string(w.Text(v)) + " " + std::string(w.Text(p));
+    bool found = false;
+    Entry x;
+    int k = 0;
+    for (const char* at = LookUp(w.c, phrase); at && Read(w.c, at, x) && k < kWordRecordCount; at = x.texts.next, ++k) {
+        if (!x.texts.headword || !EqualNoCase(x.texts.headword, phrase)) break;
+        if (x.texts.code[0] != '2' || !x.texts.translation) continue;
+        const bool form = FeatureChar(x.features, 5) == w.Feat(v, 5) && FeatureChar(x.features, 4) == w.Feat(v, 4);
+        if (!found || form) e = x;
+        found = true;
+        if (form) break;
+    }
+    return found;
+}
+
+// A phrasal verb whose object stands between its words ("He picked it up.",
+// "Turn the radio off."): the object is a pronoun ("it", "them", "her") or a
+// short noun phrase ending in its noun ("the radio", "her coat"). The verb
+// takes the phrase's entry in its own form ("picked up" التقط) and keeps its
+// agreement, and the particle goes, where the particle ends its clause ("put
+// it on the table" keeps its preposition).
+bool SplitPhrasalVerb(ChainWords& w, int v) {
+    EngineContext& c = w.c;
+    int o = w.NextWord(v), p = 0, article = 0;
+    Entry e;
+    if (w.Is(o, '7') && w.Sub(o) != '2') {
+        if (w.Sub(o) == '0' && !w.TextIsNoCase(o, "it") && !w.TextIsNoCase(o, "you")) return false;
+        p = w.NextWord(o);
+        if (!ParticleEntry(w, v, p, e)) return false;
+    } else {
+        for (int k = 0; k < 4 && !p && (w.Is(o, '6') || w.Is(o, '3') || w.Is(o, '1') || w.Is(o, '7', '2')); ++k) {
+            const bool end = w.Is(o, '1') || (k == 0 && w.Is(o, '7'));
+            // An article the rules gave the particle read as an adjective
+            // ("the radio off") goes with it.
+            int q = w.NextWord(o);
+            if (w.Is(q, '6') && w.Feat(q, 0) == '3') {
+                article = q;
+                q = w.NextWord(q);
+            }
+            if (end && ParticleEntry(w, v, q, e)) p = q;
+            o = w.NextWord(o);
+        }
+        if (!p) return false;
+    }
+    WordRecord& x = w.W(v);
+    x.code = e.texts.code;
+    x.features = e.features;
+    x.currentText = e.texts.translation;
+    x.formLength = uint8_t(SelectTranslationForm(c, v, 0));
+    x.grammarRecord = GrammarRecordOf(e.texts.code, c);
+    w.Unlink(article && w.NextWord(article) == p ? article : p, p, false);
+    return true;
+}
+
 }  // namespace
 
 std::size_t FirstDigitIndex(const char* text) {
@@ -479,6 +540,7 @@ void ResolvePhrasalVerbs(EngineContext& c) {
             if (!entry) continue;
             const int before = w.PrevWord(r);
             const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' && w.Feat(before, 5) == '2';
+            if (w.Is(r, '2') && SplitPhrasalVerb(w, r)) continue;
             if (!NounParticle(w, r, entry, passive)) AdverbParticle(w, r, base);
         } else if (w.Is(r, '5')) {
             NounCompound(w, r);
