@@ -106,6 +106,13 @@ bool LeadsNo(const ChainWords& w, int r) {
     return !t.empty() && t.size() <= 2 && EqualNoCase(t, std::string_view("no").substr(0, t.size()));
 }
 
+// The text is the regular plural of the noun ("mistakes", "speeches").
+bool PluralOf(std::string_view text, std::string_view noun) {
+    if (noun.empty() || text.size() <= noun.size() || text.substr(0, noun.size()) != noun) return false;
+    const std::string_view ending = text.substr(noun.size());
+    return ending == "s" || ending == "es";
+}
+
 // One word of the forward search for the particle of one phrasal entry.
 Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool passive, bool& skipNoun, Counted& n) {
     const auto countNoun = [&] {
@@ -117,7 +124,8 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
         if (n.determiners) n.afterNoun = true;
     };
     if (w.Is(r, '1') && !passive) {
-        if (!(w.Flags(r) & WF_POSSESSIVE) && w.Text(r) == particle) return Scan::Found;
+        if (!(w.Flags(r) & WF_POSSESSIVE) && (w.Text(r) == particle || PluralOf(w.Text(r), particle)))
+            return Scan::Found;
         countNoun();
         return Scan::Pass;
     }
@@ -242,12 +250,33 @@ int SenseWithText(EngineContext& c, int r, const std::string& text) {
     return 0;
 }
 
+// The verb's part of the phrase's translation (its first `length` bytes,
+// "التقط" of "التقط صورة") as the verb's text, conjugated by the phrase's
+// entry, where the translation carries no vowel marks to shift its length.
+bool WritePhraseVerbPart(EngineContext& c, int v, const EntryTexts& t, std::size_t length) {
+    if (!t.translation || !t.code || length == 0 || length > 255 || Bare(t.translation) != t.translation ||
+        std::strlen(t.translation) <= length || t.translation[length] != ' ')
+        return false;
+    WordRecord& x = c.words[v];
+    x.currentText = t.translation;
+    x.formLength = static_cast<std::uint8_t>(length);
+    x.grammarRecord = GrammarRecordOf(t.code, c);
+    return true;
+}
+
 void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
     EngineContext& c = w.c;
     const std::string phrase = Bare(e.texts.translation);
     std::string verbPart;
     int matched = 0;  // P's sense that splits the phrase; 0 its current text
-    if (!FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {
+    // A plural noun ("made mistakes") splits the phrase by its singular, the
+    // text after its ',' (أخطاء,خطأ), and stays a plural of its own.
+    const char* text = w.W(p).currentText;
+    const std::string_view whole = text ? std::string_view(text, strnlen(text, kPhraseText)) : std::string_view();
+    const std::size_t comma = whole.find(',');
+    const bool plural = comma != std::string_view::npos && w.Feat(p, 3) == '3' &&
+                        FindAndSplit(phrase, Bare(whole.substr(comma + 1)), &verbPart);
+    if (!plural && !FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {
         const int count = SenseCount(c, p);
         for (int s = 1; s <= count && !matched; ++s)
             if (FindAndSplit(phrase, SenseText(c, p, s, true), &verbPart)) matched = s;
@@ -256,11 +285,13 @@ void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
     if (EqualNoCase(CurrentForm(w, v), verbPart)) {
         Take(w, p, matched);
     } else {
-        const int chosen = SenseWithText(c, v, verbPart);
-        if (JoinDirectParticle(c, v, p, e.texts.headword)) {
+        int chosen = SenseWithText(c, v, verbPart);
+        if (!plural && JoinDirectParticle(c, v, p, e.texts.headword)) {
             w.W(v).flags2 |= WF2_JOINED_PARTICLE;
             return;
         }
+        // -1: the verb keeps the text just written, which no sense of its own holds.
+        if (!chosen && plural && WritePhraseVerbPart(c, v, e.texts, verbPart.size())) chosen = -1;
         if (!chosen) return;
         Take(w, p, matched);
         Take(w, v, chosen);
