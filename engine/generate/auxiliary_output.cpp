@@ -313,6 +313,17 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     c.genStateA = 0;
     c.pendingChar = 0;
     const char* source = gen::Source(c, W);
+    // The copula after a relative clause is its noun's ("The car which you
+    // bought is red."): the predicate agrees with the noun, not the clause's subject.
+    if (c.relativeOpen && c.relativeVerb &&
+        (strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 || strcasecmp(source, "was") == 0 ||
+         strcasecmp(source, "were") == 0)) {
+        c.agreement[kAgreeGender] = c.relativeAgreement[0];
+        c.agreement[kAgreeNumber] = c.relativeAgreement[1];
+        c.agreement[kAgreeKind] = c.relativeAgreement[2];
+        c.agreement[kAgreePerson] = c.relativeAgreement[3];
+        c.relativeOpen = 0;
+    }
     if (strncasecmp(source, "i am", 4) == 0)
         SetVerbAgreement(c, '1', '1', 0, '1', 0);
     else if (std::strncmp(source, "we ", 3) == 0)

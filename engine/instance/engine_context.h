@@ -217,6 +217,14 @@ struct EngineContext {
     // form right after the noun phrase that opens the gap is that noun's verb.
     std::int32_t gapAfterCopula;
     std::int32_t copulaQuestionGap;
+    // A relative clause after its noun ("the car which you bought"), across the
+    // chunks of one sentence: open from the relative to the copula after the
+    // clause, the noun's agreement as the relative found it (gender, number,
+    // kind, person), and whether a verb of the clause has been written. The
+    // copula gives the noun its predicate again (السيارة التي اشتريتها حمراء).
+    std::int32_t relativeOpen;
+    char relativeAgreement[4];
+    std::int32_t relativeVerb;
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 

@@ -1213,6 +1213,8 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     // gap after a question's pronoun ("Is he *") goes on from that subject.
     const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
     const int32_t copulaGap = context.copulaQuestionGap;
+    const int32_t relativeOpen = context.relativeOpen, relativeVerb = context.relativeVerb;
+    context.relativeOpen = context.relativeVerb = 0;
     context.chunkContinuesSentence = inGap ? context.gapAfterPronoun : 0;
     context.chunkAfterPronounCopula = inGap ? context.gapAfterPronoun : 0;
     context.copulaQuestionGap = inGap ? context.gapAfterCopula : 0;
@@ -1222,6 +1224,8 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     context.chunkContinuesSentence = continuing;
     context.chunkAfterPronounCopula = afterCopula;
     context.copulaQuestionGap = copulaGap;
+    context.relativeOpen = relativeOpen;
+    context.relativeVerb = relativeVerb;
     return out;
 }
 
