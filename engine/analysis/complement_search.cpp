@@ -9,16 +9,7 @@ namespace engine {
 
 namespace {
 
-bool StartsWithPunctuation(const RuleWords& w, int r) {
-    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
-}
-
 bool StartsWithDigit(const RuleWords& w, int r) { return IsDigitChar(static_cast<unsigned char>(w.Source(r)[0])); }
-
-// An adjective outside any group, of a sub-class other than 'F'.
-bool PlainAdjectiveNotF(const RuleWords& w, int r) {
-    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
-}
 
 // Rule 4: a group with adjective and noun readings.
 int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {

@@ -7,6 +7,7 @@
 
 #include "analysis/rule_words.h"
 #include "common/lookup_order.h"
+#include "text/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {
@@ -43,6 +44,16 @@ struct LoopGroup {
 
 // A word (not the head, not the end record) of the class and sub-class.
 inline bool IsWord(const RuleWords& w, int r, char cls, char sub = 0) { return !w.IsHead(r) && w.Is(r, cls, sub); }
+
+// An adjective outside any group, of a sub-class other than 'F'.
+inline bool PlainAdjectiveNotF(const RuleWords& w, int r) {
+    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
+}
+
+// The word's English text begins with a punctuation character.
+inline bool StartsWithPunctuation(const RuleWords& w, int r) {
+    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
+}
 
 // A plain word of the class, or a group with a reading of it.
 inline bool HasReading(const RuleWords& w, int r, char cls) { return IsWord(w, r, cls) || w.Find(r, cls) != 0; }

@@ -142,7 +142,7 @@ int FollowingRules::Rules14() {
         }
         return 0;  // on with rule 2
     }
-    if (w.Feat(FV, 13) == '3' || w.Feat(FV, 13) == '4') {
+    if (Form13ThreeOrFour(w, FV)) {
         if (w.Cls(AFTER) == '3' && w.Sub(AFTER) != 'F') {
             const int a2 = w.Next(LastReadingOf(w.c, AFTER));
             if (w.IsEnd(a2) || w.Cls(a2) == '5' || w.Cls(a2) == 'D') return N;

@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 
-bool StartsWithPunctuation(const RuleWords& w, int r) {
-    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
-}
-
-bool Form13ThreeOrFour(const RuleWords& w, int V) { return w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4'; }
-
 bool PlainVerb(const RuleWords& w, int r) { return w.Is(r, '2') && !w.Member(r); }
 
 }  // namespace

@@ -31,11 +31,6 @@ bool Agrees(const RuleWords& w, int V, int entry) {
     return f2 != 0 && (f5 == f2 || f5 == f2 + 2);
 }
 
-// An adjective outside any group, of a sub-class other than 'F'.
-bool PlainAdjectiveNotF(const RuleWords& w, int r) {
-    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
-}
-
 char ClauseState(const EngineContext& c) { return c.clauseMarks[kClauseState]; }
 
 class GroupDecision {

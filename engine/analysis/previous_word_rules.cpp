@@ -17,8 +17,6 @@ namespace {
 
 bool FirstCharIs(const RuleWords& w, int r, char ch) { return w.Source(r)[0] == ch; }
 
-bool Form13ThreeOrFour(const RuleWords& w, int V) { return w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4'; }
-
 // V's features 5, 4 and k are the three characters given.
 bool VerbForms(const RuleWords& w, int V, char f5, char f4, int k, char fk) {
     return w.Valid(V) && w.Feat(V, 5) == f5 && w.Feat(V, 4) == f4 && w.Feat(V, k) == fk;

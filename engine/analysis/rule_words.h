@@ -72,6 +72,9 @@ public:
     EngineContext& c;
 };
 
+// The verb's feature 13 is '3' or '4'.
+inline bool Form13ThreeOrFour(const RuleWords& w, int V) { return w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4'; }
+
 // The readings of the ReadingGroup whose first record is `first`, by class
 // (the last reading of each class); 0 for a class it does not have.
 struct GroupReadings {
