@@ -19,25 +19,15 @@ using namespace gen;
 namespace {
 
 constexpr std::uint32_t kOfMarked = 0x80;      // flags3 of an "of" the noun before it keeps its mark for
-constexpr std::uint32_t kAfterKind7 = 0x1000;  // flags3, set by the agreement marks
-constexpr std::uint32_t kPredicate = 0x8000;   // flags3, set by the agreement marks
 constexpr std::uint32_t kNoFollows = 0x40;     // flags3 of a verb "no" follows
 constexpr char kMeasureNoun = '2';             // feature 7 of a measure or part noun ("cup", "kind")
 
-bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
-void Mark(EngineContext& c, int r) {
-    if (IsRealWord(c, r)) c.words[r].flags |= WF_NOUN_GROUP;
-}
-void Unmark(EngineContext& c, int r) {
-    if (IsRealWord(c, r)) c.words[r].flags &= ~WF_NOUN_GROUP;
-}
 void MarkGroup(EngineContext& c, int r) {
     if (IsRealWord(c, r)) MarkNounGroup(c, r);
 }
 bool Is1(const EngineContext& c, int r) { return IsRealWord(c, r) && Cls(c, r) == '1'; }
 bool IsVerb(const EngineContext& c, int r) { return IsRealWord(c, r) && Cls(c, r) == '2'; }
 bool IsAB(const EngineContext& c, int r) { return Cls(c, r) == 'A' || Cls(c, r) == 'B'; }
-bool PlainAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && !CodeIs(c, r, "3F"); }
 bool Unknown(const EngineContext& c, int r) { return IsRealWord(c, r) && IsUnknownLetterWord(c, r) != 0; }
 char Kind(const EngineContext& c, int r) { return IsRealWord(c, r) ? WordKindCode(c, r) : '\0'; }
 bool IsLetter(unsigned char ch) { return IsLatinLetter(ch) || ch >= 0xC0; }

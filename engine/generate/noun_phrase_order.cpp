@@ -15,13 +15,6 @@ using namespace gen;
 
 namespace {
 
-bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
-void Mark(EngineContext& c, int r) {
-    if (IsRecordIndex(r)) c.words[r].flags |= WF_NOUN_GROUP;
-}
-void Unmark(EngineContext& c, int r) {
-    if (IsRecordIndex(r)) c.words[r].flags &= ~WF_NOUN_GROUP;
-}
 bool IsName(const EngineContext& c, int r) {
     const char k = Cls(c, r);
     return k == 'A' || k == 'B' || k == 'C' || IsUnknownLetterWord(c, r);
@@ -35,19 +28,18 @@ bool NameToken(const EngineContext& c, int r) { return PartialName(c, r) && c.wo
 bool RunNoun(const EngineContext& c, int r) {
     return IsNoun(c, r) || (Cls(c, r) == '-' && !PartialName(c, r) && c.words[r].formLength <= 2);
 }
-bool PlainAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && !CodeIs(c, r, "3F"); }
 
 // Marks the adjectives of the word's detachedRun (or clears the mark).
 void MarkRunAdjectives(EngineContext& c, int r, bool on) {
     Walk walk;
     for (int x = c.words[r].detachedRun; IsRecordIndex(x) && x != 0 && walk.Step(); x = c.words[x].next)
-        if (IsAdjective(c, x)) on ? Mark(c, x) : Unmark(c, x);
+        if (IsAdjective(c, x)) on ? MarkRecord(c, x) : UnmarkRecord(c, x);
 }
 
 // The noun-group mark passes from the last marked word G to r.
 void HandOver(EngineContext& c, int& G, int r) {
-    Mark(c, r);
-    if (G > 0 && Cls(c, G) == '1') Unmark(c, G);
+    MarkRecord(c, r);
+    if (G > 0 && Cls(c, G) == '1') UnmarkRecord(c, G);
     G = r;
 }
 
@@ -203,24 +195,24 @@ void MoveModifierRuns(EngineContext& c) {
         // 1. The word before the noun belongs to its group.
         if (Q != 0 && IsRealWord(c, Q) &&
             ((PlainAdjective(c, Q) && (!regrouped || Q >= W)) || IsNumber(c, W) || NameToken(c, W))) {
-            Mark(c, Q);
+            MarkRecord(c, Q);
             MarkRunAdjectives(c, Q, true);
         }
         if (!IsRealWord(c, E)) continue;
         const auto modifier = [&](int r) {
-            return (IsAdjective(c, r) && !CodeIs(c, r, "3F") && !CodeIs(c, r, "3X")) || IsNumber(c, r) ||
+            return (PlainAdjective(c, r) && !CodeIs(c, r, "3X")) || IsNumber(c, r) ||
                    NameToken(c, r);
         };
         const int afterE = NextWord(c, E);
         // 2. A modifier run after the noun.
         if (modifier(E) && !(Flags(c, E) & WF_REGROUPED) && afterE >= 0 &&
             (IsAdjective(c, afterE) || CodeIs(c, afterE, "11") || IsNumber(c, afterE) || CodeIs(c, afterE, "16"))) {
-            Mark(c, E);
+            MarkRecord(c, E);
             MarkRunAdjectives(c, E, true);
             int X = Next(c, E);
             Walk run;
             while (IsRealWord(c, X) && (IsAdjective(c, X) || IsNumber(c, X) || NameToken(c, X)) && run.Step()) {
-                Mark(c, X);
+                MarkRecord(c, X);
                 E = X;
                 X = Next(c, X);
             }
@@ -236,7 +228,7 @@ void MoveModifierRuns(EngineContext& c) {
             }
             if (IsAdjective(c, E) || IsNumber(c, E) || (PartialName(c, E) && IsRealWord(c, X) && c.words[X].formLength >= 3)) {
                 MoveRunBefore(c, E, E, W);
-                Unmark(c, E);
+                UnmarkRecord(c, E);
                 MarkRunAdjectives(c, E, false);
             }
             continue;
@@ -264,8 +256,8 @@ void MoveModifierRuns(EngineContext& c) {
                 const int before = Prev(c, x);
                 if (IsNounLikeWord(c, before) && before != c.sentenceHead && before == Next(c, W)) {
                     MoveRunBefore(c, n, n, W);
-                    Mark(c, x);
-                    Unmark(c, W);
+                    MarkRecord(c, x);
+                    UnmarkRecord(c, W);
                 }
             }
             break;
@@ -343,7 +335,7 @@ void PlaceAdjectivesAfterNoun(EngineContext& c) {
         if (notStart && F >= 0 && IsAdjective(c, F) && StartsWithThat(Source(c, F)) && CodeIs(c, A, "35"))
             c.words[F].flags3 |= 0x2000;
         if (group && Cls(c, A) == '1' && c.words[A].possessiveLink != 0 && !notStart) {
-            if (G > 0 && Cls(c, G) == '1') Unmark(c, G);
+            if (G > 0 && Cls(c, G) == '1') UnmarkRecord(c, G);
         } else if (IsAdjective(c, A) && !notStart) {
             if (CodeIs(c, A, "3F")) {
                 const int F2 = F;
@@ -470,14 +462,14 @@ void MoveAdjectiveFBeforeNoun(EngineContext& c) {
         if (amp) a2.currentText = amp + 1;
         const std::size_t len = a2.currentText ? std::strcspn(a2.currentText, "%") : 0;
         a2.formLength = static_cast<uint8_t>(len > 255 ? 255 : len);
-        Unmark(c, A2);
+        UnmarkRecord(c, A2);
         a2.flags2 |= 0x10;
         int target = W;
         const int before = PrevWord(c, W);
         if (before >= 0 && CodeIs(c, before, "12")) target = before;
         MoveRunBefore(c, N, N, target);
-        Mark(c, I);
-        Unmark(c, N);
+        MarkRecord(c, I);
+        UnmarkRecord(c, N);
         W = A2;
     }
 }
