@@ -5,16 +5,8 @@
 #include "transfer/chain_words.h"
 
 namespace engine {
-namespace {
 
 using xfer::ChainWords;
-
-bool NoBlank(const ChainWords& w, int r) {
-    const char* t = w.IsWord(r) ? w.c.words[r].currentText : nullptr;
-    return t == nullptr || std::strchr(t, ' ') == nullptr;
-}
-
-}  // namespace
 
 void MoveRecordAfter(EngineContext& c, int a, int r) {
     ChainWords w(c);
@@ -77,7 +69,7 @@ namespace {
 // '0', not of kind '6', and a translation of one word.
 bool FrontableVerb(const ChainWords& w, int v) {
     return w.Is(v, '2') && w.Sub(v) != '3' && w.Sub(v) != '8' && w.Feat(v, 2) == '0' && w.Feat(v, 1) != '6' &&
-           w.Feat(v, 9) != '6' && NoBlank(w, v);
+           w.Feat(v, 9) != '6' && w.NoBlank(v);
 }
 
 // What may follow a fronted verb (after its adjectives).

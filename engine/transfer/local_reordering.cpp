@@ -338,12 +338,8 @@ void ReorderAdjectiveGroups(EngineContext& c) {
     });
     EachWord(w, [&](int r) {
         const int n = w.NextWord(r), m = w.NextWord(n);
-        char text[64];
-        const std::string_view t = w.Text(r);
-        if (!w.CodeIs(r, "3F") || !n || t.size() >= sizeof text) return w.Next(r);
-        std::memcpy(text, t.data(), t.size());
-        text[t.size()] = '\0';
-        if (!EndsWithDemonstrative(text) || (w.TextBegins(r, "that") && !w.PrevIs(r, '5'))) return w.Next(r);
+        if (!w.CodeIs(r, "3F") || !n || !w.TextEndsWithDemonstrative(r)) return w.Next(r);
+        if (w.TextBegins(r, "that") && !w.PrevIs(r, '5')) return w.Next(r);
         if (!w.Is(n, '1') || !(w.Flags(n) & WF_POSSESSIVE) || !w.Is(m, '1')) return w.Next(r);
         const int before = w.Prev(r);
         w.W(n).flags &= ~WF_POSSESSIVE;

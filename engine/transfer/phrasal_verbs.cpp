@@ -18,17 +18,9 @@ namespace engine {
 namespace {
 
 using xfer::ChainWords;
+using xfer::EqualNoCase;
 
 constexpr std::size_t kPhraseText = 512;
-
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 // The Arabic text without its vowel marks, cut at its first digit.
 std::string Bare(std::string_view text) {

@@ -197,13 +197,8 @@ void DemonstrativeOrder(ChainWords& w, const WordStep& s) {
         ChainSwapAdjacent(w.c, a, b);
         return;
     }
-    char text[64];
-    const std::string_view t = w.Text(b);
-    if (t.empty() || t.size() >= sizeof text) return;
-    std::memcpy(text, t.data(), t.size());
-    text[t.size()] = '\0';
     const int m = w.NextWord(n);
-    if (EndsWithDemonstrative(text) && w.CodeIs(n, "11") && !(w.Flags(n) & WF_POSSESSIVE) && w.IsName(m) &&
+    if (w.TextEndsWithDemonstrative(b) && w.CodeIs(n, "11") && !(w.Flags(n) & WF_POSSESSIVE) && w.IsName(m) &&
         (w.Flags(m) & WF_POSSESSIVE))
         w.InsertComma(n);
 }
