@@ -13,6 +13,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
+#include "platform/cp1256.h"
 #include "text/string_helpers.h"
 
 namespace engine {
@@ -22,10 +23,6 @@ namespace {
 using gen::Cls;
 using gen::Feat;
 using gen::Sub;
-
-bool IsVowelMark(unsigned char b) {
-    return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xF8 || b == 0xFA;
-}
 
 bool StartsNoCase(const char* text, const char* prefix) {
     for (; *prefix; ++text, ++prefix)
@@ -384,7 +381,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     if (const char* blank = std::strchr(text, ' ')) {
         int letters = 0;
         for (const char* p = text; p < blank; ++p)
-            if (!IsVowelMark(Byte(p))) ++letters;
+            if (!plat::IsVowelMarkOrShadda1256(Byte(p))) ++letters;
         if (letters >= 1 && letters <= 2) {
             out.Put(d, text, static_cast<std::size_t>(blank - text) + 1);
             stem = blank + 1;
