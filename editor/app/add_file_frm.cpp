@@ -13,15 +13,15 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/messages.h"
+#include "app/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 5,760 by 2,880 twips, 15 to a pixel.
-constexpr int kWidth = 384, kHeight = 192;
-constexpr int kMargin = 8;  // 120 twips
+constexpr int kWidth = Twips(5760), kHeight = Twips(2880);
+constexpr int kMargin = Twips(120);
 constexpr int kListExtension = 4;  // ".Nux"
 
 }  // namespace

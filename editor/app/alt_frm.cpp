@@ -18,6 +18,7 @@
 #include "app/text_box.h"
 #include "app/trans_para.h"
 #include "app/utility.h"
+#include "app/twips.h"
 #include "core/alt_groups.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
@@ -27,9 +28,9 @@ namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 10,215 by 7,335 twips, 15 to a pixel; the layout's steps of 60, 120 and 240 twips.
-constexpr int kWidth = 681, kHeight = 489;
-constexpr int k60 = 4, k120 = 8, k240 = 16;
+constexpr int kWidth = Twips(10215), kHeight = Twips(7335);
+// The layout's steps of 60, 120 and 240 twips.
+constexpr int k60 = Twips(60), k120 = Twips(120), k240 = Twips(240);
 constexpr int kTreeWidth = 200, kPictureWidth = 40, kButtonHeight = 30, kNextWordWidth = 180;
 constexpr int kHighlightDelay = 100;  // ms
 constexpr int kDeleteTries = 5;

@@ -19,6 +19,7 @@
 #include "app/captions.h"
 #include "app/keyboard.h"
 #include "app/word_lists.h"
+#include "app/twips.h"
 #include "core/engine_text.h"
 #include "core/word_meanings.h"
 #include "support/vynff.h"
@@ -26,8 +27,7 @@
 namespace editor {
 namespace {
 
-// 8,730 by 7,185 twips, 15 to a pixel.
-constexpr int kWidth = 582, kHeight = 479;
+constexpr int kWidth = Twips(8730), kHeight = Twips(7185);
 constexpr int kTagRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
 const char kBilingualPath[] = "General";

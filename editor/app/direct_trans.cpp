@@ -25,11 +25,13 @@
 #include "app/setting_frm.h"
 #include "app/speech.h"
 #include "app/trans_para.h"
+#include "app/twips.h"
 #include "controls/vyn_progress_bar.h"
 #include "core/box_text.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
+#include "support/live_update_file.h"
 #include "support/settingsfile.h"
 
 namespace editor {
@@ -60,7 +62,7 @@ QStringList Drives() {
 }  // namespace
 
 QString GetBatchOutName(const QString& inputPath) {
-    QString name = FileNameOfPath(inputPath);
+    QString name = support::FileNameOfPath(inputPath);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0) name.truncate(dot);
     return App().BatchTransPath + name + QStringLiteral(".arb");
@@ -133,8 +135,7 @@ DirectTrans::DirectTrans(EngineAdapter& engine, QWidget* owner)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     outer->addWidget(StatusBar1);
-    // 6,870 by 6,225 twips, 15 to a pixel.
-    setFixedSize(458, 415);
+    setFixedSize(Twips(6870), Twips(6225));
 
     for (const QString& drive : Drives()) Drive1->addItem(drive, drive);
     connect(Drive1, &QComboBox::currentIndexChanged, this, &DirectTrans::DriveChange);

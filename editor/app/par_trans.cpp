@@ -9,12 +9,12 @@
 #include "app/utility.h"
 #include "app/keyboard.h"
 #include "app/text_box.h"
+#include "app/twips.h"
 
 namespace editor {
 namespace {
 
-// 4,680 by 2,280 twips, 15 to a pixel.
-constexpr int kWidth = 312, kHeight = 152;
+constexpr int kWidth = Twips(4680), kHeight = Twips(2280);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "app/messages.h"
 #include "app/text_box.h"
 #include "app/utility.h"
+#include "app/twips.h"
 #include "core/alt_groups.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
@@ -28,10 +29,9 @@ namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 7,725 by 3,330 twips, 15 to a pixel.
-constexpr int kWidth = 515, kHeight = 222;
-constexpr int kMargin = 8;   // 120 twips
-constexpr int kGap = 4;      // 60 twips
+constexpr int kWidth = Twips(7725), kHeight = Twips(3330);
+constexpr int kMargin = Twips(120);
+constexpr int kGap = Twips(60);
 constexpr int kOffset = 7;   // 100 twips from the document's lower right corner
 constexpr int kLabelWidth = 120, kBoxWidth = 200, kWordWidth = 375, kButtonWidth = 80;
 constexpr int kProfileBuffer = 1024;

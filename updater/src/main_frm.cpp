@@ -191,10 +191,6 @@ void MainFrm::AddFile(const QString& FullFileName) {
     list1_->addItem(item);
 }
 
-QString MainFrm::GetFileName(const QString& FullFileName) {
-    return FullFileName.mid(std::max(FullFileName.lastIndexOf(u'/'), FullFileName.lastIndexOf(u'\\')) + 1);
-}
-
 bool MainFrm::IsWorking(const QString& FileName) { return support::IsProgramRunning(FileName); }
 
 void MainFrm::Ticked() {
@@ -205,7 +201,7 @@ void MainFrm::Ticked() {
 
 bool MainFrm::UpdateFile(const QString& appName, const QString& appVer, const QString& appfilename,
                          const QString& TempAppDir, const QString& root) {
-    const QString name = GetFileName(appfilename);
+    const QString name = support::FileNameOfPath(appfilename);
     label1_->setText(u"Checking "_qs + name + u" for new updated"_qs);
     label1_->repaint();
     LetMessagesRun();
