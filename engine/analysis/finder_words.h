@@ -7,7 +7,7 @@
 
 #include "analysis/rule_words.h"
 #include "common/lookup_order.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

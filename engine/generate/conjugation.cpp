@@ -5,7 +5,7 @@
 
 #include "common/data_constants.h"
 #include "generate/letters.h"
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "generate/output_text.h"
 #include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
@@ -13,8 +13,8 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
+#include "common/string_helpers.h"
 #include "platform/cp1256.h"
-#include "text/string_helpers.h"
 
 namespace engine {
 
@@ -193,12 +193,11 @@ char SelectVerbPerson(EngineContext& c, int w) {
     return c.agreement[kAgreePerson];
 }
 
-void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
-    if (size == 0 || !IsRecordIndex(w)) return;
-    const OutText out = OutText::Block(d, size);
-    d[0] = '\0';
+namespace {
+
+// A class-'8' word of several forms takes the one its gender and its lead word choose.
+void PickClassEightForm(EngineContext& c, int w, char cls, char sub) {
     WordRecord& r = c.words[w];
-    const char cls = Cls(c, w), sub = Sub(c, w);
     char picked[256];
     if (cls == '8' && r.currentText && std::strchr(r.currentText, ',')) {
         const int e = ChooseEightForm(c, w);
@@ -220,7 +219,11 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         }
         PickCommaForm(c, w, g != '2' && e == 1 ? '2' : '1', picked, sizeof picked);
     }
-    FillTakesObliqueEnding(c, w);
+}
+
+// A verb with a subject run agrees with its subject.
+void AgreeWithSubjectRun(EngineContext& c, int w, char cls) {
+    WordRecord& r = c.words[w];
     if (cls == '2' && r.subjectRun > 0 && IsRecordIndex(r.subjectRun)) {
         const int h = r.subjectRun;
         c.agreement[kAgreePerson] = '3';
@@ -237,11 +240,16 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             c.agreement[kAgreeKind] = '1';
         }
     }
+}
+
+// The agreement verbs share: restored for a verb after "and" or "or" like the
+// one that saved it, saved by a verb the verbs after it follow.
+void ShareAgreement(EngineContext& c, int w, char sub, int before) {
+    WordRecord& r = c.words[w];
     if (c.genStateA != 0) {
         RestoreSaved(c);
         c.genStateA = 0;
     }
-    const int before = gen::Prev(c, w);
     const char* left = nullptr;
     if (IsComma(c, before)) {
         c.agreement[kAgreeGender] = '1';
@@ -263,7 +271,11 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;
     }
     c.lastVerbSubClass = sub;
-    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+}
+
+// An imperative after a word that cannot command it is a second person verb.
+void CheckImperative(EngineContext& c, int w, char cls, int before, bool neutral) {
+    WordRecord& r = c.words[w];
     if ((r.flags & WF_IMPERATIVE) && !neutral) {
         if (gen::IsRealWord(c, before) && Cls(c, before) == '9' && Feat(c, before, 0) != '3' &&
             std::strcmp(gen::Source(c, before), "please") != 0) {
@@ -273,6 +285,14 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     } else if (cls == '2') {
         c.genStateC = 0;
     }
+}
+
+// The offset of the verb's pattern in its grammar record (-1 none) into
+// *patternOffset. False when the verb was written whole here: its passive
+// with تم, or an imperative written as its text after ':' gives it.
+bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, const OutText& out, char* d,
+                         int* patternOffset) {
+    WordRecord& r = c.words[w];
     const bool imperative = (r.flags & WF_IMPERATIVE) && !neutral;
     int offset = -1;
     int g = neutral ? 0 : std::max(0, c.agreement[kAgreeGender] - '1');
@@ -353,7 +373,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
                     out.Put(d, noun);
                 }
                 c.genStateB = 0;
-                return;
+                return false;
             }
         }
     } else {
@@ -362,11 +382,18 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             std::size_t k = 0;
             while (p[k] && !IsDigitChar(Byte(p + k))) ++k;
             out.Put(d, p, k);
-            return;
+            return false;
         }
         offset = g >= 0 && g <= 1 && n >= 0 && n <= 2 ? data::kImperativeOffset + 57 * g + 19 * n : -1;
     }
-    c.genStateB = 0;
+    *patternOffset = offset;
+    return true;
+}
+
+// Writes the verb's text in the pattern at offset: a leading particle first,
+// then the stem in the pattern and the words after it.
+void WriteConjugated(EngineContext& c, int w, char cls, int offset, const OutText& out, char* d) {
+    WordRecord& r = c.words[w];
     // The form as written: formLength bytes for a class-'8' word, else the whole translation.
     char text[kWorkBlockSize];
     {
@@ -409,6 +436,27 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         if (IsDigitChar(Byte(restEnd)) && std::strlen(restEnd) > 4) restEnd += std::strlen(restEnd) - 4;
         out.Put(d, rest, static_cast<std::size_t>(restEnd - rest));
     }
+}
+
+}  // namespace
+
+void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(w)) return;
+    const OutText out = OutText::Block(d, size);
+    d[0] = '\0';
+    WordRecord& r = c.words[w];
+    const char cls = Cls(c, w), sub = Sub(c, w);
+    PickClassEightForm(c, w, cls, sub);
+    FillTakesObliqueEnding(c, w);
+    AgreeWithSubjectRun(c, w, cls);
+    const int before = gen::Prev(c, w);
+    ShareAgreement(c, w, sub, before);
+    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+    CheckImperative(c, w, cls, before, neutral);
+    int offset = -1;
+    if (!ChoosePatternOffset(c, w, before, neutral, out, d, &offset)) return;
+    c.genStateB = 0;
+    WriteConjugated(c, w, cls, offset, out, d);
 }
 
 }  // namespace engine
