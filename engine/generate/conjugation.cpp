@@ -174,7 +174,7 @@ char SelectVerbPerson(EngineContext& c, int w) {
     const char* ps = gen::Source(c, p);
     const char* pt = c.words[p].currentText ? c.words[p].currentText : "";
     const bool plain = !StartsNoCase(ps, "i am") && std::strncmp(ps, "we ", 3) != 0 && c.gapMode == 0 &&
-                       c.genStateC == 0 && std::strchr(pt, '*') == nullptr;
+                       c.savedImperative == 0 && std::strchr(pt, '*') == nullptr;
     const bool firstWord = gen::Prev(c, p) == c.sentenceHead;
     const int pp = gen::Prev(c, p);
     if (firstWord && Cls(c, p) == '9' && plain) {
@@ -237,9 +237,9 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             c.agreement[kAgreeKind] = '1';
         }
     }
-    if (c.genStateA != 0) {
+    if (c.restoreSavedAgreement != 0) {
         RestoreSaved(c);
-        c.genStateA = 0;
+        c.restoreSavedAgreement = 0;
     }
     const int before = gen::Prev(c, w);
     const char* left = nullptr;
@@ -253,17 +253,17 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         if (IsCoordinatingCode(left) && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
             c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5)) {
             RestoreSaved(c);
-            if (c.genStateC) r.flags |= WF_IMPERATIVE;
+            if (c.savedImperative) r.flags |= WF_IMPERATIVE;
         }
     }
-    if (c.genStateB != 0 || PrepositionThenVerb(c, w)) {
+    if (c.saveNextAgreement != 0 || PrepositionThenVerb(c, w)) {
         SaveAgreement(c);
         c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
         c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
-        c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;
+        c.savedImperative = (r.flags & WF_IMPERATIVE) ? 1 : 0;
     }
     c.lastVerbSubClass = sub;
-    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+    const bool neutral = (r.flags3 & WF3_GENDER_NEUTRAL) != 0;
     if ((r.flags & WF_IMPERATIVE) && !neutral) {
         if (gen::IsRealWord(c, before) && Cls(c, before) == '9' && Feat(c, before, 0) != '3' &&
             std::strcmp(gen::Source(c, before), "please") != 0) {
@@ -271,7 +271,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             c.agreement[kAgreePerson] = '2';
         }
     } else if (cls == '2') {
-        c.genStateC = 0;
+        c.savedImperative = 0;
     }
     const bool imperative = (r.flags & WF_IMPERATIVE) && !neutral;
     int offset = -1;
@@ -302,7 +302,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
                 v = 1;
             } else if (r.formKind != 0) {
                 v = r.formKind - '1';
-                if (c.genStateB != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
+                if (c.saveNextAgreement != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
             } else if (neutral) {
                 v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
                         ? Feat(c, before, 5) - '1'
@@ -310,7 +310,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             } else {
                 v = Feat(c, w, 5) - '1';
                 const char f5 = Feat(c, w, 5);
-                if (c.genStateB == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
+                if (c.saveNextAgreement == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
                     c.agreement[kAgreeMood] = '0';
             }
             if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
@@ -352,7 +352,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
                 } else {
                     out.Put(d, noun);
                 }
-                c.genStateB = 0;
+                c.saveNextAgreement = 0;
                 return;
             }
         }
@@ -366,7 +366,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         }
         offset = g >= 0 && g <= 1 && n >= 0 && n <= 2 ? data::kImperativeOffset + 57 * g + 19 * n : -1;
     }
-    c.genStateB = 0;
+    c.saveNextAgreement = 0;
     // The form as written: formLength bytes for a class-'8' word, else the whole translation.
     char text[kWorkBlockSize];
     {

@@ -173,7 +173,7 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     const char sub = Sub(c, w);
     if (sub < '4' && !Is(c, n, 'D')) {
         SaveAgreement(c);
-        c.genStateA = 1;
+        c.restoreSavedAgreement = 1;
     }
     if ((sub == '5' || sub == '6') && c.clauseMarks[kLastVerbGender] != 0) {
         c.agreement[kAgreeGender] = c.clauseMarks[kLastVerbGender];
