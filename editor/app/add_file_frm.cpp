@@ -13,15 +13,15 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/messages.h"
-#include "app/twips.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-constexpr int kWidth = Twips(5760), kHeight = Twips(2880);
-constexpr int kMargin = Twips(120);
+constexpr int kWidth = support::Twips(5760), kHeight = support::Twips(2880);
+constexpr int kMargin = support::Twips(120);
 constexpr int kListExtension = 4;  // ".Nux"
 
 }  // namespace

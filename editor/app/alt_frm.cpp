@@ -18,19 +18,19 @@
 #include "app/text_box.h"
 #include "app/trans_para.h"
 #include "app/utility.h"
-#include "app/twips.h"
 #include "core/alt_groups.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-constexpr int kWidth = Twips(10215), kHeight = Twips(7335);
+constexpr int kWidth = support::Twips(10215), kHeight = support::Twips(7335);
 // The layout's steps of 60, 120 and 240 twips.
-constexpr int k60 = Twips(60), k120 = Twips(120), k240 = Twips(240);
+constexpr int k60 = support::Twips(60), k120 = support::Twips(120), k240 = support::Twips(240);
 constexpr int kTreeWidth = 200, kPictureWidth = 40, kButtonHeight = 30, kNextWordWidth = 180;
 constexpr int kHighlightDelay = 100;  // ms
 constexpr int kDeleteTries = 5;

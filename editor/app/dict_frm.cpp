@@ -19,15 +19,15 @@
 #include "app/captions.h"
 #include "app/keyboard.h"
 #include "app/word_lists.h"
-#include "app/twips.h"
 #include "core/engine_text.h"
 #include "core/word_meanings.h"
+#include "support/twips.h"
 #include "support/vynff.h"
 
 namespace editor {
 namespace {
 
-constexpr int kWidth = Twips(8730), kHeight = Twips(7185);
+constexpr int kWidth = support::Twips(8730), kHeight = support::Twips(7185);
 constexpr int kTagRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
 const char kBilingualPath[] = "General";

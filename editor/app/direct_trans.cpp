@@ -25,7 +25,6 @@
 #include "app/setting_frm.h"
 #include "app/speech.h"
 #include "app/trans_para.h"
-#include "app/twips.h"
 #include "controls/vyn_progress_bar.h"
 #include "core/box_text.h"
 #include "core/document_file.h"
@@ -33,6 +32,7 @@
 #include "core/text_helpers.h"
 #include "support/live_update_file.h"
 #include "support/settingsfile.h"
+#include "support/twips.h"
 
 namespace editor {
 
@@ -135,7 +135,7 @@ DirectTrans::DirectTrans(EngineAdapter& engine, QWidget* owner)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     outer->addWidget(StatusBar1);
-    setFixedSize(Twips(6870), Twips(6225));
+    setFixedSize(support::Twips(6870), support::Twips(6225));
 
     for (const QString& drive : Drives()) Drive1->addItem(drive, drive);
     connect(Drive1, &QComboBox::currentIndexChanged, this, &DirectTrans::DriveChange);

@@ -13,15 +13,15 @@
 #include "app/edit_commands.h"
 #include "app/messages.h"
 #include "app/text_box.h"
-#include "app/twips.h"
+#include "support/twips.h"
 #include "core/text_helpers.h"
 
 namespace editor {
 namespace {
 
-constexpr int kWidth = Twips(5640), kHeight = Twips(2115);
-constexpr int kMargin = Twips(120);
-constexpr int kArabicMargin = Twips(240);  // the labels' room on the right in Arabic
+constexpr int kWidth = support::Twips(5640), kHeight = support::Twips(2115);
+constexpr int kMargin = support::Twips(120);
+constexpr int kArabicMargin = support::Twips(240);  // the labels' room on the right in Arabic
 constexpr int kLabelWidth = 84, kBoxWidth = 162, kRowHeight = 24;
 constexpr int kButtonWidth = 90, kButtonHeight = 26, kButtonStep = 30;
 constexpr int kFindRow = 10, kReplaceRow = 42, kCheckRow = 74;

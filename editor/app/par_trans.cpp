@@ -9,12 +9,12 @@
 #include "app/utility.h"
 #include "app/keyboard.h"
 #include "app/text_box.h"
-#include "app/twips.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
-constexpr int kWidth = Twips(4680), kHeight = Twips(2280);
+constexpr int kWidth = support::Twips(4680), kHeight = support::Twips(2280);
 
 }  // namespace
 

@@ -20,20 +20,20 @@
 #include "app/process_printer.h"
 #include "app/sorn_print.h"
 #include "app/text_box.h"
-#include "app/twips.h"
+#include "support/twips.h"
 #include "controls/vyn_progress_bar.h"
 
 namespace editor {
 
 namespace {
 
-constexpr int kPrintWidth = Twips(2430), kPrintHeight = Twips(1815);
-constexpr int kSetupWidth = Twips(5865), kSetupHeight = Twips(2850);
-constexpr int kGap = Twips(120);
-constexpr int kLabelWidth = Twips(1800), kRowHeight = Twips(315);
-constexpr int kTextWidth = Twips(855), kSpinWidth = Twips(255);
-constexpr int kButtonWidth = Twips(1335), kButtonHeight = Twips(375);
-constexpr int kLabelHeight = Twips(375);
+constexpr int kPrintWidth = support::Twips(2430), kPrintHeight = support::Twips(1815);
+constexpr int kSetupWidth = support::Twips(5865), kSetupHeight = support::Twips(2850);
+constexpr int kGap = support::Twips(120);
+constexpr int kLabelWidth = support::Twips(1800), kRowHeight = support::Twips(315);
+constexpr int kTextWidth = support::Twips(855), kSpinWidth = support::Twips(255);
+constexpr int kButtonWidth = support::Twips(1335), kButtonHeight = support::Twips(375);
+constexpr int kLabelHeight = support::Twips(375);
 
 double Val(const QString& text) { return std::strtod(text.toLatin1().constData(), nullptr); }
 
@@ -107,8 +107,8 @@ void PrintFrm::Load() {
     CmdStop = new QToolButton(this);
     CmdStop->setObjectName(QStringLiteral("CmdStop"));
     CmdStop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-    CmdStop->setIconSize(QSize(Twips(1000) - 8, Twips(1000) - 8));
-    CmdStop->setGeometry(Twips(720), Twips(240), Twips(1000), Twips(1000));
+    CmdStop->setIconSize(QSize(support::Twips(1000) - 8, support::Twips(1000) - 8));
+    CmdStop->setGeometry(support::Twips(720), support::Twips(240), support::Twips(1000), support::Twips(1000));
     CmdStop->setCursor(Qt::ArrowCursor);
     CmdStop->hide();
     connect(CmdStop, &QToolButton::clicked, this, &PrintFrm::StopClick);
@@ -167,8 +167,8 @@ void PrintFrm::Load() {
         UpDown1[i]->show();
     }
     const int buttonLeft = arabic ? kGap : kSetupWidth - kButtonWidth - kGap;
-    CmdOk->setGeometry(buttonLeft, Twips(240), kButtonWidth, kButtonHeight);
-    CmdCancel->setGeometry(buttonLeft, Twips(720), kButtonWidth, kButtonHeight);
+    CmdOk->setGeometry(buttonLeft, support::Twips(240), kButtonWidth, kButtonHeight);
+    CmdCancel->setGeometry(buttonLeft, support::Twips(720), kButtonWidth, kButtonHeight);
 
     ApplyCaptions(this, {{CmdOk, &Captions::PrintOk, true},
                          {CmdCancel, &Captions::PrintCancel, true},

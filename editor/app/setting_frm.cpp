@@ -14,16 +14,16 @@
 #include "app/captions.h"
 #include "app/edit_commands.h"
 #include "app/speech.h"
-#include "app/twips.h"
 #include "support/settingsfile.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 const char kEngineWarning[] = "This feature is currently disabled. Text-to-speech engine is not installed properly";
 
-constexpr int kWidth = Twips(8310), kHeight = Twips(3975);
-constexpr int kMargin = Twips(120);
+constexpr int kWidth = support::Twips(8310), kHeight = support::Twips(3975);
+constexpr int kMargin = support::Twips(120);
 constexpr int kTabHeight = 214;
 constexpr int kButtonWidth = 80, kButtonHeight = 26;
 // The pages' width inside the tab strip's frame.

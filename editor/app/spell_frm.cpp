@@ -18,20 +18,20 @@
 #include "app/messages.h"
 #include "app/text_box.h"
 #include "app/utility.h"
-#include "app/twips.h"
 #include "core/alt_groups.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-constexpr int kWidth = Twips(7725), kHeight = Twips(3330);
-constexpr int kMargin = Twips(120);
-constexpr int kGap = Twips(60);
+constexpr int kWidth = support::Twips(7725), kHeight = support::Twips(3330);
+constexpr int kMargin = support::Twips(120);
+constexpr int kGap = support::Twips(60);
 constexpr int kOffset = 7;   // 100 twips from the document's lower right corner
 constexpr int kLabelWidth = 120, kBoxWidth = 200, kWordWidth = 375, kButtonWidth = 80;
 constexpr int kProfileBuffer = 1024;

@@ -15,7 +15,7 @@ namespace engine {
 struct FinderGroup {
     int first = 0, last = 0;
     int N = 0, V = 0, J = 0, R = 0, K = 0, O = 0;  // O: the last reading of any other class
-    int F = 0;  // the record after the group (possibly the end record)
+    int following = 0;                             // the record after the group (possibly the end record)
     int P = 0;  // the word before the group (possibly the head record)
 };
 
@@ -23,7 +23,7 @@ struct FinderGroup {
 inline FinderGroup SplitGroup(RuleWords& w, int k) {
     FinderGroup g;
     if (SplitReadingsByClass(w.c, k, &g.first, &g.last, &g.N, &g.V, &g.J, &g.R, &g.K, &g.O) == 0) return {};
-    g.F = w.Next(g.last);
+    g.following = w.Next(g.last);
     g.P = w.Prev(g.first);
     return g;
 }

@@ -20,8 +20,6 @@ using namespace gen;
 
 namespace {
 
-constexpr std::uint32_t kCopulaMale = 0x2, kCopulaFemale = 0x4;
-constexpr std::uint32_t kCopulaMalePlural = 0x8, kCopulaFemalePlural = 0x10;
 constexpr std::uint32_t kWrittenFeminine = 0x20000;
 // flags3 of a "3D"/"3E" adjective whose pair form comes from mit.tbl.
 constexpr std::uint32_t kMitPairForm = 0x20;
@@ -98,7 +96,7 @@ bool FollowedByB(const EngineContext& c, int W) {
 
 void FeminineNoun(EngineContext& c, int W) {
     WordRecord& w = c.words[W];
-    if (Back(c, W) == c.sentenceHead || (w.flags & WF_POSSESSIVE)) {
+    if (Back(c, W) == c.sentenceHead || (w.flags & WF_PREMODIFIER)) {
         if (FollowedByB(c, W) && !(w.sourceText && strcasecmp(w.sourceText, "mr") == 0)) w.flags3 |= kWrittenFeminine;
         return;
     }
@@ -359,7 +357,7 @@ void SubjectAgreement(EngineContext& c, int I) {
         c.agreement[kAgreeNumber] = '1';
         return;
     case 'A':
-        c.agreement[kAgreeGender] = (w.flags2 & WF2_PLURAL_S) ? '2' : '1';
+        c.agreement[kAgreeGender] = (w.flags2 & WF2_FAMILY_NAME) ? '2' : '1';
         c.agreement[kAgreeNumber] = '1';
         return;
     case 'B':

@@ -174,7 +174,7 @@ char SelectVerbPerson(EngineContext& c, int w) {
     const char* ps = gen::Source(c, p);
     const char* pt = c.words[p].currentText ? c.words[p].currentText : "";
     const bool plain = !StartsNoCase(ps, "i am") && std::strncmp(ps, "we ", 3) != 0 && c.gapMode == 0 &&
-                       c.genStateC == 0 && std::strchr(pt, '*') == nullptr;
+                       c.savedImperative == 0 && std::strchr(pt, '*') == nullptr;
     const bool firstWord = gen::Prev(c, p) == c.sentenceHead;
     const int pp = gen::Prev(c, p);
     if (firstWord && Cls(c, p) == '9' && plain) {
@@ -246,9 +246,9 @@ void AgreeWithSubjectRun(EngineContext& c, int w, char cls) {
 // one that saved it, saved by a verb the verbs after it follow.
 void ShareAgreement(EngineContext& c, int w, char sub, int before) {
     WordRecord& r = c.words[w];
-    if (c.genStateA != 0) {
+    if (c.restoreSavedAgreement != 0) {
         RestoreSaved(c);
-        c.genStateA = 0;
+        c.restoreSavedAgreement = 0;
     }
     const char* left = nullptr;
     if (IsComma(c, before)) {
@@ -261,14 +261,14 @@ void ShareAgreement(EngineContext& c, int w, char sub, int before) {
         if (IsCoordinatingCode(left) && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
             c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5)) {
             RestoreSaved(c);
-            if (c.genStateC) r.flags |= WF_IMPERATIVE;
+            if (c.savedImperative) r.flags |= WF_IMPERATIVE;
         }
     }
-    if (c.genStateB != 0 || PrepositionThenVerb(c, w)) {
+    if (c.saveNextAgreement != 0 || PrepositionThenVerb(c, w)) {
         SaveAgreement(c);
         c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
         c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
-        c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;
+        c.savedImperative = (r.flags & WF_IMPERATIVE) ? 1 : 0;
     }
     c.lastVerbSubClass = sub;
 }
@@ -283,7 +283,7 @@ void CheckImperative(EngineContext& c, int w, char cls, int before, bool neutral
             c.agreement[kAgreePerson] = '2';
         }
     } else if (cls == '2') {
-        c.genStateC = 0;
+        c.savedImperative = 0;
     }
 }
 
@@ -322,7 +322,7 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
                 v = 1;
             } else if (r.formKind != 0) {
                 v = r.formKind - '1';
-                if (c.genStateB != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
+                if (c.saveNextAgreement != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
             } else if (neutral) {
                 v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
                         ? Feat(c, before, 5) - '1'
@@ -330,7 +330,7 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
             } else {
                 v = Feat(c, w, 5) - '1';
                 const char f5 = Feat(c, w, 5);
-                if (c.genStateB == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
+                if (c.saveNextAgreement == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
                     c.agreement[kAgreeMood] = '0';
             }
             if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
@@ -372,7 +372,7 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
                 } else {
                     out.Put(d, noun);
                 }
-                c.genStateB = 0;
+                c.saveNextAgreement = 0;
                 return false;
             }
         }
@@ -451,11 +451,11 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     AgreeWithSubjectRun(c, w, cls);
     const int before = gen::Prev(c, w);
     ShareAgreement(c, w, sub, before);
-    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+    const bool neutral = (r.flags3 & WF3_GENDER_NEUTRAL) != 0;
     CheckImperative(c, w, cls, before, neutral);
     int offset = -1;
     if (!ChoosePatternOffset(c, w, before, neutral, out, d, &offset)) return;
-    c.genStateB = 0;
+    c.saveNextAgreement = 0;
     WriteConjugated(c, w, cls, offset, out, d);
 }
 

@@ -319,8 +319,8 @@ bool ThatClauseNoun(const EngineContext& c, int B) {
 bool GroupWordTest(EngineContext& c, int T, int B, int F, bool carried, bool noAdjective) {
     const bool noun = Is1(c, B);
     const bool nounCase = noun && ((CodeIs(c, B, "16") && noAdjective) ||
-                                   (!CodeIs(c, B, "16") && ((Flags(c, B) & WF_POSSESSIVE) || !NounKindRule(c, B, '1') ||
-                                                           (F > 0 && B < F))));
+                                   (!CodeIs(c, B, "16") && ((Flags(c, B) & WF_PREMODIFIER) ||
+                                                            !NounKindRule(c, B, '1') || (F > 0 && B < F))));
     const bool first = !carried && (nounCase || PlainAdjective(c, B)) && !NumberFollows(c, B) &&
                        !(Next(c, T) == B && Feat(c, B, 7) == '5');
     if (first) {
@@ -399,7 +399,7 @@ int GroupAfter(EngineContext& c, int T, bool carried) {
         }
         if (!carried) {
             const char k = Cls(c, B);
-            if (F > 0 && (k == 'A' || k == 'B' || k == 'C' || k == '-') && (Flags(c, B) & WF_POSSESSIVE)) {
+            if (F > 0 && (k == 'A' || k == 'B' || k == 'C' || k == '-') && (Flags(c, B) & WF_PREMODIFIER)) {
                 if (!StartsWithPunctuation(c, B) && !CodeIs(c, F, "12")) Unmark(c, F);
                 return B;
             }
@@ -420,7 +420,7 @@ int GroupAfter(EngineContext& c, int T, bool carried) {
                 MarkGroup(c, Cls(c, B) == '6' ? NextWord(c, B) : B);
             } else if (Cls(c, B) == '1' && CodeIs(c, after, "94")) {
                 Mark(c, B);
-            } else if (F > 0 && NounKindRule(c, B, '1') && (Flags(c, B) & WF_POSSESSIVE)) {
+            } else if (F > 0 && NounKindRule(c, B, '1') && (Flags(c, B) & WF_PREMODIFIER)) {
                 Unmark(c, F);
             } else if (F > 0 && Unknown(c, B) && Prev(c, F) == B && F < B) {
                 Unmark(c, F);
@@ -521,7 +521,7 @@ void Conjunctions(EngineContext& c) {
         }
         if (last > 0) {
             const bool stops = IsRealWord(c, x) &&
-                               ((IsNounLikeWord(c, x) && (Flags(c, x) & WF_POSSESSIVE)) ||
+                               ((IsNounLikeWord(c, x) && (Flags(c, x) & WF_PREMODIFIER)) ||
                                 (CodeIs(c, last, "16") && (Cls(c, x) == '6' || Cls(c, x) == '7')));
             if (!stops) Mark(c, last);
         }

@@ -72,7 +72,7 @@ void ChainReverseBetween(EngineContext& c, int a, int b) {
     if (n >= 2) LinkReversed(c, a, inner, n, b);
 }
 
-int FindNounBackward(const EngineContext& c, int w, bool backward, bool nameToo) {
+int FindNounBeside(const EngineContext& c, int w, bool backward, bool nameToo) {
     Walk walk;
     for (int x = backward ? Prev(c, w) : Next(c, w); IsRealWord(c, x) && walk.Step();
          x = backward ? Prev(c, x) : Next(c, x)) {
@@ -96,7 +96,7 @@ void SetAsideAdjectives(EngineContext& c) {
         int x = Next(c, A);
         for (; IsRealWord(c, x) && look.Step(); x = Next(c, x)) {
             c.words[x].asideRun = 0;
-            if (IsNounLikeWord(c, x) && (Flags(c, x) & WF_POSSESSIVE) &&
+            if (IsNounLikeWord(c, x) && (Flags(c, x) & WF_PREMODIFIER) &&
                 (!(Flags(c, x) & WF_REGROUPED) || Prev(c, x) >= x)) {
                 // C, A .. last, x becomes C, x; the run A .. last ends with next -1.
                 const int last = Prev(c, x);
@@ -166,7 +166,7 @@ void ReverseNounCompounds(EngineContext& c) {
             if (Y != last + 1 && Y - 1 >= 0 && (Cls(c, Y - 1) == '6' || Cls(c, Y - 1) == 'E')) break;
             const bool noun = Cls(c, Y) == '1' && Sub(c, Y) != '2' && LacksIndefiniteArticle(Source(c, Y)) &&
                               Feat(c, Y, 5) != '4' && !NounKindRule(c, Y, '1') && !(Flags(c, Y) & WF_REGROUPED);
-            const bool name = (Flags(c, last) & WF_POSSESSIVE) && IsName(c, Y);
+            const bool name = (Flags(c, last) & WF_PREMODIFIER) && IsName(c, Y);
             if (!(noun || name) || c.words[Y].possessiveLink != 0) break;
             moved[n++] = Y;
             last = Y;
@@ -188,7 +188,7 @@ void ReverseNounCompounds(EngineContext& c) {
 void MoveModifierRuns(EngineContext& c) {
     Walk walk;
     for (int W = First(c); IsRealWord(c, W) && walk.Step(); W = Next(c, W)) {
-        if (!(Flags(c, W) & WF_POSSESSIVE)) continue;
+        if (!(Flags(c, W) & WF_PREMODIFIER)) continue;
         const int Q = Prev(c, W);
         int E = Next(c, W);
         const bool regrouped = (Flags(c, W) & WF_REGROUPED) != 0;
@@ -271,10 +271,10 @@ void MoveModifierRuns(EngineContext& c) {
 // ---- step 8 -----------------------------------------------------------------
 
 bool GroupWordOfRun(EngineContext& c, int X, bool nounSeen) {
-    if (!IsRealWord(c, X) || (Flags(c, X) & (WF_POSSESSIVE | WF_REGROUPED))) return false;
+    if (!IsRealWord(c, X) || (Flags(c, X) & (WF_PREMODIFIER | WF_REGROUPED))) return false;
     if (PlainAdjective(c, X)) return !nounSeen;
     if (IsName(c, X))
-        return (nounSeen && !IsNoun(c, Prev(c, X))) || FindNounBackward(c, X, true, true) == 0;
+        return (nounSeen && !IsNoun(c, Prev(c, X))) || FindNounBeside(c, X, true, true) == 0;
     if (Cls(c, X) != '1') return false;
     if (CodeIs(c, X, "12") && IsNoun(c, Prev(c, X))) return false;
     if (NounKindRule(c, X, '1')) return false;
@@ -331,7 +331,7 @@ void PlaceAdjectivesAfterNoun(EngineContext& c) {
         const int F = NextWord(c, A);
         const bool notStart =
             IsAdjective(c, A) && ((F >= 0 && (IsNumber(c, F) || CodeIs(c, F, "3F") || Cls(c, F) == 'D')) ||
-                                  (Flags(c, Prev(c, A)) & WF_POSSESSIVE));
+                                  (Flags(c, Prev(c, A)) & WF_PREMODIFIER));
         if (notStart && F >= 0 && IsAdjective(c, F) && StartsWithThat(Source(c, F)) && CodeIs(c, A, "35"))
             c.words[F].flags3 |= 0x2000;
         if (group && Cls(c, A) == '1' && c.words[A].possessiveLink != 0 && !notStart) {
@@ -438,7 +438,7 @@ void PlaceAboutBeforeAdjective(EngineContext& c) {
 void MoveAdjectiveFBeforeNoun(EngineContext& c) {
     Walk walk;
     for (int W = First(c); IsRealWord(c, W) && walk.Step(); W = Next(c, W)) {
-        if (!(Flags(c, W) & WF_POSSESSIVE)) continue;
+        if (!(Flags(c, W) & WF_PREMODIFIER)) continue;
         const int n1 = NextWord(c, W);
         int I = -1, middle = -1;
         if (n1 >= 0 && CodeIs(c, n1, "3F")) {

@@ -243,7 +243,7 @@ int Conditional(const Scope& s, int G, int L) {
     });
     if (n.first < 0) return Next(c, G);
     const int N = n.first;
-    c.words[N].flags &= ~WF_POSSESSIVE;
+    c.words[N].flags &= ~WF_PREMODIFIER;
     if (!HasSingular(c, n.last)) return n.stop;
     c.words[L].wordExtra = Feat(c, n.last, 6);
     const int afterN = Next(c, N);

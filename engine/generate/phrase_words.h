@@ -52,6 +52,10 @@ inline void UnmarkRecord(EngineContext& c, int r) {
 // after a class-7 word, and a noun or adjective standing as a predicate.
 inline constexpr std::uint32_t kAfterKind7 = 0x1000;
 inline constexpr std::uint32_t kPredicate = 0x8000;
+// flags3 marks of a copula's subject gender and number, set by the agreement pass.
+inline constexpr std::uint32_t kCopulaMale = 0x2, kCopulaFemale = 0x4;
+inline constexpr std::uint32_t kCopulaMalePlural = 0x8, kCopulaFemalePlural = 0x10;
+inline constexpr std::uint32_t kCopulaMarks = kCopulaMale | kCopulaFemale | kCopulaMalePlural | kCopulaFemalePlural;
 
 // The first record of the chain: the head's next.
 inline int First(const EngineContext& c) { return Next(c, c.sentenceHead); }

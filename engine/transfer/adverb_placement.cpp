@@ -39,7 +39,7 @@ bool StartsGroup(EngineContext& c, int x, bool plural) {
     ChainWords w(c);
     if (w.Is(x, '1'))
         return (PlainNoun(w, x) || plural) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
-               !(w.Flags(x) & WF_POSSESSIVE) && w.NoBlank(x);
+               !(w.Flags(x) & WF_PREMODIFIER) && w.NoBlank(x);
     if (w.Is(x, 'E')) return w.Sub(x) != '7';
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }

@@ -33,12 +33,12 @@ int ForwardTarget(ChainWords& w, int x, int f) {
         const bool head = w.Is(r, '1') || w.Is(r, 'A') || w.Is(r, 'B') || w.Is(r, 'C') ||
                           (w.Is(r, '-') && !(w.Flags(r) & WF_NUMBER) && w.CurrentChar(r) != ',');
         if (!head) continue;
-        if (w.Is(r, '1') && (w.Flags(r) & WF_POSSESSIVE)) return r;
+        if (w.Is(r, '1') && (w.Flags(r) & WF_PREMODIFIER)) return r;
         int last = r;
         for (int z = w.NextWord(r), n = 0; w.Is(z, '1') && w.Sub(z) != '2' && !NounKindRule(w.c, z, '1') &&
                                            n < kWordRecordCount;
              z = w.NextWord(z), ++n) {
-            if (w.Flags(z) & WF_POSSESSIVE) return z;
+            if (w.Flags(z) & WF_PREMODIFIER) return z;
             last = z;
         }
         return last;

@@ -109,7 +109,7 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
         if (n.determiners) n.afterNoun = true;
     };
     if (w.Is(r, '1') && !passive) {
-        if (!(w.Flags(r) & WF_POSSESSIVE) && w.Text(r) == particle) return Scan::Found;
+        if (!(w.Flags(r) & WF_PREMODIFIER) && w.Text(r) == particle) return Scan::Found;
         countNoun();
         return Scan::Pass;
     }

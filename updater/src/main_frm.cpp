@@ -7,6 +7,7 @@
 #include <support/live_update_file.h>
 #include <support/program_lock.h>
 #include <support/prompt.h>
+#include <support/twips.h>
 #include <support/vynff.h>
 
 #include <QApplication>
@@ -67,8 +68,7 @@ MainFrm::MainFrm(OwnFiles own, QWidget* parent) : QWidget(parent), own_(std::mov
     if (own_.Server.isEmpty()) own_.Server = UpdateServer();
     setWindowTitle(u"Vyn Live Update"_qs);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // 6960 x 4005 twips at 15 twips a pixel.
-    setFixedSize(464, 267);
+    setFixedSize(support::Twips(6960), support::Twips(4005));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 0, 0);
