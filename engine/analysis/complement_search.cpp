@@ -2,6 +2,7 @@
 
 #include "analysis/adverb_choice.h"
 #include "analysis/finder_words.h"
+#include "analysis/reading_choice.h"
 #include "lexicon/senses.h"
 #include "common/string_helpers.h"
 
@@ -48,9 +49,10 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     }
 
     const int beforeP = w.Prev(g.P);
-    // 1: after an auxiliary other than "no".
-    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && !w.IsEnd(g.following) && !w.Is(g.following, '2') &&
-        !w.Is(g.following, '5') && !w.Is(g.following, '9')) {
+    // 1: after an auxiliary other than "no"; at the end of the clause after
+    // its copula ("She was right.").
+    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && (!w.IsEnd(g.following) || CopulaWord(w, g.P)) &&
+        !w.Is(g.following, '2') && !w.Is(g.following, '5') && !w.Is(g.following, '9')) {
         KeepReading(w, g, g.J);
         return g.J;
     }

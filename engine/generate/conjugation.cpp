@@ -13,8 +13,8 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
-#include "common/string_helpers.h"
 #include "platform/cp1256.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 
@@ -287,6 +287,71 @@ void CheckImperative(EngineContext& c, int w, char cls, int before, bool neutral
     }
 }
 
+// The form set v and the mood m of an indicative verb: from the word that
+// sets the tense, the form set the agreement holds, or the verb's own.
+void ChooseFormSetAndMood(EngineContext& c, int w, int before, bool neutral, int& v, int& m) {
+    WordRecord& r = c.words[w];
+    const int t = c.tenseWord;
+    if (t > 0 && IsRecordIndex(t)) {
+        v = Feat(c, t, 5) - '1';
+        m = Feat(c, t, 3) - '1';
+        for (int x = before, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Prev(c, x), ++guard)
+            if (Cls(c, x) == '9') {
+                v = Feat(c, x, 5) - '1';
+                m = Feat(c, x, 3) - '1';
+                break;
+            }
+        c.agreement[kVerbFormSet] = 0;
+    } else if (c.agreement[kVerbFormSet] != 0) {
+        v = c.agreement[kVerbFormSet] - '1';
+        if (r.alternativesHead <= 0 && !PrepositionThenVerb(c, w)) c.agreement[kVerbFormSet] = 0;
+        m = c.agreement[kAgreeMood] - '1';
+    } else {
+        if (Feat(c, w, 4) == '4' && Feat(c, w, 7) == '6' && c.agreement[kAgreeNumber] == '1' &&
+            c.agreement[kAgreePerson] == '3') {
+            v = 1;
+        } else if (r.formKind != 0) {
+            v = r.formKind - '1';
+            if (c.saveNextAgreement != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
+        } else if (neutral) {
+            v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
+                    ? Feat(c, before, 5) - '1'
+                    : 1;
+        } else {
+            v = Feat(c, w, 5) - '1';
+            const char f5 = Feat(c, w, 5);
+            if (c.saveNextAgreement == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
+                c.agreement[kAgreeMood] = '0';
+        }
+        if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
+        m = c.agreement[kAgreeMood] - '1';
+    }
+    const bool oddBefore = v == 1 || v == 3;
+    if (v >= 2) v -= 2;
+    if (v < 0) v = 0;
+    if (oddBefore && gen::IsRealWord(c, before) && Cls(c, before) == '2' && Sub(c, before) == '3') v = 0;
+    if (m < 0) m = 0;
+}
+
+// A verb whose class has no passive: تم and its verbal noun, the subject after
+// it (تم إصلاح السيارة) or, standing before, named by its suffix (السيارة تم إصلاحها).
+void WriteTammaPassive(EngineContext& c, const WordRecord& r, int block, const char* noun, const OutText& out,
+                       char* d) {
+    out.Put(d, block == 0 ? kTamma : kYatimmu);
+    out.Put(d, " ", 1);
+    if (!(r.flags4 & WF4_FRONTED_VERB)) {
+        // A suffix turns the verbal noun's final ة into ت (كتابتها).
+        const std::size_t k = std::strlen(noun);
+        const bool taMarbuta = k > 0 && Byte(noun + k - 1) == ar::kTaMarbuta;
+        out.Put(d, noun, taMarbuta ? k - 1 : k);
+        if (taMarbuta) out.PutChar(d, static_cast<char>(ar::kTa));
+        out.Put(d, AttachedPronounOfAgreement(c));
+    } else {
+        out.Put(d, noun);
+    }
+    c.saveNextAgreement = 0;
+}
+
 // The offset of the verb's pattern in its grammar record (-1 none) into
 // *patternOffset. False when the verb was written whole here: its passive
 // with تم, or an imperative written as its text after ':' gives it.
@@ -301,46 +366,7 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
     if (n == 2 && c.agreement[kAgreeKind] != '1') n = 0;
     if (!imperative) {
         int v = 0, m = 0;
-        const int t = c.tenseWord;
-        if (t > 0 && IsRecordIndex(t)) {
-            v = Feat(c, t, 5) - '1';
-            m = Feat(c, t, 3) - '1';
-            for (int x = before, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Prev(c, x), ++guard)
-                if (Cls(c, x) == '9') {
-                    v = Feat(c, x, 5) - '1';
-                    m = Feat(c, x, 3) - '1';
-                    break;
-                }
-            c.agreement[kVerbFormSet] = 0;
-        } else if (c.agreement[kVerbFormSet] != 0) {
-            v = c.agreement[kVerbFormSet] - '1';
-            if (r.alternativesHead <= 0 && !PrepositionThenVerb(c, w)) c.agreement[kVerbFormSet] = 0;
-            m = c.agreement[kAgreeMood] - '1';
-        } else {
-            if (Feat(c, w, 4) == '4' && Feat(c, w, 7) == '6' && c.agreement[kAgreeNumber] == '1' &&
-                c.agreement[kAgreePerson] == '3') {
-                v = 1;
-            } else if (r.formKind != 0) {
-                v = r.formKind - '1';
-                if (c.saveNextAgreement != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
-            } else if (neutral) {
-                v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
-                        ? Feat(c, before, 5) - '1'
-                        : 1;
-            } else {
-                v = Feat(c, w, 5) - '1';
-                const char f5 = Feat(c, w, 5);
-                if (c.saveNextAgreement == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
-                    c.agreement[kAgreeMood] = '0';
-            }
-            if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
-            m = c.agreement[kAgreeMood] - '1';
-        }
-        const bool oddBefore = v == 1 || v == 3;
-        if (v >= 2) v -= 2;
-        if (v < 0) v = 0;
-        if (oddBefore && gen::IsRealWord(c, before) && Cls(c, before) == '2' && Sub(c, before) == '3') v = 0;
-        if (m < 0) m = 0;
+        ChooseFormSetAndMood(c, w, before, neutral, v, m);
         const char moodBefore = c.agreement[kAgreeMood];
         const int p = SelectVerbPerson(c, w) - '1';
         if (c.agreement[kAgreeMood] != moodBefore) m = std::max(0, c.agreement[kAgreeMood] - '1');
@@ -357,22 +383,7 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
             if (HasPattern(c, r.grammarRecord, passive)) {
                 offset = passive;
             } else if (const char* noun = VerbalNounOf(c, r.currentText)) {
-                // A verb whose class has no passive: تم and its verbal noun, the
-                // subject after it (تم إصلاح السيارة) or, standing before, named
-                // by its suffix (السيارة تم إصلاحها).
-                out.Put(d, block == 0 ? kTamma : kYatimmu);
-                out.Put(d, " ", 1);
-                if (!(r.flags4 & WF4_FRONTED_VERB)) {
-                    // A suffix turns the verbal noun's final ة into ت (كتابتها).
-                    const std::size_t k = std::strlen(noun);
-                    const bool taMarbuta = k > 0 && Byte(noun + k - 1) == ar::kTaMarbuta;
-                    out.Put(d, noun, taMarbuta ? k - 1 : k);
-                    if (taMarbuta) out.PutChar(d, static_cast<char>(ar::kTa));
-                    out.Put(d, AttachedPronounOfAgreement(c));
-                } else {
-                    out.Put(d, noun);
-                }
-                c.saveNextAgreement = 0;
+                WriteTammaPassive(c, r, block, noun, out, d);
                 return false;
             }
         }
