@@ -551,11 +551,13 @@ bool WritePronounBranch(OutputLoop& loop) {
     const int W = loop.W;
     if (!IsRecordIndex(W)) return false;
     WordRecord& w = c.words[W];
-    c.genStateB = 1;
-    c.genStateA = 0;
+    c.saveNextAgreement = 1;
+    c.restoreSavedAgreement = 0;
     c.agreement[kAgreeKind] = Feat(c, W, 1);
     loop.joinMode = '2';
     c.agreement[kAgreePerson] = PronounPerson(c, W);
+    // A subject pronoun after the relative clause's verb opens a clause of its own.
+    if (c.relativeVerb && Sub(c, W) == '0') c.relativeOpen = 0;
     const unsigned char* g = w.grammarRecord;
     const char* entry = nullptr;
     bool stopped = false;
