@@ -472,6 +472,7 @@ memory	n.1	ذاكرة	pl=ذكريات	g=f
 +	n.1	ذكرى	pl=ذكريات	g=f
 attention	n.1	انتباه	pl=انتباه	g=m	plw=-
 interest	n.1	اهتمام	pl=اهتمامات	g=m
++	n.1	فائدة	pl=فوائد	g=f
 need	n.1	حاجة	pl=حاجات	g=f
 help	n.1	مساعدة	pl=مساعدات	g=f
 reply	n.1	رد	pl=ردود	g=m
