@@ -401,6 +401,7 @@ sound	n.1	صوت	pl=أصوات	g=m
 noise	n.1	ضجيج	pl=ضجيج	g=m
 team	n.1	فريق	pl=فرق	g=m
 match	n.1	مباراة	pl=مباريات	g=f
++	n.1	عود ثقاب	pl=أعواد ثقاب	g=m	kind=F
 sport	n.1	رياضة	pl=رياضات	g=f
 football	n.1	كرة قدم	pl=كرات قدم	g=f	kind=F
 prize	n.1	جائزة	pl=جوائز	g=f

@@ -76,6 +76,7 @@ visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,v
 travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
++	v.1	ذاق	conj=hollow-u	vn=تذوق
 meet	v.1	التقى	trans=2	conj=VIII-defective	vn=لقاء	forms=met,met,meeting
 +	v.1	قابل	trans=1	conj=III	vn=مقابلة	ap=مقابل
 use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
@@ -137,6 +138,7 @@ request	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب
 look	v.1	نظر	conj=a-u	vn=نظر	ap=ناظر
 attend	v.1	حضر	conj=a-u	vn=حضور	ap=حاضر
 draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn
++	v.1	سحب	conj=a-a	vn=سحب
 cook	v.1	طبخ	conj=a-u	vn=طبخ	ap=طباخ	pp=مطبوخ
 publish	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 kill	v.1	قتل	conj=a-u	vn=قتل	ap=قاتل	pp=مقتول
@@ -160,6 +162,7 @@ raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
 +	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting
++	v.1	خفض	conj=II	vn=تخفيض
 keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept,kept
 +	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ
 +	v.1	حافظ على	kind=6	conj=III	vn=محافظة

@@ -149,7 +149,9 @@ miss	v.1	افتقد	conj=VIII	vn=افتقاد
 +	v.1	تغيب عن	kind=6	conj=V	vn=تغيب
 +	v.1	تأخر عن	kind=6	conj=V	vn=تأخر
 aid	v.1	ساعد	conj=III	vn=مساعدة
-train	v.1	درب	conj=II	vn=تدريب	ap=مدرب
+train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
++	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
+sail	v.1	أبحر	conj=IV	vn=إبحار
 address	v.1	خاطب	conj=III	vn=مخاطبة
 press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط
 trade	v.1	تاجر	conj=III	vn=تجارة	ap=تاجر
