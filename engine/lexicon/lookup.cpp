@@ -227,8 +227,8 @@ const char* GeneralDatLookup(const EngineContext& context, const char* key) {
 
 using namespace engine;
 
-extern "C" TD_API int TD_One(TD_HANDLE handle, const char* word, char* result, int32_t resultSize, int32_t wantHeadword,
-                             const char** entryOut, void* openInstance) {
+int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int32_t resultSize, int32_t wantHeadword,
+                          const char** entryOut, void* openInstance) {
     std::optional<InstanceLock> lock;
     auto* c = static_cast<EngineContext*>(openInstance);
     if (!c) {

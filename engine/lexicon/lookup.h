@@ -4,6 +4,8 @@
 // data that points elsewhere reads as "not there".
 #pragma once
 
+#include "sornvamber.h"
+
 #include "common/lookup_order.h"
 #include "instance/engine_context.h"
 
@@ -49,5 +51,9 @@ struct EntryTexts {
     const char* next = nullptr;  // the entry after it
 };
 bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts& texts);
+
+// TD_One: see include/sornvamber.h.
+int LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int32_t resultSize, int32_t wantHeadword,
+                  const char** entryOut, void* openInstance);
 
 }  // namespace engine

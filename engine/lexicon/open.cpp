@@ -1,4 +1,6 @@
 // TD_Open: loads a dictionary folder into the main instance.
+#include "lexicon/lookup.h"
+#include "lexicon/open.h"
 #include <cstring>
 
 #include "common/data_constants.h"
@@ -29,7 +31,7 @@ void UnloadImage(EngineContext& c) {
 
 using namespace engine;
 
-extern "C" TD_API int TD_Open(TD_HANDLE handle, const char* path, const char*, int32_t) {
+int engine::OpenDictionary(TD_HANDLE handle, const char* path, const char*, int32_t) {
     InstanceLock lock(handle);
     if (!lock) return TD_ERR_HANDLE;
     EngineContext& c = *lock.get();
@@ -72,7 +74,7 @@ extern "C" TD_API int TD_Open(TD_HANDLE handle, const char* path, const char*, i
     c.mainIndex = image + layout.indexOffset;
     // The dictionary's own "the" becomes the article when it is short enough.
     char the[50];
-    if (TD_One(block, "the", the, sizeof the, 0, nullptr, &c) == TD_OK && std::strlen(the) < 5) {
+    if (LookUpOneWord(block, "the", the, sizeof the, 0, nullptr, &c) == TD_OK && std::strlen(the) < 5) {
         c.articleLength = static_cast<std::int32_t>(CopyText(c.articleText, sizeof c.articleText, the));
     }
     c.mainTableBase = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadInt32(c.mainIndex + data::kIndexTableBase)) -

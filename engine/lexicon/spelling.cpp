@@ -106,7 +106,7 @@ bool Known(EngineContext& c, const char* candidate, char wanted = 0) {
 // TD_One on the open instance: true when the word is a headword of the main
 // dictionary; headword (kLookupResult bytes) receives it as stored.
 bool MainHeadword(EngineContext& c, const char* word, char* headword, const char** entry = nullptr) {
-    const int result = TD_One(0, word, headword, kLookupResult, 1, entry, &c);
+    const int result = LookUpOneWord(0, word, headword, kLookupResult, 1, entry, &c);
     return result == TD_OK || result == TD_ERR_BUFFER;
 }
 
@@ -447,13 +447,13 @@ int WithDictionary(TD_HANDLE handle, Work work) {
 
 }  // namespace
 
-extern "C" TD_API int TD_CheckSpell(TD_HANDLE handle, char* word, int32_t useOtherSources) {
+int engine::CheckSpelling(TD_HANDLE handle, char* word, int32_t useOtherSources) {
     return WithDictionary(handle, [&](EngineContext& c) {
         return word != nullptr ? CheckSpellOpen(c, word, useOtherSources) : TD_NOT_FOUND;
     });
 }
 
-extern "C" TD_API int TD_Get_Suggestions(char* word, char** result, TD_HANDLE handle, int32_t resultSize) {
+int engine::SpellingSuggestions(char* word, char** result, TD_HANDLE handle, int32_t resultSize) {
     char* out = result != nullptr ? *result : nullptr;
     if (out == nullptr || resultSize < 2) return TD_ERR_BUFFER;
     std::memcpy(out, ",", 2);

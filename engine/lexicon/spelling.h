@@ -9,6 +9,8 @@
 // become blanks), and leaves the base form in its working copy.
 #pragma once
 
+#include "sornvamber.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -41,5 +43,10 @@ int StripWordPrefix(EngineContext& context, char* text, char* token);
 // True when the headword is, byte for byte, one of the prefixes StripWordPrefix
 // splits off: the entry a prefix is looked up by, not a word of its own.
 bool IsWordPrefix(const char* headword);
+
+// TD_CheckSpell: see include/sornvamber.h.
+int CheckSpelling(TD_HANDLE handle, char* word, int32_t useOtherSources);
+// TD_Get_Suggestions: see include/sornvamber.h.
+int SpellingSuggestions(char* word, char** result, TD_HANDLE handle, int32_t resultSize);
 
 }  // namespace engine

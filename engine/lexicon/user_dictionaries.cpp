@@ -271,9 +271,7 @@ int UserListLookup(EngineContext& c, const char* text, char*, int* possessive, c
 
 using namespace engine;
 
-extern "C" {
-
-TD_API int TD_Open_User(TD_HANDLE handle, const char* path, int32_t value) {
+int engine::OpenUserList(TD_HANDLE handle, const char* path, int32_t value) {
     InstanceLock lock(handle);
     if (!lock) return TD_ERR_HANDLE;
     EngineContext& c = *lock.get();
@@ -320,7 +318,7 @@ TD_API int TD_Open_User(TD_HANDLE handle, const char* path, int32_t value) {
     return TD_OK;
 }
 
-TD_API int TD_Open_Prof(TD_HANDLE handle, const char* path) {
+int engine::OpenSpecialised(TD_HANDLE handle, const char* path) {
     InstanceLock lock(handle);
     if (!lock) return TD_ERR_HANDLE;
     EngineContext& c = *lock.get();
@@ -360,7 +358,7 @@ TD_API int TD_Open_Prof(TD_HANDLE handle, const char* path) {
     return TD_OK;
 }
 
-TD_API int TD_UnLoad_Dic(TD_HANDLE handle, int32_t which) {
+int engine::UnloadDictionary(TD_HANDLE handle, int32_t which) {
     InstanceLock lock(handle);
     if (!lock) return TD_ERR_HANDLE;
     EngineContext& c = *lock.get();
@@ -368,5 +366,3 @@ TD_API int TD_UnLoad_Dic(TD_HANDLE handle, int32_t which) {
     if (which == 1) ReleaseUserList(c);
     return TD_OK;
 }
-
-}  // extern "C"

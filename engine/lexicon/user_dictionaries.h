@@ -9,6 +9,8 @@
 // it is taken.
 #pragma once
 
+#include "sornvamber.h"
+
 #include <cstddef>
 
 namespace engine {
@@ -36,5 +38,12 @@ void SwapDictionaries(EngineContext& context);
 
 // True when the entry lies inside the loaded user list; *end gets the end of its block.
 bool InUserList(const EngineContext& context, const char* entry, const char** end);
+
+// TD_Open_User: see include/sornvamber.h.
+int OpenUserList(TD_HANDLE handle, const char* path, int32_t value);
+// TD_Open_Prof: see include/sornvamber.h.
+int OpenSpecialised(TD_HANDLE handle, const char* path);
+// TD_UnLoad_Dic: see include/sornvamber.h.
+int UnloadDictionary(TD_HANDLE handle, int32_t which);
 
 }  // namespace engine

@@ -85,7 +85,7 @@ bool ReadEnglishMeanings(char* word, char* result, std::size_t size, const char*
 
 using namespace engine;
 
-extern "C" TD_API int TD_Get_English_Repeat_Words(char* word, char* result, const char* folder, int32_t resultSize) {
+int engine::EnglishMeaningsOf(char* word, char* result, const char* folder, int32_t resultSize) {
     constexpr int kFirst = 1, kSecond = 2;
     if (word == nullptr || result == nullptr || folder == nullptr || resultSize <= 0) return kSecond;
     const std::size_t size = static_cast<std::size_t>(resultSize);

@@ -8,6 +8,8 @@
 // every search stays inside the chunk it reads.
 #pragma once
 
+#include "sornvamber.h"
+
 #include <cstddef>
 
 #include "common/data_constants.h"
@@ -33,5 +35,8 @@ void FoldArabicForms(char* text, bool foldAlef);
 // in place (it never grows); the meanings go into result (at most size bytes
 // with the terminator). False, result untouched, when nothing is found.
 bool ReadEnglishMeanings(char* word, char* result, std::size_t size, const char* folder);
+
+// TD_Get_English_Repeat_Words: see include/sornvamber.h.
+int EnglishMeaningsOf(char* word, char* result, const char* folder, int32_t resultSize);
 
 }  // namespace engine

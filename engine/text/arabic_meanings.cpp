@@ -4,6 +4,7 @@
 // its reading of the class is taken and run through the whole pipeline as a
 // one-word sentence with alternatives on, so the answer is the word's Arabic
 // text with all its senses as an alternative group.
+#include "text/arabic_meanings.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -186,8 +187,8 @@ void ListPronounForms(const EngineContext& c, const EntryTexts& e, char* result,
 
 using namespace engine;
 
-extern "C" TD_API int TD_Get_Arabic_Repeat_Words(TD_HANDLE handle, const char* word, int32_t searchFurther,
-                                                 char* result, char classChar, int32_t resultSize) {
+int engine::ArabicMeaningsOf(TD_HANDLE handle, const char* word, int32_t searchFurther,
+                             char* result, char classChar, int32_t resultSize) {
     char copy[kWordCopy];
     CopyText(copy, sizeof copy, word ? word : "");
     InstanceLock lock(handle);

@@ -2,6 +2,7 @@
 // against a base, alt texts and submit values translated), scripts pass
 // unchanged, running text is gathered over lines until a tag follows and then
 // translated as one text.
+#include "text/html_page.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -465,7 +466,7 @@ void HtmlPage::Line(std::string line) {
 
 using namespace engine;
 
-extern "C" TD_API int TransHTML(TD_HANDLE handle, const char* pagePath, const char* linkPrefix, const char* basePath) {
+int engine::TranslatePage(TD_HANDLE handle, const char* pagePath, const char* linkPrefix, const char* basePath) {
     // A handle that cannot be locked would leave every text English.
     if (!InstanceLock(handle)) return TD_ERR_HANDLE;
     const std::string folder = plat::TempFolder();

@@ -334,8 +334,3 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
 }
 
 }  // namespace engine
-
-extern "C" TD_API int TD_Para(TD_HANDLE handle, char* paragraph, char** output, int32_t capacity, uint16_t* count,
-                              int32_t flags, const char* theme) {
-    return engine::TranslateParagraph(handle, paragraph, output, capacity, count, flags, theme, nullptr);
-}

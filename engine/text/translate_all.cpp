@@ -153,17 +153,8 @@ int TranslateLines(TD_HANDLE handle, const char* text, std::size_t length, const
 
 using namespace engine;
 
-extern "C" {
-
-TD_API char* TD_AllocText(int32_t size) {
-    if (size <= 0) return nullptr;
-    return static_cast<char*>(std::calloc(static_cast<std::size_t>(size), 1));
-}
-
-TD_API void TD_FreeText(char* block) { std::free(block); }
-
-TD_API int TD_TranslateAll(TD_HANDLE handle, const char* path, int32_t options, int32_t keepVowels,
-                           const char* list1, const char* list2, char* text, int32_t textSize) {
+int engine::TranslateAllText(TD_HANDLE handle, const char* path, int32_t options, int32_t keepVowels,
+                             const char* list1, const char* list2, char* text, int32_t textSize) {
     try {
         std::string input;
         std::size_t length = 0;
@@ -193,8 +184,8 @@ TD_API int TD_TranslateAll(TD_HANDLE handle, const char* path, int32_t options, 
     }
 }
 
-TD_API int TD_TranslateAll_Buffer(TD_HANDLE handle, char** text, int32_t options, int32_t keepVowels,
-                                  const char* list1, const char* list2, const char* theme) {
+int engine::TranslateAllBuffer(TD_HANDLE handle, char** text, int32_t options, int32_t keepVowels,
+                               const char* list1, const char* list2, const char* theme) {
     if (!text || !*text) return TD_ERR_MEMORY;
     const std::string temporary = plat::MakeTempFile("VYN");
     if (temporary.empty()) return TD_ERR_NO_DICTIONARY;
@@ -231,5 +222,3 @@ TD_API int TD_TranslateAll_Buffer(TD_HANDLE handle, char** text, int32_t options
         return TD_ERR_MEMORY;
     }
 }
-
-}  // extern "C"

@@ -40,4 +40,11 @@ struct LineLoopSettings {
 int TranslateLines(TD_HANDLE handle, const char* text, std::size_t length, const LineLoopSettings& settings,
                    std::string& out);
 
+// TD_TranslateAll: see include/sornvamber.h.
+int TranslateAllText(TD_HANDLE handle, const char* path, int32_t options, int32_t keepVowels, const char* list1,
+                     const char* list2, char* text, int32_t textSize);
+// TD_TranslateAll_Buffer: see include/sornvamber.h.
+int TranslateAllBuffer(TD_HANDLE handle, char** text, int32_t options, int32_t keepVowels, const char* list1,
+                       const char* list2, const char* theme);
+
 }  // namespace engine

@@ -226,7 +226,7 @@ int ChainInsertWord(EngineContext& context, int a, const char* word, int insert,
     if (!Valid(a) || word == nullptr) return 0;
     char result[1000];  // TD_One copies the word or headword here; only the entry is used
     const char* entry = nullptr;
-    if (TD_One(context.mainImageBlock, word, result, sizeof result, 1, &entry, &context) != 0) return 0;
+    if (LookUpOneWord(context.mainImageBlock, word, result, sizeof result, 1, &entry, &context) != 0) return 0;
     return ChainInsertEntry(context, a, word, entry, insert, comma);
 }
 

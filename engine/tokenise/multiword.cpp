@@ -701,7 +701,7 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
                 first[w] = '\0';
                 char found[kWordTokenBuffer];
                 const char* at = nullptr;
-                const int looked = TD_One(0, first, found, sizeof found, 1, &at, &c);
+                const int looked = LookUpOneWord(0, first, found, sizeof found, 1, &at, &c);
                 EntryTexts reading;
                 if ((looked == TD_OK || looked == TD_ERR_BUFFER) && at != nullptr) {
                     for (const char* p = at; p != nullptr && ReadEntry(c, p, reading) && SameHeadword(reading.headword, first);

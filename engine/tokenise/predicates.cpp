@@ -82,7 +82,7 @@ bool LookUpWord(EngineContext& context, const char* word, std::size_t length, En
     token[length] = 0;
     char result[1000];  // TD_One's copy of the headword; only the entry is used
     const char* found = nullptr;
-    if (TD_One(context.mainImageBlock, token, result, sizeof result, 1, &found, &context) != TD_OK) return false;
+    if (LookUpOneWord(context.mainImageBlock, token, result, sizeof result, 1, &found, &context) != TD_OK) return false;
     return found != nullptr && ReadEntry(context, found, *entry);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 #include "common/chunk_modes.h"
@@ -107,6 +108,32 @@ class Walk {
     int WholeTokenHere(WholeTokenKind* kind) const;
     Step Word();
     Step Lookup();
+    // The word's choice among the dictionaries' entries.
+    struct WordChoice {
+        EntryTexts taken;
+        const char* takenEntry = nullptr;
+        int matched = 0;
+        int formSelector = 0;
+        const char* pending = nullptr;
+        bool combined = false;
+        const char* otherEntry = nullptr;
+        int otherCount = 0;
+    };
+    // What an entry tried against the text came to.
+    enum class Tried { No, Taken, EndWalk };
+    // The retries a word has had.
+    struct Retries {
+        int plural = 0;
+        bool prefix = false;
+        bool spelling = false;
+    };
+    void LookUpOtherLists();
+    bool TryMultiWordEntry(const char* candidate, const EntryTexts& e, Step* step);
+    Tried TryEntryText(const char* candidate, const EntryTexts& e, WordChoice& choice);
+    std::optional<Step> TryHomographs(const char* entry, WordChoice& choice);
+    void TakeOtherSource(WordChoice& choice);
+    Step WriteChoice(WordChoice& choice);
+    std::optional<Step> Retry(Retries& tries);
     Step Unknown();
     void AfterWord(int matched);
     void RestoreCutMark(int matched, const char* code, const char* headword);

@@ -39,23 +39,248 @@ Walk::Step Walk::Word() {
     return Lookup();
 }
 
+// The user word list and, without a match there, the specialised dictionary:
+// each is asked once a word (ResetWordMemo asks again).
+void Walk::LookUpOtherLists() {
+    if (!userTried_) {
+        userTried_ = true;
+        int userPossessive = 0;
+        char buffer[kWordTokenBuffer];
+        userLength_ = UserListLookup(c_, pos_, buffer, &userPossessive, &userEntry_);
+        if (userLength_ == 0) {
+            int profPossessive = 0, profSelector = 0;
+            profLength_ = SpecialisedLookup(c_, pos_, &profEntry_, 0, st_.current, 0, &profPossessive,
+                                            &profSelector, st_.current);
+        }
+    }
+}
+
+// A multi-word entry (class '9') at candidate, tried against the text. True
+// when it was taken (its records written, the walk past it), with the step
+// the walk takes next in *step.
+bool Walk::TryMultiWordEntry(const char* candidate, const EntryTexts& e, Step* step) {
+    const int before = c_.words[st_.current].prev;
+    const bool afterWord = IsRecordIndex(before) && before != head_;
+    const char* beforeCode = afterWord ? c_.words[before].code : nullptr;
+    const bool skip = inGap_ && std::strchr(e.headword, '*') != nullptr && afterWord &&
+                      !(beforeCode != nullptr && beforeCode[0] == '5' && beforeCode[1] == '6');
+    if (!skip) {
+        const char* at = candidate;
+        int written = 0, gapMode = 0;
+        const int m = MatchMultiWordEntry(c_, pos_, &at, st_.current, e.code, &written, &gapMode);
+        EntryTexts t;
+        if (m > 0 && !ReadEntry(c_, at, t)) t = e;
+        if (m > 0 && HavePhraseCheck(c_, t.headword, pos_) &&
+            PrepositionPhraseCheck(c_, t.code, m, pos_, st_.current)) {
+            ++c_.ambiguityCount;
+            if (written) {
+                WordRecord& w = c_.words[st_.current];
+                w.grammarRecord = GrammarRecordOf(w.code, c_);
+                w.flags = 0;
+                RecordReset(c_, st_.current);
+                w.flags2 = w.flags3 = w.flags4 = 0;
+                w.wordExtra = 0;
+                c_.lookupSource = 0;
+                w.wordSource = 0;
+                LinkEndRecord(c_, st_.current, st_.current + 1);
+                ++st_.current;
+            } else if (!WriteEntryRun(at, t, gapMode, m)) {
+                *step = Step::Fail;
+                return true;
+            }
+            // A verb after an auxiliary stays in its chunk (the clause cut).
+            st_.lastClass = '9';
+            pos_ += m;
+            if (pos_[0] == '\'' && (pos_[1] == 's' || pos_[1] == 'S')) pos_ += 2;
+            ResetWordMemo();
+            *step = LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit) ? Step::Fail : Step::Next;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A single word or fixed phrase at candidate, tried against the text: taken
+// into choice, refused, or the end of a gap's walk.
+Walk::Tried Walk::TryEntryText(const char* candidate, const EntryTexts& e, WordChoice& choice) {
+    const char* at = candidate;
+    int possessive = 0, selector = 0;
+    const int flags = ClassOfCode(e.code) != '7' ? (CodeChar(e.code, 5) & 0x3) : 0;
+    int m = MatchEntryText(c_, pos_, &at, flags, st_.current, e.code, mode_, &possessive, &selector, st_.current,
+                           &choice.pending);
+    if (m > 0) {
+        EntryTexts t;
+        if (!ReadEntry(c_, at, t)) t = e;
+        if (gapKind_ != 0) {
+            if (GapModeRule(c_, t.code, &gapHead_, remaining_, &m, st_.current, gapKind_,
+                            t.headword, savedRemaining_, expected_) != 0)
+                return Tried::EndWalk;
+        }
+        bool take = true;
+        if (ClassOfCode(t.code) == '8' && CodeChar(t.code, 6) == '1') {
+            // Only right after a multi-word "I am".
+            const int r1 = st_.current - 1;
+            const WordRecord* w1 = IsRecordIndex(r1) ? &c_.words[r1] : nullptr;
+            take = w1 != nullptr && r1 != head_ && ClassOfCode(w1->code) == '9' &&
+                   w1->formLength == 3 && w1->sourceText != nullptr &&
+                   std::strncmp(w1->sourceText, "I am", 4) == 0;
+            if (take) {
+                for (int k = st_.current - 3; k < st_.current; ++k)
+                    if (k > head_) c_.words[k].flags3 |= 0x100;
+            }
+        }
+        if (take) {
+            if (possessive == 3) possessive = 2;
+            if (possessive != 0) possessive_ = possessive;
+            choice.taken = t;
+            choice.takenEntry = at;
+            choice.matched = m;
+            choice.formSelector = selector;
+            return Tried::Taken;
+        }
+    }
+    return Tried::No;
+}
+
+// The entry's homographs and the multi-word entries that begin with its word,
+// from the last back to the entry itself; the first one the text takes goes
+// into choice. A step when the walk is to return at once.
+std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& choice) {
+    int count = 1;
+    const char* candidate = LastHomographEntry(c_, entry, &count);
+    const bool capitalsOnly = CapitalsOnly(entry);
+    for (int i = 0; i < count && candidate != nullptr; ++i) {
+        EntryTexts e;
+        if (!ReadEntry(c_, candidate, e)) break;
+        const int headLength = static_cast<int>(std::strlen(e.headword));
+        if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
+            // Passed over: the capitals' own entry comes before it.
+        } else if (ClassOfCode(e.code) == '9' && headLength > userLength_ && gapKind_ == 0) {
+            Step step = Step::Next;
+            if (TryMultiWordEntry(candidate, e, &step)) return step;
+        } else if (IsWordPrefix(e.headword) && st_.hyphenState != 1) {
+            // A prefix's entry stands for the prefix of a longer word, so it is
+            // taken only as the first word of a joined pair; standing alone
+            // ("UN", "Re:") the word is its own entry or an unknown word.
+        } else {
+            const Tried tried = TryEntryText(candidate, e, choice);
+            if (tried == Tried::EndWalk) return Step::EndWalk;
+            if (tried == Tried::Taken) break;
+        }
+        candidate = PreviousEntry(c_, candidate);
+    }
+    return std::nullopt;
+}
+
+// The word's source: the main dictionary's entry, or the user list's or the
+// specialised dictionary's when theirs is longer; one of the same length is
+// combined with it.
+void Walk::TakeOtherSource(WordChoice& choice) {
+    c_.lookupSource = 0;
+    const auto useOther = [&](const char* other, int length, int source) {
+        EntryTexts o;
+        if (other == nullptr || !ReadEntry(c_, other, o)) return;
+        const int mainLength = choice.takenEntry != nullptr ? static_cast<int>(std::strlen(choice.taken.headword)) : 0;
+        if (choice.takenEntry == nullptr || length > mainLength) {
+            choice.taken = o;
+            choice.takenEntry = other;
+            choice.matched = length;
+            choice.combined = false;
+            c_.lookupSource = source;
+        } else if (length == mainLength && CaseRuleAccepts(U(pos_[0]), U(o.headword[0]))) {
+            choice.combined = true;
+            choice.otherEntry = other;
+            choice.otherCount = CodeChar(o.code, 4) - '0';
+            c_.lookupSource = source;
+        }
+    };
+    if (profLength_ > 0) useOther(profEntry_, profLength_, 2);
+    if (userLength_ > 0) useOther(userEntry_, userLength_, 1);
+}
+
+// Writes the word taken: a ReadingGroup for a word of several readings (or a
+// refused entry pending), else one record; the walk goes on after it.
+Walk::Step Walk::WriteChoice(WordChoice& choice) {
+    const int several = HasSeveralReadings(c_, choice.taken.headword, choice.taken.code, choice.combined ? 1 : 0,
+                                           st_.hyphenState);
+    if (several || choice.pending != nullptr) {
+        if (!WriteGroup(choice.takenEntry, choice.taken, choice.formSelector, choice.pending, choice.combined,
+                        choice.otherEntry, choice.otherCount))
+            return Step::Fail;
+    } else if (!WriteSingle(choice.taken, choice.formSelector, &choice.matched)) {
+        return Step::Fail;
+    }
+    AfterWord(choice.matched);
+    RestoreCutMark(choice.matched, choice.taken.code, choice.taken.headword);
+    if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
+    return Step::Next;
+}
+
+// The retries of a word no list knows, each followed by a new search
+// (nullopt): its comparative's base, its American spelling, its singular, the
+// word without its prefix; else the step of an unknown word.
+std::optional<Walk::Step> Walk::Retry(Retries& tries) {
+    if (comparativeKind_ != 0 && !comparative_ &&
+        RestoreComparativeBase(c_, word_, pos_, stem_, comparativeKind_, wordLength_)) {
+        comparative_ = true;
+        WordRewritten();
+        return std::nullopt;
+    }
+    if (!tries.spelling) {
+        tries.spelling = true;
+        uint32_t kind = 0;
+        if (AmericanSpelling(c_, word_, pos_, &kind)) {
+            spellingMarks_ = kind;
+            while (*pos_ == ' ') ++pos_;
+            WordRewritten();
+            return std::nullopt;
+        }
+    }
+    if (tries.plural == 0) {
+        ++tries.plural;
+        if (PluralToSingular(word_, wordLength_)) {
+            singularised_ = true;
+            WordRewritten();
+            return std::nullopt;
+        }
+    } else if (tries.plural == 1 && singularised_) {
+        // The singular is not known either: the word as written, and for a
+        // "-ves" plural one more try without its final 's'.
+        ++tries.plural;
+        RestoreWord();
+        if (wordLength_ >= 3 && EqualNoCase(word_ + wordLength_ - 3, "ves", 3)) {
+            word_[--wordLength_] = '\0';
+            ResetWordMemo();
+            return std::nullopt;
+        }
+        return Unknown();
+    }
+    if (!tries.prefix) {
+        tries.prefix = true;
+        if (StripWordPrefix(c_, pos_, word_)) {
+            st_.hyphenState = 1;
+            WordRewritten();
+            // The prefix is looked up as a word of its own, ended by blanks.
+            prefixEnd_ = pos_ + wordLength_;
+            for (int i = 0; i < 2; ++i) {
+                prefixChars_[i] = prefixEnd_[i];
+                if (prefixChars_[i] == '\0') break;
+                prefixEnd_[i] = ' ';
+            }
+            return std::nullopt;
+        }
+    }
+    // An unknown word keeps all its letters.
+    if (singularised_) RestoreWord();
+    return Unknown();
+}
+
 // The lookups of one word: user list, specialised and main dictionary, the
 // retries, and the unknown-word path.
 Walk::Step Walk::Lookup() {
-    int pluralTries = 0;
-    bool prefixTried = false, spellingTried = false;
+    Retries tries;
     for (;;) {
-        if (!userTried_) {
-            userTried_ = true;
-            int userPossessive = 0;
-            char buffer[kWordTokenBuffer];
-            userLength_ = UserListLookup(c_, pos_, buffer, &userPossessive, &userEntry_);
-            if (userLength_ == 0) {
-                int profPossessive = 0, profSelector = 0;
-                profLength_ = SpecialisedLookup(c_, pos_, &profEntry_, 0, st_.current, 0, &profPossessive,
-                                                &profSelector, st_.current);
-            }
-        }
+        LookUpOtherLists();
         const char* entry = wordLength_ > 0 ? FindEntryForWord(c_, word_, wordLength_) : nullptr;
         if (entry != nullptr && IsInitialLetter(pos_)) entry = nullptr;
 
@@ -63,209 +288,17 @@ Walk::Step Walk::Lookup() {
         if (entry != nullptr || userLength_ > 0 || profLength_ > 0) {
             if (singularised_) wordLength_ = CutWordToken(c_, pos_, word_);
             capital_ = (U(pos_[0]) & 0x20) == 0;
-            EntryTexts taken;
-            const char* takenEntry = nullptr;
-            int matched = 0, formSelector = 0;
-            const char* pending = nullptr;
+            WordChoice choice;
             if (entry != nullptr) {
                 triedEntries = true;
-                // The entry's homographs and the multi-word entries that begin with
-                // its word, from the last back to the entry itself.
-                int count = 1;
-                const char* candidate = LastHomographEntry(c_, entry, &count);
-                const bool capitalsOnly = CapitalsOnly(entry);
-                for (int i = 0; i < count && candidate != nullptr; ++i) {
-                    EntryTexts e;
-                    if (!ReadEntry(c_, candidate, e)) break;
-                    const int headLength = static_cast<int>(std::strlen(e.headword));
-                    if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
-                        // Passed over: the capitals' own entry comes before it.
-                    } else if (ClassOfCode(e.code) == '9' && headLength > userLength_ && gapKind_ == 0) {
-                        // A multi-word entry.
-                        const int before = c_.words[st_.current].prev;
-                        const bool afterWord = IsRecordIndex(before) && before != head_;
-                        const char* beforeCode = afterWord ? c_.words[before].code : nullptr;
-                        const bool skip =
-                            inGap_ && std::strchr(e.headword, '*') != nullptr && afterWord &&
-                            !(beforeCode != nullptr && beforeCode[0] == '5' && beforeCode[1] == '6');
-                        if (!skip) {
-                            const char* at = candidate;
-                            int written = 0, gapMode = 0;
-                            const int m =
-                                MatchMultiWordEntry(c_, pos_, &at, st_.current, e.code, &written, &gapMode);
-                            EntryTexts t;
-                            if (m > 0 && !ReadEntry(c_, at, t)) t = e;
-                            if (m > 0 && HavePhraseCheck(c_, t.headword, pos_) &&
-                                PrepositionPhraseCheck(c_, t.code, m, pos_, st_.current)) {
-                                ++c_.ambiguityCount;
-                                if (written) {
-                                    WordRecord& w = c_.words[st_.current];
-                                    w.grammarRecord = GrammarRecordOf(w.code, c_);
-                                    w.flags = 0;
-                                    RecordReset(c_, st_.current);
-                                    w.flags2 = w.flags3 = w.flags4 = 0;
-                                    w.wordExtra = 0;
-                                    c_.lookupSource = 0;
-                                    w.wordSource = 0;
-                                    LinkEndRecord(c_, st_.current, st_.current + 1);
-                                    ++st_.current;
-                                } else if (!WriteEntryRun(at, t, gapMode, m)) {
-                                    return Step::Fail;
-                                }
-                                // A verb after an auxiliary stays in its chunk (the clause cut).
-                                st_.lastClass = '9';
-                                pos_ += m;
-                                if (pos_[0] == '\'' && (pos_[1] == 's' || pos_[1] == 'S')) pos_ += 2;
-                                ResetWordMemo();
-                                if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit))
-                                    return Step::Fail;
-                                return Step::Next;
-                            }
-                        }
-                    } else if (IsWordPrefix(e.headword) && st_.hyphenState != 1) {
-                        // A prefix's entry stands for the prefix of a longer word, so it is
-                        // taken only as the first word of a joined pair; standing alone
-                        // ("UN", "Re:") the word is its own entry or an unknown word.
-                    } else {
-                        const char* at = candidate;
-                        int possessive = 0, selector = 0;
-                        const int flags = ClassOfCode(e.code) != '7' ? (CodeChar(e.code, 5) & 0x3) : 0;
-                        int m = MatchEntryText(c_, pos_, &at, flags, st_.current, e.code, mode_, &possessive,
-                                               &selector, st_.current, &pending);
-                        if (m > 0) {
-                            EntryTexts t;
-                            if (!ReadEntry(c_, at, t)) t = e;
-                            if (gapKind_ != 0) {
-                                if (GapModeRule(c_, t.code, &gapHead_, remaining_, &m, st_.current, gapKind_,
-                                                t.headword, savedRemaining_, expected_) != 0)
-                                    return Step::EndWalk;
-                            }
-                            bool take = true;
-                            if (ClassOfCode(t.code) == '8' && CodeChar(t.code, 6) == '1') {
-                                // Only right after a multi-word "I am".
-                                const int r1 = st_.current - 1;
-                                const WordRecord* w1 = IsRecordIndex(r1) ? &c_.words[r1] : nullptr;
-                                take = w1 != nullptr && r1 != head_ && ClassOfCode(w1->code) == '9' &&
-                                       w1->formLength == 3 && w1->sourceText != nullptr &&
-                                       std::strncmp(w1->sourceText, "I am", 4) == 0;
-                                if (take) {
-                                    for (int k = st_.current - 3; k < st_.current; ++k)
-                                        if (k > head_) c_.words[k].flags3 |= 0x100;
-                                }
-                            }
-                            if (take) {
-                                if (possessive == 3) possessive = 2;
-                                if (possessive != 0) possessive_ = possessive;
-                                taken = t;
-                                takenEntry = at;
-                                matched = m;
-                                formSelector = selector;
-                                break;
-                            }
-                        }
-                    }
-                    candidate = PreviousEntry(c_, candidate);
-                }
+                if (const std::optional<Step> step = TryHomographs(entry, choice)) return *step;
             }
-            // The word's source.
-            c_.lookupSource = 0;
-            bool combined = false;
-            const char* otherEntry = nullptr;
-            int otherCount = 0;
-            const auto useOther = [&](const char* other, int length, int source) {
-                EntryTexts o;
-                if (other == nullptr || !ReadEntry(c_, other, o)) return;
-                const int mainLength =
-                    takenEntry != nullptr ? static_cast<int>(std::strlen(taken.headword)) : 0;
-                if (takenEntry == nullptr || length > mainLength) {
-                    taken = o;
-                    takenEntry = other;
-                    matched = length;
-                    combined = false;
-                    c_.lookupSource = source;
-                } else if (length == mainLength && CaseRuleAccepts(U(pos_[0]), U(o.headword[0]))) {
-                    combined = true;
-                    otherEntry = other;
-                    otherCount = CodeChar(o.code, 4) - '0';
-                    c_.lookupSource = source;
-                }
-            };
-            if (profLength_ > 0) useOther(profEntry_, profLength_, 2);
-            if (userLength_ > 0) useOther(userEntry_, userLength_, 1);
-
-            if (takenEntry != nullptr) {
-                const int several =
-                    HasSeveralReadings(c_, taken.headword, taken.code, combined ? 1 : 0, st_.hyphenState);
-                if (several || pending != nullptr) {
-                    if (!WriteGroup(takenEntry, taken, formSelector, pending, combined, otherEntry,
-                                    otherCount))
-                        return Step::Fail;
-                } else if (!WriteSingle(taken, formSelector, &matched)) {
-                    return Step::Fail;
-                }
-                AfterWord(matched);
-                RestoreCutMark(matched, taken.code, taken.headword);
-                if (LimitReached() && !AnalyseAndRestart(kAnalyseRecordLimit)) return Step::Fail;
-                return Step::Next;
-            }
+            TakeOtherSource(choice);
+            if (choice.takenEntry != nullptr) return WriteChoice(choice);
         }
         // Entries were tried and none was taken: a gap gives up at once.
         if (triedEntries && gapKind_ != 0) return Step::GapFail;
-
-        // The retries, each followed by a new search.
-        if (comparativeKind_ != 0 && !comparative_ &&
-            RestoreComparativeBase(c_, word_, pos_, stem_, comparativeKind_, wordLength_)) {
-            comparative_ = true;
-            WordRewritten();
-            continue;
-        }
-        if (!spellingTried) {
-            spellingTried = true;
-            uint32_t kind = 0;
-            if (AmericanSpelling(c_, word_, pos_, &kind)) {
-                spellingMarks_ = kind;
-                while (*pos_ == ' ') ++pos_;
-                WordRewritten();
-                continue;
-            }
-        }
-        if (pluralTries == 0) {
-            ++pluralTries;
-            if (PluralToSingular(word_, wordLength_)) {
-                singularised_ = true;
-                WordRewritten();
-                continue;
-            }
-        } else if (pluralTries == 1 && singularised_) {
-            // The singular is not known either: the word as written, and for a
-            // "-ves" plural one more try without its final 's'.
-            ++pluralTries;
-            RestoreWord();
-            if (wordLength_ >= 3 && EqualNoCase(word_ + wordLength_ - 3, "ves", 3)) {
-                word_[--wordLength_] = '\0';
-                ResetWordMemo();
-                continue;
-            }
-            return Unknown();
-        }
-        if (!prefixTried) {
-            prefixTried = true;
-            if (StripWordPrefix(c_, pos_, word_)) {
-                st_.hyphenState = 1;
-                WordRewritten();
-                // The prefix is looked up as a word of its own, ended by blanks.
-                prefixEnd_ = pos_ + wordLength_;
-                for (int i = 0; i < 2; ++i) {
-                    prefixChars_[i] = prefixEnd_[i];
-                    if (prefixChars_[i] == '\0') break;
-                    prefixEnd_[i] = ' ';
-                }
-                continue;
-            }
-        }
-        // An unknown word keeps all its letters.
-        if (singularised_) RestoreWord();
-        return Unknown();
+        if (const std::optional<Step> step = Retry(tries)) return *step;
     }
 }
 

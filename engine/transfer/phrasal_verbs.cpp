@@ -46,7 +46,7 @@ const char* LookUp(EngineContext& c, const std::string& text) {
     if (text.empty() || text.size() >= kPhraseText) return nullptr;
     char result[kPhraseText] = {};
     const char* entry = nullptr;
-    if (TD_One(c.mainImageBlock, text.c_str(), result, sizeof result, 1, &entry, &c) != TD_OK) return nullptr;
+    if (LookUpOneWord(c.mainImageBlock, text.c_str(), result, sizeof result, 1, &entry, &c) != TD_OK) return nullptr;
     return entry;
 }
 
