@@ -895,8 +895,15 @@ bool Walk::ClauseCut(const char* code, int matched) {
     // rains." السماء تمطر).
     const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
                     strcasecmp(c_.words[before].sourceText, "it") == 0;
+    // "those" before a participle with no noun of its own is its subject
+    // ("Those working." الذين يعملون): the rule that reads it needs both.
+    const char* features = nullptr;
+    if (cls == '2') DecodeFeatureRef(c_, code, &features);
+    const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
+                       c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
     if (cls == '2') {
         cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
+              !those &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));
