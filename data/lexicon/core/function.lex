@@ -38,8 +38,8 @@ all of	det.6	كل	join=2	kind=6
 some of	det.6	بعض	join=2	kind=6
 many of	det.6	كثير من	join=2	kind=6
 most of	det.6	معظم	join=2	kind=6
-a lot of	det.6	كثير من	join=2	kind=6
-lots of	det.6	كثير من	join=2	kind=6
+a lot of	det.6	الكثير من	join=2	kind=6
+lots of	det.6	الكثير من	join=2	kind=6
 entire	j.1	كامل
 # Pronouns: "free,attached"; a grammar record gives each person, gender and number form.
 I	pro.0	أنا,ني	person=1	gi=0
