@@ -809,7 +809,10 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
             w.code = e.code;
             DecodeFeatureRef(c_, e.code, &w.features);
             c_.lookupSource = 0;
+            // A record used before (an earlier paragraph's) must not keep its
+            // quote or output marks.
             w.flags2 = 0;
+            w.flags4 = 0;
             w.formLength = static_cast<uint8_t>(SelectTranslationForm(c_, r, 0));
             w.flags3 = possessive_ != 0 ? WF3_POSSESSIVE : 0;
             w.grammarRecord = GrammarRecordOf(e.code, c_);
