@@ -113,6 +113,7 @@ through	p.0	عبر
 without	p.0	بدون
 during	p.0	خلال
 against	p.0	ضد
+because of	p.0	بسبب
 near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
