@@ -148,6 +148,9 @@ void NegateNever(ChainWords& w) {
         const int last = ClauseLastWord(w, next);
         if (NegateAuxiliary(w, before) || (w.Is(next, '9') && NegateAuxiliary(w, next))) {
             w.Unlink(r, r, false);
+        } else if (w.Is(next, '2') && w.IsFirst(r) && w.Feat(next, 5) == '1' && w.Feat(next, 4) == '4') {
+            // Before the base form at the start it is a command (لا تفتح الباب أبدا).
+            w.Replace(r, "do not");
         } else if (w.Is(next, '2')) {
             BecomeNegation(w, r, next);
         }
