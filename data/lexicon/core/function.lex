@@ -356,6 +356,8 @@ together	r.1	معا
 well	r.1	جيدا
 a lot	r.1	كثيرا
 at home	r.1	في البيت
+at first	r.1	في البداية
+for the first time	r.1	لأول مرة
 so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
