@@ -748,6 +748,17 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             if (reading == nullptr || !ReadEntry(c_, reading, r)) break;
         }
     }
+    // Fewer readings were found than the code counts ("keys": the noun's plural
+    // and no adjective's): the group is what was written, or the analysis would
+    // take the next word for its missing reading and drop it.
+    if (count >= 2 && writtenCount < count) {
+        for (int k = 0; k < writtenCount; ++k) {
+            WordRecord& w = c_.words[written[k]];
+            w.readingCount = static_cast<uint8_t>(writtenCount >= 2 ? writtenCount : 0);
+            if (writtenCount < 2) w.flags &= ~WF_READING;
+        }
+        if (writtenCount < 2) n = 1;
+    }
     if (n >= 2 && writtenCount > 0) AuxiliaryGroupRule(c_, groupStart);
 
     if (st_.hyphenState == 1)
