@@ -114,6 +114,7 @@ without	p.0	بدون
 during	p.0	خلال
 against	p.0	ضد
 because of	p.0	بسبب
+next to	p.0	بجانب
 near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
@@ -307,6 +308,8 @@ happy birthday	r.1	عيد ميلاد سعيد
 you are welcome	r.1	عفوا
 i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
+hello	r.1	مرحبا
+hi	r.1	مرحبا
 here	r.1	هنا
 # Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
 here is	r.1	هذا هو
