@@ -68,6 +68,7 @@ their	pro.1	هم	person=3	gi=61
 # Nobody, everyone and the like are written as words of their own, like a name:
 # a subject pronoun before its verb is carried by the verb, and these would vanish.
 nobody	A.1	لا أحد
+no one	A.1	لا أحد
 nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
@@ -100,6 +101,8 @@ with	p.0	مع
 # and its adjective (الباب الكبير للبيت).
 of	p.4	من,ل	join=0
 about	p.0	عن
+# Before a number: حوالي ("about 300 people").
++	p.0	حوالي	f3=3
 under	p.0	تحت
 after	p.0	بعد
 # Before a clause, its conjunction (بعد أن أكمل عمله).
