@@ -1,7 +1,7 @@
 #include "transfer/runs.h"
 
-#include "generate/noun_agreement.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
+#include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
 
 namespace engine {

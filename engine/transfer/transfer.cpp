@@ -1,7 +1,7 @@
 #include "transfer/transfer.h"
 
-#include "generate/generate.h"
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
 #include "transfer/adverb_placement.h"
@@ -12,7 +12,6 @@
 #include "transfer/runs.h"
 #include "transfer/sense_passes.h"
 #include "transfer/word_rules.h"
-#include "tokenise/predicates.h"
 
 namespace engine {
 
@@ -60,7 +59,7 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},
 };
 
-constexpr TransferSteps kSteps = {kPasses, kTransferPassCount, GenerateArabic};
+constexpr TransferSteps kSteps = {kPasses, kTransferPassCount};
 
 char ClassOf(const WordRecord& w) { return w.code ? w.code[0] : '\0'; }
 
@@ -114,17 +113,17 @@ bool Runs(const EngineContext& c, TransferCondition condition, bool standDown) {
 const TransferPass* TransferPasses() { return kPasses; }
 const TransferSteps& DefaultTransferSteps() { return kSteps; }
 
-char* RunTransferPasses(EngineContext& c, int) { return RunTransferPassesWith(c, kSteps); }
+bool RunTransferPasses(EngineContext& c) { return RunTransferPassesWith(c, kSteps); }
 
-char* RunTransferPassesWith(EngineContext& c, const TransferSteps& steps) {
-    if (!IsRecordIndex(c.sentenceHead)) return nullptr;
+bool RunTransferPassesWith(EngineContext& c, const TransferSteps& steps) {
+    if (!IsRecordIndex(c.sentenceHead)) return false;
     ClearSentenceStartUnlessVerbFirst(c);
     const bool standDown = (c.options & TD_PARA_ALTERNATIVES) != 0 || HasPreferenceFile(c);
     for (int i = 0; i < steps.passCount; ++i) {
         const TransferPass& p = steps.passes[i];
         if (p.run != nullptr && Runs(c, p.condition, standDown)) p.run(c);
     }
-    return steps.generate(c, 0, 0);
+    return true;
 }
 
 }  // namespace engine
