@@ -23,7 +23,7 @@ those	j.F	أولئك,تلك,تلك,أولئك	type=three	f4=1
 # (بعض الناسِ, كل الطلابِ); after "every", "each", "several", "any" and "no" it
 # stays indefinite (كل يوم).
 some	det.6	بعض	join=2	kind=6
-many	det.6	كثير من	join=2	kind=6
+many	det.6	الكثير من	join=2	kind=6
 few	det.6	قليل من	join=2	kind=6
 several	det.6	عدة	join=2
 most	det.6	معظم	join=2	kind=6
@@ -36,7 +36,7 @@ such	det.6	مثل	join=2
 # With "of" the Arabic takes the noun directly ("some of the students" بعض الطلاب).
 all of	det.6	كل	join=2	kind=6
 some of	det.6	بعض	join=2	kind=6
-many of	det.6	كثير من	join=2	kind=6
+many of	det.6	الكثير من	join=2	kind=6
 most of	det.6	معظم	join=2	kind=6
 a lot of	det.6	الكثير من	join=2	kind=6
 lots of	det.6	الكثير من	join=2	kind=6
@@ -315,6 +315,7 @@ i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
 hello	r.1	مرحبا
 hi	r.1	مرحبا
+good luck	r.1	حظا سعيدا
 here	r.1	هنا
 # Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
 here is	r.1	هذا هو
@@ -349,6 +350,21 @@ next month	r.1	الشهر القادم
 last month	r.1	الشهر الماضي
 next year	r.1	العام القادم
 last year	r.1	العام الماضي
+# A weekday with "last" or "next": that day of the week before or after this one.
+last Monday	r.1	يوم الاثنين الماضي
+next Monday	r.1	يوم الاثنين القادم
+last Tuesday	r.1	يوم الثلاثاء الماضي
+next Tuesday	r.1	يوم الثلاثاء القادم
+last Wednesday	r.1	يوم الأربعاء الماضي
+next Wednesday	r.1	يوم الأربعاء القادم
+last Thursday	r.1	يوم الخميس الماضي
+next Thursday	r.1	يوم الخميس القادم
+last Friday	r.1	يوم الجمعة الماضي
+next Friday	r.1	يوم الجمعة القادم
+last Saturday	r.1	يوم السبت الماضي
+next Saturday	r.1	يوم السبت القادم
+last Sunday	r.1	يوم الأحد الماضي
+next Sunday	r.1	يوم الأحد القادم
 this year	r.1	هذا العام
 also	r.1	أيضا
 again	r.1	مرة أخرى
