@@ -73,6 +73,10 @@ nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
 everyone	A.1	الجميع
+everybody	A.1	الجميع
+everything	A.1	كل شيء
+something	A.1	شيء ما
+anybody	A.1	أي شخص
 others	pro.2	الآخرون	person=3	gi=24
 itself	pro.2	نفسه	person=3	agree=0	gi=16
 themselves	pro.2	أنفسهم	person=3	gi=24
