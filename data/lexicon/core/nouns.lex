@@ -137,6 +137,7 @@ part	n.1	جزء	pl=أجزاء	g=m
 place	n.1	مكان	pl=أماكن	g=m
 number	n.1	رقم	pl=أرقام	g=m
 way	n.1	طريقة	pl=طرق	g=f
++	n.1	طريق	pl=طرق	g=m
 life	n.1	حياة	pl=حيوات	g=f	plw=lives
 end	n.1	نهاية	pl=نهايات	g=f
 history	n.1	تاريخ	pl=تواريخ	g=m

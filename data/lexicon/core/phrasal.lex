@@ -90,6 +90,8 @@ return home	v.1	عاد إلى البيت	conj=hollow-u	vn=عودة	forms=returne
 get home	v.1	وصل إلى البيت	conj=assimilated-i	vn=وصول	forms=got home,got home,getting home,gets home
 arrive home	v.1	وصل إلى البيت	conj=assimilated-i	vn=وصول	forms=arrived home,arrived home,arriving home,arrives home
 stay home	v.1	بقي في البيت	conj=defective-a	vn=بقاء	forms=stayed home,stayed home,staying home,stays home
+stay at home	v.1	بقي في البيت	conj=defective-a	vn=بقاء	forms=stayed at home,stayed at home,staying at home,stays at home
+stay at	v.1	بقي في	kind=6	conj=defective-a	vn=بقاء	forms=stayed at,stayed at,staying at,stays at
 # "get" before an adjective of a state is a verb of its own (تعبت, استعد).
 get ready	v.1	استعد	conj=X-doubled	vn=استعداد	forms=got ready,got ready,getting ready,gets ready
 get lost	v.1	تاه	conj=hollow-i	vn=تيه	forms=got lost,got lost,getting lost,gets lost

@@ -98,6 +98,11 @@ every evening	r.1	كل مساء
 every night	r.1	كل ليلة
 all day	r.1	طوال اليوم
 all night	r.1	طوال الليل
+by the way	r.1	بالمناسبة
+on the way	r.1	في الطريق
+on my way	r.1	في طريقي
+on the one hand	r.1	من ناحية
+on the other hand	r.1	من ناحية أخرى
 at present	r.1	حاليا
 # "the head of" a body of people is its رئيس.
 department head	n.1	رئيس قسم	pl=رؤساء أقسام	g=m	hum=yes	kind=F
@@ -132,6 +137,7 @@ draw curtain	v.1	سحب ستارة	f12=1
 cut price	v.1	خفض سعر	f12=1
 cut cost	v.1	خفض تكلفة	f12=1
 light match	v.1	أشعل عود ثقاب	f12=1
+lose way	v.1	فقد طريق	f12=1
 run company	v.1	أدار شركة	f12=1
 run business	v.1	أدار عمل	f12=1
 run shop	v.1	أدار متجر	f12=1
