@@ -13,15 +13,16 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/messages.h"
+#include "app/picture_button.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 5,760 by 2,880 twips, 15 to a pixel.
-constexpr int kWidth = 384, kHeight = 192;
-constexpr int kMargin = 8;  // 120 twips
+constexpr int kWidth = support::Twips(5760), kHeight = support::Twips(2880);
+constexpr int kMargin = support::Twips(120);
 constexpr int kListExtension = 4;  // ".Nux"
 
 }  // namespace
@@ -62,8 +63,8 @@ AddFileFrm::AddFileFrm(const QString& pattern, QWidget* parent) : QDialog(parent
     cmdOk_->setGeometry(kWidth - 90 - kMargin, 28, 90, 26);
     cmdCancel_ = new QPushButton(QString::fromUtf8(Captions::AddFileCancel.Default), this);
     cmdCancel_->setGeometry(kWidth - 90 - kMargin, 60, 90, 26);
-    cmdOk_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cmdCancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetButtonPicture(cmdOk_, QStyle::SP_DialogOkButton);
+    SetButtonPicture(cmdCancel_, QStyle::SP_DialogCancelButton);
     cmdOk_->setEnabled(false);
 
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { cmdOk_->setEnabled(!text.isEmpty()); });

@@ -12,16 +12,17 @@
 #include "app/captions.h"
 #include "app/edit_commands.h"
 #include "app/messages.h"
+#include "app/picture_button.h"
 #include "app/text_box.h"
+#include "support/twips.h"
 #include "core/text_helpers.h"
 
 namespace editor {
 namespace {
 
-// 5,640 by 2,115 twips, 15 to a pixel.
-constexpr int kWidth = 376, kHeight = 141;
-constexpr int kMargin = 8;        // 120 twips
-constexpr int kArabicMargin = 16;  // 240 twips: the labels' room on the right in Arabic
+constexpr int kWidth = support::Twips(5640), kHeight = support::Twips(2115);
+constexpr int kMargin = support::Twips(120);
+constexpr int kArabicMargin = support::Twips(240);  // the labels' room on the right in Arabic
 constexpr int kLabelWidth = 84, kBoxWidth = 162, kRowHeight = 24;
 constexpr int kButtonWidth = 90, kButtonHeight = 26, kButtonStep = 30;
 constexpr int kFindRow = 10, kReplaceRow = 42, kCheckRow = 74;
@@ -87,7 +88,7 @@ FindFrm::FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> 
     repCmd_ = CommandButton(this, "RepCmd", "Replace", 1);
     repAllCmd_ = CommandButton(this, "RepAllCmd", "Replace All", 2);
     cancelCmd_ = CommandButton(this, "CancelCmd", "Cancel", 3);
-    cancelCmd_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetButtonPicture(cancelCmd_, QStyle::SP_DialogCancelButton);
     findCmd_->setDefault(true);
     const QFont font(App().FixLanguage != 0 ? u"MS Sans Serif"_qs : QString::fromLatin1(kArabicFace));
     findbox_->setFont(font);

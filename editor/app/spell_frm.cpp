@@ -16,22 +16,23 @@
 #include "app/captions.h"
 #include "app/edit_frm.h"
 #include "app/messages.h"
+#include "app/picture_button.h"
 #include "app/text_box.h"
 #include "app/utility.h"
 #include "core/alt_groups.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 7,725 by 3,330 twips, 15 to a pixel.
-constexpr int kWidth = 515, kHeight = 222;
-constexpr int kMargin = 8;   // 120 twips
-constexpr int kGap = 4;      // 60 twips
+constexpr int kWidth = support::Twips(7725), kHeight = support::Twips(3330);
+constexpr int kMargin = support::Twips(120);
+constexpr int kGap = support::Twips(60);
 constexpr int kOffset = 7;   // 100 twips from the document's lower right corner
 constexpr int kLabelWidth = 120, kBoxWidth = 200, kWordWidth = 375, kButtonWidth = 80;
 constexpr int kProfileBuffer = 1024;
@@ -87,7 +88,7 @@ SpellFrm::SpellFrm(EngineAdapter& engine, std::function<EditFrm*()> activeDocume
     addCmd_ = button(SpellAdd, 96);
     cancelCmd_ = button(SpellCancel, 96);
     command1_ = button(SpellNew, 175);
-    cancelCmd_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetButtonPicture(cancelCmd_, QStyle::SP_DialogCancelButton);
 
     connect(ignoreCmd_[0], &QPushButton::clicked, this, [this] { checking_ ? Ignore() : Start(); });
     connect(ignoreCmd_[1], &QPushButton::clicked, this, &SpellFrm::IgnoreAll);

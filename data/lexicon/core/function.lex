@@ -315,6 +315,10 @@ excuse me	r.1	عفوا
 see you later	r.1	أراك لاحقا
 happy birthday	r.1	عيد ميلاد سعيد
 you are welcome	r.1	عفوا
+good luck	r.1	حظا سعيدا
+of course	r.1	بالطبع
+congratulations	r.1	تهانينا
+next door	r.1	في البيت المجاور
 i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
 hello	r.1	مرحبا
