@@ -95,6 +95,18 @@ bool StartsWithNoCase(const char* text, const char* prefix, std::size_t n) {
 
 }  // namespace
 
+std::string_view ComparativeForm(const char* text) {
+    const char* p = text ? std::strchr(text, '%') : nullptr;
+    if (p == nullptr) return {};
+    ++p;
+    const char* e = std::strchr(p, '&');
+    return {p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)};
+}
+
+bool WrittenInComparativeForm(const EngineContext& c, int a) {
+    return IsRecordIndex(a) && Cls(c, a) == '3' && (c.words[a].flags4 & WF4_COMPARATIVE_FORM);
+}
+
 void AddNegativePrefix(EngineContext& c, int w, char* text, std::size_t size) {
     if (size == 0 || !(c.words[w].flags2 & (WF2_PREFIX_UN | WF2_PREFIX_DIS))) return;
     char old[kWorkBlockSize];
@@ -260,8 +272,10 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
         if (gender == '2') return number == '3' && !dual ? 4 : 1;
         return 1;
     };
-    if ((w.flags2 & WF2_COMPARATIVE) && std::strchr(text, '%')) {
+    const std::string_view comparative = (w.flags2 & WF2_COMPARATIVE) ? ComparativeForm(text) : std::string_view();
+    if (!comparative.empty()) {
         F = 5;
+        w.flags4 |= WF4_COMPARATIVE_FORM;
     } else if (w.flags3 & 0x1000) {
         F = 3;
         c.agreement[kAgreeGender] = '1';
@@ -287,10 +301,8 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     const bool oblique = c.nounCase == '2' || c.nounCase == '3';
     const char* dualEnding = oblique ? kDualOblique : kDualNominative;
     const std::string_view first = Part(text, 0), second = Part(text, 1), third = Part(text, 2);
-    if (F == 5 && std::strchr(text, '%')) {
-        const char* p = std::strchr(text, '%') + 1;
-        const char* e = std::strchr(p, '&');
-        f.Put(std::string_view(p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)));
+    if (F == 5) {
+        f.Put(comparative);
     } else if (type == '0' || type == '5') {
         f.Put(first);
         if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);

@@ -355,6 +355,16 @@ int RestoreComparativeBase(EngineContext& c, char* token, char* text, const char
     if (kind == 6 && withLetter('e')) return patch("e", 2);
     if (kind == 4 && withLetter('l')) return patch("l", 1);
     if (kind == 2 && withLetter('e')) return patch("e", 1);
+    // A short vowel before a doubled consonant: "bigger", "hottest" are "big", "hot".
+    if ((kind == 2 || kind == 6) && s >= 3 && stem[s - 1] == stem[s - 2] &&
+        std::strchr("bdgmnpt", stem[s - 1]) != nullptr && std::strchr("aeiou", stem[s - 3]) != nullptr) {
+        std::memcpy(token, stem, s - 1);
+        token[s - 1] = '\0';
+        if (Known(c, token, '3')) {
+            std::memset(text + s - 1, ' ', kind == 2 ? 3 : 4);
+            return 1;
+        }
+    }
     CopyText(token, kWordTokenBuffer, kept);
     return 0;
 }

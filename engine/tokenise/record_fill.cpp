@@ -150,7 +150,7 @@ const char* LastOwnReading(const EngineContext& context, const char* entry) {
     return last != nullptr && ReadEntry(context, last, e) ? last : entry;
 }
 
-bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
+bool ApplyComparative(EngineContext& context, int r, bool lyEnding, bool superlative) {
     WordRecord& w = context.words[r];
     if (ClassOfCode(w.code) != '3' &&
         (w.currentText == nullptr || std::strchr(w.currentText, '\\') == nullptr))
@@ -162,6 +162,7 @@ bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
         w.formLength = static_cast<uint8_t>(SelectTranslationForm(context, r, 0));
     } else {
         w.flags2 |= WF2_COMPARATIVE;
+        if (superlative) w.flags4 |= WF4_SUPERLATIVE;
     }
     return true;
 }
@@ -243,7 +244,7 @@ void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingT
             break;
     }
     if (retagCheck || forceRetag) {
-        if (ApplyComparative(context, r, in.lyEnding || forceRetag)) {
+        if (ApplyComparative(context, r, in.lyEnding || forceRetag, in.superlative && !forceRetag)) {
             w.readingCount = 0;
             if (groupCount) *groupCount = 1;
             w.flags &= ~WF_READING;

@@ -200,6 +200,9 @@ class Walk {
     int cutLength_ = 0;
     int wordLength_ = 0;
     int comparativeKind_ = 0;
+
+    // Found through its base with an "est" or "iest" ending.
+    bool Superlative() const { return comparative_ && (comparativeKind_ == 6 || comparativeKind_ == 12); }
 };
 
 void Walk::StartChain() {
@@ -725,6 +728,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             in.capital = capital_;
             in.readingCount = count;
             in.comparative = comparative_;
+            in.superlative = Superlative();
             in.lyEnding = lyEnding_;
             in.spellingMarks = spellingMarks_;
             in.expectedCode = expected_;
@@ -1007,7 +1011,7 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
     w.generationLink = 0;
     w.wordSource = c_.lookupSource;
     w.wordExtra = 0;
-    if (comparative_ || forceRetag) ApplyComparative(c_, r, lyEnding_ || forceRetag);
+    if (comparative_ || forceRetag) ApplyComparative(c_, r, lyEnding_ || forceRetag, Superlative());
     w.flags2 |= spellingMarks_;
 
     const bool swapSenses = c_.lookupSource == 2;

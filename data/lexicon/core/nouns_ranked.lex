@@ -72,7 +72,7 @@ pa	n.1	أب	pl=آباء	g=m	hum=yes
 # Adjectives.
 right	j.1	صحيح
 +	j.1	يمنى,أيمن	type=two
-close	j.1	قريب
+close	j.1	قريب%أقرب
 individual	j.1	فردي
 morning	j.1	صباحي
 half	j.1	نصف	type=invariable
@@ -130,7 +130,7 @@ choice	j.1	مختار
 concrete	j.1	ملموس
 secret	j.1	سري
 existing	j.1	قائم
-fair	j.1	عادل
+fair	j.1	عادل%أعدل
 fair	n.1	معرض	pl=معارض	g=m
 fixed	j.1	ثابت
 gone	j.1	ذاهب
