@@ -150,11 +150,13 @@ const char* LastOwnReading(const EngineContext& context, const char* entry) {
     return last != nullptr && ReadEntry(context, last, e) ? last : entry;
 }
 
+bool TakesComparative(const char* code, const char* translation) {
+    return code != nullptr && (ClassOfCode(code) == '3' || (translation != nullptr && std::strchr(translation, '\\')));
+}
+
 bool ApplyComparative(EngineContext& context, int r, bool lyEnding, bool superlative) {
     WordRecord& w = context.words[r];
-    if (ClassOfCode(w.code) != '3' &&
-        (w.currentText == nullptr || std::strchr(w.currentText, '\\') == nullptr))
-        return false;
+    if (!TakesComparative(w.code, w.currentText)) return false;
     if (lyEnding) {
         w.code = context.builtInCodes.code41;
         w.features = context.builtInCodes.featAdjective;

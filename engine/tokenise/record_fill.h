@@ -58,6 +58,8 @@ bool ApplySingleRecordGapMarks(EngineContext& context, int record, int gapKind, 
 // ending) when its class is '3' or its translation holds '\'. Returns true
 // when it did.
 bool ApplyComparative(EngineContext& context, int record, bool lyEnding, bool superlative);
+// The reading (its code and translation) is one that ApplyComparative marks.
+bool TakesComparative(const char* code, const char* translation);
 
 // Writes the word at text (length *length) as an unknown token; the length may
 // change (a following dot joins it, a possessive ending leaves it).

@@ -714,7 +714,11 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
                 NextMergedReading(c_, entry, CodeChar(taken.code, 4) - '0', otherEntry, otherCount, &headword,
                                   &translation, &code, lastClass, c_.lookupSource != 0 ? c_.lookupSource : 2);
         }
-        if (headword != nullptr && code != nullptr && CaseRuleAccepts(U(pos_[0]), U(headword[0]))) {
+        // A word found through its comparative base is its adjective: the
+        // base's other readings (the verb "slow", the noun "kind") are passed
+        // over while a reading is left to visit.
+        const bool passOver = comparative_ && i + 1 < n && !TakesComparative(code, translation);
+        if (!passOver && headword != nullptr && code != nullptr && CaseRuleAccepts(U(pos_[0]), U(headword[0]))) {
             ReadingToWrite in;
             in.headword = headword;
             in.translation = translation;
@@ -740,7 +744,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             const char sub = SubOfCode(code);
             if (st_.hyphenState == 0 && (sub == 'Y' || sub == 'Z')) ++yz;
             if (groupCount == 1) break;  // the reading ended the group
-        } else if (count > 0) {
+        } else if (!passOver && count > 0) {
             --count;
             for (int k = 0; k < writtenCount; ++k)
                 c_.words[written[k]].readingCount = static_cast<uint8_t>(count);

@@ -70,6 +70,8 @@ TEST_F(Spelling, KnownWordsAndTheMorphologyThatReachesThem) {
         {"bigger", TD_OK, "big   "},
         {"biggest", TD_OK, "big    "},
         {"largger", TD_NOT_FOUND, nullptr},  // not after a short vowel
+        // An adjective reading that is not the headword's last.
+        {"lighter", TD_OK, "light  "},
         // Plural endings.
         {"cities", TD_OK, nullptr},
         {"knives", TD_OK, nullptr},
