@@ -208,6 +208,11 @@ def comparative_forms(base):
     return [base + "er", base + "est"]
 
 
+def comparative_text(text):
+    """The Arabic is a comparative: أفعل (أدفأ) or أكثر and a noun (أكثر بللا)."""
+    return text.startswith("أكثر ") or (len(text) == 4 and text[0] == "أ")
+
+
 def core_comparatives(paths):
     """The "er" and "est" forms of the core's adjectives that carry their
     comparative (after '%'), lower case."""
@@ -479,8 +484,10 @@ def main():
                     report.append(f"{word}\tno reading established ({', '.join(sorted(kinds)) or 'no part of speech'})")
                 count += 1 if verb else 0
                 continue
-            if kind in ("adj", "adv") and word in comparatives:
-                # Its base gives it the comparative the core writes (أطول), with its senses.
+            if word in comparatives and (kind in ("adj", "adv") or
+                                         any(comparative_text(t) for t in senses_of(word, kind)[:1])):
+                # Its base gives it the comparative the core writes (أطول), with its senses; a
+                # noun row that translates the comparative ("warmer": أدفأ) is that too.
                 report.append(f"{word}\t{kind}: the comparative of a core adjective, found through its base")
                 count += 1 if verb else 0
                 continue

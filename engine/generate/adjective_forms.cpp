@@ -148,11 +148,12 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     char text[kWorkBlockSize];
     CopyText(text, sizeof text, "");
     {
-        // The word's form stops at the first ',' of a text of several forms, but
-        // the choice among them is made here, so the whole text is read; a "3X"
-        // word keeps its form, the template its fill goes into.
+        // The word's form stops at the first ',' of a text of several forms (or
+        // at the '%' of its comparative), but the choice among them is made
+        // here, so the whole text is read; a "3X" word keeps its form, the
+        // template its fill goes into.
         std::size_t n = BoundedLength(w.currentText, w.formLength);
-        if (sub != 'X' && w.currentText && n == w.formLength && w.currentText[n] == ',')
+        if (sub != 'X' && w.currentText && n == w.formLength && (w.currentText[n] == ',' || w.currentText[n] == '%'))
             n = BoundedLength(w.currentText, sizeof text - 1);
         n = std::min(n, sizeof text - 1);
         if (n) std::memcpy(text, w.currentText, n);

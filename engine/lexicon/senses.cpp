@@ -405,6 +405,9 @@ int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
                 form = size_t(comma - text);
             } else if (const char* amp = std::strchr(text, '&')) {
                 form = size_t(amp - text);
+            } else if (const char* percent = std::strchr(text, '%')) {
+                // The comparative after it is the adjective writer's to choose.
+                form = size_t(percent - text);
             }
             break;
         default:

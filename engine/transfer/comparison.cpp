@@ -41,6 +41,11 @@ std::string_view SuperlativeText(ChainWords& w, int a) {
     return {x.currentText, strnlen(x.currentText, x.formLength)};
 }
 
+void WriteWith(WordRecord& x, std::string_view text) {
+    x.currentText = text.data();
+    x.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
+}
+
 // "more" (or "the most") before an adjective that carries its comparative
 // form: the adjective takes that form (أطول, أكثر حذرا) and the word goes.
 void MoreAndMost(ChainWords& w) {
@@ -75,12 +80,17 @@ void SuperlativeConstructs(ChainWords& w) {
         WordRecord& x = w.W(a);
         x.code = kConstructCode;
         x.features = plural ? kBeforePlural : kBeforeSingular;
-        x.currentText = text.data();
-        x.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
+        WriteWith(x, text);
         x.grammarRecord = nullptr;
         x.flags2 &= ~WF2_COMPARATIVE;
         x.flags4 &= ~WF4_SUPERLATIVE;
         w.Unlink(the, the, false);
+        // Its alternatives, its other senses, are listed in their comparative too.
+        for (int r = x.alternativesHead, k = 0; r > 0 && IsRecordIndex(r) && k < kWordRecordCount;
+             r = w.W(r).next, ++k) {
+            const std::string_view other = ComparativeForm(w.W(r).currentText);
+            if (!other.empty()) WriteWith(w.W(r), other);
+        }
     }
 }
 

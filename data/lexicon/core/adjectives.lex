@@ -34,7 +34,7 @@ weak	j.1	ضعيف%أضعف
 young	j.1	شاب%أصغر
 clean	j.1	نظيف%أنظف
 open	j.1	مفتوح
-full	j.1	ممتلئ
+full	j.1	ممتلئ%أكثر امتلاءً
 empty	j.1	فارغ
 next	j.1	تالي
 other	j.1	آخر

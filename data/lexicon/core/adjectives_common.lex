@@ -25,11 +25,11 @@ warm	j.1	دافئ%أدفأ	f5=5
 +	j.1	ودود%أكثر وداً	f5=4
 cool	j.1	بارد%أبرد
 dry	j.1	جاف%أكثر جفافاً
-wet	j.1	مبلل
+wet	j.1	مبلل%أكثر بللاً
 sweet	j.1	حلو%أحلى	f5=5
 +	j.1	لطيف%ألطف	f5=4
 bitter	j.1	مر%أمر
-fresh	j.1	طازج
+fresh	j.1	طازج%أكثر طزاجةً
 ripe	j.1	ناضج
 hungry	j.1	جائع%أكثر جوعاً
 thirsty	j.1	عطشان%أكثر عطشاً	type=invariable
@@ -40,7 +40,7 @@ healthy	j.1	صحي%أكثر صحةً
 alive	j.1	حي
 dead	j.1	ميت
 busy	j.1	مشغول%أكثر انشغالاً
-ready	j.1	جاهز
+ready	j.1	جاهز%أكثر استعداداً
 angry	j.1	غاضب%أكثر غضباً
 afraid	j.1	خائف
 brave	j.1	شجاع%أشجع
@@ -67,8 +67,8 @@ rare	j.1	نادر%أندر
 special	j.1	خاص
 simple	j.1	بسيط%أبسط
 complex	j.1	معقد%أكثر تعقيداً
-certain	j.1	متأكد
-sure	j.1	متأكد
+certain	j.1	متأكد%أكثر تأكداً
+sure	j.1	متأكد%أكثر تأكداً
 safe	j.1	آمن%أكثر أماناً
 dangerous	j.1	خطير%أخطر
 careful	j.1	حذر%أكثر حذراً

@@ -28,7 +28,7 @@ literary	j.1	أدبي
 thermal	j.1	حراري
 vague	j.1	غامض
 visual	j.1	بصري
-interested	j.1	مهتم
+interested	j.1	مهتم%أكثر اهتماماً
 mere	j.1	مجرد
 relative	j.1	نسبي
 unusual	j.1	غير عادي
@@ -108,7 +108,7 @@ plain	j.1	بسيط%أبسط
 remarkable	j.1	لافت
 severe	j.1	شديد%أشد
 sorry	j.1	آسف
-surprised	j.1	متفاجئ
+surprised	j.1	متفاجئ%أكثر دهشةً
 swift	j.1	سريع
 uneasy	j.1	قلق
 ambiguous	j.1	غامض
@@ -259,7 +259,7 @@ anatomical	j.1	تشريحي
 bare	j.1	عار
 beloved	j.1	محبوب
 collective	j.1	جماعي
-confident	j.1	واثق
+confident	j.1	واثق%أكثر ثقةً
 constitutional	j.1	دستوري
 continuing	j.1	مستمر
 cosmic	j.1	كوني

@@ -79,6 +79,10 @@ better	j.1	أفضل	type=invariable
 best	j.1	أفضل	type=invariable	degree=superlative
 worse	j.1	أسوأ	type=invariable
 worst	j.1	أسوأ	type=invariable	degree=superlative
+less	j.1	أقل	type=invariable
+least	j.1	أقل	type=invariable	degree=superlative
+fewer	j.1	أقل	type=invariable
+fewest	j.1	أقل	type=invariable	degree=superlative
 lower	j.1	أدنى	type=invariable
 lighter	j.1	أخف	type=invariable
 lighter	n.1	قداحة	pl=قداحات	g=f

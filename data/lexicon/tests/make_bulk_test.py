@@ -62,6 +62,13 @@ class Comparatives(unittest.TestCase):
                           "greyer", "greyest"})
 
 
+    def test_comparative_texts(self):
+        for text, expected in [("أدفأ", True), ("أكثر بللا", True), ("أكثرية", False), ("منظف", False),
+                               ("أرانب", False)]:
+            with self.subTest(text=text):
+                self.assertEqual(make_bulk.comparative_text(text), expected)
+
+
 class PrefixSplit(unittest.TestCase):
     def test_splits(self):
         known = {"able", "cards", "tribute", "like", "agree"}
