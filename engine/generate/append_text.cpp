@@ -111,8 +111,11 @@ char* PrepareStemForSuffix(char* x, int flag) {
         x[last] = static_cast<char>(ar::kTa);
     } else if (letter == 0xC1) {
         x[last] = static_cast<char>(0xC6);
-    } else if (letter == ar::kAlef && last > 0 && Byte(x + last - 1) == ar::kWaw) {
-        std::memmove(x + last, x + last + 1, n - last);
+    } else if (letter == ar::kAlef && last > 0) {
+        // The plural's "وا" loses its alif before a suffix, past the sukun a
+        // voweled form puts on the waw (رَأَوْا + ه is رَأَوْه).
+        const std::size_t waw = last > 1 && Byte(x + last - 1) == ar::kSukun ? last - 2 : last - 1;
+        if (Byte(x + waw) == ar::kWaw) std::memmove(x + last, x + last + 1, n - last);
     }
     return x;
 }

@@ -38,6 +38,7 @@ inline constexpr unsigned char kFatha = 0xF3;
 inline constexpr unsigned char kDamma = 0xF5;
 inline constexpr unsigned char kKasra = 0xF6;
 inline constexpr unsigned char kShadda = 0xF8;
+inline constexpr unsigned char kSukun = 0xFA;
 inline constexpr unsigned char kArabicComma = 0xA1;
 }  // namespace ar
 

@@ -8,6 +8,7 @@
 #include "generate/conjugation.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/output_text.h"
+#include "generate/phrase_words.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -29,6 +30,22 @@ constexpr char kAboutAfterAdjective[] = "\xDA\xE4";  // "عن"
 bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
 
 std::uint8_t LengthByte(std::size_t n) { return static_cast<std::uint8_t>(std::min<std::size_t>(n, 255)); }
+
+// The preposition at w follows the phrase of another after the verb ("went
+// to the market with my friends", "to" written ل as well): back over the
+// earlier phrase's nouns, adjectives, articles and pronouns to that
+// preposition, before any verb. The agreement saved before that phrase, by
+// the verb or the first preposition, is the one to keep.
+bool FollowsEarlierPhrase(const EngineContext& c, int w) {
+    gen::Walk walk;
+    for (int x = gen::Prev(c, w); gen::IsRealWord(c, x) && walk.Step(); x = gen::Prev(c, x)) {
+        const char k = Cls(c, x);
+        if (k == '5' || gen::CodeIs(c, x, "94"))
+            return x != gen::Prev(c, w) && (k != '5' || Sub(c, x) < '4') && !Is(c, gen::Next(c, x), 'D');
+        if (!std::strchr("1367ABC", k)) return false;
+    }
+    return false;
+}
 
 // The text of the entry with the key in a preposition record (state, key digit,
 // text up to the next byte at or below '9'), and its state; null when none.
@@ -171,7 +188,9 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     }
     const int n = gen::Next(c, w);
     const char sub = Sub(c, w);
-    if (sub < '4' && !Is(c, n, 'D')) {
+    // The agreement saved before the first phrase of a chain stays: the nouns of
+    // that phrase are not the subject that a verb after "and" shares.
+    if (sub < '4' && !Is(c, n, 'D') && !FollowsEarlierPhrase(c, w)) {
         SaveAgreement(c);
         c.genStateA = 1;
     }

@@ -79,6 +79,10 @@ const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, ch
         if (entries[e][0] == k && entries[e][1] == g && entries[e][2] == m) return entries[e];
     for (int e = 0; e < count; ++e)
         if (entries[e][0] == k && entries[e][1] == g) return entries[e];
+    // An attached form of another gender before a free form: "it" after a
+    // feminine subject is still the attached ه (رأته), not هو.
+    for (int e = 0; k == '1' && e < count; ++e)
+        if (entries[e][0] == k) return entries[e];
     // A free form wanted where only attached ones stand at the end: the blank
     // that separates a free form is written, and the first entry taken. Every
     // other miss takes the first entry too: callers read its gender and number.

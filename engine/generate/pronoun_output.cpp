@@ -535,6 +535,14 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             return entry;
         }
         SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
+    } else if (w.grammarRecord[0] == '1' && IsClass(c, gen::Prev(c, W), '9') && Feat(c, gen::Prev(c, W), 6) == '1') {
+        // The object of an auxiliary that is a verb of its own ("I did it.")
+        // is the verb's suffix (فعلته); nothing else writes it.
+        const char* attached = SelectPronounEntry(c, w.grammarRecord, '1', W);
+        if (attached != nullptr && !WriteAfterPreposition(loop, attached)) {
+            stopped = true;
+            return entry;
+        }
     } else {
         loop.joinMode = '1';
     }

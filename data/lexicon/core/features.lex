@@ -45,7 +45,9 @@ attr	5	case	2	nom=1 acc=2 gen=3 0
 # Pronouns: person (0) and agreement kind (1: '1' human).
 attr	7	person	0	1-3
 attr	7	agree	1	0-3
-# Auxiliaries: mood (3), kind (4), form set (5).
+# Auxiliaries: mood (3), kind (4), form set (5); own (6) '1' marks the reading that is
+# a verb of its own ("do" before no verb), whose object pronoun is its suffix (فعلته).
 attr	9	mood	3	0-5
 attr	9	auxkind	4	0-9
 attr	9	tense	5	0-9
+attr	9	own	6	verb=1 0

@@ -219,15 +219,17 @@ having	aux.3	لديه
 # its subject's person form as "has" does (أفعل واجبي, فعلت عملها). A run of
 # entries stands in the sentence from its last line back to its first.
 do	aux.3	يفعل	join=3	auxkind=2	f2=1
-do	aux.8	!06
+do	aux.8	!06	own=verb
 does	aux.3	يفعل	join=3	auxkind=2	f2=1
-does	aux.8	!06
+does	aux.8	!06	own=verb
 did	aux.3	فعل	tense=2	join=3	auxkind=2	f2=1
-did	aux.8	!07	tense=2
+did	aux.8	!07	tense=2	own=verb
 # Kind 2, as "will": a phrasal verb may follow ("do not give up").
 do not	aux.6	لا	auxkind=2
 does not	aux.6	لا	auxkind=2
 did not	aux.6	لم	tense=2	mood=3
+# "did not do" + its object: لم and the jussive of فعل (لم يفعلوه).
+did not do	aux.6	لم !0A	tense=2	mood=3	own=verb
 # The perfect negated is لم and the jussive too (لم يأكلوا بعد: "They haven't eaten").
 has not	aux.6	لم	tense=2	mood=3
 have not	aux.6	لم	tense=2	mood=3
@@ -431,6 +433,8 @@ person	4	11لديّ	21لديّ	12لدينا	22لدينا	13لدينا	23لدين
 # The person forms of "do" (imperfect) and "did" (perfect) as verbs of their own: فعل يفعل.
 person	6	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11تفعل	21تفعلين	12تفعلان	22تفعلان	13تفعلون	23تفعلن	11يفعل	21تفعل	12يفعلان	22تفعلان	13يفعلون	23يفعلن
 person	7	11فعلت	21فعلت	12فعلنا	22فعلنا	13فعلنا	23فعلنا	11فعلت	21فعلت	12فعلتما	22فعلتما	13فعلتم	23فعلتن	11فعل	21فعلت	12فعلا	22فعلتا	13فعلوا	23فعلن
+# After "did not" the verb of its own is the jussive (لم يفعلوه).
+person	10	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11تفعل	21تفعلي	12تفعلا	22تفعلا	13تفعلوا	23تفعلن	11يفعل	21تفعل	12يفعلا	22تفعلا	13يفعلوا	23يفعلن
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
 # لا يزال "is still": the forms of "has been" of a state going on.
 person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن

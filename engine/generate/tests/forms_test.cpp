@@ -178,9 +178,13 @@ TEST_F(Forms, PronounEntryByKindAndAgreement) {
     EXPECT_STREQ(engine::SelectPronounEntry(*c(), record, '2', u), "213\xE5\xE3");
     // No entry of that number: the first of that kind and gender.
     EXPECT_STREQ(engine::SelectPronounEntry(*c(), record, '1', u), "111\xE5");
-    // No entry of the wanted kind and gender: the record's first entry.
+    // No attached entry of that gender: the attached one of another gender
+    // before a free one ("She saw it." رأته, not رأت هو).
     Agreement('2', '1', '0');
-    EXPECT_STREQ(engine::SelectPronounEntry(*c(), record, '1', u), "211\xE5\xE6");
+    EXPECT_STREQ(engine::SelectPronounEntry(*c(), record, '1', u), "111\xE5");
+    // No entry of the wanted kind at all: the record's first entry.
+    const uint8_t* freeOnly = Record(2, std::string("02") + "211\xE5\xE6" + '\0' + "213\xE5\xE3" + '\0');
+    EXPECT_STREQ(engine::SelectPronounEntry(*c(), freeOnly, '1', u), "211\xE5\xE6");
     // A damaged record (an entry without its code characters) gives none.
     EXPECT_EQ(engine::SelectPronounEntry(*c(), Record(1, std::string("02") + "21" + '\0' + "111x" + '\0'), '1', u),
               nullptr);
