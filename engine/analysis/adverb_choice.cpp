@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "analysis/rule_words.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

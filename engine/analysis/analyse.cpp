@@ -10,9 +10,8 @@
 #include "analysis/pass_table.h"
 #include "analysis/reading_resolution.h"
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
-#include "transfer/transfer.h"
 
 namespace engine {
 
@@ -186,16 +185,11 @@ int ClauseLoop::Run() {
 
 // ---- the driver -------------------------------------------------------------------
 
-const AnalysisSteps& DefaultAnalysisSteps() {
-    static const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RunTransferPasses};
-    return steps;
+int AnalyseSentence(EngineContext& context, int mode) {
+    return AnalyseSentenceWith(context, mode, {AnalysisPasses(), kAnalysisPassCount});
 }
 
-char* AnalyseSentence(EngineContext& context, int mode, int) {
-    return AnalyseSentenceWith(context, mode, DefaultAnalysisSteps());
-}
-
-char* AnalyseSentenceWith(EngineContext& c, int mode, const AnalysisSteps& steps) {
+int AnalyseSentenceWith(EngineContext& c, int mode, const AnalysisSteps& steps) {
     for (int i = 0; i < steps.passCount; ++i)
         if (steps.passes[i].run) steps.passes[i].run(c);
 
@@ -219,7 +213,7 @@ char* AnalyseSentenceWith(EngineContext& c, int mode, const AnalysisSteps& steps
         if (lastWord && c.words[lastWord].replacementRecord && c.nextChunkCode && c.nextChunkCode[0] == '2')
             loop.LinkReplacement(lastWord);
     }
-    return steps.transfer(c, lastWord);
+    return lastWord;
 }
 
 }  // namespace engine

@@ -1,32 +1,25 @@
-// The analysis driver: runs the analysis passes over the SentenceChain,
+// The analysis of a chunk: runs the analysis passes over the SentenceChain and
 // reduces every ReadingGroup to one reading in one walk from left to right
-// (the clause loop), and hands the chain to transfer and generation.
+// (the clause loop). Transfer and generation follow in the sentence driver.
 #pragma once
+
+#include "common/chunk_modes.h"
 
 namespace engine {
 
 struct EngineContext;
 struct AnalysisPass;
 
-// Bits of the mode value.
-inline constexpr int kAnalyseClauseCut = 0x1;     // the chunk ends at a clause cut
-inline constexpr int kAnalyseEndOfText = 0x2;     // the chunk ends the text (TD_Para sets it for every sentence)
-inline constexpr int kAnalyseRecordLimit = 0x4;   // the chunk ends at the record limit
-inline constexpr int kAnalyseExclamation = 0x20;  // the sentence ends with '!'
-inline constexpr int kAnalyseAfterStop = 0x400;   // it opens the paragraph or follows '.', '!' or '?'
 
-// Analyses the chain at sentenceHead and returns what RunTransferPasses
-// returns: the Arabic text of the sentence, or nullptr when it did not fit.
-// The third argument is not read.
-char* AnalyseSentence(EngineContext& context, int mode, int unused = 0);
+// Analyses the chain at sentenceHead; returns the last word the clause loop
+// kept, or 0 when it did not run (no ambiguous word).
+int AnalyseSentence(EngineContext& context, int mode);
 
-// The stages the driver calls, replaceable for tests of its order.
+// The passes analysis runs, replaceable for tests of their order.
 struct AnalysisSteps {
     const AnalysisPass* passes;
     int passCount;
-    char* (*transfer)(EngineContext& context, int lastWord);
 };
-const AnalysisSteps& DefaultAnalysisSteps();
-char* AnalyseSentenceWith(EngineContext& context, int mode, const AnalysisSteps& steps);
+int AnalyseSentenceWith(EngineContext& context, int mode, const AnalysisSteps& steps);
 
 }  // namespace engine

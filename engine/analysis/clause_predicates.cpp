@@ -5,7 +5,7 @@
 
 #include "analysis/reading_resolution.h"
 #include "analysis/rule_words.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

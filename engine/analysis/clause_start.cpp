@@ -7,7 +7,7 @@
 #include "analysis/reading_choice.h"
 #include "analysis/rule_words.h"
 #include "analysis/verb_rule_predicates.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

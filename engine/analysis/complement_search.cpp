@@ -3,7 +3,7 @@
 #include "analysis/adverb_choice.h"
 #include "analysis/finder_words.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

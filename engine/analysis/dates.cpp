@@ -5,7 +5,7 @@
 
 #include "analysis/pass_words.h"
 #include "lexicon/lookup.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

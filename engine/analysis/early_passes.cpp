@@ -5,7 +5,7 @@
 
 #include "analysis/finder_words.h"
 #include "analysis/noun_verb_rule.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "tokenise/chain.h"

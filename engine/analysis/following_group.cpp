@@ -9,7 +9,7 @@
 #include "analysis/reading_choice.h"
 #include "analysis/reading_scan.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

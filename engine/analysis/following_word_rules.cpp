@@ -8,7 +8,7 @@
 #include "analysis/preposition_after_group.h"
 #include "analysis/previous_word_rules.h"
 #include "analysis/reading_resolution.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "analysis/finder_words.h"
 #include "analysis/noun_verb_tests.h"
 #include "analysis/reading_choice.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

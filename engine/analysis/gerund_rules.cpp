@@ -4,7 +4,7 @@
 
 #include "analysis/finder_words.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include "analysis/reading_choice.h"
 #include "analysis/reading_resolution.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
 

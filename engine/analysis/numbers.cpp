@@ -8,7 +8,7 @@
 #include "common/lookup_order.h"
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {
@@ -134,7 +134,7 @@ bool AnalysePhrase(EngineContext& c, int A, int W, PhraseAnalysis analyse) {
     const int before = Prev(c, A);
     const int last = Prev(c, W);
     const int end = FreeRecordAbove(c);
-    if (!Valid(before) || !Valid(last) || end < 0) return false;
+    if (analyse == nullptr || !Valid(before) || !Valid(last) || end < 0) return false;
     // The sentence text is bounded by outCapacity from workBuffer; the two
     // terminators after it and a piece's reserve must fit there.
     if (c.outCursor == nullptr || c.workBuffer == nullptr || c.outCapacity <= 0 || c.outCursor < c.workBuffer ||
@@ -313,7 +313,7 @@ void LargeNumberPhrasesWith(EngineContext& c, PhraseAnalysis analyse) {
 }
 
 void LargeNumberPhrases(EngineContext& c) {
-    LargeNumberPhrasesWith(c, [](EngineContext& context, int mode) { return AnalyseSentence(context, mode); });
+    LargeNumberPhrasesWith(c, c.translateChunk);
 }
 
 }  // namespace engine

@@ -24,9 +24,10 @@ int HyphenPairAsName(EngineContext& context, int word);
 // The number phrases before code-3/X words.
 void LargeNumberPhrases(EngineContext& context);
 
-// The same with the analysis of each phrase replaced: analyse gets the
-// context with the phrase as its chain and returns its Arabic text, as
-// AnalyseSentence does (the pass itself passes AnalyseSentence).
+// The same with the translation of each phrase replaced: analyse gets the
+// context with the phrase as its chain and returns its Arabic text (the pass
+// itself passes the context's translateChunk; with none a phrase is left as
+// it stands).
 using PhraseAnalysis = char* (*)(EngineContext& context, int mode);
 void LargeNumberPhrasesWith(EngineContext& context, PhraseAnalysis analyse);
 

@@ -10,7 +10,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

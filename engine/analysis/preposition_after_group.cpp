@@ -4,7 +4,7 @@
 #include "analysis/finder_words.h"
 #include "analysis/noun_verb_tests.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "analysis/preposition_after_group.h"
 #include "analysis/reading_scan.h"
 #include "analysis/verb_rule_predicates.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

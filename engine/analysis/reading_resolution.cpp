@@ -11,7 +11,7 @@
 #include "analysis/rule_words.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

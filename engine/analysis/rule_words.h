@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "tokenise/predicates.h"
 

@@ -3,7 +3,7 @@
 #include "analysis/finder_words.h"
 #include "analysis/reading_choice.h"
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "analysis/rule_words.h"
 #include "platform/cp1256.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "analysis/adverb_choice.h"
 #include "analysis/finder_words.h"
 #include "analysis/reading_choice.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

@@ -11,7 +11,8 @@
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "lexicon/senses.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
 namespace engine {
@@ -95,14 +96,6 @@ bool StartsWithNoCase(const char* text, const char* prefix, std::size_t n) {
 
 }  // namespace
 
-std::string_view ComparativeForm(const char* text) {
-    const char* p = text ? std::strchr(text, '%') : nullptr;
-    if (p == nullptr) return {};
-    ++p;
-    const char* e = std::strchr(p, '&');
-    return {p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)};
-}
-
 bool WrittenInComparativeForm(const EngineContext& c, int a) {
     return IsRecordIndex(a) && Cls(c, a) == '3' && (c.words[a].flags4 & WF4_COMPARATIVE_FORM);
 }
@@ -136,17 +129,22 @@ int CopulaThatForm(EngineContext& c, int a, char* dest, std::size_t size) {
     return 0;
 }
 
-AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
-    if (size == 0 || !IsRecordIndex(a)) return AdjectiveEnding::kNone;
-    size = std::min(size, kAdjectiveFormMax + 1);
-    dest[0] = '\0';
+namespace {
+
+// The agreement an adjective takes.
+struct AdjectiveAgreement {
+    char gender;
+    char number;
+    char kind;
+    bool dual;
+};
+
+// The adjective's current text as this call reads it into text (size bytes);
+// the word keeps its own. A class-'D' word, or an 'F' word with a root, is
+// derived from its root.
+void ReadAdjectiveText(EngineContext& c, int a, char sub, char* text, std::size_t size) {
     WordRecord& w = c.words[a];
-    char gender = c.agreement[kAgreeGender], number = c.agreement[kAgreeNumber], kind = c.agreement[kAgreeKind];
-    if (CopulaThatForm(c, a, dest, size)) return AdjectiveEnding::kNone;
-    const char sub = Sub(c, a);
-    // The current text as this call reads it; the word keeps its own.
-    char text[kWorkBlockSize];
-    CopyText(text, sizeof text, "");
+    CopyText(text, size, "");
     {
         // The word's form stops at the first ',' of a text of several forms (or
         // at the '%' of its comparative), but the choice among them is made
@@ -154,8 +152,8 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
         // template its fill goes into.
         std::size_t n = BoundedLength(w.currentText, w.formLength);
         if (sub != 'X' && w.currentText && n == w.formLength && (w.currentText[n] == ',' || w.currentText[n] == '%'))
-            n = BoundedLength(w.currentText, sizeof text - 1);
-        n = std::min(n, sizeof text - 1);
+            n = BoundedLength(w.currentText, size - 1);
+        n = std::min(n, size - 1);
         if (n) std::memcpy(text, w.currentText, n);
         text[n] = '\0';
     }
@@ -169,24 +167,30 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
             const char* ownText = w.currentText;
             const std::uint8_t ownLength = w.formLength;
             char derived[kWorkBlockSize];
-            if (DeriveFromRoot(c, a, derived, sizeof derived, flag)) CopyText(text, sizeof text, derived);
+            if (DeriveFromRoot(c, a, derived, sizeof derived, flag)) CopyText(text, size, derived);
             w.currentText = ownText;
             w.formLength = ownLength;
         }
     }
+}
+
+// The agreement from the adjective's head: its noun (refIndex), a pronoun, a
+// class-'5' word before it, or the outer word of a gap; sets the article on
+// the adjective before a definite noun.
+void AgreeWithHead(EngineContext& c, int a, char sub, const char* text, AdjectiveAgreement& g) {
+    WordRecord& w = c.words[a];
     int h = w.refIndex;
     if (!gen::IsRealWord(c, h) || h == a) h = 0;
     const int before = gen::Prev(c, a);
-    bool dual = false;
     bool withHead = true;
     if (h && sub == 'F' && Is(c, before, '1')) {
-        gender = Feat(c, h, 2), number = Feat(c, h, 3), kind = Feat(c, h, 4);
+        g.gender = Feat(c, h, 2), g.number = Feat(c, h, 3), g.kind = Feat(c, h, 4);
     } else if (h && Cls(c, h) == '8' && Feat(c, h, 3) != '0') {
-        gender = Feat(c, h, 3), number = Feat(c, h, 4), kind = Feat(c, h, 5);
+        g.gender = Feat(c, h, 3), g.number = Feat(c, h, 4), g.kind = Feat(c, h, 5);
     } else if (!h) {
         if (Is(c, before, '5') && Sub(c, before) >= '0' && Sub(c, before) <= '2') {
             c.agreement[kAgreeGender] = c.agreement[kAgreeNumber] = '1';
-            gender = number = kind = '1';
+            g.gender = g.number = g.kind = '1';
             withHead = false;
         } else {
             h = c.outerWord;
@@ -196,26 +200,27 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     if (withHead && h) {
         const char hc = Cls(c, h);
         const char type = Feat(c, a, 2);
-        dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
-               (type == '0' || type == '2' || type == '4' || type == '5' || (type == '3' && TaFeminine(text)));
+        g.dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
+                 (type == '0' || type == '2' || type == '4' || type == '5' || (type == '3' && TaFeminine(text)));
         if (hc == '1' && (c.words[h].flags2 & WF2_SECOND_FORM)) {
             // The singular of a listed plural, written feminine or not (معلمة جيدة).
-            gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 6), number = '1';
+            g.gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 6), g.number = '1';
         } else if (hc == '1') {
-            gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 2);
-            number = Feat(c, h, 3);
-            kind = Feat(c, h, 4);
-            if (dual && Feat(c, h, 6) != '0') gender = Feat(c, h, 6);
+            g.gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 2);
+            g.number = Feat(c, h, 3);
+            g.kind = Feat(c, h, 4);
+            if (g.dual && Feat(c, h, 6) != '0') g.gender = Feat(c, h, 6);
         } else if (gen::CodeIs(c, h, "54")) {
             w.flags3 |= 0x1000;
-            gender = number = kind = '1';
+            g.gender = g.number = g.kind = '1';
         } else if (hc >= 'A') {
-            gender = Sub(c, h), number = kind = '1';
+            g.gender = Sub(c, h), g.number = g.kind = '1';
         }
         if (hc == '7') {
-            const std::uint8_t* g = c.words[h].grammarRecord;
-            if (g && ImageRoomFrom(c, g) > 4) gender = static_cast<char>(g[3]), number = static_cast<char>(g[4]);
-            kind = Feat(c, h, 1);
+            const std::uint8_t* record = c.words[h].grammarRecord;
+            if (record && ImageRoomFrom(c, record) > 4)
+                g.gender = static_cast<char>(record[3]), g.number = static_cast<char>(record[4]);
+            g.kind = Feat(c, h, 1);
         } else if (hc == '1' && Feat(c, h, 4) == '1' && !gen::CodeIs(c, h, "16") && h > a &&
                    (c.words[h].flags & WF_NOUN_GROUP) && !(w.flags & WF_NOUN_GROUP) && sub != 'F' &&
                    !Is(c, gen::Next(c, a), '5')) {
@@ -225,52 +230,49 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
             if (!governed) w.flags |= WF_NOUN_GROUP;
         }
     }
-    // An override stands in for the head's gender in the form choice.
-    const char agreedBefore = c.agreement[kAgreeGender];
-    bool override = false;
-    if (c.genderOverride != 0) {
-        c.agreement[kAgreeGender] = static_cast<char>(c.genderOverride & 0xFF);
-        gender = agreedBefore;
-        override = true;
-    }
-    const Form f{dest, size};
-    if (sub == 'X') {
-        if (w.gapText != nullptr) {
-            char fill[kWorkBlockSize];
-            CopyText(fill, sizeof fill, w.gapText);
-            const std::size_t n = std::strlen(fill);
-            if (n > 0 && fill[n - 1] == '-') fill[n - 1] = '\0';
-            const char* ownFill = w.gapText;
-            w.gapText = fill;
-            char filled[kWorkBlockSize];
-            FillTemplate(c, a, filled, sizeof filled, text, 1);
-            w.gapText = ownFill;
-            f.Put(filled);
-        } else {
-            const char* p = text;
-            if (Feat(c, a, 2) != '3') {
-                const char* comma = std::strchr(text, ',');
-                p = comma ? comma + 1 : text + std::strlen(text);
-            }
-            for (; *p && *p != ','; ++p) {
-                if (*p == '*') {
-                    if (p[1]) ++p;
-                    continue;
-                }
-                f.Put(std::string_view(p, 1));
-            }
-            const std::size_t n = f.Length();
-            if (n >= 2 && Byte(dest + n - 2) == ar::kAlef && Byte(dest + n - 1) == ar::kFathatan) dest[n - 2] = '\0';
+}
+
+// A "3X" word: its template with the fill written in, or the form it keeps.
+void WriteTemplateForm(EngineContext& c, int a, const char* text, const Form& f) {
+    WordRecord& w = c.words[a];
+    if (w.gapText != nullptr) {
+        char fill[kWorkBlockSize];
+        CopyText(fill, sizeof fill, w.gapText);
+        const std::size_t n = std::strlen(fill);
+        if (n > 0 && fill[n - 1] == '-') fill[n - 1] = '\0';
+        const char* ownFill = w.gapText;
+        w.gapText = fill;
+        char filled[kWorkBlockSize];
+        FillTemplate(c, a, filled, sizeof filled, text, 1);
+        w.gapText = ownFill;
+        f.Put(filled);
+    } else {
+        const char* p = text;
+        if (Feat(c, a, 2) != '3') {
+            const char* comma = std::strchr(text, ',');
+            p = comma ? comma + 1 : text + std::strlen(text);
         }
-        if (override) c.agreement[kAgreeGender] = agreedBefore;
-        AddNegativePrefix(c, a, dest, size);
-        return AdjectiveEnding::kNone;
+        for (; *p && *p != ','; ++p) {
+            if (*p == '*') {
+                if (p[1]) ++p;
+                continue;
+            }
+            f.Put(std::string_view(p, 1));
+        }
+        const std::size_t n = f.Length();
+        if (n >= 2 && Byte(f.text + n - 2) == ar::kAlef && Byte(f.text + n - 1) == ar::kFathatan)
+            f.text[n - 2] = '\0';
     }
-    const char type = Feat(c, a, 2);
+}
+
+// The form number: 1 masculine, 2 feminine, 3 masculine plural, 4 feminine
+// plural, 5 the comparative's own form.
+int ChooseFormNumber(EngineContext& c, int a, const char* text, char type, const AdjectiveAgreement& g) {
+    WordRecord& w = c.words[a];
     int F = 1;
     auto rule = [&]() {
-        if (gender == '1') return number == '3' && !dual ? 3 : 1;
-        if (gender == '2') return number == '3' && !dual ? 4 : 1;
+        if (g.gender == '1') return g.number == '3' && !g.dual ? 3 : 1;
+        if (g.gender == '2') return g.number == '3' && !g.dual ? 4 : 1;
         return 1;
     };
     const std::string_view comparative = (w.flags2 & WF2_COMPARATIVE) ? ComparativeForm(text) : std::string_view();
@@ -281,10 +283,10 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
         F = 3;
         c.agreement[kAgreeGender] = '1';
         c.agreement[kAgreeNumber] = '3';
-    } else if (kind != '1' || number == '1' || dual) {
-        if (gender == '2')
+    } else if (g.kind != '1' || g.number == '1' || g.dual) {
+        if (g.gender == '2')
             F = 2;
-        else if (kind != '1')
+        else if (g.kind != '1')
             F = 1;
         else
             F = rule();
@@ -293,17 +295,18 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     }
     if (type == '5') F = F == 3 ? 1 : F == 4 ? 2 : F;
     if (w.flags2 & 0x100) F = 1;
-    if (F == 3 || F == 4 || dual) w.flags3 &= ~0x8000u;
-    if (w.flags3 & 0x2000) {
-        f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));
-        c.nounCase = '2';
-        return AdjectiveEnding::kNone;
-    }
+    if (F == 3 || F == 4 || g.dual) w.flags3 &= ~0x8000u;
+    return F;
+}
+
+// Writes form F of the text's parts, with the dual or plural ending it takes.
+void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, char type, int F, bool dual) {
+    char* dest = f.text;
     const bool oblique = c.nounCase == '2' || c.nounCase == '3';
     const char* dualEnding = oblique ? kDualOblique : kDualNominative;
     const std::string_view first = Part(text, 0), second = Part(text, 1), third = Part(text, 2);
     if (F == 5) {
-        f.Put(comparative);
+        f.Put(ComparativeForm(text));
     } else if (type == '0' || type == '5') {
         f.Put(first);
         if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);
@@ -356,8 +359,46 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     } else {
         f.Put(first);
     }
+}
+
+}  // namespace
+
+AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(a)) return AdjectiveEnding::kNone;
+    size = std::min(size, kAdjectiveFormMax + 1);
+    dest[0] = '\0';
+    WordRecord& w = c.words[a];
+    AdjectiveAgreement g{c.agreement[kAgreeGender], c.agreement[kAgreeNumber], c.agreement[kAgreeKind], false};
+    if (CopulaThatForm(c, a, dest, size)) return AdjectiveEnding::kNone;
+    const char sub = Sub(c, a);
+    char text[kWorkBlockSize];
+    ReadAdjectiveText(c, a, sub, text, sizeof text);
+    AgreeWithHead(c, a, sub, text, g);
+    // An override stands in for the head's gender in the form choice.
+    const char agreedBefore = c.agreement[kAgreeGender];
+    bool override = false;
+    if (c.genderOverride != 0) {
+        c.agreement[kAgreeGender] = static_cast<char>(c.genderOverride & 0xFF);
+        g.gender = agreedBefore;
+        override = true;
+    }
+    const Form f{dest, size};
+    if (sub == 'X') {
+        WriteTemplateForm(c, a, text, f);
+        if (override) c.agreement[kAgreeGender] = agreedBefore;
+        AddNegativePrefix(c, a, dest, size);
+        return AdjectiveEnding::kNone;
+    }
+    const char type = Feat(c, a, 2);
+    const int F = ChooseFormNumber(c, a, text, type, g);
+    if (w.flags3 & 0x2000) {
+        f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));
+        c.nounCase = '2';
+        return AdjectiveEnding::kNone;
+    }
+    WriteChosenForm(c, f, text, type, F, g.dual);
     AddNegativePrefix(c, a, dest, size);
-    return EndingOf(dest, F, dual);
+    return EndingOf(dest, F, g.dual);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 namespace engine {
 
@@ -25,9 +24,6 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& context, int word, char* dest,
 // The copula's "that" form of an adjective of sub-class 'F' after "is"/"are"
 // and before an auxiliary; 1 when it wrote thatText into dest.
 int CopulaThatForm(EngineContext& context, int word, char* dest, std::size_t size);
-// The comparative form a translation carries after its '%', up to a '&' or its
-// end (طويل%أطول, حذر%أكثر حذرا); empty when it carries none.
-std::string_view ComparativeForm(const char* text);
 // The word is an adjective whose form BuildAdjectiveForm took from its
 // comparative (found through a comparative or superlative ending, or after
 // "more" or "most"): أفعل and أكثر + a noun take no tanween of their own.

@@ -5,12 +5,12 @@
 #include <strings.h>
 
 #include "generate/agreement.h"
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
 

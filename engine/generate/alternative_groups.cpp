@@ -16,7 +16,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/user_dictionaries.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "lexicon/spelling.h"
 #include "tokenise/multiword.h"
 

@@ -18,7 +18,7 @@
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
 namespace engine {

@@ -18,7 +18,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "common/data_constants.h"
 #include "generate/letters.h"
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "generate/output_text.h"
 #include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
@@ -13,7 +13,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 
@@ -196,12 +196,11 @@ char SelectVerbPerson(EngineContext& c, int w) {
     return c.agreement[kAgreePerson];
 }
 
-void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
-    if (size == 0 || !IsRecordIndex(w)) return;
-    const OutText out = OutText::Block(d, size);
-    d[0] = '\0';
+namespace {
+
+// A class-'8' word of several forms takes the one its gender and its lead word choose.
+void PickClassEightForm(EngineContext& c, int w, char cls, char sub) {
     WordRecord& r = c.words[w];
-    const char cls = Cls(c, w), sub = Sub(c, w);
     char picked[256];
     if (cls == '8' && r.currentText && std::strchr(r.currentText, ',')) {
         const int e = ChooseEightForm(c, w);
@@ -223,7 +222,11 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         }
         PickCommaForm(c, w, g != '2' && e == 1 ? '2' : '1', picked, sizeof picked);
     }
-    FillTakesObliqueEnding(c, w);
+}
+
+// A verb with a subject run agrees with its subject.
+void AgreeWithSubjectRun(EngineContext& c, int w, char cls) {
+    WordRecord& r = c.words[w];
     if (cls == '2' && r.subjectRun > 0 && IsRecordIndex(r.subjectRun)) {
         const int h = r.subjectRun;
         c.agreement[kAgreePerson] = '3';
@@ -240,11 +243,16 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             c.agreement[kAgreeKind] = '1';
         }
     }
+}
+
+// The agreement verbs share: restored for a verb after "and" or "or" like the
+// one that saved it, saved by a verb the verbs after it follow.
+void ShareAgreement(EngineContext& c, int w, char sub, int before) {
+    WordRecord& r = c.words[w];
     if (c.genStateA != 0) {
         RestoreSaved(c);
         c.genStateA = 0;
     }
-    const int before = gen::Prev(c, w);
     const char* left = nullptr;
     if (IsComma(c, before)) {
         c.agreement[kAgreeGender] = '1';
@@ -266,7 +274,11 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;
     }
     c.lastVerbSubClass = sub;
-    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+}
+
+// An imperative after a word that cannot command it is a second person verb.
+void CheckImperative(EngineContext& c, int w, char cls, int before, bool neutral) {
+    WordRecord& r = c.words[w];
     if ((r.flags & WF_IMPERATIVE) && !neutral) {
         if (gen::IsRealWord(c, before) && Cls(c, before) == '9' && Feat(c, before, 0) != '3' &&
             std::strcmp(gen::Source(c, before), "please") != 0) {
@@ -276,6 +288,79 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     } else if (cls == '2') {
         c.genStateC = 0;
     }
+}
+
+// The form set v and the mood m of an indicative verb: from the word that
+// sets the tense, the form set the agreement holds, or the verb's own.
+void ChooseFormSetAndMood(EngineContext& c, int w, int before, bool neutral, int& v, int& m) {
+    WordRecord& r = c.words[w];
+    const int t = c.tenseWord;
+    if (t > 0 && IsRecordIndex(t)) {
+        v = Feat(c, t, 5) - '1';
+        m = Feat(c, t, 3) - '1';
+        for (int x = before, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Prev(c, x), ++guard)
+            if (Cls(c, x) == '9') {
+                v = Feat(c, x, 5) - '1';
+                m = Feat(c, x, 3) - '1';
+                break;
+            }
+        c.agreement[kVerbFormSet] = 0;
+    } else if (c.agreement[kVerbFormSet] != 0) {
+        v = c.agreement[kVerbFormSet] - '1';
+        if (r.alternativesHead <= 0 && !PrepositionThenVerb(c, w)) c.agreement[kVerbFormSet] = 0;
+        m = c.agreement[kAgreeMood] - '1';
+    } else {
+        if (Feat(c, w, 4) == '4' && Feat(c, w, 7) == '6' && c.agreement[kAgreeNumber] == '1' &&
+            c.agreement[kAgreePerson] == '3') {
+            v = 1;
+        } else if (r.formKind != 0) {
+            v = r.formKind - '1';
+            if (c.genStateB != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
+        } else if (neutral) {
+            v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
+                    ? Feat(c, before, 5) - '1'
+                    : 1;
+        } else {
+            v = Feat(c, w, 5) - '1';
+            const char f5 = Feat(c, w, 5);
+            if (c.genStateB == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
+                c.agreement[kAgreeMood] = '0';
+        }
+        if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
+        m = c.agreement[kAgreeMood] - '1';
+    }
+    const bool oddBefore = v == 1 || v == 3;
+    if (v >= 2) v -= 2;
+    if (v < 0) v = 0;
+    if (oddBefore && gen::IsRealWord(c, before) && Cls(c, before) == '2' && Sub(c, before) == '3') v = 0;
+    if (m < 0) m = 0;
+}
+
+// A verb whose class has no passive: تم and its verbal noun, the subject after
+// it (تم إصلاح السيارة) or, standing before, named by its suffix (السيارة تم إصلاحها).
+void WriteTammaPassive(EngineContext& c, const WordRecord& r, int block, const char* noun, const OutText& out,
+                       char* d) {
+    out.Put(d, block == 0 ? kTamma : kYatimmu);
+    out.Put(d, " ", 1);
+    if (!(r.flags4 & WF4_FRONTED_VERB)) {
+        // A suffix turns the verbal noun's final ة into ت (كتابتها).
+        const std::size_t k = std::strlen(noun);
+        const bool taMarbuta = k > 0 && Byte(noun + k - 1) == ar::kTaMarbuta;
+        out.Put(d, noun, taMarbuta ? k - 1 : k);
+        if (taMarbuta) out.PutChar(d, static_cast<char>(ar::kTa));
+        out.Put(d, AttachedPronounOfAgreement(c));
+    } else {
+        out.Put(d, noun);
+    }
+    c.genStateB = 0;
+}
+
+// The offset of the verb's pattern in its grammar record (-1 none) into
+// *patternOffset. False when the verb was written whole here: its passive
+// with تم, or an imperative written as its text after ':' gives it.
+bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, const OutText& out, char* d,
+                         int* patternOffset) {
+    WordRecord& r = c.words[w];
     const bool imperative = (r.flags & WF_IMPERATIVE) && !neutral;
     int offset = -1;
     int g = neutral ? 0 : std::max(0, c.agreement[kAgreeGender] - '1');
@@ -284,46 +369,7 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     if (n == 2 && c.agreement[kAgreeKind] != '1') n = 0;
     if (!imperative) {
         int v = 0, m = 0;
-        const int t = c.tenseWord;
-        if (t > 0 && IsRecordIndex(t)) {
-            v = Feat(c, t, 5) - '1';
-            m = Feat(c, t, 3) - '1';
-            for (int x = before, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Prev(c, x), ++guard)
-                if (Cls(c, x) == '9') {
-                    v = Feat(c, x, 5) - '1';
-                    m = Feat(c, x, 3) - '1';
-                    break;
-                }
-            c.agreement[kVerbFormSet] = 0;
-        } else if (c.agreement[kVerbFormSet] != 0) {
-            v = c.agreement[kVerbFormSet] - '1';
-            if (r.alternativesHead <= 0 && !PrepositionThenVerb(c, w)) c.agreement[kVerbFormSet] = 0;
-            m = c.agreement[kAgreeMood] - '1';
-        } else {
-            if (Feat(c, w, 4) == '4' && Feat(c, w, 7) == '6' && c.agreement[kAgreeNumber] == '1' &&
-                c.agreement[kAgreePerson] == '3') {
-                v = 1;
-            } else if (r.formKind != 0) {
-                v = r.formKind - '1';
-                if (c.genStateB != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
-            } else if (neutral) {
-                v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
-                        ? Feat(c, before, 5) - '1'
-                        : 1;
-            } else {
-                v = Feat(c, w, 5) - '1';
-                const char f5 = Feat(c, w, 5);
-                if (c.genStateB == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
-                    c.agreement[kAgreeMood] = '0';
-            }
-            if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
-            m = c.agreement[kAgreeMood] - '1';
-        }
-        const bool oddBefore = v == 1 || v == 3;
-        if (v >= 2) v -= 2;
-        if (v < 0) v = 0;
-        if (oddBefore && gen::IsRealWord(c, before) && Cls(c, before) == '2' && Sub(c, before) == '3') v = 0;
-        if (m < 0) m = 0;
+        ChooseFormSetAndMood(c, w, before, neutral, v, m);
         const char moodBefore = c.agreement[kAgreeMood];
         const int p = SelectVerbPerson(c, w) - '1';
         if (c.agreement[kAgreeMood] != moodBefore) m = std::max(0, c.agreement[kAgreeMood] - '1');
@@ -340,23 +386,8 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             if (HasPattern(c, r.grammarRecord, passive)) {
                 offset = passive;
             } else if (const char* noun = VerbalNounOf(c, r.currentText)) {
-                // A verb whose class has no passive: تم and its verbal noun, the
-                // subject after it (تم إصلاح السيارة) or, standing before, named
-                // by its suffix (السيارة تم إصلاحها).
-                out.Put(d, block == 0 ? kTamma : kYatimmu);
-                out.Put(d, " ", 1);
-                if (!(r.flags4 & WF4_FRONTED_VERB)) {
-                    // A suffix turns the verbal noun's final ة into ت (كتابتها).
-                    const std::size_t k = std::strlen(noun);
-                    const bool taMarbuta = k > 0 && Byte(noun + k - 1) == ar::kTaMarbuta;
-                    out.Put(d, noun, taMarbuta ? k - 1 : k);
-                    if (taMarbuta) out.PutChar(d, static_cast<char>(ar::kTa));
-                    out.Put(d, AttachedPronounOfAgreement(c));
-                } else {
-                    out.Put(d, noun);
-                }
-                c.genStateB = 0;
-                return;
+                WriteTammaPassive(c, r, block, noun, out, d);
+                return false;
             }
         }
     } else {
@@ -365,11 +396,18 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
             std::size_t k = 0;
             while (p[k] && !IsDigitChar(Byte(p + k))) ++k;
             out.Put(d, p, k);
-            return;
+            return false;
         }
         offset = g >= 0 && g <= 1 && n >= 0 && n <= 2 ? data::kImperativeOffset + 57 * g + 19 * n : -1;
     }
-    c.genStateB = 0;
+    *patternOffset = offset;
+    return true;
+}
+
+// Writes the verb's text in the pattern at offset: a leading particle first,
+// then the stem in the pattern and the words after it.
+void WriteConjugated(EngineContext& c, int w, char cls, int offset, const OutText& out, char* d) {
+    WordRecord& r = c.words[w];
     // The form as written: formLength bytes for a class-'8' word, else the whole translation.
     char text[kWorkBlockSize];
     {
@@ -412,6 +450,27 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
         if (IsDigitChar(Byte(restEnd)) && std::strlen(restEnd) > 4) restEnd += std::strlen(restEnd) - 4;
         out.Put(d, rest, static_cast<std::size_t>(restEnd - rest));
     }
+}
+
+}  // namespace
+
+void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
+    if (size == 0 || !IsRecordIndex(w)) return;
+    const OutText out = OutText::Block(d, size);
+    d[0] = '\0';
+    WordRecord& r = c.words[w];
+    const char cls = Cls(c, w), sub = Sub(c, w);
+    PickClassEightForm(c, w, cls, sub);
+    FillTakesObliqueEnding(c, w);
+    AgreeWithSubjectRun(c, w, cls);
+    const int before = gen::Prev(c, w);
+    ShareAgreement(c, w, sub, before);
+    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+    CheckImperative(c, w, cls, before, neutral);
+    int offset = -1;
+    if (!ChoosePatternOffset(c, w, before, neutral, out, d, &offset)) return;
+    c.genStateB = 0;
+    WriteConjugated(c, w, cls, offset, out, d);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
 namespace engine {

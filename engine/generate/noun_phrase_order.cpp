@@ -5,7 +5,7 @@
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
 

@@ -14,7 +14,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
 namespace engine {

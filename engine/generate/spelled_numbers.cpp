@@ -6,7 +6,7 @@
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
 #include "tokenise/chain.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

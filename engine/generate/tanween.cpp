@@ -7,7 +7,7 @@
 #include "generate/output_text.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 

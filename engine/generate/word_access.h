@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "tokenise/predicates.h"
 
 namespace engine::gen {

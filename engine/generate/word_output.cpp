@@ -18,7 +18,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {

@@ -6,9 +6,10 @@
 
 #include "common/data_constants.h"
 #include "common/scramble.h"
+#include "instance/global_blocks.h"
 #include "sornvamber.h"
 #include "platform/paths.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 namespace {

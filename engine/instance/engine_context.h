@@ -28,7 +28,7 @@
 
 #include "platform/handles.h"
 #include "sornvamber.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 
@@ -215,10 +215,22 @@ struct EngineContext {
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 
-    // Tests put a stand-in for the analysis of a chunk here; null in real use.
+    // The stages after tokenising: analysis, transfer and generation of the
+    // chunk at sentenceHead, returning where its Arabic was written (null when
+    // it did not fit). The sentence driver puts them here before it
+    // tokenises; the tokeniser hands each chunk, and the number phrases their
+    // nested text, to them through this.
+    char* (*translateChunk)(EngineContext& context, int mode);
+    // Tests and tools put a stand-in for the stages of a chunk here (it may
+    // call translateChunk itself); null in real use.
     char* (*analyseHook)(EngineContext& context, int mode);
 };
 
 static_assert(std::is_trivially_destructible_v<EngineContext>);
+
+// A record of the current sentence that is neither its head nor its end record.
+inline bool IsSentenceWord(const EngineContext& context, int r) {
+    return IsRecordIndex(r) && r != context.sentenceHead && context.words[r].next != -1;
+}
 
 }  // namespace engine

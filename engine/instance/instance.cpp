@@ -3,9 +3,10 @@
 #include <cstring>
 #include <new>
 
+#include "instance/global_blocks.h"
 #include "sornvamber.h"
 #include "instance/instance_lock.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

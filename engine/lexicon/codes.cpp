@@ -4,7 +4,7 @@
 
 #include "instance/data_files.h"
 #include "instance/engine_context.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {
@@ -28,6 +28,11 @@ const WordRecord* RecordAt(const EngineContext& context, int word) {
 }
 
 }  // namespace
+
+char FeatureChar(const char* features, int k) {
+    if (features == nullptr || k < 0 || strnlen(features, size_t(k) + 1) <= size_t(k)) return 0;
+    return features[k];
+}
 
 const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index) {
     int32_t entry = 0;

@@ -47,6 +47,9 @@ const char* SunLetterSet(const EngineContext& context);
 // most that a reader of a grammar record or table at p may read.
 int32_t ImageRoomFrom(const EngineContext& context, const uint8_t* p);
 
+// Feature k of a FeatureString; 0 past its end (or for none).
+char FeatureChar(const char* features, int k);
+
 // Feature 0 of the word's FeatureString.
 char FirstFeatureChar(const EngineContext& context, int word);
 

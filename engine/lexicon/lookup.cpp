@@ -10,7 +10,7 @@
 #include "instance/instance_lock.h"
 #include "lexicon/user_dictionaries.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 namespace {

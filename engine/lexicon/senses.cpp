@@ -11,9 +11,7 @@
 #include "lexicon/user_dictionaries.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "tokenise/chain.h"
-#include "tokenise/predicates.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {
@@ -261,7 +259,7 @@ bool ClassTakesAlternatives(const WordRecord& w) {
 void FillAlternative(EngineContext& context, int k, int r, const Sense& sense) {
     const WordRecord& w = context.words[k];
     WordRecord& alt = context.words[r];
-    RecordReset(context, r);
+    ResetStageFields(alt);
     alt.sourceText = w.sourceText;
     alt.flags = w.flags;
     alt.flags2 = w.flags2;
@@ -351,6 +349,14 @@ bool EntryArea(const EngineContext& context, const char** begin, const char** en
     return *begin < *end;
 }
 
+
+std::string_view ComparativeForm(const char* text) {
+    const char* p = text ? std::strchr(text, '%') : nullptr;
+    if (p == nullptr) return {};
+    ++p;
+    const char* e = std::strchr(p, '&');
+    return {p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)};
+}
 
 int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
     WordRecord* w = Record(context, word);
@@ -515,7 +521,7 @@ int BuildAlternativeSenses(EngineContext& context, int k) {
 
         const auto* source = reinterpret_cast<const unsigned char*>(w.sourceText);
         if ((w.flags & WF_CAPITAL) && source != nullptr && (source[0] & 0x20) &&
-            !(ClassOf(w) == '1' && PrevWordHasCategory(context, k, 'C', 0, 0, 0))) {
+            !(ClassOf(w) == '1' && IsSentenceWord(context, w.prev) && ClassOf(context.words[w.prev]) == 'C')) {
             const int name = WalkAlternatives(context, k + 1, [&](int r) {
                 const char* code = context.words[r].code;
                 return code != nullptr && code[0] == '1' && (code[1] == '2' || code[1] == '3');

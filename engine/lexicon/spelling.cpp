@@ -9,12 +9,10 @@
 #include "lexicon/lookup.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "lexicon/user_dictionaries.h"
-#include "tokenise/multiword.h"
-#include "tokenise/predicates.h"
-#include "tokenise/record_fill.h"
-#include "tokenise/word_record.h"
+#include "lexicon/entry_walks.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -11,10 +11,11 @@
 #include "common/scramble.h"
 #include "instance/data_files.h"
 #include "instance/engine_context.h"
+#include "instance/global_blocks.h"
 #include "instance/instance_lock.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 namespace {

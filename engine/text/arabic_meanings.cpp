@@ -10,18 +10,19 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analyse.h"
 #include "generate/agreement.h"
 #include "generate/pronoun_forms.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "lexicon/codes.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
 #include "lexicon/user_dictionaries.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
+#include "text/sentence_driver.h"
 #include "tokenise/chain.h"
 #include "lexicon/spelling.h"
 #include "tokenise/multiword.h"
@@ -123,7 +124,8 @@ void ListEntry(EngineContext& c, const EntryTexts& e, const Search& s, std::uint
     c.sentenceMarks[2] = '3';
     c.sentenceMarks[3] = FeatureChar(w.features, 5);
     c.genStateA = 1;
-    char* text = AnalyseSentence(c, kAnalyseOneWord);
+    UseSentenceStages(c);
+    char* text = TranslateChunk(c, kAnalyseOneWord);
     if (text == nullptr) return;
     std::size_t n = std::strlen(text);
     if (n > 0 && text[n - 1] == ' ') --n;

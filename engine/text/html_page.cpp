@@ -13,7 +13,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "text/translate_all.h"
 
 namespace engine {

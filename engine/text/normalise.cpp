@@ -9,7 +9,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "text/replace_words.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

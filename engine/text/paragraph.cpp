@@ -11,9 +11,10 @@
 #include "platform/cp1256.h"
 #include "platform/handles.h"
 #include "text/normalise.h"
+#include "text/sentence_driver.h"
 #include "text/sentence_output.h"
 #include "text/sentence_split.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/tokeniser.h"
 
 namespace engine {
@@ -304,6 +305,7 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     c.workBuffer = sentenceBuffer.get() + kLeadBytes;
     c.options = flags;
     c.tokeniserDepth = 0;
+    UseSentenceStages(c);
     const PreferenceFiles preferences(c);
 
     NormaliseParagraph(c, paragraph, work);

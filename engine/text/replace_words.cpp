@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/lookup_order.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

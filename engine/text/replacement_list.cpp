@@ -4,11 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "instance/global_blocks.h"
 #include "sornvamber.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
 #include "platform/handles.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

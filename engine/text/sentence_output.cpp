@@ -4,7 +4,7 @@
 
 #include "instance/engine_context.h"
 #include "text/replace_words.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

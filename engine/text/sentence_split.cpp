@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "instance/engine_context.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/token_class.h"
 
 namespace engine {

@@ -2,10 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lexicon/vowel_marks.h"
 #include "sornvamber.h"
 #include "platform/cp1256.h"
 #include "platform/handles.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 using namespace engine;
 
@@ -22,9 +23,7 @@ extern "C" {
 
 TD_API int TD_Convert(const char* text, char** output, int32_t) {
     if (!text || !output || !*output) return 0;
-    char* out = *output;
-    for (const char* p = text; *p; ++p)
-        if (!plat::IsVowelMark1256(static_cast<unsigned char>(*p))) *out++ = *p;
+    CopyWithoutVowelMarks(text, *output);
     return 0;
 }
 

@@ -6,11 +6,12 @@
 #include <new>
 #include <vector>
 
+#include "instance/global_blocks.h"
 #include "platform/folders.h"
 #include "platform/handles.h"
 #include "platform/paths.h"
 #include "text/replace_words.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 

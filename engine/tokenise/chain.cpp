@@ -8,7 +8,7 @@
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {
@@ -36,29 +36,7 @@ bool SameHeadword(const char* x, const char* y) {
 }  // namespace
 
 void RecordReset(EngineContext& context, int index) {
-    if (!Valid(index)) return;
-    WordRecord& w = context.words[index];
-    w.readingCount = 0;
-    w.generationLink = 0;
-    w.detachedRun = 0;
-    w.detachedEnd = 0;
-    w.refIndex = 0;
-    w.replacementRecord = 0;
-    w.alternativesHead = 0;
-    w.clauseField1 = 0;
-    w.clauseField2 = 0;
-    w.clauseField3 = 0;
-    w.phraseLink = 0;
-    w.stackValue = 0;
-    w.formKind = 0;
-    // Side links: a reused record must not carry a stale run into generation.
-    w.nameLink = 0;
-    w.subjectRun = 0;
-    w.possessiveLink = 0;
-    w.adverbRun = 0;
-    w.nameRunTail = 0;
-    w.compoundTail = 0;
-    w.asideRun = 0;
+    if (Valid(index)) ResetStageFields(context.words[index]);
 }
 
 int ChainChooseReading(EngineContext& context, int keep, int first, int last) {

@@ -12,9 +12,7 @@ namespace engine {
 
 struct EngineContext;
 
-// Clears the fields that stages set on a word (reading count, the run and side
-// links, refIndex, replacementRecord, alternativesHead, the clause fields,
-// phraseLink, stackValue, formKind); text, code, flags and links stay.
+// ResetStageFields on the record at index; an index outside the array is ignored.
 void RecordReset(EngineContext& context, int index);
 
 // Keeps one reading of the ReadingGroup first..last and links it in place of

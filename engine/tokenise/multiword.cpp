@@ -6,16 +6,17 @@
 #include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/multiword_accept.h"
 #include "tokenise/predicates.h"
 #include "tokenise/record_fill.h"
 #include "tokenise/token_class.h"
 #include "tokenise/tokeniser.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {
@@ -189,25 +190,46 @@ class SiblingWalk {
     std::size_t star_;
 };
 
-// The gap of a gap entry tried by MatchEntryText: its matched length, 0 when
-// the gap is refused, or -1 when the entry is to be tried as a plain headword.
-int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char** codeRef, int r, int groupStart) {
+// The words of a gap entry as they stand in the text: the entry, its '*' at
+// k bytes, and the words after the '*' (rest, restLength bytes), found in the
+// text at found and ending at restEnd.
+struct GapEntryWords {
     EntryTexts e;
-    if (!ReadEntry(c, *entryRef, e)) return -1;
-    const char* h = e.headword;
+    const char* h = nullptr;
+    std::size_t k = 0;
+    const char* rest = nullptr;
+    std::size_t restLength = 0;
+    char* found = nullptr;
+    char* restEnd = nullptr;
+};
+
+// Steps a and b: the entry's words before its '*' open the text and the words
+// after it follow; a longer sibling whose extra words stand just before them
+// takes over (*entryRef moves to it). False when the entry is to be tried as a
+// plain headword.
+bool MatchGapWords(EngineContext& c, char* t, const char** entryRef, GapEntryWords& g) {
+    EntryTexts& e = g.e;
+    if (!ReadEntry(c, *entryRef, e)) return false;
+    const char*& h = g.h;
+    h = e.headword;
     const char* star = std::strchr(h, '*');
-    if (star == nullptr) return -1;
+    if (star == nullptr) return false;
     const std::size_t k = static_cast<std::size_t>(star - h);
+    g.k = k;
     const std::size_t tl = std::strlen(t);
-    if (k == 0 || tl < k || t[k - 1] != ' ' || !EqualFolded(t, h, k)) return -1;
+    if (k == 0 || tl < k || t[k - 1] != ' ' || !EqualFolded(t, h, k)) return false;
 
     // a. The words after the '*', or the end of the text.
-    const char* rest = star + 1;
-    std::size_t restLength = std::strlen(rest);
-    char* found = restLength == 0 ? t + tl : const_cast<char*>(FindHeadwordRest(t + k, rest));
-    if (found == nullptr) return -1;
-    char* restEnd = found + restLength;
-    if (!(IsWordEnd(c, *restEnd) || *restEnd == '-')) return -1;
+    const char*& rest = g.rest;
+    rest = star + 1;
+    std::size_t& restLength = g.restLength;
+    restLength = std::strlen(rest);
+    char*& found = g.found;
+    found = restLength == 0 ? t + tl : const_cast<char*>(FindHeadwordRest(t + k, rest));
+    if (found == nullptr) return false;
+    g.restEnd = found + restLength;
+    const char* restEnd = g.restEnd;
+    if (!(IsWordEnd(c, *restEnd) || *restEnd == '-')) return false;
 
     // b. A longer sibling whose extra words stand just before the rest takes over.
     std::size_t best = std::strlen(h);
@@ -228,24 +250,15 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
         restLength += m;
         best = n;
     }
-    *codeRef = e.code;
-    const char* code = e.code;
+    return true;
+}
 
-    // c. The words before the entry must allow it.
-    if (!AcceptMultiWordEntry(c, *entryRef, r, groupStart)) return -1;
-
-    // d. The gap, and the refusals before its nested call.
-    const int gapKind = GapKindOf(c, code);
-    const char cls = ClassOf(code), sub = SubOf(code);
-    char* gap = t + k;
-    if ((cls == '8' && sub != '0') || cls == '2')
-        while (gap < found && *gap == ' ') ++gap;
+// Step d: the refusals before the gap's nested call (the text is cut at the
+// end of the gap); question tells whether the whole text held '?'.
+bool GapRefused(EngineContext& c, int r, const char* h, const char* gap, char cls, char sub, bool question) {
     const int R1 = r - 1;
     const WordRecord* w1 = IsRecordIndex(R1) ? &c.words[R1] : nullptr;
     const char* f1 = w1 != nullptr ? w1->features : nullptr;
-    const bool question = std::strchr(t, '?') != nullptr;
-    const char cut = *found;
-    *found = '\0';
     bool refused = false;
     if (cls == '8' && sub == '3' && w1 != nullptr)
         refused = w1->next != -1 && FeatureChar(f1, 7) != '8' && ClassOf(w1->code) != '1';
@@ -256,15 +269,11 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
         refused = nounComma || pronoun || question;
     }
     if (cls == '8' && sub == 'H' && !TimeNumberGapTest(c, gap, h)) refused = true;
-    GapCopy copy;
-    char* fresh = refused ? nullptr : FreshText(c);
-    if (refused || fresh == nullptr || !copy.Keep(gap, static_cast<std::size_t>(found - gap))) {
-        *found = cut;
-        return -1;
-    }
+    return refused;
+}
 
-    // e. The nested call's context.
-    const GapSaved saved(c, r);
+// Step e: the context of the nested call, which writes its Arabic at fresh.
+void EnterGap(EngineContext& c, int r, const char* code, char cls, char sub, char* fresh) {
     c.outCursor = fresh;
     c.sentenceStart = 0;
     c.nextFreeRecord = r + 1;
@@ -286,49 +295,51 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
     }
     c.outerHead = c.sentenceHead;
     c.outerWord = r;
+}
 
-    // f. The gap on its own.
-    const int gapLength = static_cast<int>(found - gap);
-    int remaining = gapLength;
-    char* result = TokeniseSentence(c, gap, 2, code, gapKind, &remaining, 0);
+// The record as the tokeniser will find it again (the placeholder goes).
+void RestoreGapRecord(EngineContext& c, int r, const GapSaved& saved) {
+    WordRecord& w = c.words[r];
+    w.code = saved.record.code;
+    w.sourceText = saved.record.sourceText;
+    w.currentText = saved.record.currentText;
+    w.features = saved.record.features;
+}
 
-    // The record as the tokeniser will find it again (the placeholder goes).
-    const auto restoreRecord = [&] {
-        WordRecord& w = c.words[r];
-        w.code = saved.record.code;
-        w.sourceText = saved.record.sourceText;
-        w.currentText = saved.record.currentText;
-        w.features = saved.record.features;
-    };
-    if (result == nullptr) {
-        // i. The nested call failed.
-        std::memcpy(c.agreement + 3, saved.agreement + 3, 3);
-        c.outerHead = saved.outerHead;
-        c.outerWord = saved.outerWord;
-        c.gapSubjectRecord = 0;
-        c.outCursor = saved.outCursor;
-        copy.Restore();
-        c.scratchCursor = saved.scratchCursor;
-        c.sentenceStart = saved.sentenceStart;
-        *found = cut;
-        TakeGapAgreement(c);
-        if (gapKind != 0) c.sentenceHead = saved.sentenceHead;
-        c.nextFreeRecord = saved.nextFreeRecord;
-        restoreRecord();
-        return -1;
-    }
+// The gap's text, as long as the nested call had it and what it left of it.
+struct NestedGap {
+    char* text;
+    int length;
+    int remaining;
+    int kind;
+};
 
-    // g. The gap's Arabic.
+// Step i: the nested call failed; the context and the text are as they were.
+void LeaveFailedGap(EngineContext& c, int r, const GapSaved& saved, const GapCopy& copy, const NestedGap& nested,
+                    char* found, char cut) {
+    std::memcpy(c.agreement + 3, saved.agreement + 3, 3);
+    c.outerHead = saved.outerHead;
+    c.outerWord = saved.outerWord;
     c.gapSubjectRecord = 0;
-    if (std::memchr(gap, ',', static_cast<std::size_t>(gapLength)) != nullptr && !EndsWithStar(h))
-        remaining = gapLength;
-    c.scratchCursor = saved.scratchCursor;
     c.outCursor = saved.outCursor;
+    copy.Restore();
+    c.scratchCursor = saved.scratchCursor;
     c.sentenceStart = saved.sentenceStart;
-    c.nextFreeRecord = saved.nextFreeRecord;
-    TakeGapAgreement(c);
     *found = cut;
-    restoreRecord();
+    TakeGapAgreement(c);
+    if (nested.kind != 0) c.sentenceHead = saved.sentenceHead;
+    c.nextFreeRecord = saved.nextFreeRecord;
+    RestoreGapRecord(c, r, saved);
+}
+
+// Steps g (its end) and h: the gap's Arabic kept on the record, or the gap
+// refused (0, or -1 when its Arabic is too long for the entry's translation)
+// with the context as it was; else the text the entry and its gap cover.
+int KeepGapArabic(EngineContext& c, const char* t, int r, const GapEntryWords& g, const GapSaved& saved,
+                  const GapCopy& copy, const NestedGap& nested, char cls, const char* result) {
+    const EntryTexts& e = g.e;
+    const char* h = g.h;
+    const char* gap = nested.text;
     const auto refuse = [&](int answer) {
         if (FitsCallerOutput(c, saved.scratchCursor, 1)) saved.scratchCursor[0] = '\0';
         c.scratchCursor = saved.scratchCursor;
@@ -344,8 +355,8 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
     if (std::strlen(e.translation) + n >= kGapTranslationLimit) return refuse(-1);
     if (n > 0 && result[n - 1] == ' ') --n;
     // h. What the nested call consumed.
-    const bool nothingConsumed = gapKind != 0 && remaining == gapLength;
-    const bool leftOver = gapKind != 0 && remaining > 0 && !EndsWithStar(h);
+    const bool nothingConsumed = nested.kind != 0 && nested.remaining == nested.length;
+    const bool leftOver = nested.kind != 0 && nested.remaining > 0 && !EndsWithStar(h);
     if (n == 0 || nothingConsumed || leftOver) return refuse(0);
     if (!KeepGapText(c, r, result, n)) return refuse(0);
     WordRecord& w = c.words[r];
@@ -353,7 +364,7 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
     w.gapCode = c.gapCode;
     w.gapValue1 = c.gapValue1;
     w.gapValue2 = c.gapValue2;
-    const char* trimmedEnd = gap + gapLength;
+    const char* trimmedEnd = gap + nested.length;
     while (trimmedEnd > gap && trimmedEnd[-1] == ' ') --trimmedEnd;
     const bool words = std::memchr(gap, ' ', static_cast<std::size_t>(trimmedEnd - gap)) != nullptr;
     if (ClassOf(c.gapCode) == '7' && SubOf(c.gapCode) != '0' && words && cls == '2') {
@@ -362,8 +373,8 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
         w.gapValue2 = 0;
     }
     std::memcpy(c.agreement, saved.agreement, sizeof saved.agreement);
-    int matched = static_cast<int>(restEnd - t);
-    if (gapKind > 0) matched -= remaining;
+    int matched = static_cast<int>(g.restEnd - t);
+    if (nested.kind > 0) matched -= nested.remaining;
     if (EqualFolded(t, "last ", 5)) {
         const int before = c.words[r].prev;
         const bool auxiliary = IsRecordIndex(before) && before != c.sentenceHead &&
@@ -372,6 +383,63 @@ int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char**
         if (auxiliary && ClassOf(w.gapCode) == '1' && f7 != '0' && f7 != '\0') return 0;
     }
     return matched > 0 ? matched : 0;
+}
+
+// The gap of a gap entry tried by MatchEntryText: its matched length, 0 when
+// the gap is refused, or -1 when the entry is to be tried as a plain headword.
+int MatchGapEntry(EngineContext& c, char* t, const char** entryRef, const char** codeRef, int r, int groupStart) {
+    GapEntryWords g;
+    if (!MatchGapWords(c, t, entryRef, g)) return -1;
+    char* found = g.found;
+    *codeRef = g.e.code;
+    const char* code = g.e.code;
+
+    // c. The words before the entry must allow it.
+    if (!AcceptMultiWordEntry(c, *entryRef, r, groupStart)) return -1;
+
+    // d. The gap, and the refusals before its nested call.
+    const int gapKind = GapKindOf(c, code);
+    const char cls = ClassOf(code), sub = SubOf(code);
+    char* gap = t + g.k;
+    if ((cls == '8' && sub != '0') || cls == '2')
+        while (gap < found && *gap == ' ') ++gap;
+    const bool question = std::strchr(t, '?') != nullptr;
+    const char cut = *found;
+    *found = '\0';
+    const bool refused = GapRefused(c, r, g.h, gap, cls, sub, question);
+    GapCopy copy;
+    char* fresh = refused ? nullptr : FreshText(c);
+    if (refused || fresh == nullptr || !copy.Keep(gap, static_cast<std::size_t>(found - gap))) {
+        *found = cut;
+        return -1;
+    }
+
+    // e. The nested call's context.
+    const GapSaved saved(c, r);
+    EnterGap(c, r, code, cls, sub, fresh);
+
+    // f. The gap on its own.
+    const int gapLength = static_cast<int>(found - gap);
+    NestedGap nested{gap, gapLength, gapLength, gapKind};
+    char* result = TokeniseSentence(c, gap, 2, code, gapKind, &nested.remaining, 0);
+    if (result == nullptr) {
+        // i. The nested call failed.
+        LeaveFailedGap(c, r, saved, copy, nested, found, cut);
+        return -1;
+    }
+
+    // g. The gap's Arabic.
+    c.gapSubjectRecord = 0;
+    if (std::memchr(gap, ',', static_cast<std::size_t>(gapLength)) != nullptr && !EndsWithStar(g.h))
+        nested.remaining = gapLength;
+    c.scratchCursor = saved.scratchCursor;
+    c.outCursor = saved.outCursor;
+    c.sentenceStart = saved.sentenceStart;
+    c.nextFreeRecord = saved.nextFreeRecord;
+    TakeGapAgreement(c);
+    *found = cut;
+    RestoreGapRecord(c, r, saved);
+    return KeepGapArabic(c, t, r, g, saved, copy, nested, cls, result);
 }
 
 // Step 6: a plural ending after the headword.

@@ -8,7 +8,7 @@
 #include "lexicon/lookup.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -8,19 +8,15 @@
 #include "lexicon/senses.h"
 #include "sornvamber.h"
 #include "platform/cp1256.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {
 
 const WordRecord* At(const EngineContext& context, int r) {
     return IsRecordIndex(r) ? &context.words[r] : nullptr;
-}
-// A record of the sentence that is neither its head nor its end record.
-bool IsWord(const EngineContext& context, int r) {
-    return IsRecordIndex(r) && r != context.sentenceHead && context.words[r].next != -1;
 }
 bool IsEnd(const EngineContext& context, int r) {
     return IsRecordIndex(r) && context.words[r].next == -1;
@@ -29,12 +25,12 @@ bool IsEnd(const EngineContext& context, int r) {
 int PrevWord(const EngineContext& context, int r) {
     if (!IsRecordIndex(r)) return -1;
     const int p = context.words[r].prev;
-    return IsWord(context, p) ? p : -1;
+    return IsSentenceWord(context, p) ? p : -1;
 }
 int NextWord(const EngineContext& context, int r) {
     if (!IsRecordIndex(r)) return -1;
     const int n = context.words[r].next;
-    return IsWord(context, n) ? n : -1;
+    return IsSentenceWord(context, n) ? n : -1;
 }
 char ClassOf(const EngineContext& context, int r) {
     const WordRecord* w = At(context, r);
@@ -78,11 +74,6 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
 }
 
 }  // namespace
-
-char FeatureChar(const char* features, int k) {
-    if (features == nullptr || k < 0 || strnlen(features, size_t(k) + 1) <= size_t(k)) return 0;
-    return features[k];
-}
 
 bool LookUpWord(EngineContext& context, const char* word, std::size_t length, EntryTexts* entry) {
     char token[kWordTokenBuffer];
@@ -137,7 +128,7 @@ int FindReadingOfClass(const EngineContext& context, int word, char cls, int pos
     // alternative senses lie between them in record order, so the walk
     // follows the links rather than the record indexes.
     int r = word;
-    for (int i = 0; i < count && IsWord(context, r) && context.words[r].code != nullptr; ++i) {
+    for (int i = 0; i < count && IsSentenceWord(context, r) && context.words[r].code != nullptr; ++i) {
         const WordRecord& reading = context.words[r];
         if (CategoryMatches(reading.code, reading.features, cls, 0, position, value)) return r;
         r = backwards ? reading.prev : reading.next;
@@ -287,7 +278,7 @@ int FindPrecedingNounOrPronoun(const EngineContext& context, int word, int stop)
     if (!IsRecordIndex(word)) return 0;
     int pronoun = 0;
     int r = context.words[word].prev;
-    for (int steps = 0; IsWord(context, r) && r != stop && r != word && steps < kWordRecordCount; ++steps) {
+    for (int steps = 0; IsSentenceWord(context, r) && r != stop && r != word && steps < kWordRecordCount; ++steps) {
         if (IsNounLikeWord(context, r)) return r;
         if (pronoun == 0 && ClassOf(context, r) == '7') pronoun = r;
         r = context.words[r].prev;
@@ -370,14 +361,14 @@ void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
     int a = word;
     // Every step moves forward along the chain, so the walk ends; the guard
     // keeps a damaged chain from looping.
-    for (int guard = 0; IsWord(context, a) && guard < kWordRecordCount; ++guard) {
+    for (int guard = 0; IsSentenceWord(context, a) && guard < kWordRecordCount; ++guard) {
         const char kind = WordKindCode(context, a);
         const int first = a;
         const char* oldCode = context.words[a].code;
         const char* oldFeatures = context.words[a].features;
         const char oldForm = FeatureChar(oldFeatures, 5);
         bool again = true;
-        for (int inner = 0; again && IsWord(context, a) && inner < kWordRecordCount; ++inner) {
+        for (int inner = 0; again && IsSentenceWord(context, a) && inner < kWordRecordCount; ++inner) {
             again = false;
             ApplyPreferredSenses(context, '1', a);
             WordRecord& w = context.words[a];
@@ -434,7 +425,7 @@ void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
 }
 
 void MarkNounGroup(EngineContext& context, int start) {
-    if (!IsWord(context, start) || ClassOf(context, start) == '2') return;
+    if (!IsSentenceWord(context, start) || ClassOf(context, start) == '2') return;
     const bool afterPreposition4 = PrevWordHasCategory(context, start, '5', '4', 0, 0);
     context.words[start].flags |= WF_NOUN_GROUP;
     int head = ClassOf(context, start) == '1' ? start : -1;
@@ -443,7 +434,7 @@ void MarkNounGroup(EngineContext& context, int start) {
         if (head >= 0) context.words[head].flags &= ~WF_NOUN_GROUP;
     };
     int r = context.words[start].next;
-    for (int steps = 0; IsWord(context, r) && steps < kWordRecordCount; ++steps, r = context.words[r].next) {
+    for (int steps = 0; IsSentenceWord(context, r) && steps < kWordRecordCount; ++steps, r = context.words[r].next) {
         WordRecord& w = context.words[r];
         const char c = ClassOf(context, r);
         if (c == '3' && SubClassOf(context, r) != 'F' && !(w.flags2 & WF2_AMP_FORM)) {
@@ -504,7 +495,7 @@ int YearAsName(EngineContext& context, int word, int previousWord, int nextWord,
     if (year < 1801 || year > 2029) return 0;
     if (testOnly) return 1;
 
-    if (!IsWord(context, previousWord) || !IsWord(context, nextWord)) return 0;
+    if (!IsSentenceWord(context, previousWord) || !IsSentenceWord(context, nextWord)) return 0;
     const char pc = ClassOf(context, previousWord);
     const char ps = SubClassOf(context, previousWord);
     const uint32_t pf = Flags(context, previousWord);

@@ -16,9 +16,6 @@ namespace engine {
 struct EngineContext;
 struct EntryTexts;
 
-// Feature k of a FeatureString; 0 past its end (or for none).
-char FeatureChar(const char* features, int k);
-
 // The main dictionary's entry for the first length bytes of word (looked up as
 // TD_One does, on the open context). False when it is not there.
 bool LookUpWord(EngineContext& context, const char* word, std::size_t length, EntryTexts* entry);

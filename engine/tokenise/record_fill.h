@@ -107,17 +107,4 @@ char NextMergedReading(EngineContext& context, const char* mainEntry, int mainCo
 // no word of an earlier sentence); r's next becomes e.
 void LinkEndRecord(EngineContext& context, int r, int e);
 
-// The entry stored just before entry (its headword) inside the image, or null.
-const char* PreviousEntry(const EngineContext& context, const char* entry);
-// The reading before entry: the entry before it when it has the same headword
-// (ASCII case folded), else null. The walks over a word's siblings, which
-// differ in their headwords, step with PreviousEntry.
-const char* PreviousReading(const EngineContext& context, const char* entry);
-bool SameHeadword(const char* a, const char* b);
-// The word's own last reading: the last of its siblings (LastHomographEntry)
-// whose headword is the word's own, so a longer sibling ("happy birthday"
-// after "happy") never stands for the word. `entry` itself when it has no
-// later reading; null when entry cannot be read.
-const char* LastOwnReading(const EngineContext& context, const char* entry);
-
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "platform/cp1256.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@ namespace engine {
 struct EngineContext;
 
 // Each chunk handed to analysis gets one of the mode bits kAnalyseClauseCut,
-// kAnalyseRecordLimit or kAnalyseEndOfText (analysis/analyse.h) added.
+// kAnalyseRecordLimit or kAnalyseEndOfText (common/chunk_modes.h) added.
 // More than this many records used lets a preposition start a new chunk.
 inline constexpr int kPrepositionCutAfter = 225;
 

@@ -12,7 +12,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "tokenise/chain.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
 namespace engine::xfer {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "generate/adjective_forms.h"
+#include "lexicon/senses.h"
 #include "transfer/chain_words.h"
 
 namespace engine {

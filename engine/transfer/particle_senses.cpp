@@ -1,4 +1,5 @@
 // Senses of particles and of words next to names.
+#include "lexicon/codes.h"
 #include "transfer/chain_words.h"
 #include "transfer/sense_passes.h"
 

@@ -10,6 +10,7 @@
 
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
+#include "lexicon/vowel_marks.h"
 #include "sornvamber.h"
 #include "transfer/chain_words.h"
 #include "transfer/sense_passes.h"
@@ -35,8 +36,7 @@ std::string Bare(std::string_view text) {
     text = text.substr(0, FirstDigitIndex(std::string(text).c_str()));
     std::string in(text);
     std::string out(in.size() + 1, '\0');
-    char* p = out.data();
-    TD_Convert(in.c_str(), &p, 0);
+    CopyWithoutVowelMarks(in.c_str(), out.data());
     out.resize(std::strlen(out.c_str()));
     return out;
 }

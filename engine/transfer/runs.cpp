@@ -1,6 +1,6 @@
 #include "transfer/runs.h"
 
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
 
 namespace engine {

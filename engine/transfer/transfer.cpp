@@ -1,6 +1,5 @@
 #include "transfer/transfer.h"
 
-#include "generate/generate.h"
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
@@ -59,7 +58,7 @@ constexpr TransferPass kPasses[kTransferPassCount] = {
     {"MoveVerbAfterAuxiliary", MoveVerbAfterAuxiliary, C::Always},
 };
 
-constexpr TransferSteps kSteps = {kPasses, kTransferPassCount, GenerateArabic};
+constexpr TransferSteps kSteps = {kPasses, kTransferPassCount};
 
 char ClassOf(const WordRecord& w) { return w.code ? w.code[0] : '\0'; }
 
@@ -98,17 +97,17 @@ bool Runs(const EngineContext& c, TransferCondition condition, bool standDown) {
 const TransferPass* TransferPasses() { return kPasses; }
 const TransferSteps& DefaultTransferSteps() { return kSteps; }
 
-char* RunTransferPasses(EngineContext& c, int) { return RunTransferPassesWith(c, kSteps); }
+bool RunTransferPasses(EngineContext& c) { return RunTransferPassesWith(c, kSteps); }
 
-char* RunTransferPassesWith(EngineContext& c, const TransferSteps& steps) {
-    if (!IsRecordIndex(c.sentenceHead)) return nullptr;
+bool RunTransferPassesWith(EngineContext& c, const TransferSteps& steps) {
+    if (!IsRecordIndex(c.sentenceHead)) return false;
     ClearSentenceStartUnlessVerbFirst(c);
     const bool standDown = (c.options & TD_PARA_ALTERNATIVES) != 0 || HasPreferenceFile(c);
     for (int i = 0; i < steps.passCount; ++i) {
         const TransferPass& p = steps.passes[i];
         if (p.run != nullptr && Runs(c, p.condition, standDown)) p.run(c);
     }
-    return steps.generate(c, 0, 0);
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Transfer of one analysed sentence: the fixed sequence of transfer passes
-// that restructure the SentenceChain for Arabic, then generation.
+// that restructure the SentenceChain for Arabic. Generation follows in the
+// sentence driver.
 #pragma once
 
 namespace engine {
@@ -27,19 +28,18 @@ inline constexpr int kTransferPassCount = 36;
 // The fixed table, in the order RunTransferPasses runs it.
 const TransferPass* TransferPasses();
 
+// The passes transfer runs, replaceable for tests of their order.
 struct TransferSteps {
     const TransferPass* passes;
     int passCount;
-    char* (*generate)(EngineContext& context, int mode, int unused);
 };
 const TransferSteps& DefaultTransferSteps();
 
 // Clears sentenceStart for a top-level sentence that does not open with a
-// verb (or with '"' before a verb), runs the passes and returns what
-// GenerateArabic(context, 0, 0) returns: outCursor, after whose text the
-// sentence was written, or null when the output bound stopped generation.
-// lastWord is not read.
-char* RunTransferPasses(EngineContext& context, int lastWord);
-char* RunTransferPassesWith(EngineContext& context, const TransferSteps& steps);
+// verb (or with '"' before a verb) and runs the passes. False, with nothing
+// done, when there is no sentence (sentenceHead outside the records): then
+// nothing is to be generated either.
+bool RunTransferPasses(EngineContext& context);
+bool RunTransferPassesWith(EngineContext& context, const TransferSteps& steps);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "lexicon/codes.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "transfer/comparison.h"
 #include "transfer/word_rule_step.h"
 

@@ -4,7 +4,7 @@
 
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/proper_names.h"
 #include "transfer/word_rule_step.h"
 #include "transfer/word_rules.h"

@@ -1,7 +1,7 @@
 // The sub-rules that the word rule pass calls for the visited word.
 #include <cstring>
 
-#include "generate/noun_agreement.h"
+#include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
 #include "transfer/word_rules.h"
 

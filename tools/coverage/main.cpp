@@ -18,7 +18,7 @@
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "sornvamber.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace {
 

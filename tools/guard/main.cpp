@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyse.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
-#include "tokenise/word_record.h"
+#include "text/sentence_driver.h"
+#include "common/word_record.h"
 
 namespace {
 
@@ -97,9 +97,9 @@ void MarkWritten(const EngineContext& c, int r, std::vector<char>& seen, int dep
 }
 
 char* GuardChunk(EngineContext& c, int mode) {
-    if (c.gapMode != 0 || !engine::IsRecordIndex(c.sentenceHead)) return engine::AnalyseSentence(c, mode, 0);
+    if (c.gapMode != 0 || !engine::IsRecordIndex(c.sentenceHead)) return engine::TranslateChunk(c, mode);
     const std::vector<Word> words = WordsOf(c);
-    char* end = engine::AnalyseSentence(c, mode, 0);
+    char* end = engine::TranslateChunk(c, mode);
     std::vector<char> seen(engine::kWordRecordCount, 0);
     for (int r = 1; r < engine::kChainRecordLimit; ++r)
         if (c.words[r].flags4 & engine::WF4_WRITTEN) MarkWritten(c, r, seen);

@@ -118,8 +118,8 @@ TEST(AnalysisDriver, RunsEveryPassThenHandsOverOnce) {
     calls.clear();
     Chain chain;
     chain.Add("book", "100", "2100");
-    const AnalysisSteps steps{passes, 3, SpyTransfer};
-    EXPECT_EQ(AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps), chain.c->outCursor);
+    const AnalysisSteps steps{passes, 3};
+    EXPECT_EQ(SpyTransfer(*chain.c, AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps)), chain.c->outCursor);
     EXPECT_EQ(next, 2);
     EXPECT_EQ(order[0], 1);
     EXPECT_EQ(order[1], 3);
@@ -130,11 +130,11 @@ TEST(AnalysisDriver, RunsEveryPassThenHandsOverOnce) {
 TEST(AnalysisDriver, EmptyChainAndNoAmbiguity) {
     calls.clear();
     const AnalysisPass pass{"spy", SpyPass};
-    const AnalysisSteps steps{&pass, 1, SpyTransfer};
+    const AnalysisSteps steps{&pass, 1};
     {
         Chain chain;  // head and end record only
         chain.c->ambiguityCount = 1;
-        AnalyseSentenceWith(*chain.c, 0, steps);
+        SpyTransfer(*chain.c, AnalyseSentenceWith(*chain.c, 0, steps));
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"pass", "transfer 0"}));
     calls.clear();
@@ -159,8 +159,8 @@ TEST(AnalysisDriver, PleaseMarksTheWordAndEveryAlternative) {
     chain.c->words[10].next = 11;
     chain.c->words[11].next = -1;
     calls.clear();
-    const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, SpyTransfer};
-    AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps);
+    const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+    SpyTransfer(*chain.c, AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps));
     // The search for the verb after "please" kept the verb reading, now marked as an imperative.
     EXPECT_EQ(chain.Words(), (std::vector<int>{1, verb}));
     EXPECT_TRUE(chain.c->words[verb].flags & WF_IMPERATIVE);
@@ -250,8 +250,8 @@ TEST(AnalysisDriver, TheLoopAlwaysEnds) {
         chain.Add("set", i % 2 ? "200" : "100", "2100", "s", 2);
     }
     calls.clear();
-    const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, SpyTransfer};
-    AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps);
+    const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+    SpyTransfer(*chain.c, AnalyseSentenceWith(*chain.c, kAnalyseEndOfText, steps));
     // The driver leaves one reading of each of the 99 groups, linked to the end record.
     int words = 0;
     for (int r = chain.c->words[0].next; r >= 0 && chain.c->words[r].next != -1 && words <= kWordRecordCount;
@@ -305,8 +305,8 @@ TEST(AnalysisDriver, RandomChainsEndWellFormed) {
         chain.c->gapMode = random() % 4 == 0 ? 255 : 0;
         chain.c->nextChunkCode = random() % 2 ? "200" : nullptr;
         calls.clear();
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, SpyTransfer};
-        AnalyseSentenceWith(*chain.c, static_cast<int>(random() % 0x800), steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        SpyTransfer(*chain.c, AnalyseSentenceWith(*chain.c, static_cast<int>(random() % 0x800), steps));
         EXPECT_EQ(calls.size(), 1u);
         int r = chain.c->words[0].next, steps_ = 0;
         while (r >= 0 && r < kWordRecordCount && chain.c->words[r].next != -1 && steps_ < kWordRecordCount) {

@@ -651,8 +651,8 @@ TEST(AnalysisDriver, TheClauseLoopKeepsOneEntryOfEachAuxiliary) {
     for (const Case& k : cases) {
         chain.Run(k.sentence, [&](EngineContext& c) {
             WriteRuns(c);
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndArabic>};
-            AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+            RecordTransfer<TextAndArabic>(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
             EXPECT_EQ(Handed(), k.handed) << k.sentence;
             EXPECT_TRUE(WellLinked(c));
         });
@@ -664,8 +664,8 @@ TEST(AnalysisDriver, TheIdiomVariantIsChosenOnceBeforeTheLoop) {
     chain.Run("ran light", [](EngineContext& c) {
         Variants v(c, {{kAsk, F24("1", "2")}, {kAsk, F24("2", "2")}});
         c.idiomVariantsDecided = 0;
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndArabic>};
-        AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        RecordTransfer<TextAndArabic>(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
         EXPECT_EQ(v.Chosen(), 2);
         EXPECT_EQ(c.idiomVariantsDecided, 1);
         c.pendingIdiomRecord = 0;
@@ -682,8 +682,8 @@ TEST(AnalysisDriver, RandomSentencesWithAuxiliariesEndWellLinked) {
     LiveChain chain("auxiliary");
     chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
         WriteRuns(c);
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndArabic>};
-        AnalyseSentenceWith(c, mode, steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        RecordTransfer<TextAndArabic>(c, AnalyseSentenceWith(c, mode, steps));
         EXPECT_TRUE(WellLinked(c));
         return RecordChunk(c, mode);
     };

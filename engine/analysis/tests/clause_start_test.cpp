@@ -60,8 +60,8 @@ TEST(ClauseStartRule, TheClauseLoopCallsItAfterAComma) {
     for (const Case& k : kCases) {
         if (k.asDictionaryWord) continue;
         chain.Run(k.sentence, [&](EngineContext& c) {
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
-            AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+            KeepChain(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
             EXPECT_EQ(KeptClass(c, k.group), k.kept) << k.sentence;
             EXPECT_TRUE(WellLinked(c));
         });
@@ -77,8 +77,8 @@ TEST(ClauseStartRule, RandomSentencesThroughTheClauseLoopEndWellLinked) {
     std::mt19937 random(38);
     LiveChain chain("clause");
     chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
-        AnalyseSentenceWith(c, mode, steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        KeepChain(c, AnalyseSentenceWith(c, mode, steps));
         EXPECT_TRUE(WellLinked(c));
         return RecordChunk(c, mode);
     };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/rule_words.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "tokenise/chain.h"
 #include "tokenise/record_fill.h"

@@ -305,8 +305,8 @@ TEST(AnalysisDriver, TheseRulesDecideInTheLoop) {
     for (const Case& k : cases) {
         chain.Run(k.sentence, [&](EngineContext& c) {
             c.theme = k.theme;
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndClass>};
-            AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+            RecordTransfer<TextAndClass>(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
             EXPECT_EQ(Handed(), k.handed) << k.sentence;
             c.theme = nullptr;
         });

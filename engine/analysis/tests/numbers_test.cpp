@@ -12,6 +12,7 @@
 #include "analysis/numbers.h"
 #include "analysis/tests/pass_fixture.h"
 #include "lexicon/lookup.h"
+#include "text/sentence_driver.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
 #include "tokenise/tests/hand_chain.h"
@@ -240,7 +241,7 @@ char* AnalyseWithInsertion(EngineContext& c, int mode) {
     int last = c.words[c.sentenceHead].next;
     for (int steps = 0; c.words[c.words[last].next].next != -1 && steps < 50; ++steps) last = c.words[last].next;
     EXPECT_NE(ChainInsertWord(c, last, "the", 1, 0), 0);
-    return AnalyseSentence(c, mode);
+    return TranslateChunk(c, mode);
 }
 
 TEST(LargeNumbers, AnInsertionDuringThePhraseLeavesTheWordsAfterItAlone) {
@@ -259,6 +260,7 @@ TEST(LargeNumbers, WithNoFreeRecordAboveTheChainThePhraseStays) {
     // The phrase needs a record above every record in use for its own end record.
     for (int at : {10, kChainRecordLimit - 3}) {
         HandChain h;
+        UseSentenceStages(*h.c);
         std::vector<char> out(512, '\0'), scratch(512, '\0');
         h.c->workBuffer = out.data();
         h.c->outCursor = out.data() + 1;

@@ -17,6 +17,7 @@
 #include "instance/instance_lock.h"
 #include "platform/cp1256.h"
 #include "sornvamber.h"
+#include "text/sentence_driver.h"
 #include "tests/support/data_folder.h"
 #include "tokenise/tokeniser.h"
 
@@ -46,6 +47,7 @@ class PassChain {
         EXPECT_EQ(TD_Open(handle, folder_.dictionaryPath().c_str(), "", 0), TD_OK);
         lock_ = std::make_unique<engine::InstanceLock>(handle);
         c = lock_->get();
+        engine::UseSentenceStages(*c);
     }
     ~PassChain() {
         lock_.reset();

@@ -352,8 +352,8 @@ TEST(AnalysisDriver, TheLoopDecidesByTheWordBefore) {
     LiveChain chain("previous");
     for (const Case& k : cases) {
         chain.Run(k.sentence, [&](EngineContext& c) {
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndClass>};
-            AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+            RecordTransfer<TextAndClass>(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
             EXPECT_EQ(Handed(), k.handed) << k.sentence;
         });
     }
@@ -367,8 +367,8 @@ TEST(AnalysisDriver, RandomSentencesThroughTheseRulesEndWellLinked) {
     std::mt19937 random(7);
     LiveChain chain("previous");
     chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, RecordTransfer<TextAndClass>};
-        AnalyseSentenceWith(c, mode, steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        RecordTransfer<TextAndClass>(c, AnalyseSentenceWith(c, mode, steps));
         EXPECT_TRUE(WellLinked(c));
         return RecordChunk(c, mode);
     };

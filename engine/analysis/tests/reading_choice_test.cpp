@@ -13,6 +13,7 @@
 #include "analysis/pass_table.h"
 #include "analysis/reading_choice.h"
 #include "analysis/tests/live_chain.h"
+#include "lexicon/codes.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -182,8 +183,8 @@ TEST(ReadingChoiceCore, TheClauseLoopKeepsTheChosenReadings) {
         LiveChain chain("choice");
         chain.Run(k.sentence, [&](EngineContext& c) {
             if (k.dictionaryWord) AsDictionaryWord(c, k.dictionaryWord);
-            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
-            AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+            const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+            KeepChain(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
             EXPECT_EQ(KeptClass(c, k.word), k.kept) << k.sentence;
             EXPECT_TRUE(WellLinked(c)) << k.sentence;
         });
@@ -197,8 +198,8 @@ TEST(ReadingChoiceCore, RandomSentencesEndWellLinked) {
     std::mt19937 random(27);
     LiveChain chain("choice");
     chain.t.c->analyseHook = [](EngineContext& c, int mode) -> char* {
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
-        AnalyseSentenceWith(c, mode, steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        KeepChain(c, AnalyseSentenceWith(c, mode, steps));
         EXPECT_TRUE(WellLinked(c));
         return RecordChunk(c, mode);
     };

@@ -36,8 +36,8 @@ char* KeepChain(EngineContext&, int) { return nullptr; }
 TEST(ResolveReadingWithCandidate, TheClauseLoopInsertsTheArticleAndKeepsTheAdjective) {
     LiveChain chain("clause");
     chain.Run("three boy light", [](EngineContext& c) {
-        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount, KeepChain};
-        AnalyseSentenceWith(c, kAnalyseEndOfText, steps);
+        const AnalysisSteps steps{AnalysisPasses(), kAnalysisPassCount};
+        KeepChain(c, AnalyseSentenceWith(c, kAnalyseEndOfText, steps));
         EXPECT_EQ(ChainWords(c), "three boy a light");
         EXPECT_EQ(KeptClass(c, "light"), '3');
         EXPECT_TRUE(WellLinked(c));

@@ -18,7 +18,7 @@
 #include "lexicon/codes.h"
 #include "tokenise/predicates.h"
 #include "tokenise/tests/hand_chain.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 using engine::EngineContext;
 using engine::WordRecord;

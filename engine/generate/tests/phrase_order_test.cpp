@@ -16,7 +16,7 @@
 #include "lexicon/senses.h"
 #include "tokenise/chain.h"
 #include "tokenise/tests/hand_chain.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 using engine::EngineContext;
 using engine::WordRecord;

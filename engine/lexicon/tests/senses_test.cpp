@@ -8,9 +8,9 @@
 #include <string>
 
 #include "tests/support/data_folder.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 #include "tokenise/tests/hand_chain.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

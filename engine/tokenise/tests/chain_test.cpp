@@ -12,7 +12,7 @@
 #include "instance/instance_lock.h"
 #include "sornvamber.h"
 #include "tests/support/data_folder.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

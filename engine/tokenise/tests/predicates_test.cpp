@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tokenise/tests/hand_chain.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -1,3 +1,4 @@
+#include "lexicon/entry_walks.h"
 #include "tokenise/record_fill.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "tokenise/tests/hand_chain.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

@@ -13,9 +13,10 @@
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
 #include "sornvamber.h"
+#include "text/sentence_driver.h"
 #include "tests/support/data_folder.h"
 #include "tokenise/tokeniser.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace enginetest {
 
@@ -94,6 +95,7 @@ class TokeniserFixture {
         }
         lock_ = std::make_unique<engine::InstanceLock>(handle_);
         c = lock_->get();
+        engine::UseSentenceStages(*c);
         c->analyseHook = &RecordChunk;
         out_.assign(64, '\0');
         c->outCursor = out_.data();

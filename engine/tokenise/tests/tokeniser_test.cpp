@@ -8,7 +8,7 @@
 
 #include "analysis/analyse.h"
 #include "tokenise/tests/tokeniser_support.h"
-#include "tokenise/word_record.h"
+#include "common/word_record.h"
 
 namespace engine {
 namespace {

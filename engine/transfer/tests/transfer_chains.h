@@ -71,8 +71,8 @@ inline char* PassThenCheck(engine::EngineContext& c, int) {
 
 inline char* AnalyseThenPass(engine::EngineContext& c, int mode) {
     ClassNineWordsFromTheDictionary(c);
-    const engine::AnalysisSteps steps{engine::AnalysisPasses(), engine::kAnalysisPassCount, PassThenCheck};
-    return engine::AnalyseSentenceWith(c, mode, steps);
+    const engine::AnalysisSteps steps{engine::AnalysisPasses(), engine::kAnalysisPassCount};
+    return PassThenCheck(c, engine::AnalyseSentenceWith(c, mode, steps));
 }
 
 // Tokenises and analyses a sentence and runs the pass on it; check sees the

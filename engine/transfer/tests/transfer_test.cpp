@@ -28,7 +28,6 @@ using enginetest::HandChain;
 namespace {
 
 std::vector<int> calls;
-int generated = 0;
 
 template <int I>
 void Spy(engine::EngineContext&) {
@@ -47,14 +46,8 @@ std::array<engine::GenerationPass, engine::kGenerationPassCount> GenerationSpies
     return {{{d[I].name, Spy<I>, d[I].onlyInParagraph}...}};
 }
 
-char* CountGeneration(engine::EngineContext& c, int mode, int) {
-    ++generated;
-    EXPECT_EQ(mode, 0);
-    return c.outCursor;
-}
-
 const auto kTransferSpies = TransferSpies(std::make_integer_sequence<int, engine::kTransferPassCount>());
-const engine::TransferSteps kSpySteps = {kTransferSpies.data(), engine::kTransferPassCount, CountGeneration};
+const engine::TransferSteps kSpySteps = {kTransferSpies.data(), engine::kTransferPassCount};
 
 std::vector<int> AllBut(std::vector<int> left_out, int count) {
     std::vector<int> steps;
@@ -65,10 +58,7 @@ std::vector<int> AllBut(std::vector<int> left_out, int count) {
 
 std::vector<int> RunSpies(engine::EngineContext& c) {
     calls.clear();
-    generated = 0;
-    char* result = engine::RunTransferPassesWith(c, kSpySteps);
-    EXPECT_EQ(result, c.outCursor);
-    EXPECT_EQ(generated, 1);
+    EXPECT_TRUE(engine::RunTransferPassesWith(c, kSpySteps));
     return calls;
 }
 
@@ -123,7 +113,6 @@ TEST(TransferSequencer, TheTableRunsThePassesInTheirSlots) {
         EXPECT_EQ(table[slot.step - 1].condition, slot.condition) << slot.step;
     }
     EXPECT_EQ(engine::DefaultTransferSteps().passes, table);
-    EXPECT_EQ(engine::DefaultTransferSteps().generate, &engine::GenerateArabic);
 }
 
 TEST(TransferSequencer, PassesRunInOrderUnderTheirConditions) {
@@ -146,6 +135,17 @@ TEST(TransferSequencer, PassesRunInOrderUnderTheirConditions) {
     EXPECT_EQ(RunSpies(*h.c), AllBut({1}, 36));
     h.c->inParagraph = 0;
     EXPECT_EQ(RunSpies(*h.c), AllBut({1, 8}, 36));
+}
+
+TEST(TransferSequencer, NoSentenceRunsNoPassAndLeavesNothingToGenerate) {
+    HandChain h;
+    h.Word("boy", '1', '1', enginetest::kNoun);
+    for (int head : {-1, engine::kWordRecordCount}) {
+        h.c->sentenceHead = head;
+        calls.clear();
+        EXPECT_FALSE(engine::RunTransferPassesWith(*h.c, kSpySteps)) << head;
+        EXPECT_TRUE(calls.empty()) << head;
+    }
 }
 
 TEST(TransferSequencer, APreferenceFileStandsTheSensePassesDown) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/codes.h"
 #include "transfer/tests/transfer_chains.h"
 #include "transfer/word_rules.h"
 

@@ -3,10 +3,11 @@
 
 #include "common/data_constants.h"
 #include "common/scramble.h"
+#include "instance/global_blocks.h"
 #include "sornvamber.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 namespace {

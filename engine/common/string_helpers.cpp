@@ -1,4 +1,4 @@
-#include "text/string_helpers.h"
+#include "common/string_helpers.h"
 
 #include <cstring>
 
@@ -52,12 +52,6 @@ const char* FindTextNoCase(const char* text, const char* pattern) {
         if (*p == '\0') return start;
     }
     return nullptr;
-}
-
-void FreeGlobalBlock(plat::Handle handle) {
-    if (!plat::BlockValid(handle)) return;
-    while (plat::BlockLockCount(handle) > 0) plat::BlockUnlock(handle);
-    plat::BlockFree(handle);
 }
 
 }  // namespace engine

@@ -94,6 +94,11 @@ inline constexpr bool IsRecordIndex(int index) {
     return index >= 0 && index < kWordRecordCount;
 }
 
+// Clears the fields that stages set on a word (reading count, the run and side
+// links, refIndex, replacementRecord, alternativesHead, the clause fields,
+// phraseLink, stackValue, formKind); text, code, flags and links stay.
+void ResetStageFields(WordRecord& w);
+
 // ---- flags -------------------------------------------------------------------
 // Bits 0x10, 0x20, 0x40, 0x80, 0x100 and 0x20000 belong to transfer and
 // generation. 0x20 in particular means "'and' is written before the word"

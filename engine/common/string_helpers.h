@@ -4,8 +4,6 @@
 
 #include <cstddef>
 
-#include "platform/handles.h"
-
 namespace engine {
 
 // Length of the text; 0 for no text.
@@ -27,7 +25,5 @@ bool IsLatinLetter(unsigned char c);
 bool IsPunctuationChar(unsigned char c);
 // The first occurrence of the pattern in the text with the ASCII letters folded, or null.
 const char* FindTextNoCase(const char* text, const char* pattern);
-// Unlocks and frees a block; a zero or stale handle is ignored.
-void FreeGlobalBlock(plat::Handle handle);
 
 }  // namespace engine

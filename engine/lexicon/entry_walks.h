@@ -1,0 +1,26 @@
+// Stepping between neighbouring entries of the loaded dictionary image: from a
+// code back to its entry, to the entry stored before one, to the word's own
+// readings. Every step stays inside the image; one that would leave it finds
+// nothing.
+#pragma once
+
+namespace engine {
+
+struct EngineContext;
+
+// The entry (headword) whose code is `code`, or null when it does not lie in the image.
+const char* EntryOfCode(const EngineContext& context, const char* code);
+// The entry stored just before entry (its headword) inside the image, or null.
+const char* PreviousEntry(const EngineContext& context, const char* entry);
+// The reading before entry: the entry before it when it has the same headword
+// (ASCII case folded), else null. The walks over a word's siblings, which
+// differ in their headwords, step with PreviousEntry.
+const char* PreviousReading(const EngineContext& context, const char* entry);
+bool SameHeadword(const char* a, const char* b);
+// The word's own last reading: the last of its siblings (LastHomographEntry)
+// whose headword is the word's own, so a longer sibling ("happy birthday"
+// after "happy") never stands for the word. `entry` itself when it has no
+// later reading; null when entry cannot be read.
+const char* LastOwnReading(const EngineContext& context, const char* entry);
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "tokenise/sentence_walk.h"
+
+namespace engine::sentence_walk {
+namespace {
+
+// Nothing but blanks, sentence ends and quotes from p to the end of the text.
+bool EndsSentence(const EngineContext& c, const char* p) {
+    while (*p == ' ' || *p == '"' || *p == '\'' || InSet(c.sentenceEnds, *p)) ++p;
+    return *p == '\0';
+}
+
+// An Arabic sentence may not open with an indefinite noun ("بنتان جاءتا"): a
+// chunk that holds nothing but an indefinite noun group (numbers, "a", plain
+// adjectives and nouns of one reading, no "the", name, pronoun or owner) is the
+// subject of the verb that ends the sentence after it, which transfer puts
+// first, so no cut is made between them.
+bool IndefiniteNounGroupChunk(const EngineContext& c, int head, int end) {
+    bool noun = false;
+    int r = c.words[head].next;
+    for (int k = 0; r != end && IsRecordIndex(r) && k < kWordRecordCount; r = c.words[r].next, ++k) {
+        const WordRecord& w = c.words[r];
+        const char cls = ClassOfCode(w.code), sub = SubOfCode(w.code);
+        if ((w.flags & (WF_READING | WF_POSSESSIVE)) != 0 || w.readingCount > 1) return false;
+        if (cls == '1') {
+            noun = true;
+        } else if (!(cls == 'E' || (cls == '-' && (w.flags & WF_NUMBER)) || (cls == '6' && sub == '7') ||
+                     (cls == '3' && sub != 'F'))) {
+            return false;
+        }
+    }
+    return noun && r == end;
+}
+
+// A pronoun joined to "is", "are" or "am" ("she is"), read from its headword.
+bool EndsWithPresentCopula(const char* source) {
+    if (source == nullptr) return false;
+    const std::size_t n = std::strlen(source);
+    for (const char* copula : {" is", " are", " am"}) {
+        const std::size_t k = std::strlen(copula);
+        if (n > k && strcasecmp(source + n - k, copula) == 0) return true;
+    }
+    return false;
+}
+
+// The chunk opens with "neither": its "nor" phrase is the subject of the verb
+// after it, which stays in the chunk so that the verb takes the negation.
+bool OpensWithNeither(const EngineContext& c, int head) {
+    const int first = c.words[head].next;
+    if (!IsRecordIndex(first)) return false;
+    const WordRecord& w = c.words[first];
+    return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
+}
+
+// A word that may open a clause before its subject: a conjunction (class
+// '8': "if", "because"), or "after", "before", "since", "until", "when", "while".
+bool OpensAClause(const WordRecord& w) {
+    const char cls = ClassOfCode(w.code);
+    if (cls == '8') return true;
+    if ((cls != '5' && cls != '4') || w.sourceText == nullptr) return false;
+    for (const char* word : {"after", "before", "since", "until", "when", "while"})
+        if (strcasecmp(w.sourceText, word) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// The clause cut before a single-record word. False when analysis failed.
+bool Walk::ClauseCut(const char* code, int matched) {
+    const int before = c_.words[st_.current].prev;
+    if (!IsRecordIndex(before) || before == head_) return true;  // the chunk's first word
+    const char cls = ClassOfCode(code), sub = SubOfCode(code);
+    const char* beforeCode = c_.words[before].code;
+    const char beforeClass = ClassOfCode(beforeCode), beforeSub = SubOfCode(beforeCode);
+    bool cut = false;
+    // Adverbs between an auxiliary and its verb ("was also seen", "has already
+    // eaten") keep the verb in the auxiliary's chunk, as it would be without them.
+    char lastClass = st_.lastClass;
+    for (int r = before, n = 0; lastClass == '4' && IsRecordIndex(r) && r != head_ && n < kWordRecordCount;
+         r = c_.words[r].prev, ++n) {
+        const char k = ClassOfCode(c_.words[r].code);
+        if (k != '4') lastClass = k;
+    }
+    // A conjunction and its subject pronoun ("if you | study", "because I |
+    // love") stay with their verb, which the conjunction governs.
+    const int conjunction = beforeClass == '7' ? c_.words[before].prev : 0;
+    const bool conjoinedSubject = IsRecordIndex(conjunction) && conjunction != head_ && SubOfCode(beforeCode) == '0' &&
+                                  OpensAClause(c_.words[conjunction]);
+    // "it" and its verb stay together: the verb may say what "it" is ("It
+    // rains." السماء تمطر).
+    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
+                    strcasecmp(c_.words[before].sourceText, "it") == 0;
+    if (cls == '2') {
+        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
+              !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
+              !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
+                IndefiniteNounGroupChunk(c_, head_, st_.current));
+    } else if (cls == '5') {
+        cut = st_.current > kPrepositionCutAfter && sub != '4' && sub != '5' && sub != '6' &&
+              st_.lastClass != '9';
+    }
+    if (!cut || AllowsClauseCut(c_, beforeCode, code) != 1) return true;
+
+    const bool keep = cls == '5' && (beforeClass == '-' || beforeClass == '1' || beforeClass == 'A' ||
+                                     beforeClass == 'B' || beforeClass == 'C');
+    const bool afterPronounCopula = beforeClass == '8' && EndsWithPresentCopula(c_.words[before].sourceText);
+    const int32_t keptGapFlag = c_.words[st_.current].gapFlag;
+    const char* keptGapText = c_.words[st_.current].gapText;
+    c_.nextChunkCode = code;
+    char* out = AnalyseChunk(c_, mode_ | kAnalyseClauseCut);
+    if (out == nullptr) return false;
+    c_.outCursor = out;
+    mode_ = 0;
+    c_.chunkContinuesSentence = 1;
+    c_.chunkAfterPronounCopula = afterPronounCopula ? 1 : 0;
+
+    const int first = head_ + 1;
+    if (keep) {
+        const WordRecord kept = c_.words[before];
+        WordRecord& w = c_.words[first];
+        w = kept;
+        // It stands alone in the new chunk: its senses and its group stayed behind.
+        w.alternativesHead = 0;
+        w.readingCount = 0;
+        w.flags &= ~WF_READING;
+        w.prev = head_;
+        c_.carriedNounRecord = first;
+        st_.current = first + 1;
+    } else {
+        st_.current = first;
+    }
+    c_.words[head_].next = first;
+    if (st_.current != first)
+        LinkEndRecord(c_, first, st_.current);
+    else
+        LinkEndRecord(c_, head_, first);
+    WordRecord& firstRecord = c_.words[first];
+    firstRecord.gapFlag = keptGapFlag;
+    firstRecord.gapText = keptGapText;
+    firstRecord.gapCode = c_.gapCode;
+    firstRecord.gapValue1 = c_.gapValue1;
+    firstRecord.gapValue2 = c_.gapValue2;
+    c_.firstNounRecord = 0;
+    c_.ambiguityCount = 0;
+    if (st_.lastClass == 'D' || cls != '2') {
+        c_.agreement[kAgreeMood] = '0';
+        c_.clauseMarks[kLastVerbGender] = 0;
+        c_.clauseMarks[kLastVerbNumber] = 0;
+        if (cls != '5') {
+            c_.themeLetter = 0;
+            c_.verbChainFlag = 0;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine::sentence_walk
