@@ -2,6 +2,7 @@
 
 #include "analysis/adverb_choice.h"
 #include "analysis/finder_words.h"
+#include "analysis/reading_choice.h"
 #include "lexicon/senses.h"
 #include "common/string_helpers.h"
 
@@ -55,9 +56,10 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     }
 
     const int beforeP = w.Prev(g.P);
-    // 1: after an auxiliary other than "no".
-    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && !w.IsEnd(g.F) && !w.Is(g.F, '2') && !w.Is(g.F, '5') &&
-        !w.Is(g.F, '9')) {
+    // 1: after an auxiliary other than "no"; at the end of the clause after
+    // its copula ("She was right.").
+    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && (!w.IsEnd(g.F) || CopulaWord(w, g.P)) &&
+        !w.Is(g.F, '2') && !w.Is(g.F, '5') && !w.Is(g.F, '9')) {
         KeepReading(w, g, g.J);
         return g.J;
     }

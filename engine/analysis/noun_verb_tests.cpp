@@ -127,6 +127,13 @@ int NounBeforeVerbRule(EngineContext& c, int N, int V, int J, int R, int F, int 
     if (!(w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Feat(V, 3) == '0' && w.Feat(V, 9) != '2' &&
           w.Feat(V, 9) != '3' && w.Sub(V) != '6'))
         return 0;
+    // A bare plural noun opening the sentence is the subject of the present
+    // form after it ("Students study.", "Prices rise."): the first noun of a
+    // compound stands in the singular ("student card"), and a heading's second
+    // noun has a capital ("Users Guide").
+    if (W && w.IsHead(w.Prev(W)) && w.Is(W, '1') && w.Feat(W, 6) != '0' && w.Feat(W, 6) != '\0' &&
+        !(w.Flags2(W) & WF2_SECOND_FORM) && !(w.Flags(F) & WF_CAPITAL))
+        return 0;
     return W ? NounAtChainEnd(w, N, F, W) : N;
 }
 

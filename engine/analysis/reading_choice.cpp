@@ -5,6 +5,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include "analysis/preposition_after_group.h"
 #include "analysis/reading_scan.h"
 #include "analysis/verb_rule_predicates.h"
@@ -20,6 +22,9 @@ bool Punctuation(const RuleWords& w, int r) { return IsPunctuationChar(static_ca
 // H2: the walk back from U reached the group itself.
 int BackAtGroup(const RuleWords& w, const ReadingScan& s) {
     if (w.PrevIs(s.F, '4') && w.SourceIs(s.B, "very")) return s.J;
+    // What ends the clause right after its copula describes the subject
+    // ("You are right.", "It is not fair.").
+    if (s.J && CopulaWord(w, s.B)) return s.J;
     if (w.Sub(s.J) == 'D' && w.PrevIs(s.F, '6', '8') && w.PrevIs(s.B, '5', 0, 1, '7')) return s.J;
     return s.N;
 }
@@ -315,6 +320,21 @@ int ReadingChoicePreRule(EngineContext& c, int L, int N, int J, int F, int V) {
     if (w.Feat(N, 6) != '0' || !w.PrevIs(F, 'E')) return N;
     if (w.IsEnd(A) || w.IsPreposition(A, '4')) return V;
     return N;
+}
+
+bool CopulaWord(const RuleWords& w, int r) {
+    if (w.IsHead(r) || !(w.Is(r, '8') || w.Is(r, '9'))) return false;
+    const char* text = w.Source(r);
+    if (strncasecmp(text, "there", 5) == 0) return false;
+    static const char* const kForms[] = {"is", "are", "am", "was", "were"};
+    for (std::size_t at = 0; text[at];) {
+        const std::size_t length = std::strcspn(text + at, " ");
+        for (const char* form : kForms)
+            if (length == std::strlen(form) && strncasecmp(text + at, form, length) == 0) return true;
+        at += length;
+        while (text[at] == ' ') ++at;
+    }
+    return false;
 }
 
 int ChooseNounOrOtherReading(EngineContext& c, int L, int N, int J, int F, int V) {

@@ -11,6 +11,11 @@
 namespace engine {
 
 struct EngineContext;
+class RuleWords;
+
+// Whether the auxiliary r holds a form of "be" that joins a subject to what it
+// is ("is", "was not", "you are"); not "there is", which says a thing exists.
+bool CopulaWord(const RuleWords& w, int r);
 
 // N, J or V to keep; -1 keeps the group's first reading; 0 when N and J are none.
 int ChooseNounOrOtherReading(EngineContext& c, int L, int N, int J, int F, int V);

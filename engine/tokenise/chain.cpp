@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
@@ -25,12 +25,6 @@ char SubClassOf(const WordRecord& w) {
 }
 bool IsEndRecord(const WordRecord& w) {
     return w.next == -1;
-}
-
-// Headwords equal in the lookup comparison (ASCII letters folded).
-bool SameHeadword(const char* x, const char* y) {
-    const std::size_t n = std::strlen(x);
-    return std::strlen(y) == n && CompareFolded(x, y, n) == 0;
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ int SubjectBefore(EngineContext& c, int v) {
 
 namespace {
 
+// A person's pronoun with its copula, one entry ("you are", "she is"): what
+// follows describes a person.
+bool PersonWithCopula(const ChainWords& w, int r) {
+    if (!w.Is(r, '8')) return false;
+    for (const char* pronoun : {"he is", "she is", "you are", "we are", "they are"})
+        if (w.TextBeginsNoCase(r, pronoun)) return true;
+    return false;
+}
+
 // The word an adjective agrees with: after it, else before it.
 int GoverningWord(const ChainWords& w, int a) {
     int g = 0;
@@ -121,6 +130,7 @@ int GoverningWord(const ChainWords& w, int a) {
     for (int r = w.Prev(a), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
         if (w.Is(r, '1') || w.IsName(r) || w.UnknownLetters(r) || (w.CodeIs(r, "70") && w.Feat(r, 1) == '1')) return r;
         if (w.Is(r, '9') && w.TextBeginsNoCase(r, "i am")) return r;
+        if (PersonWithCopula(w, r)) return r;
         if (w.Is(r, '2') && !w.CodeIs(w.Prev(r), "70")) return 0;
     }
     return 0;
@@ -171,7 +181,7 @@ void ChooseModifierSense(EngineContext& c) {
             bool exact = false;
             if (cls == '1' && g4 == '1' && a5 != '4') {
                 wanted = '1';
-            } else if (cls == '-' || cls == '7' || cls == '9' || cls == 'A' || cls == 'B') {
+            } else if (cls == '-' || cls == '7' || cls == '8' || cls == '9' || cls == 'A' || cls == 'B') {
                 wanted = '1';
             } else if (g4 == '1' || a5 != '4') {
                 if (cls == '1' && g4 != '0' && !(g4 == '1' && a5 == '4')) {
@@ -232,7 +242,8 @@ void ChooseVerbSenseByObject(EngineContext& c) {
             } else if (const int s = SubjectBefore(c, a)) {
                 if (w.Is(s, '7')) byPronoun(s);
                 x = s;
-            } else if (w.CodeIs(next, "70")) {
+            } else if (w.CodeIs(next, "70") || w.CodeIs(next, "71") || w.CodeIs(next, "72")) {
+                // An object pronoun decides as a noun would: "saved her" is a person.
                 byPronoun(next);
             } else {
                 byVerb = true;

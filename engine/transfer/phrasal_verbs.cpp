@@ -70,6 +70,13 @@ bool Read(EngineContext& c, const char* at, Entry& e) {
     return true;
 }
 
+// A noun's "plural;singular" text as its singular, the form a phrase names;
+// any other text as it is.
+std::string_view Singular(std::string_view t) {
+    const std::size_t semicolon = t.find(';');
+    return semicolon == std::string_view::npos ? t : t.substr(semicolon + 1);
+}
+
 // Sense n of the word without vowel marks, cut at its first digit (and at
 // its first ',' when asked).
 std::string SenseText(EngineContext& c, int r, int n, bool cutComma) {
@@ -78,7 +85,7 @@ std::string SenseText(EngineContext& c, int r, int n, bool cutComma) {
     if (SenseOfWord(c, r, n, &text, &code) == 0 || !text) return {};
     std::string_view t(text);
     if (cutComma) t = t.substr(0, t.find(','));
-    return Bare(t);
+    return Bare(Singular(t));
 }
 
 int SenseCount(EngineContext& c, int r) {
@@ -397,7 +404,7 @@ void NounCompound(ChainWords& w, int x) {
     if (!Read(c, LookUp(c, a + " " + b), e) && !Read(c, LookUp(c, a + "-" + b), e)) return;
     if (e.texts.code[0] != '1' || !e.texts.translation) return;
     std::string t(e.texts.translation);
-    t = Bare(t.substr(0, t.find(',')));
+    t = Bare(Singular(std::string_view(t).substr(0, t.find(','))));
     const std::size_t blank = t.find(' ');
     if (blank == std::string::npos || t.find(' ', blank + 1) != std::string::npos) return;
     const int ps = SenseBeginning(w, p, t.substr(blank + 1));

@@ -37,7 +37,7 @@ open	j.1	مفتوح
 full	j.1	ممتلئ%أكثر امتلاءً
 empty	j.1	فارغ
 next	j.1	تالي
-other	j.1	آخر
+other	j.1	أخريات,أخرى,آخر,آخرون	type=three
 same	j.1	نفس
 general	j.1	عام
 public	j.1	عام

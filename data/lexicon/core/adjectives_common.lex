@@ -112,7 +112,8 @@ square	j.1	مربع
 locked	j.1	مقفل
 closed	j.1	مغلق
 missing	j.1	مفقود
-present	j.1	حاضر
+present	j.1	حاضر	f5=4
++	j.1	حالي	f5=5
 absent	j.1	غائب
 foreign	j.1	أجنبي
 international	j.1	دولي

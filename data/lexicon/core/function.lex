@@ -78,6 +78,10 @@ nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
 everyone	A.1	الجميع
+everybody	A.1	الجميع
+everything	A.1	كل شيء
+something	A.1	شيء ما
+anybody	A.1	أي شخص
 others	pro.2	الآخرون	person=3	gi=24
 itself	pro.2	نفسه	person=3	agree=0	gi=16
 themselves	pro.2	أنفسهم	person=3	gi=24
@@ -312,6 +316,10 @@ excuse me	r.1	عفوا
 see you later	r.1	أراك لاحقا
 happy birthday	r.1	عيد ميلاد سعيد
 you are welcome	r.1	عفوا
+good luck	r.1	حظا سعيدا
+of course	r.1	بالطبع
+congratulations	r.1	تهانينا
+next door	r.1	في البيت المجاور
 i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
 here	r.1	هنا

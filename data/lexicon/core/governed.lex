@@ -49,6 +49,7 @@ angry with	j.F	غاضبات من,غاضبة من,غاضب من,غاضبون من
 married to	j.F	متزوجات من,متزوجة من,متزوج من,متزوجون من	type=three
 sure of	j.F	متأكدات من,متأكدة من,متأكد من,متأكدون من	type=three
 capable of	j.F	قادرات على,قادرة على,قادر على,قادرون على	type=three
+close to	j.F	قريبات من,قريبة من,قريب من,قريبون من	type=three
 # Nouns.
 bus stop	n.1	موقف حافلات	pl=مواقف حافلات	g=m	kind=F
 bus station	n.1	محطة حافلات	pl=محطات حافلات	g=f	kind=F

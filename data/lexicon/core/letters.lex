@@ -43,3 +43,5 @@ i hope you are doing well	r.1	أرجو أن تكون بخير
 i look forward to hearing from you	r.1	أتطلع إلى سماع أخبارك
 looking forward to hearing from you	r.1	في انتظار ردك
 see you soon	r.1	أراك قريبا
+have a nice day	r.1	أتمنى لك يوما سعيدا
+have a good day	r.1	أتمنى لك يوما سعيدا

@@ -106,6 +106,7 @@ bird	n.1	طائر	pl=طيور	g=m
 horse	n.1	حصان	pl=أحصنة	g=m
 fish	n.1	سمكة	pl=أسماك	g=f	plw=fish
 head	n.1	رأس	pl=رؤوس	g=m
++	n.1	رئيس	pl=رؤساء	g=m	hum=yes
 hand	n.1	يد	pl=أيد	g=f
 eye	n.1	عين	pl=عيون	g=f
 heart	n.1	قلب	pl=قلوب	g=m
@@ -136,6 +137,7 @@ part	n.1	جزء	pl=أجزاء	g=m
 place	n.1	مكان	pl=أماكن	g=m
 number	n.1	رقم	pl=أرقام	g=m
 way	n.1	طريقة	pl=طرق	g=f
++	n.1	طريق	pl=طرق	g=m
 life	n.1	حياة	pl=حيوات	g=f	plw=lives
 end	n.1	نهاية	pl=نهايات	g=f
 history	n.1	تاريخ	pl=تواريخ	g=m
@@ -185,6 +187,7 @@ document	n.1	وثيقة	pl=وثائق	g=f
 copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m	kind=5
 section	n.1	قسم	pl=أقسام	g=m
 form	n.1	شكل	pl=أشكال	g=m
++	n.1	استمارة	pl=استمارات	g=f
 patent	n.1	براءة اختراع	pl=براءات اختراع	g=f	kind=F
 object	n.1	كائن	pl=كائنات	g=m
 title	n.1	عنوان	pl=عناوين	g=m

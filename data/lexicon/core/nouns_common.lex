@@ -401,6 +401,7 @@ sound	n.1	صوت	pl=أصوات	g=m
 noise	n.1	ضجيج	pl=ضجيج	g=m
 team	n.1	فريق	pl=فرق	g=m
 match	n.1	مباراة	pl=مباريات	g=f
++	n.1	عود ثقاب	pl=أعواد ثقاب	g=m	kind=F
 sport	n.1	رياضة	pl=رياضات	g=f
 football	n.1	كرة قدم	pl=كرات قدم	g=f	kind=F
 prize	n.1	جائزة	pl=جوائز	g=f
@@ -472,6 +473,7 @@ memory	n.1	ذاكرة	pl=ذكريات	g=f
 +	n.1	ذكرى	pl=ذكريات	g=f
 attention	n.1	انتباه	pl=انتباه	g=m	plw=-
 interest	n.1	اهتمام	pl=اهتمامات	g=m
++	n.1	فائدة	pl=فوائد	g=f
 need	n.1	حاجة	pl=حاجات	g=f
 help	n.1	مساعدة	pl=مساعدات	g=f
 reply	n.1	رد	pl=ردود	g=m

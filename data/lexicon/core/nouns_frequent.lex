@@ -761,6 +761,7 @@ zero	n.1	صفر	pl=أصفار	g=m
 accordance	n.1	توافق	pl=توافق	g=m	plw=-
 administrator	n.1	مدير	pl=مديرون	g=m	hum=yes
 alarm	n.1	إنذار	pl=إنذارات	g=m
++	n.1	منبه	pl=منبهات	g=m
 anecdote	n.1	نادرة	pl=نوادر	g=f
 apprehension	n.1	تخوف	pl=مخاوف	g=m
 astonishment	n.1	ذهول	pl=ذهول	g=m	plw=-

@@ -70,9 +70,11 @@ mg	n.1	ملغ	pl=ملغ	g=m
 hr	n.1	ساعة	pl=ساعات	g=f
 pa	n.1	أب	pl=آباء	g=m	hum=yes
 # Adjectives.
-right	j.1	صحيح
+right	j.1	صحيح	f5=5
++	j.1	محق	f5=4
 +	j.1	يمنى,أيمن	type=two
-close	j.1	قريب%أقرب
+close	j.1	قريب%أقرب	f5=5
++	j.1	مقرب%أقرب	f5=4
 individual	j.1	فردي
 morning	j.1	صباحي
 half	j.1	نصف	type=invariable

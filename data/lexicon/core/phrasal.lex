@@ -86,6 +86,43 @@ get out	v.1	خرج	conj=a-u	vn=خروج	forms=got out,got out,getting out,gets o
 go away	v.1	رحل	conj=a-a	vn=رحيل	forms=went away,gone away,going away,goes away
 go home	v.1	ذهب إلى البيت	conj=a-a	vn=ذهاب	forms=went home,gone home,going home,goes home
 come home	v.1	عاد إلى البيت	conj=hollow-u	vn=عودة	forms=came home,come home,coming home,comes home
+return home	v.1	عاد إلى البيت	conj=hollow-u	vn=عودة	forms=returned home,returned home,returning home,returns home
+get home	v.1	وصل إلى البيت	conj=assimilated-i	vn=وصول	forms=got home,got home,getting home,gets home
+arrive home	v.1	وصل إلى البيت	conj=assimilated-i	vn=وصول	forms=arrived home,arrived home,arriving home,arrives home
+stay home	v.1	بقي في البيت	conj=defective-a	vn=بقاء	forms=stayed home,stayed home,staying home,stays home
+stay at home	v.1	بقي في البيت	conj=defective-a	vn=بقاء	forms=stayed at home,stayed at home,staying at home,stays at home
+stay at	v.1	بقي في	kind=6	conj=defective-a	vn=بقاء	forms=stayed at,stayed at,staying at,stays at
+# "get" before an adjective of a state is a verb of its own (تعبت, استعد).
+get ready	v.1	استعد	conj=X-doubled	vn=استعداد	forms=got ready,got ready,getting ready,gets ready
+get lost	v.1	تاه	conj=hollow-i	vn=تيه	forms=got lost,got lost,getting lost,gets lost
+get angry	v.1	غضب	conj=i-a	vn=غضب	forms=got angry,got angry,getting angry,gets angry
+get better	v.1	تحسن	conj=V	vn=تحسن	forms=got better,got better,getting better,gets better
+get worse	v.1	ساء	conj=hollow-u	vn=سوء	forms=got worse,got worse,getting worse,gets worse
+get tired	v.1	تعب	conj=i-a	vn=تعب	forms=got tired,got tired,getting tired,gets tired
+get sick	v.1	مرض	conj=i-a	vn=مرض	forms=got sick,got sick,getting sick,gets sick
+get hungry	v.1	جاع	conj=hollow-u	vn=جوع	forms=got hungry,got hungry,getting hungry,gets hungry
+head for	v.1	توجه إلى	kind=6	conj=V	vn=توجه	forms=headed for,headed for,heading for,heads for
+head to	v.1	توجه إلى	kind=6	conj=V	vn=توجه	forms=headed to,headed to,heading to,heads to
+sit still	v.1	جلس ساكنا	conj=a-i	vn=جلوس	forms=sat still,sat still,sitting still,sits still
+stand still	v.1	وقف ساكنا	conj=assimilated-i	vn=وقوف	forms=stood still,stood still,standing still,stands still
+make sure	v.6	تأكد	conj=V	vn=تأكد	forms=made sure,made sure,making sure,makes sure
+have breakfast	v.1	تناول الفطور	conj=VI	vn=تناول	forms=had breakfast,had breakfast,having breakfast,has breakfast
+have lunch	v.1	تناول الغداء	conj=VI	vn=تناول	forms=had lunch,had lunch,having lunch,has lunch
+have dinner	v.1	تناول العشاء	conj=VI	vn=تناول	forms=had dinner,had dinner,having dinner,has dinner
+take a shower	v.1	استحم	conj=X-doubled	vn=استحمام	forms=took a shower,taken a shower,taking a shower,takes a shower
+have a shower	v.1	استحم	conj=X-doubled	vn=استحمام	forms=had a shower,had a shower,having a shower,has a shower
+# "hard" after these verbs is بجد (a verb of its own, so "hard work" and "it is hard" keep صعب).
+work hard	v.1	عمل بجد	conj=i-a	vn=عمل	forms=worked hard,worked hard,working hard,works hard
+study hard	v.1	درس بجد	conj=a-u	vn=دراسة	forms=studied hard,studied hard,studying hard,studies hard
+try hard	v.1	حاول جاهدا	conj=III	vn=محاولة	forms=tried hard,tried hard,trying hard,tries hard
+take a seat	v.1	جلس	conj=a-i	vn=جلوس	forms=took a seat,taken a seat,taking a seat,takes a seat
+make a phone call	v.1	أجرى مكالمة هاتفية	conj=IV-defective	vn=إجراء	forms=made a phone call,made a phone call,making a phone call,makes a phone call
+make a call	v.1	أجرى مكالمة	conj=IV-defective	vn=إجراء	forms=made a call,made a call,making a call,makes a call
+keep quiet	v.1	التزم الصمت	conj=VIII	vn=التزام	forms=kept quiet,kept quiet,keeping quiet,keeps quiet
+keep calm	v.1	التزم الهدوء	conj=VIII	vn=التزام	forms=kept calm,kept calm,keeping calm,keeps calm
+keep intact	v.1	حافظ على	kind=6	conj=III	vn=محافظة	forms=kept intact,kept intact,keeping intact,keeps intact
+fall asleep	v.1	نام	conj=hollow-a	vn=نوم	forms=fell asleep,fallen asleep,falling asleep,falls asleep
+fall in love	v.1	وقع في الحب	conj=assimilated-a	vn=وقوع	forms=fell in love,fallen in love,falling in love,falls in love
 run away	v.1	هرب	conj=a-u	vn=هروب	forms=ran away,run away,running away,runs away
 fall down	v.1	سقط	conj=a-u	vn=سقوط	forms=fell down,fallen down,falling down,falls down
 grow up	v.1	نشأ	conj=hamza-final-a	vn=نشوء	forms=grew up,grown up,growing up,grows up

@@ -27,6 +27,7 @@ love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
 live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
++	v.1	عزف على	kind=6	conj=a-i	vn=عزف
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
 make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
@@ -49,11 +50,15 @@ sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat
 arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
 find	v.1	وجد	conj=assimilated-i	vn=وجود	ap=واجد	pp=موجود	forms=found,found
 put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,put,putting
-stop	v.1	توقف	conj=V	vn=توقف	ap=متوقف
+stop	v.1	توقف	trans=2	conj=V	vn=توقف	ap=متوقف
++	v.1	أوقف	trans=1	conj=IV	vn=إيقاف
 enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
-leave	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=left,left
+leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
++	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
 ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
-answer	v.1	أجاب	conj=IV-hollow	vn=إجابة	ap=مجيب	forms=answered,answered
+answer	v.1	أجاب	trans=2	conj=IV-hollow	vn=إجابة	ap=مجيب	obj=4	forms=answered,answered
++	v.1	أجاب عن	kind=6	trans=1	conj=IV-hollow	vn=إجابة	obj=2
++	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة
 send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
 tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
@@ -64,12 +69,16 @@ remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remember
 forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1
 begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning	frame=1
 start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
-return	v.1	عاد	conj=hollow-u	vn=عودة	ap=عائد
++	v.1	شغل	conj=II	vn=تشغيل
+return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد
++	v.1	أعاد	trans=1	conj=IV-hollow	vn=إعادة
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
 travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
-meet	v.1	قابل	conj=III	vn=مقابلة	ap=مقابل	forms=met,met,meeting
++	v.1	ذاق	conj=hollow-u	vn=تذوق
+meet	v.1	التقى	trans=2	conj=VIII-defective	vn=لقاء	forms=met,met,meeting
++	v.1	قابل	trans=1	conj=III	vn=مقابلة	ap=مقابل
 use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل
 choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
@@ -77,6 +86,7 @@ need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
++	v.1	شغل	conj=II	vn=تشغيل
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
@@ -96,7 +106,8 @@ announce	v.6	أعلن	conj=IV	vn=إعلان	ap=معلن
 produce	v.1	أنتج	conj=IV	vn=إنتاج	ap=منتج	pp=منتج
 fix	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
 prepare	v.1	أعد	conj=IV-doubled	vn=إعداد	ap=معد	pp=معد
-change	v.1	غير	conj=II	vn=تغيير	ap=مغير
+change	v.1	تغير	trans=2	conj=V	vn=تغيير	ap=متغير
++	v.1	غير	trans=1	conj=II	vn=تغيير	ap=مغير
 present	v.1	قدم	conj=II	vn=تقديم	ap=مقدم
 clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف
 arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب
@@ -127,6 +138,7 @@ request	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب
 look	v.1	نظر	conj=a-u	vn=نظر	ap=ناظر
 attend	v.1	حضر	conj=a-u	vn=حضور	ap=حاضر
 draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn
++	v.1	سحب	conj=a-a	vn=سحب
 cook	v.1	طبخ	conj=a-u	vn=طبخ	ap=طباخ	pp=مطبوخ
 publish	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 kill	v.1	قتل	conj=a-u	vn=قتل	ap=قاتل	pp=مقتول
@@ -134,7 +146,10 @@ descend	v.1	نزل	conj=a-i	vn=نزول	ap=نازل
 carry	v.1	حمل	conj=a-i	vn=حمل	ap=حامل	pp=محمول
 wash	v.1	غسل	conj=a-i	vn=غسل	ap=غاسل	pp=مغسول
 hit	v.1	ضرب	conj=a-i	vn=ضرب	ap=ضارب	pp=مضروب	forms=hit,hit,hitting
-break	v.1	كسر	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور	forms=broke,broken
+break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broken
++	v.1	كسر	trans=1	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور
++	v.1	خالف	conj=III	vn=مخالفة
++	v.1	أخلف	conj=IV	vn=إخلاف
 steal	v.1	سرق	conj=a-i	vn=سرقة	ap=سارق	pp=مسروق	forms=stole,stolen
 prevent	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع
 pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid
@@ -147,12 +162,16 @@ raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
 +	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting
-keep	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=kept,kept
++	v.1	خفض	conj=II	vn=تخفيض
+keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept,kept
++	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ
++	v.1	حافظ على	kind=6	conj=III	vn=محافظة
 wear	v.1	لبس	conj=i-a	vn=لبس	ap=لابس	forms=wore,worn
 ride	v.1	ركب	conj=i-a	vn=ركوب	ap=راكب	forms=rode,ridden
 win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
 +	v.1	فاز ب	kind=6	trans=1	conj=hollow-u	vn=فوز
-stand	v.1	وقف	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood
+stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood
++	v.1	تحمل	trans=1	conj=V	vn=تحمل
 fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
 fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies
 fear	v.1	خاف	conj=hollow-a	vn=خوف	ap=خائف
@@ -182,9 +201,12 @@ benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد
 offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
 preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
-get	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
++	v.1	عرض	conj=a-i	vn=عرض
+get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
-charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض
+charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
++	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4
++	v.1	شحن	conj=a-a	vn=شحن	ap=شاحن	pp=مشحون
 cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول
 control	v.1	تحكم	conj=V	vn=تحكم	ap=متحكم	forms=controlled,controlled,controlling
 list	v.1	أدرج	conj=IV	vn=إدراج	ap=مدرج	pp=مدرج

@@ -8,7 +8,8 @@ rule	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 judge	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 shout	v.1	صرخ	conj=a-u	vn=صراخ	ap=صارخ
 create	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
-drop	v.1	أسقط	conj=IV	vn=إسقاط	ap=مسقط
+drop	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض
++	v.1	أسقط	trans=1	conj=IV	vn=إسقاط	ap=مسقط
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
 accept	v.1	قبل	conj=i-a	vn=قبول	ap=قابل	pp=مقبول
 advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
@@ -24,7 +25,8 @@ lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
-burn	v.1	حرق	conj=a-i	vn=حرق	ap=حارق	pp=محروق
+burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق
++	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
 profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
 touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس
@@ -40,6 +42,7 @@ laugh	v.1	ضحك	conj=i-a	vn=ضحك	ap=ضاحك
 climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد
 guard	v.1	حرس	conj=a-u	vn=حراسة	ap=حارس	pp=محروس
 serve	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم
++	v.1	قدم	conj=II	vn=تقديم
 pour	v.1	سكب	conj=a-u	vn=سكب	ap=ساكب	pp=مسكوب
 sweep	v.1	كنس	conj=a-u	vn=كنس	ap=كانس	pp=مكنوس	forms=swept,swept
 harvest	v.1	حصد	conj=a-u	vn=حصاد	ap=حاصد	pp=محصود
@@ -59,11 +62,13 @@ endure	v.1	صبر	conj=a-i	vn=صبر	ap=صابر
 grieve	v.1	حزن	conj=i-a	vn=حزن	ap=حزين
 protect	v.1	حمى	conj=defective-i	vn=حماية	ap=حام	pp=محمي
 defend	v.1	دافع	conj=III	vn=دفاع	ap=مدافع
-order	v.1	أمر	conj=hamza-u	vn=أمر	ap=آمر	pp=مأمور
+order	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب	obj=2
++	v.1	أمر	conj=hamza-u	vn=أمر	ap=آمر	pp=مأمور	obj=4
 command	v.1	أمر	conj=hamza-u	vn=أمر	ap=آمر	pp=مأمور
 fill	v.1	ملأ	conj=hamza-final-a	vn=ملء	ap=مالئ	pp=مملوء
 knit	v.1	حاك	conj=hollow-u	vn=حياكة	ap=حائك	forms=knitted,knitted,knitting
 rise	v.1	ارتفع	conj=VIII	vn=ارتفاع	ap=مرتفع	forms=rose,risen
++	v.1	أشرق	conj=IV	vn=إشراق
 dwell	v.1	سكن	conj=a-u	vn=سكن	ap=ساكن	forms=dwelt,dwelt
 calculate	v.1	حسب	conj=a-u	vn=حساب	ap=حاسب	pp=محسوب
 compute	v.1	حسب	conj=a-u	vn=حساب	ap=حاسب	pp=محسوب
@@ -76,7 +81,9 @@ die	v.1	مات	conj=hollow-u	vn=موت	ap=ميت	forms=died,died,dying
 drive	v.1	قاد	conj=hollow-u	vn=قيادة	ap=قائد	forms=drove,driven
 blame	v.1	لام	conj=hollow-u	vn=لوم	ap=لائم	pp=ملوم
 taste	v.1	ذاق	conj=hollow-u	vn=ذوق	ap=ذائق
-turn	v.1	دار	conj=hollow-u	vn=دوران	ap=دائر
+turn	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
++	v.1	أدار	trans=1	conj=IV-hollow	vn=إدارة
++	v.1	قلب	conj=a-i	vn=قلب
 betray	v.1	خان	conj=hollow-u	vn=خيانة	ap=خائن
 increase	v.1	زاد	conj=hollow-i	vn=زيادة	ap=زائد
 measure	v.1	قاس	conj=hollow-i	vn=قياس	ap=قائس
@@ -92,8 +99,8 @@ intend	v.1	نوى	conj=defective-i	vn=نية	ap=ناو
 fold	v.1	طوى	conj=defective-i	vn=طي	ap=طاو	pp=مطوي
 heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
-grow	v.1	نما	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
-+	v.1	زرع	conj=a-a	vn=زراعة
+grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
++	v.1	زرع	trans=1	conj=a-a	vn=زراعة
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
@@ -106,6 +113,7 @@ survive	v.1	نجا	conj=defective-u	vn=نجاة	ap=ناج
 approach	v.1	اقترب	conj=VIII	vn=اقتراب	ap=مقترب
 dread	v.1	خشي	conj=defective-a	vn=خشية	ap=خاش
 mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
+mean	j.1	لئيم
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
@@ -323,6 +331,8 @@ wake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=woke,woken
 ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
 # More verbs of everyday and licence texts.
 set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
++	v.1	ضبط	conj=a-i	vn=ضبط
++	v.1	غرب	conj=a-u	vn=غروب
 remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
 catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
 +	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق
@@ -390,7 +400,7 @@ alter	v.1	غير	conj=II	vn=تغيير	ap=مغير	pp=مغير
 transmit	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول	forms=transmitted,transmitted,transmitting
 reinstate	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
 # Verbs frequent in the licence texts.
-state	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
+state	v.6	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 name	v.1	سمى	conj=II-defective	vn=تسمية	ap=مسم	pp=مسمى
 base	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني
 attach	v.1	أرفق	conj=IV	vn=إرفاق	ap=مرفق	pp=مرفق

@@ -137,6 +137,7 @@ free	v.1	حرر	conj=II	vn=تحرير
 shape	v.1	شكل	conj=II	vn=تشكيل
 term	v.1	سمى	conj=II-defective	vn=تسمية
 score	v.1	سجل	conj=II	vn=تسجيل
+hand	v.1	ناول	conj=III	vn=مناولة
 handle	v.1	تعامل مع	kind=6	conj=VI	vn=تعامل
 handle	n.1	مقبض	pl=مقابض	g=m
 sample	v.1	تذوق	conj=V	vn=تذوق
@@ -145,9 +146,12 @@ guess	n.1	تخمين	pl=تخمينات	g=m
 estimate	v.1	قدر	conj=II	vn=تقدير
 glance	v.1	ألقى نظرة	conj=IV-defective	vn=إلقاء
 miss	v.1	افتقد	conj=VIII	vn=افتقاد
-+	v.1	فات	conj=hollow-u	vn=فوت
++	v.1	تغيب عن	kind=6	conj=V	vn=تغيب
++	v.1	تأخر عن	kind=6	conj=V	vn=تأخر
 aid	v.1	ساعد	conj=III	vn=مساعدة
-train	v.1	درب	conj=II	vn=تدريب	ap=مدرب
+train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
++	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
+sail	v.1	أبحر	conj=IV	vn=إبحار
 address	v.1	خاطب	conj=III	vn=مخاطبة
 press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط
 trade	v.1	تاجر	conj=III	vn=تجارة	ap=تاجر

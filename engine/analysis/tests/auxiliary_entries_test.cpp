@@ -643,9 +643,10 @@ TEST(AnalysisDriver, TheClauseLoopKeepsOneEntryOfEachAuxiliary) {
     const Case cases[] = {
         // The finders settle the group after the auxiliary before the loop reaches it.
         {"is open that", {"is=كان", "open=مفتوح", "that=ذلك"}},
-        // A run where no entry agrees stays whole; the loop goes on after it.
-        {"boy were light", {"boy=ولد", "were=كنتم", "were=كانوا", "light=ضوء"}},
-        {"boy are light", {"boy=ولد", "are=يكون", "light=ضوء"}},
+        // A run where no entry agrees stays whole; the loop goes on after it,
+        // and the word ending the clause after the copula is its adjective.
+        {"boy were light", {"boy=ولد", "were=كنتم", "were=كانوا", "light=خفيف"}},
+        {"boy are light", {"boy=ولد", "are=يكون", "light=خفيف"}},
     };
     LiveChain chain("auxiliary");
     for (const Case& k : cases) {

@@ -83,9 +83,16 @@ void DumpTables(const std::string& folder, Bytes& pool, std::int32_t& poolAdjust
                          b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), start + data::kMitRecordSize)));
             record.push_back(0);
             out << r + 1;
+            // A field may be empty (a verb with a passive participle and no
+            // active one): the fields stand by position, up to the last one set.
+            std::string fields[4];
+            int last = 0;
             std::size_t at = 0;
-            for (int field = 0; field < 4 && at < record.size() && record[at] != 0; ++field)
-                out << "\t" << TextAt(record, at, &at);
+            for (int field = 0; field < 4 && at < record.size(); ++field) {
+                fields[field] = TextAt(record, at, &at);
+                if (!fields[field].empty()) last = field;
+            }
+            for (int field = 0; field <= last; ++field) out << "\t" << fields[field];
             out << "\n";
         }
     } else if (error.empty()) {

@@ -58,17 +58,22 @@ TEST(Lexc, ImageFilesHaveTheShapeTheLoaderNeeds) {
     EXPECT_EQ(files.at("mit.tbl").size(), 2u * data::kMitRecordSize);
 }
 
-TEST(Lexc, DumpReadsBackWhatWasCompiled) {
-    const Compiled c = CompileFiles({std::string(LEXC_TEST_DATA)});  // a folder: every .lex below it
-    ASSERT_TRUE(c.ok);
-    const fs::path folder = fs::temp_directory_path() / ("lexc-dump-" + std::to_string(::getpid()));
+// The dump of a compiled dictionary, written to a folder of its own and read back.
+std::string DumpOf(const Compiled& c, const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     lexc::Diagnostics d;
-    ASSERT_TRUE(lexc::WriteOutput(c.output, folder.string(), d));
+    EXPECT_TRUE(lexc::WriteOutput(c.output, folder.string(), d));
     std::ostringstream out;
     std::string error;
     EXPECT_TRUE(lexc::Dump(folder.string(), out, error)) << error;
     fs::remove_all(folder);
-    const std::string dump = out.str();
+    return out.str();
+}
+
+TEST(Lexc, DumpReadsBackWhatWasCompiled) {
+    const Compiled c = CompileFiles({std::string(LEXC_TEST_DATA)});  // a folder: every .lex below it
+    ASSERT_TRUE(c.ok);
+    const std::string dump = DumpOf(c, "lexc-dump");
     for (const char* expected : {
              "[settings]\npoolAdjust\t3\n[pool]\n",
              "\n2223001000000\n",
@@ -87,6 +92,15 @@ TEST(Lexc, DumpReadsBackWhatWasCompiled) {
     const std::size_t longer = dump.find("\ntake * fully into account\t2.1\t");
     EXPECT_NE(longer, std::string::npos);
     EXPECT_LT(longer, dump.find("\ntake * into account\t2.1\t"));
+}
+
+// A verb record's fields stand by position: an empty active participle
+// between the verbal noun and the passive one comes back from the dump.
+TEST(Lexc, DumpKeepsAnEmptyFieldOfAVerbRecord) {
+    const Compiled c = CompileText("[mit]\n1\t03\tكسر\t\tمكسور\n");
+    ASSERT_TRUE(c.ok);
+    const std::string dump = DumpOf(c, "lexc-mit");
+    EXPECT_NE(dump.find("\n1\t03\tكسر\t\tمكسور\n"), std::string::npos) << dump;
 }
 
 // Every source compiles, dumps and compiles again to the same files, byte for
