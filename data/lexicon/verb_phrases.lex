@@ -18,3 +18,5 @@ it is raining	c8.0	السماء تمطر	fs=2102103000000
 it was raining	c8.0	كانت السماء تمطر	fs=2102103000000
 it is snowing	c8.0	السماء تثلج	fs=2102103000000
 it was snowing	c8.0	كانت السماء تثلج	fs=2102103000000
+# The time has come: "It is time to go." حان الوقت للذهاب.
+it is time	c8.0	حان الوقت	fs=2101103000000

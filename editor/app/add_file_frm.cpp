@@ -13,6 +13,7 @@
 #include "app/app_setting.h"
 #include "app/captions.h"
 #include "app/messages.h"
+#include "app/picture_button.h"
 
 namespace editor {
 namespace {
@@ -62,8 +63,8 @@ AddFileFrm::AddFileFrm(const QString& pattern, QWidget* parent) : QDialog(parent
     cmdOk_->setGeometry(kWidth - 90 - kMargin, 28, 90, 26);
     cmdCancel_ = new QPushButton(QString::fromUtf8(Captions::AddFileCancel.Default), this);
     cmdCancel_->setGeometry(kWidth - 90 - kMargin, 60, 90, 26);
-    cmdOk_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cmdCancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetButtonPicture(cmdOk_, QStyle::SP_DialogOkButton);
+    SetButtonPicture(cmdCancel_, QStyle::SP_DialogCancelButton);
     cmdOk_->setEnabled(false);
 
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { cmdOk_->setEnabled(!text.isEmpty()); });

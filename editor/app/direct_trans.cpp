@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,25 @@ bool IsBatchInput(const QString& name) {
 constexpr ctl::OleColor kGrey = 0xC0C0C0;
 constexpr ctl::OleColor kDarkRed = 0x0000C0;  // RGB 192, 0, 0
 constexpr ctl::OleColor kYellow = 0x00FFFF;   // RGB 255, 255, 0
+
+// Folder and file names, paths and the tree's English lines read left to right
+// in either interface; in the Arabic one they stand at the right of their rows.
+// Read from the right, "/home/a.txt" would show as "home/a.txt/".
+class LeftToRightItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->direction != Qt::RightToLeft) return;
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment = (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
+    }
+};
+
+// The left-to-right mark: a path shown in a box that reads from the right keeps its order.
+constexpr QChar kLeftToRightMark(0x200E);
 
 QStringList Drives() {
     QStringList drives{QStringLiteral("/"), QDir::homePath()};
@@ -136,7 +156,9 @@ DirectTrans::DirectTrans(EngineAdapter& engine, QWidget* owner)
     // 6,870 by 6,225 twips, 15 to a pixel.
     setFixedSize(458, 415);
 
-    for (const QString& drive : Drives()) Drive1->addItem(drive, drive);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{Dir1, File1, TreeView1})
+        view->setItemDelegate(new LeftToRightItems(view));
+    for (const QString& drive : Drives()) Drive1->addItem(kLeftToRightMark + drive, drive);
     connect(Drive1, &QComboBox::currentIndexChanged, this, &DirectTrans::DriveChange);
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         SetFolder(QDir(folder_).absoluteFilePath(item->data(Qt::UserRole).toString()));

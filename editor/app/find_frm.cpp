@@ -12,6 +12,7 @@
 #include "app/captions.h"
 #include "app/edit_commands.h"
 #include "app/messages.h"
+#include "app/picture_button.h"
 #include "app/text_box.h"
 #include "core/text_helpers.h"
 
@@ -87,7 +88,7 @@ FindFrm::FindFrm(std::function<TextBox*()> activeBox, std::function<QWidget*()> 
     repCmd_ = CommandButton(this, "RepCmd", "Replace", 1);
     repAllCmd_ = CommandButton(this, "RepAllCmd", "Replace All", 2);
     cancelCmd_ = CommandButton(this, "CancelCmd", "Cancel", 3);
-    cancelCmd_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetButtonPicture(cancelCmd_, QStyle::SP_DialogCancelButton);
     findCmd_->setDefault(true);
     const QFont font(App().FixLanguage != 0 ? u"MS Sans Serif"_qs : QString::fromLatin1(kArabicFace));
     findbox_->setFont(font);

@@ -158,7 +158,7 @@ void MainEditor::BuildMenus() {
     // The print dialog, in the mode its menu item has set.
     commands_.PageSetup = [this] { PrintFrm::Show(ActiveEditFrm(), this); };
     commands_.Print = commands_.PrintColumns = [this] {
-        if (ChoosePrinterWhenNone()) PrintFrm::Show(ActiveEditFrm(), this);
+        if (ChoosePrinterForJob()) PrintFrm::Show(ActiveEditFrm(), this);
     };
     ConnectMenus();
 }
@@ -328,11 +328,14 @@ void MainEditor::ShowHelpContent() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool MainEditor::ChoosePrinterWhenNone() {
+bool MainEditor::ChoosePrinterForJob() {
     QPrinter& printer = ProcessPrinter();
     EditFrm* doc = ActiveEditFrm();
     // Nothing to print asks for nothing: the print dialog closes at once.
-    if (HasPrinter(printer) || !doc || doc->Editor(doc->GetActiveEdit())->Length() == 0) return true;
+    if (!doc || doc->Editor(doc->GetActiveEdit())->Length() == 0) return true;
+    // A PDF file is named for each job (the dialog asks before it overwrites
+    // one): printing again to the last job's file would replace it unasked.
+    if (HasPrinter(printer) && printer.outputFormat() != QPrinter::PdfFormat) return true;
     return support::Prompts().PrintDialog(this, printer, kPrintSetupFlags) && HasPrinter(printer);
 }
 

@@ -129,9 +129,10 @@ public:
     void ShowHelpContent();
     // File > Print Setup: the printer dialog on the program's printer.
     void PrintSetup();
-    // Before File > Print with no printer queue and no file chosen: that
-    // dialog, for a PDF file; false when no printer was chosen.
-    bool ChoosePrinterWhenNone();
+    // Before File > Print or Print Columns with no printer queue chosen, or
+    // with a PDF file for the printer: the print dialog, for the printer or
+    // this job's file; false when none was chosen.
+    bool ChoosePrinterForJob();
     // Reads `text` aloud, or stops the speech that runs (the context menu's Read Text).
     void SpeakText(const QString& text);
     Speech& SpeechModule() const { return *speech_; }

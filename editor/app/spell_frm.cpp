@@ -16,6 +16,7 @@
 #include "app/captions.h"
 #include "app/edit_frm.h"
 #include "app/messages.h"
+#include "app/picture_button.h"
 #include "app/text_box.h"
 #include "app/utility.h"
 #include "core/alt_groups.h"
@@ -87,7 +88,7 @@ SpellFrm::SpellFrm(EngineAdapter& engine, std::function<EditFrm*()> activeDocume
     addCmd_ = button(SpellAdd, 96);
     cancelCmd_ = button(SpellCancel, 96);
     command1_ = button(SpellNew, 175);
-    cancelCmd_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    SetButtonPicture(cancelCmd_, QStyle::SP_DialogCancelButton);
 
     connect(ignoreCmd_[0], &QPushButton::clicked, this, [this] { checking_ ? Ignore() : Start(); });
     connect(ignoreCmd_[1], &QPushButton::clicked, this, &SpellFrm::IgnoreAll);

@@ -92,6 +92,18 @@ arrive home	v.1	وصل إلى البيت	conj=assimilated-i	vn=وصول	forms=ar
 stay home	v.1	بقي في البيت	conj=defective-a	vn=بقاء	forms=stayed home,stayed home,staying home,stays home
 stay at home	v.1	بقي في البيت	conj=defective-a	vn=بقاء	forms=stayed at home,stayed at home,staying at home,stays at home
 stay at	v.1	بقي في	kind=6	conj=defective-a	vn=بقاء	forms=stayed at,stayed at,staying at,stays at
+# "feel" before a state is شعر ب and the noun of that state (أشعر بالتعب), which needs no agreement.
+feel tired	v.1	شعر بالتعب	conj=a-u	vn=شعور	forms=felt tired,felt tired,feeling tired,feels tired
+feel cold	v.1	شعر بالبرد	conj=a-u	vn=شعور	forms=felt cold,felt cold,feeling cold,feels cold
+feel hot	v.1	شعر بالحر	conj=a-u	vn=شعور	forms=felt hot,felt hot,feeling hot,feels hot
+feel hungry	v.1	شعر بالجوع	conj=a-u	vn=شعور	forms=felt hungry,felt hungry,feeling hungry,feels hungry
+feel thirsty	v.1	شعر بالعطش	conj=a-u	vn=شعور	forms=felt thirsty,felt thirsty,feeling thirsty,feels thirsty
+feel sick	v.1	شعر بالمرض	conj=a-u	vn=شعور	forms=felt sick,felt sick,feeling sick,feels sick
+feel happy	v.1	شعر بالسعادة	conj=a-u	vn=شعور	forms=felt happy,felt happy,feeling happy,feels happy
+feel sad	v.1	شعر بالحزن	conj=a-u	vn=شعور	forms=felt sad,felt sad,feeling sad,feels sad
+feel lonely	v.1	شعر بالوحدة	conj=a-u	vn=شعور	forms=felt lonely,felt lonely,feeling lonely,feels lonely
+feel bored	v.1	شعر بالملل	conj=a-u	vn=شعور	forms=felt bored,felt bored,feeling bored,feels bored
+feel better	v.1	شعر بتحسن	conj=a-u	vn=شعور	forms=felt better,felt better,feeling better,feels better
 # "get" before an adjective of a state is a verb of its own (تعبت, استعد).
 get ready	v.1	استعد	conj=X-doubled	vn=استعداد	forms=got ready,got ready,getting ready,gets ready
 get lost	v.1	تاه	conj=hollow-i	vn=تيه	forms=got lost,got lost,getting lost,gets lost

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -20,6 +22,7 @@
 #include "controls/vyn_progress_bar.h"
 #include "core/document_file.h"
 #include "doc_fixture.h"
+#include "screen_ink.h"
 
 using namespace doctests;
 
@@ -248,10 +251,17 @@ TEST_F(BatchFixture, ADriveThatCannotBeOpenedGivesTheOldOneBack) {
     EXPECT_EQ(frm.Folder(), u"/"_qs);
 }
 
-TEST_F(BatchFixture, TheArabicInterfaceMirrorsTheDialog) {
-    for (qint16 language : {0, 1}) {
-        App().Language = language;
+// Mirrored in the Arabic interface, the dialog still shows its paths in their
+// order: the input's node and the drive box draw the same line in both
+// interfaces, at the right of their boxes in the Arabic one.
+TEST_F(BatchFixture, TheArabicInterfaceMirrorsTheDialogAndItsPathsReadLeftToRight) {
+    Input(u"a.txt"_qs, kLine.toLatin1());
+    std::vector<int> node[2], drive[2];
+    for (int language : {0, 1}) {
+        // As the user switches: Qt's own Arabic texts turn the program's direction too.
+        main->LanguageAction(language)->trigger();
         auto* frm = new DirectTrans(engine, main.get());
+        frm->SetFolder(in);
         frm->show();
         QApplication::processEvents();
         const int add = frm->Command3->mapTo(frm, QPoint(0, 0)).x();
@@ -264,8 +274,29 @@ TEST_F(BatchFixture, TheArabicInterfaceMirrorsTheDialog) {
             EXPECT_EQ(frm->layoutDirection(), Qt::RightToLeft);
             EXPECT_TRUE(frm->Label1[2]->alignment() & Qt::AlignRight);
         }
+        ASSERT_TRUE(frm->AddFile(u"a.txt"_qs));
+        QTreeWidgetItem* added = frm->TreeView1->topLevelItem(0);
+        frm->TreeView1->clearSelection();
+        frm->TreeView1->setCurrentItem(nullptr);
+        QApplication::processEvents();
+        const QImage tree = frm->TreeView1->viewport()->grab().toImage();
+        const QRect row = frm->TreeView1->visualItemRect(added);
+        const QRgb ground = screenink::Background(tree);
+        node[language] = screenink::InkProfile(tree, row, ground);
+        if (language == 1) {
+            EXPECT_GE(screenink::InkColumns(tree, row, ground).last, row.right() - 8) << "the path at the right of its row";
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(frm->Drive1);
+        const QRect field = frm->Drive1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxEditField, frm->Drive1);
+        const QImage box = frm->Drive1->grab().toImage();
+        drive[language] = screenink::InkProfile(box, field, box.pixel(field.center().x(), field.top()));
         ASSERT_TRUE(frm->close());
     }
+    main->LanguageAction(0)->trigger();
+    EXPECT_TRUE(screenink::SameLine(node[0], node[1])) << "the input's path reads as in the English interface";
+    EXPECT_TRUE(screenink::SameLine(drive[0], drive[1])) << "the drive reads as in the English interface";
 }
 
 TEST_F(BatchFixture, ShutDownReleasesTheDialogsInstanceFirst) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,7 +264,8 @@ struct RealPrintDialog : support::ScriptedPromptService {
 };
 
 // File > Print with no printer queue: Qt's print dialog comes first, and its
-// "Print to File (PDF)" with a file name prints the document there.
+// "Print to File (PDF)" with a file name prints the document there. The next
+// job asks for its file again, showing the last one, and leaves that one as it was.
 TEST_F(PrintFrmFixture, WithoutAPrinterQueueFilePrintOffersAPdfFileThroughTheDialog) {
     RealPrintDialog withDialog;
     support::InstallPrompts(&withDialog);
@@ -272,28 +274,40 @@ TEST_F(PrintFrmFixture, WithoutAPrinterQueueFilePrintOffersAPdfFileThroughTheDia
     printer.setOutputFileName(QString());
     Doc().Editor(0)->SetText(u"The boy reads the book."_qs);
     Activate(0);
-    const QString pdf = temp.file(u"printed.pdf"_qs);
-    bool offered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;  // no printer asked for
-        auto* printers = dialog->findChild<QComboBox*>(u"printers"_qs);
-        auto* name = dialog->findChild<QLineEdit*>(u"filename"_qs);
-        ASSERT_TRUE(printers && name);
-        const int toFile = printers->findText(u"Print to File (PDF)"_qs);
-        offered = toFile >= 0;
-        if (!offered) return dialog->reject();
-        printers->setCurrentIndex(toFile);
-        name->setText(pdf);
-        dialog->accept();
-    });
-    main->findChild<QAction*>(u"mnuPrint"_qs)->trigger();
+    // Prints through the dialog to `pdf`; the file name the dialog showed first, or "(no dialog)".
+    auto printTo = [&](const char* item, const QString& pdf) {
+        QString shown = u"(no dialog)"_qs;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;  // no printer asked for
+            auto* printers = dialog->findChild<QComboBox*>(u"printers"_qs);
+            auto* name = dialog->findChild<QLineEdit*>(u"filename"_qs);
+            ASSERT_TRUE(printers && name);
+            const int toFile = printers->findText(u"Print to File (PDF)"_qs);
+            if (toFile < 0) return dialog->reject();
+            printers->setCurrentIndex(toFile);
+            shown = name->text();
+            name->setText(pdf);
+            dialog->accept();
+        });
+        main->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        return shown;
+    };
+    const QString first = temp.file(u"printed.pdf"_qs), second = temp.file(u"columns.pdf"_qs);
+    EXPECT_NE(printTo("mnuPrint", first), u"(no dialog)"_qs) << "the dialog offers a PDF file";
+    QFile firstFile(first);
+    ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+    const QByteArray printed = firstFile.readAll();
+    firstFile.close();
+    EXPECT_EQ(printTo("mnuPrintCol", second), first) << "the next job asks again, from the last file";
     printer.setOutputFileName(QString());
     support::InstallPrompts(&prompts);
-    EXPECT_TRUE(offered);
     for (const support::PromptCall& call : withDialog.Calls())
         EXPECT_NE(call.Text, u"No printer is installed."_qs);
-    EXPECT_TRUE(Output(u"pdftotext"_qs, {pdf, u"-"_qs}).contains(u"The boy reads the book."_qs));
+    EXPECT_TRUE(Output(u"pdftotext"_qs, {first, u"-"_qs}).contains(u"The boy reads the book."_qs));
+    ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(firstFile.readAll(), printed) << "the first job's file stays as it was";
+    EXPECT_TRUE(Output(u"pdftotext"_qs, {second, u"-"_qs}).contains(u"The boy reads the book."_qs));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace screenink {
 
@@ -29,6 +30,36 @@ inline Columns InkColumns(const QImage& image, const QRect& rect, QRgb backgroun
             break;
         }
     return {first, last};
+}
+
+// How many pixels far from the background each column of `rect` holds, from
+// the first column with ink to the last: the shape of a line of text, the
+// same wherever the line stands.
+inline std::vector<int> InkProfile(const QImage& image, const QRect& rect, QRgb background) {
+    std::vector<int> counts;
+    for (int x = std::max(rect.left(), 0); x <= rect.right() && x < image.width(); ++x) {
+        int n = 0;
+        for (int y = std::max(rect.top(), 0); y <= rect.bottom() && y < image.height(); ++y)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) >= 80) ++n;
+        counts.push_back(n);
+    }
+    const auto first = std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; });
+    const auto last = std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; }).base();
+    return first < last ? std::vector<int>(first, last) : std::vector<int>();
+}
+
+// Whether two profiles show the same line: as wide, give or take a column,
+// and their columns apart by half the ink at most. The same text drawn at
+// another fraction of a pixel moves some ink to the next column; the same
+// letters in another order move nearly all of it.
+inline bool SameLine(const std::vector<int>& a, const std::vector<int>& b) {
+    if (a.empty() || b.empty() || std::abs(static_cast<int>(a.size()) - static_cast<int>(b.size())) > 1) return false;
+    int apart = 0, ink = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        apart += std::abs(a[i] - b[i]);
+        ink += a[i];
+    }
+    return apart * 2 <= ink;
 }
 
 // The commonest colour of the image.

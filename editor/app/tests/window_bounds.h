@@ -1,15 +1,19 @@
 // A window's geometry as a user sees it: every shown control inside the
-// window, every caption whole on its button, the window inside its screen.
+// window, every caption whole on its button and beside its picture, the window
+// inside its screen.
 #pragma once
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 namespace windowbounds {
 
@@ -49,16 +53,49 @@ inline std::pair<int, int> CaptionRoom(const QAbstractButton* b) {
     return {needed, room.width()};
 }
 
-// The controls of `window` that reach outside it or cut their caption.
+// The widest run of blank columns between the first and the last ink of a
+// push button's caption and picture, as the button draws them: the two stand
+// together, a letter's or a blank's width apart at most.
+inline int WidestGapInLabel(QPushButton& b) {
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    const QRect label = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b);
+    const QImage image = b.grab().toImage();
+    const QRgb ground = image.pixel(label.center().x(), label.top());
+    auto inkIn = [&](int x) {
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(ground)) >= 80) return true;
+        return false;
+    };
+    int widest = 0, gap = 0;
+    bool seen = false;
+    for (int x = label.left(); x <= label.right(); ++x) {
+        if (!inkIn(x)) {
+            ++gap;
+            continue;
+        }
+        if (seen) widest = std::max(widest, gap);
+        seen = true;
+        gap = 0;
+    }
+    return widest;
+}
+
+// The controls of `window` that reach outside it, cut their caption or set it
+// apart from its picture.
 inline QStringList Faults(const QWidget& window) {
     QStringList faults;
-    for (const QWidget* c : window.findChildren<QWidget*>()) {
+    for (QWidget* c : window.findChildren<QWidget*>()) {
         if (c->isWindow() || !c->isVisibleTo(&window) || Scrolls(c, &window)) continue;
         const QRect at(c->mapTo(&window, QPoint(0, 0)), c->size());
         if (!window.rect().contains(at)) faults << Describe(c, at) + u" reaches outside "_qs + Describe(&window, window.rect());
         if (const auto* b = qobject_cast<const QAbstractButton*>(c); b && !b->text().isEmpty()) {
             const auto [needed, room] = CaptionRoom(b);
             if (needed > room) faults << Describe(c, at) + QStringLiteral(" cuts its caption: %1 px for %2").arg(needed).arg(room);
+        }
+        if (auto* p = qobject_cast<QPushButton*>(c); p && !p->text().isEmpty() && !p->icon().isNull()) {
+            if (const int gap = WidestGapInLabel(*p); gap > 8)
+                faults << Describe(c, at) + QStringLiteral(" stands %1 px from its picture").arg(gap);
         }
     }
     return faults;

@@ -1,4 +1,4 @@
-// One QApplication for the widget tests.
+// One QApplication for the widget tests of every program that links this file.
 #include <QApplication>
 #include <gtest/gtest.h>
 
