@@ -14,15 +14,15 @@
 #include "app/captions.h"
 #include "app/messages.h"
 #include "app/picture_button.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 5,760 by 2,880 twips, 15 to a pixel.
-constexpr int kWidth = 384, kHeight = 192;
-constexpr int kMargin = 8;  // 120 twips
+constexpr int kWidth = support::Twips(5760), kHeight = support::Twips(2880);
+constexpr int kMargin = support::Twips(120);
 constexpr int kListExtension = 4;  // ".Nux"
 
 }  // namespace

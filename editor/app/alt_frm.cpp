@@ -21,15 +21,16 @@
 #include "core/alt_groups.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 10,215 by 7,335 twips, 15 to a pixel; the layout's steps of 60, 120 and 240 twips.
-constexpr int kWidth = 681, kHeight = 489;
-constexpr int k60 = 4, k120 = 8, k240 = 16;
+constexpr int kWidth = support::Twips(10215), kHeight = support::Twips(7335);
+// The layout's steps of 60, 120 and 240 twips.
+constexpr int k60 = support::Twips(60), k120 = support::Twips(120), k240 = support::Twips(240);
 constexpr int kTreeWidth = 200, kPictureWidth = 40, kButtonHeight = 30, kNextWordWidth = 180;
 constexpr int kHighlightDelay = 100;  // ms
 constexpr int kDeleteTries = 5;

@@ -21,13 +21,13 @@
 #include "app/word_lists.h"
 #include "core/engine_text.h"
 #include "core/word_meanings.h"
+#include "support/twips.h"
 #include "support/vynff.h"
 
 namespace editor {
 namespace {
 
-// 8,730 by 7,185 twips, 15 to a pixel.
-constexpr int kWidth = 582, kHeight = 479;
+constexpr int kWidth = support::Twips(8730), kHeight = support::Twips(7185);
 constexpr int kTagRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
 const char kBilingualPath[] = "General";

@@ -31,7 +31,9 @@
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
+#include "support/live_update_file.h"
 #include "support/settingsfile.h"
+#include "support/twips.h"
 
 namespace editor {
 
@@ -80,7 +82,7 @@ QStringList Drives() {
 }  // namespace
 
 QString GetBatchOutName(const QString& inputPath) {
-    QString name = FileNameOfPath(inputPath);
+    QString name = support::FileNameOfPath(inputPath);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0) name.truncate(dot);
     return App().BatchTransPath + name + QStringLiteral(".arb");
@@ -153,8 +155,7 @@ DirectTrans::DirectTrans(EngineAdapter& engine, QWidget* owner)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     outer->addWidget(StatusBar1);
-    // 6,870 by 6,225 twips, 15 to a pixel.
-    setFixedSize(458, 415);
+    setFixedSize(support::Twips(6870), support::Twips(6225));
 
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{Dir1, File1, TreeView1})
         view->setItemDelegate(new LeftToRightItems(view));

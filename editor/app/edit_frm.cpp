@@ -21,12 +21,13 @@
 #include "core/engine_adapter.h"
 #include "platform/paths.h"
 #include "support/settingsfile.h"
+#include "support/twips.h"
 #include "support/vynff.h"
 
 namespace editor {
 namespace {
 
-constexpr int kBarHeight = 25;  // 375 twips
+constexpr int kBarHeight = support::Twips(375);
 constexpr std::uint32_t kYesNoCancelQuestion = support::MsgBoxStyle::YesNoCancel | support::MsgBoxStyle::Question;
 
 std::size_t Index(int box) { return static_cast<std::size_t>(box & 1); }

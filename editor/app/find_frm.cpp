@@ -14,15 +14,15 @@
 #include "app/messages.h"
 #include "app/picture_button.h"
 #include "app/text_box.h"
+#include "support/twips.h"
 #include "core/text_helpers.h"
 
 namespace editor {
 namespace {
 
-// 5,640 by 2,115 twips, 15 to a pixel.
-constexpr int kWidth = 376, kHeight = 141;
-constexpr int kMargin = 8;        // 120 twips
-constexpr int kArabicMargin = 16;  // 240 twips: the labels' room on the right in Arabic
+constexpr int kWidth = support::Twips(5640), kHeight = support::Twips(2115);
+constexpr int kMargin = support::Twips(120);
+constexpr int kArabicMargin = support::Twips(240);  // the labels' room on the right in Arabic
 constexpr int kLabelWidth = 84, kBoxWidth = 162, kRowHeight = 24;
 constexpr int kButtonWidth = 90, kButtonHeight = 26, kButtonStep = 30;
 constexpr int kFindRow = 10, kReplaceRow = 42, kCheckRow = 74;

@@ -10,14 +10,15 @@
 #include "app/app_setting.h"
 #include "app/update_client.h"
 #include "controls/vyn_progress_bar.h"
+#include "support/twips.h"
 #include "support/vynff.h"
 
 namespace editor {
 namespace {
 
-// The splash picture is 6,000 by 4,500 twips.
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+// The splash picture.
+constexpr int kWidth = support::Twips(6000);
+constexpr int kHeight = support::Twips(4500);
 constexpr int kBarHeight = 16;
 const char* const kSteps[] = {"Loading dictionary...", "Loading bilingual dictionary...", "Finalizing...",
                               "Starting up..."};

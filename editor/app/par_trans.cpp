@@ -9,12 +9,12 @@
 #include "app/utility.h"
 #include "app/keyboard.h"
 #include "app/text_box.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
-// 4,680 by 2,280 twips, 15 to a pixel.
-constexpr int kWidth = 312, kHeight = 152;
+constexpr int kWidth = support::Twips(4680), kHeight = support::Twips(2280);
 
 }  // namespace
 

@@ -20,21 +20,20 @@
 #include "app/process_printer.h"
 #include "app/sorn_print.h"
 #include "app/text_box.h"
+#include "support/twips.h"
 #include "controls/vyn_progress_bar.h"
 
 namespace editor {
 
 namespace {
 
-// Sizes are designed in twips, 15 to a pixel.
-constexpr int Px(int twips) { return twips / 15; }
-constexpr int kPrintWidth = Px(2430), kPrintHeight = Px(1815);
-constexpr int kSetupWidth = Px(5865), kSetupHeight = Px(2850);
-constexpr int kGap = Px(120);
-constexpr int kLabelWidth = Px(1800), kRowHeight = Px(315);
-constexpr int kTextWidth = Px(855), kSpinWidth = Px(255);
-constexpr int kButtonWidth = Px(1335), kButtonHeight = Px(375);
-constexpr int kLabelHeight = Px(375);
+constexpr int kPrintWidth = support::Twips(2430), kPrintHeight = support::Twips(1815);
+constexpr int kSetupWidth = support::Twips(5865), kSetupHeight = support::Twips(2850);
+constexpr int kGap = support::Twips(120);
+constexpr int kLabelWidth = support::Twips(1800), kRowHeight = support::Twips(315);
+constexpr int kTextWidth = support::Twips(855), kSpinWidth = support::Twips(255);
+constexpr int kButtonWidth = support::Twips(1335), kButtonHeight = support::Twips(375);
+constexpr int kLabelHeight = support::Twips(375);
 
 double Val(const QString& text) { return std::strtod(text.toLatin1().constData(), nullptr); }
 
@@ -108,8 +107,8 @@ void PrintFrm::Load() {
     CmdStop = new QToolButton(this);
     CmdStop->setObjectName(QStringLiteral("CmdStop"));
     CmdStop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-    CmdStop->setIconSize(QSize(Px(1000) - 8, Px(1000) - 8));
-    CmdStop->setGeometry(Px(720), Px(240), Px(1000), Px(1000));
+    CmdStop->setIconSize(QSize(support::Twips(1000) - 8, support::Twips(1000) - 8));
+    CmdStop->setGeometry(support::Twips(720), support::Twips(240), support::Twips(1000), support::Twips(1000));
     CmdStop->setCursor(Qt::ArrowCursor);
     CmdStop->hide();
     connect(CmdStop, &QToolButton::clicked, this, &PrintFrm::StopClick);
@@ -168,8 +167,8 @@ void PrintFrm::Load() {
         UpDown1[i]->show();
     }
     const int buttonLeft = arabic ? kGap : kSetupWidth - kButtonWidth - kGap;
-    CmdOk->setGeometry(buttonLeft, Px(240), kButtonWidth, kButtonHeight);
-    CmdCancel->setGeometry(buttonLeft, Px(720), kButtonWidth, kButtonHeight);
+    CmdOk->setGeometry(buttonLeft, support::Twips(240), kButtonWidth, kButtonHeight);
+    CmdCancel->setGeometry(buttonLeft, support::Twips(720), kButtonWidth, kButtonHeight);
 
     ApplyCaptions(this, {{CmdOk, &Captions::PrintOk, true},
                          {CmdCancel, &Captions::PrintCancel, true},

@@ -15,15 +15,15 @@
 #include "app/edit_commands.h"
 #include "app/speech.h"
 #include "support/settingsfile.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 const char kEngineWarning[] = "This feature is currently disabled. Text-to-speech engine is not installed properly";
 
-// 8,310 by 3,975 twips, 15 to a pixel.
-constexpr int kWidth = 554, kHeight = 265;
-constexpr int kMargin = 8;  // 120 twips
+constexpr int kWidth = support::Twips(8310), kHeight = support::Twips(3975);
+constexpr int kMargin = support::Twips(120);
 constexpr int kTabHeight = 214;
 constexpr int kButtonWidth = 80, kButtonHeight = 26;
 // The pages' width inside the tab strip's frame.

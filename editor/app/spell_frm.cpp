@@ -23,16 +23,16 @@
 #include "core/engine_adapter.h"
 #include "core/text_helpers.h"
 #include "support/profiletext.h"
+#include "support/twips.h"
 
 namespace editor {
 namespace {
 
 using namespace support::MsgBoxStyle;
 
-// 7,725 by 3,330 twips, 15 to a pixel.
-constexpr int kWidth = 515, kHeight = 222;
-constexpr int kMargin = 8;   // 120 twips
-constexpr int kGap = 4;      // 60 twips
+constexpr int kWidth = support::Twips(7725), kHeight = support::Twips(3330);
+constexpr int kMargin = support::Twips(120);
+constexpr int kGap = support::Twips(60);
 constexpr int kOffset = 7;   // 100 twips from the document's lower right corner
 constexpr int kLabelWidth = 120, kBoxWidth = 200, kWordWidth = 375, kButtonWidth = 80;
 constexpr int kProfileBuffer = 1024;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/engine_adapter.h"
+#include "core/text_helpers.h"
 
 namespace editor {
 namespace {
@@ -11,12 +12,6 @@ namespace {
 // A paragraph whose Arabic outgrows the buffer is tried again with twice the
 // room while the engine gets further each time, up to this many bytes.
 constexpr std::int32_t kLargestOutput = 16 * kParaOutputSize;
-
-bool IsBlank(const QString& text) {
-    for (const QChar c : text)
-        if (c != u' ') return false;
-    return true;
-}
 
 std::int32_t ParaFlags(qint16 alternatives, const EditSetting& s) {
     std::int32_t flags = alternatives != 0 ? TD_PARA_ALTERNATIVES : 0;
@@ -55,14 +50,6 @@ Attempt Call(EngineAdapter& engine, QString paragraph, std::int32_t flags, const
     return a;
 }
 
-// Only blanks are trimmed, as the engine writes them between sentences.
-QString WithoutBlanks(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
-    return text.sliced(begin, end - begin);
-}
-
 // The Arabic of a paragraph too long for the engine's buffer: larger buffers
 // while the engine gets further, then sentence by sentence; only a sentence
 // the engine still fails on stays in English.
@@ -79,9 +66,10 @@ Attempt Outgrown(EngineAdapter& engine, const Attempt& first, std::int32_t flags
     whole.paragraph = first.paragraph;
     QStringList arabic;
     for (const QString& piece : Sentences(first.paragraph)) {
-        if (IsBlank(piece)) continue;
+        if (TrimBlanks(piece).isEmpty()) continue;
         const Attempt one = Call(engine, piece, flags & ~TD_PARA_FIRST, s, kParaOutputSize);
-        arabic.append(WithoutBlanks(one.result.Result == TD_OK ? one.result.Output : one.paragraph));
+        // Only blanks are trimmed, as the engine writes them between sentences.
+        arabic.append(TrimBlanks(one.result.Result == TD_OK ? one.result.Output : one.paragraph));
     }
     whole.result.Output = arabic.join(u' ');
     return whole;
@@ -91,7 +79,7 @@ Attempt Outgrown(EngineAdapter& engine, const Attempt& first, std::int32_t flags
 
 QString TransPara(EngineAdapter& engine, const QString& text, qint16 alternatives, EditSetting& setting,
                   TransNotes* notes) {
-    if (IsBlank(text)) return text;
+    if (TrimBlanks(text).isEmpty()) return text;
     const std::int32_t flags = ParaFlags(alternatives, setting);
     Attempt a = Call(engine, text, flags, setting, kParaOutputSize);
     setting.FirstParaFlag = 0;
@@ -100,7 +88,7 @@ QString TransPara(EngineAdapter& engine, const QString& text, qint16 alternative
     if (a.result.Result != TD_OK) return a.paragraph;
     QString output = a.result.Output;
     if (setting.TransOp[2] == 0) output = engine.Convert(output);
-    return WithoutBlanks(output);
+    return TrimBlanks(output);
 }
 
 }  // namespace editor

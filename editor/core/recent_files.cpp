@@ -1,6 +1,7 @@
 #include "core/recent_files.h"
 
 #include "core/text_helpers.h"
+#include "support/live_update_file.h"
 #include "support/settingsfile.h"
 
 namespace editor {
@@ -18,7 +19,7 @@ void RecentFiles::Push(const QString& path) {
     while (paths_.size() > kCount) paths_.removeLast();
 }
 
-QString RecentFiles::Caption(int i) const { return FileNameOfPath(paths_.value(i)); }
+QString RecentFiles::Caption(int i) const { return support::FileNameOfPath(paths_.value(i)); }
 
 QString RecentFiles::MenuCaption(int i) const {
     return QStringLiteral("&%1 %2").arg(i + 1).arg(Caption(i));

@@ -83,10 +83,6 @@ QString GetWordAt(QStringView t, qint32& start, qint32& length, EngineAdapter& e
     return word;
 }
 
-QString FileNameOfPath(const QString& path) {
-    return QString::fromStdString(plat::FileNameOf(path.toStdString()));
-}
-
 bool IsDirWritable(const QString& folder) {
     if (folder.isEmpty()) return false;
     const std::string made = plat::MakeTempFile("$$R$$", QFile::encodeName(folder).toStdString());

@@ -37,8 +37,6 @@ QString TrimBlanks(QStringView text);
 // (TD_CheckForComma); one too long for that export comes back as it stands.
 QString GetWordAt(QStringView text, qint32& start, qint32& length, EngineAdapter& engine);
 
-// The text after the last '/' or '\', or the whole text when it has none.
-QString FileNameOfPath(const QString& path);
 // True when a new file can be made in the folder. The file made for the test
 // has a name of its own and is the only one removed.
 bool IsDirWritable(const QString& folder);

@@ -124,7 +124,7 @@ int AdverbRules::Adjective(int x) {
         }
     } else if (hasB) {
         if (w.IsPreposition(B, '4') && w.Sub(x) != 'F') return R;
-        if (w.Is(B, '2') && (w.Feat(B, 13) == '3' || w.Feat(B, 13) == '4') && !w.IsEnd(w.Next(x))) return R;
+        if (w.Is(B, '2') && Form13ThreeOrFour(w, B) && !w.IsEnd(w.Next(x))) return R;
     }
     return NounLike(x);
 }

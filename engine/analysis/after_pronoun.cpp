@@ -16,12 +16,6 @@ namespace {
 
 bool FirstWord(const RuleWords& w, int r) { return w.IsHead(w.Prev(r)); }
 
-void Unlink(EngineContext& c, int r) {
-    const int p = c.words[r].prev, n = c.words[r].next;
-    if (IsRecordIndex(p)) c.words[p].next = n;
-    if (IsRecordIndex(n)) c.words[n].prev = p;
-}
-
 // Puts V where X stands in the chain; X leaves it.
 void ReplaceInChain(EngineContext& c, int X, int V) {
     const int p = c.words[V].prev, n = c.words[V].next;
@@ -109,7 +103,7 @@ int VerbSub8Rule(EngineContext& c, int X) {
             // "has gone": the form after the verb of sub-class '8' stands for both.
             if (HavingParticipleRule(c, X)) return 1;
             if (at.count >= 2) ChainChooseReading(c, at.V, B, at.last);
-            Unlink(c, X);
+            ChainUnlinkRun(c, X, X);
             c.words[at.V].flags2 |= WF2_SUB8_MARK;
             c.words[at.V].formKind = '2';
             return 1;
@@ -157,7 +151,7 @@ int VerbSub8Rule(EngineContext& c, int X) {
         if (next && next[0] == '2' && !w.NextIs(X, '3')) {
             const char* features = nullptr;
             DecodeFeatureRef(c, next, &features);
-            if (features && IsFormSet2Or4(FeatureChar(features, 5))) Unlink(c, X);
+            if (features && IsFormSet2Or4(FeatureChar(features, 5))) ChainUnlinkRun(c, X, X);
         }
     }
     return 1;

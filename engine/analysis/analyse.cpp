@@ -143,7 +143,7 @@ void ClauseLoop::UpdateState(int K, bool plain) {
             if (PPC_ == '5' && (PPS_ == '6' || PPS_ == '5')) {
                 UpdateAgreementAsNoun(K);
             } else {
-                S1_ = (PC_ == 'A' && (c_.words[K].flags2 & WF2_PLURAL_S)) ? '3' : '1';
+                S1_ = (PC_ == 'A' && (c_.words[K].flags2 & WF2_FAMILY_NAME)) ? '3' : '1';
                 S3_ = '3';
             }
             break;

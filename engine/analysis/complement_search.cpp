@@ -10,41 +10,34 @@ namespace engine {
 
 namespace {
 
-bool StartsWithPunctuation(const RuleWords& w, int r) {
-    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
-}
-
 bool StartsWithDigit(const RuleWords& w, int r) { return IsDigitChar(static_cast<unsigned char>(w.Source(r)[0])); }
-
-// An adjective outside any group, of a sub-class other than 'F'.
-bool PlainAdjectiveNotF(const RuleWords& w, int r) {
-    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
-}
 
 // Rule 4: a group with adjective and noun readings.
 int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     EngineContext& c = w.c;
-    const int C2 = ResolveComplementAhead(c, g.F, 1, C);
+    const int C2 = ResolveComplementAhead(c, g.following, 1, C);
     // The search may have settled a group after this one: read the words after it anew.
-    g.F = w.Next(g.last);
-    const int after = w.Next(g.F);
+    g.following = w.Next(g.last);
+    const int after = w.Next(g.following);
     if (C2 != 0) {
-        if (w.Sub5Or6(g.F)) {
+        if (w.Sub5Or6(g.following)) {
             if (IsWord(w, after, '3') && w.Find(w.Next(after), '1')) {
                 KeepReading(w, g, g.J);
             } else if (!AdjectiveReadingRule(c, g.N, g.V, g.J, g.first, g.last)) {
                 KeepReading(w, g, g.N);
             }
-        } else if (w.Is(g.F, '5', '4') || (IsWord(w, g.F, 'D') && IsWord(w, g.P, '6')) || w.Possessive(g.N)) {
+        } else if (w.Is(g.following, '5', '4') || (IsWord(w, g.following, 'D') && IsWord(w, g.P, '6')) ||
+                   w.Possessive(g.N)) {
             KeepReading(w, g, g.N);
-        } else if (C2 != g.F && w.Is(g.F, '-') && StartsWithPunctuation(w, g.F)) {
-            KeepReading(w, g, w.IsComma(g.F) && HasReading(w, after, '3') ? g.J : g.N);
-        } else if (!w.IsEnd(g.F) && !w.Member(g.F) && (w.Is(g.F, 'D') || w.Is(g.F, '2'))) {
+        } else if (C2 != g.following && w.Is(g.following, '-') && StartsWithPunctuation(w, g.following)) {
+            KeepReading(w, g, w.IsComma(g.following) && HasReading(w, after, '3') ? g.J : g.N);
+        } else if (!w.IsEnd(g.following) && !w.Member(g.following) &&
+                   (w.Is(g.following, 'D') || w.Is(g.following, '2'))) {
             KeepReading(w, g, g.N);
         } else if (IsWord(w, g.P, '6') &&
-                   ((w.Is(g.F, '3') && w.Sub(g.F) == 'F') || w.Is(g.F, '4'))) {
+                   ((w.Is(g.following, '3') && w.Sub(g.following) == 'F') || w.Is(g.following, '4'))) {
             KeepReading(w, g, g.N);
-        } else if (w.Is(g.F, '8') || w.Is(g.F, '7')) {
+        } else if (w.Is(g.following, '8') || w.Is(g.following, '7')) {
             KeepReading(w, g, g.N);
         } else if (AdjectiveReadingRule(c, g.N, g.V, g.J, g.first, g.last)) {
             // The verb stands in the group's place over the reading the rule kept.
@@ -58,31 +51,31 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     const int beforeP = w.Prev(g.P);
     // 1: after an auxiliary other than "no"; at the end of the clause after
     // its copula ("She was right.").
-    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && (!w.IsEnd(g.F) || CopulaWord(w, g.P)) &&
-        !w.Is(g.F, '2') && !w.Is(g.F, '5') && !w.Is(g.F, '9')) {
+    if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && (!w.IsEnd(g.following) || CopulaWord(w, g.P)) &&
+        !w.Is(g.following, '2') && !w.Is(g.following, '5') && !w.Is(g.following, '9')) {
         KeepReading(w, g, g.J);
         return g.J;
     }
     // 2: after an adjective of feature 4 '1', at the end or before a preposition.
-    if ((w.IsEnd(g.F) || (w.Is(g.F, '5') && w.Sub(g.F) != '4')) && IsWord(w, g.P, '3') && w.Feat(g.P, 4) == '1' &&
-        static_cast<unsigned char>(w.Sub(g.P)) < 'X') {
+    if ((w.IsEnd(g.following) || (w.Is(g.following, '5') && w.Sub(g.following) != '4')) &&
+        IsWord(w, g.P, '3') && w.Feat(g.P, 4) == '1' && static_cast<unsigned char>(w.Sub(g.P)) < 'X') {
         KeepReading(w, g, g.J);
         return g.J;
     }
     // 3: an adjective, a comma, the group, "and" and an adjective.
     if (!w.IsHead(g.P) && w.IsComma(g.P) && (IsWord(w, beforeP, '3') || w.Find(beforeP, '3', -1, 0, 1)) &&
-        w.Is(g.F, '5', '6') && PlainAdjectiveNotF(w, after)) {
+        w.Is(g.following, '5', '6') && PlainAdjectiveNotF(w, after)) {
         KeepReading(w, g, g.J);
         return g.J;
     }
     // 4: after "and"/"or" after an adjective, before a preposition.
-    if (w.Sub5Or6(g.P) && !w.IsHead(g.P) && w.PrevIs(g.P, '3') && w.Is(g.F, '5')) {
+    if (w.Sub5Or6(g.P) && !w.IsHead(g.P) && w.PrevIs(g.P, '3') && w.Is(g.following, '5')) {
         KeepReading(w, g, g.J);
         return g.J;
     }
     // 5 (its failure skips rule 6)
     bool skipSix = false;
-    if (g.R && w.Sub5Or6(g.F)) {
+    if (g.R && w.Sub5Or6(g.following)) {
         if (IsWord(w, after, '3') && w.Sub(after) != 'F') {
             KeepReading(w, g, g.J);
             return g.J;
@@ -101,8 +94,8 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
         return g.N;
     }
     // 9: the adjective reading of an unresolved adverb group before the group.
-    if (IsWord(w, g.P, '3') && w.Member(g.P) && w.Cls(FirstReadingOf(c, g.P)) == '4' && w.Sub5Or6(g.F) &&
-        IsWord(w, after, '3') && !w.Member(after)) {
+    if (IsWord(w, g.P, '3') && w.Member(g.P) && w.Cls(FirstReadingOf(c, g.P)) == '4' &&
+        w.Sub5Or6(g.following) && IsWord(w, after, '3') && !w.Member(after)) {
         KeepReading(w, g, g.J);
         return g.N;
     }
@@ -115,11 +108,13 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
 // *done) when the search ends with 0.
 int AdjectiveGroup(RuleWords& w, const FinderGroup& g, bool* done) {
     EngineContext& c = w.c;
-    if (g.R && !w.IsEnd(g.F)) return KeepReading(w, g, ChooseAdverbOrOtherReading(c, g.R, g.J, g.first, g.last));
-    if (AdjectiveReadingRule(c, 0, g.V, g.J, g.first, g.last)) return w.Prev(g.F) > 0 ? w.Prev(g.F) : g.first;
+    if (g.R && !w.IsEnd(g.following))
+        return KeepReading(w, g, ChooseAdverbOrOtherReading(c, g.R, g.J, g.first, g.last));
+    if (AdjectiveReadingRule(c, 0, g.V, g.J, g.first, g.last))
+        return w.Prev(g.following) > 0 ? w.Prev(g.following) : g.first;
     const bool modifierAfter = w.ModifierPhrase(g.last, 1);
     if (g.V && w.Sub(g.J) == 'E' &&
-        ((w.Sub5Or6(g.P) && modifierAfter) || w.IsPreposition(g.F, '4') ||
+        ((w.Sub5Or6(g.P) && modifierAfter) || w.IsPreposition(g.following, '4') ||
          (w.Is(g.P, '-') && StartsWithPunctuation(w, g.P) && modifierAfter)))
         return KeepReading(w, g, g.V);
     const int kept = KeepReading(w, g, g.J);
@@ -175,11 +170,11 @@ int ResolveComplementAhead(EngineContext& c, int A, int stop, int C) {
             bool done = false;
             const int kept = AdjectiveGroup(w, g, &done);
             if (done) return 0;
-            X = w.Valid(kept) ? w.Next(kept) : g.F;
+            X = w.Valid(kept) ? w.Next(kept) : g.following;
             continue;
         }
         if (g.N) return NounGroup(w, g, C);
-        X = g.F;
+        X = g.following;
     }
     return 0;
 }
@@ -192,23 +187,23 @@ int AdjectiveReadingRule(EngineContext& c, int N, int V, int J, int first, int l
     g.N = N;
     g.V = V;
     g.J = J;
-    g.F = w.Next(last);
+    g.following = w.Next(last);
     g.P = w.Prev(first);
-    const int P = g.P, F = g.F;
+    const int P = g.P, following = g.following;
     const bool adverbBefore = IsWord(w, P, '4');
     if (V && J && (w.Sub(J) == 'D' || w.Feat(V, 3) == '1') && (adverbBefore || w.ModifierPhrase(last, 1))) {
         bool toStep3 = false;
         if (IsWord(w, P, '1') && w.Member(P)) {
             const int pFirst = FirstReadingOf(c, P);
             if (w.Sub(J) == 'D' && w.Cls(pFirst) == '3' && w.Sub(pFirst) != 'D' && w.Sub(pFirst) != 'E' &&
-                (w.IsEnd(F) || (!w.Is(F, '7') && !w.Is(F, '6')))) {
+                (w.IsEnd(following) || (!w.Is(following, '7') && !w.Is(following, '6')))) {
                 KeepReading(w, g, J);
                 return 1;
             }
             toStep3 = true;
         }
         if (!toStep3) {
-            if (IsWord(w, P, '3') && w.Feat(V, 2) != '0' && (w.Is(F, '6') || w.Is(F, '7'))) {
+            if (IsWord(w, P, '3') && w.Feat(V, 2) != '0' && (w.Is(following, '6') || w.Is(following, '7'))) {
                 KeepReading(w, g, V);
                 return 1;
             }
@@ -217,8 +212,8 @@ int AdjectiveReadingRule(EngineContext& c, int N, int V, int J, int first, int l
                 return 1;
             }
         }
-        const bool nounAhead = w.Is(F, '6') || w.IsPreposition(F, '5') || w.Is(F, '9') ||
-                               (w.Is(F, '3') && w.Sub(F) == 'F');
+        const bool nounAhead = w.Is(following, '6') || w.IsPreposition(following, '5') ||
+                               w.Is(following, '9') || (w.Is(following, '3') && w.Sub(following) == 'F');
         KeepReading(w, g, N && CanPrecedeNoun(c, first, 1) && nounAhead ? N : V);
         return 1;
     }
@@ -228,8 +223,8 @@ int AdjectiveReadingRule(EngineContext& c, int N, int V, int J, int first, int l
     const int B = w.Prev(Q);
     if (IsWord(w, B, '3')) {
         if (w.Sub(B) == 'F') return 0;
-        const char f = w.Cls(F);
-        if (!w.IsEnd(F) && f != '4' && f != '5' && f != '8' && f != '9') return 0;
+        const char f = w.Cls(following);
+        if (!w.IsEnd(following) && f != '4' && f != '5' && f != '8' && f != '9') return 0;
     } else if (!(IsWord(w, B, '1', '1') && w.Member(B) && w.PrevIs(FirstReadingOf(c, B), '9'))) {
         return 0;
     }

@@ -181,7 +181,7 @@ void RetagPossessiveAsNoun(EngineContext& c) {
     for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
          R = w.Next(R), ++steps) {
         if (!w.Possessive(R) || (w.Cls(R) != '4' && w.Cls(R) != '8')) continue;
-        c.words[R].code = c.builtInCodes.feat110000000;
+        c.words[R].code = c.builtInCodes.code11;
         c.words[R].features = c.builtInCodes.featVerbalNoun1;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/rule_words.h"
 #include "common/lookup_order.h"
+#include "common/string_helpers.h"
 #include "tokenise/chain.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace engine {
 struct FinderGroup {
     int first = 0, last = 0;
     int N = 0, V = 0, J = 0, R = 0, K = 0, O = 0;  // O: the last reading of any other class
-    int F = 0;  // the record after the group (possibly the end record)
+    int following = 0;                             // the record after the group (possibly the end record)
     int P = 0;  // the word before the group (possibly the head record)
 };
 
@@ -22,7 +23,7 @@ struct FinderGroup {
 inline FinderGroup SplitGroup(RuleWords& w, int k) {
     FinderGroup g;
     if (SplitReadingsByClass(w.c, k, &g.first, &g.last, &g.N, &g.V, &g.J, &g.R, &g.K, &g.O) == 0) return {};
-    g.F = w.Next(g.last);
+    g.following = w.Next(g.last);
     g.P = w.Prev(g.first);
     return g;
 }
@@ -43,6 +44,16 @@ struct LoopGroup {
 
 // A word (not the head, not the end record) of the class and sub-class.
 inline bool IsWord(const RuleWords& w, int r, char cls, char sub = 0) { return !w.IsHead(r) && w.Is(r, cls, sub); }
+
+// An adjective outside any group, of a sub-class other than 'F'.
+inline bool PlainAdjectiveNotF(const RuleWords& w, int r) {
+    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
+}
+
+// The word's English text begins with a punctuation character.
+inline bool StartsWithPunctuation(const RuleWords& w, int r) {
+    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
+}
 
 // A plain word of the class, or a group with a reading of it.
 inline bool HasReading(const RuleWords& w, int r, char cls) { return IsWord(w, r, cls) || w.Find(r, cls) != 0; }

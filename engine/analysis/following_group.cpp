@@ -142,7 +142,7 @@ int FollowingRules::Rules14() {
         }
         return 0;  // on with rule 2
     }
-    if (w.Feat(FV, 13) == '3' || w.Feat(FV, 13) == '4') {
+    if (Form13ThreeOrFour(w, FV)) {
         if (w.Cls(AFTER) == '3' && w.Sub(AFTER) != 'F') {
             const int a2 = w.Next(LastReadingOf(w.c, AFTER));
             if (w.IsEnd(a2) || w.Cls(a2) == '5' || w.Cls(a2) == 'D') return N;
@@ -644,7 +644,7 @@ int NounBeforeCanBeSubject(EngineContext& c, int FV, int U) {
     if (!(w.Feat(FV, 2) == '0' && w.Feat(FV, 5) == '1')) return 0;
     const char pc = w.Cls(P);
     const bool subject = (pc == '1' && w.Feat(P, 6) == '0') ||
-                         (pc == 'A' && !(w.Flags2(P) & WF2_PLURAL_S)) || pc == 'B' || pc == 'C' ||
+                         (pc == 'A' && !(w.Flags2(P) & WF2_FAMILY_NAME)) || pc == 'B' || pc == 'C' ||
                          w.UnknownLetters(P);
     if (!subject) return 0;
     if (w.CodeBegins(P, "16") && w.c.words[P].grammarRecord && w.c.words[P].grammarRecord[0] &&

@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 
-bool StartsWithPunctuation(const RuleWords& w, int r) {
-    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
-}
-
-bool Form13ThreeOrFour(const RuleWords& w, int V) { return w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4'; }
-
 bool PlainVerb(const RuleWords& w, int r) { return w.Is(r, '2') && !w.Member(r); }
 
 }  // namespace
@@ -88,7 +82,7 @@ int ChooseVerbOrNounByNext(EngineContext& c, int V, int N, int J, int A, int L, 
         if (w.Member(A)) {
             const FinderGroup next = SplitGroup(w, A);
             if (next.V) {
-                if (w.Is(next.F, '9')) return V;
+                if (w.Is(next.following, '9')) return V;
                 const bool firstWordBefore = !w.IsHead(B) && w.IsHead(w.Prev(B));
                 if (next.N && (firstWordBefore || (IsWord(w, B, '1') && w.Feat(B, 6) == '0' &&
                                                    w.Feat(next.V, 4) == '4' && w.Feat(N, 6) == '0'))) {
@@ -207,7 +201,7 @@ int AdjectiveSubclassFRule(EngineContext& c, int, int V, int J, int F, int L) {
         const FinderGroup next = SplitGroup(w, X);
         if (!next.first) break;
         if (next.V && w.ModifierPhrase(next.last, 1)) return J;
-        X = next.F;
+        X = next.following;
     }
     for (int Y = B, steps = 0; steps < kWordRecordCount && !w.IsHead(Y); ++steps, Y = w.Prev(Y)) {
         if ((w.Is(Y, '1') && w.Sub(Y) != '6') || w.Is(Y, '3') || w.Is(Y, '6')) continue;

@@ -31,11 +31,6 @@ bool Agrees(const RuleWords& w, int V, int entry) {
     return f2 != 0 && (f5 == f2 || f5 == f2 + 2);
 }
 
-// An adjective outside any group, of a sub-class other than 'F'.
-bool PlainAdjectiveNotF(const RuleWords& w, int r) {
-    return IsWord(w, r, '3') && !w.Member(r) && w.Sub(r) != 'F';
-}
-
 char ClauseState(const EngineContext& c) { return c.clauseMarks[kClauseState]; }
 
 class GroupDecision {
@@ -50,10 +45,10 @@ public:
         // 1: a verb reading with three features only before an adjective.
         if (V && J && std::strlen(w_.Valid(V) && c_.words[V].features ? c_.words[V].features : "") == 3) {
             if (CopulaBeforeAdjectiveTest(c_, A_ ? A_ : D_, g.last, g.first)) return Keep(J);
-        } else if (R && J && w_.Is(g.F, '2') && w_.ReadingCount(g.F) < 2) {
+        } else if (R && J && w_.Is(g.following, '2') && w_.ReadingCount(g.following) < 2) {
             // An adverb/adjective group before a verb: the adverb, and the verb decides.
             Keep(R);
-            return g.F;
+            return g.following;
         }
         // 2 and 3
         if (!V) {
@@ -71,15 +66,16 @@ private:
     int Keep(int x) { return KeepReading(w_, g_, x); }
     int Choose(int V) { return ChooseNounOrOtherReading(c_, g_.last, g_.N, g_.J, g_.first, V); }
     bool FirstWord() const { return w_.IsHead(g_.P); }
-    bool LastWord() const { return w_.IsEnd(g_.F); }
+    bool LastWord() const { return w_.IsEnd(g_.following); }
 
     // 4: the group has a verb reading.
     int WithVerb() {
         const FinderGroup& g = g_;
         const int N = g.N, V = g.V, J = g.J;
         if (N && (w_.Feat(N, 6) != '0' || w_.Feat(V, 4) == '3') && w_.Feat(V, 5) != '2') {
-            if (D_ && c_.gapMode != 0 && w_.Feat(V, 4) == '3' && FirstWord() && StartsWith(w_.Source(D_), "wh") &&
-                !w_.Is(g.F, '2') && (w_.Feat(D_, 5) == '1' || w_.Feat(A_, 5) == '1'))
+            if (D_ && c_.gapMode != 0 && w_.Feat(V, 4) == '3' && FirstWord() &&
+                StartsWith(w_.Source(D_), "wh") && !w_.Is(g.following, '2') &&
+                (w_.Feat(D_, 5) == '1' || w_.Feat(A_, 5) == '1'))
                 return Keep(V);
             if (w_.Feat(N, 6) != '0' && IsWord(w_, g.P, '9', '1') && w_.SourceIs(g.P, "still") && !w_.Possessive(N))
                 return Keep(V);
@@ -107,18 +103,18 @@ private:
         // 6: no noun reading.
         if (!N) {
             if (D_ && w_.SourceIs(D_, "still") &&
-                (w_.ModifierPhrase(g.last, 1) || (w_.Feat(V, 5) == '2' && w_.Is(g.F, '9', '4'))))
+                (w_.ModifierPhrase(g.last, 1) || (w_.Feat(V, 5) == '2' && w_.Is(g.following, '9', '4'))))
                 return Keep(V);
             return Keep(J);
         }
         // 7: noun and adjective readings.
         if (J) {
             if (w_.Sub(J) == 'E') return Keep(V);
-            const int C2 = ResolveComplementAhead(c_, g.F, 1, E_);
-            g_.F = w_.Next(g.last);  // the search may have settled the group after this one
+            const int C2 = ResolveComplementAhead(c_, g.following, 1, E_);
+            g_.following = w_.Next(g.last);  // the search may have settled the group after this one
             if (C2 != 0) {
-                const int after = w_.Next(g.F);
-                if (w_.Sub5Or6(g.F)) {
+                const int after = w_.Next(g.following);
+                if (w_.Sub5Or6(g.following)) {
                     const int then = w_.Next(after);
                     const bool closes = w_.IsEnd(then) || w_.Is(then, '5') ||
                                         IsPunctuationChar(static_cast<unsigned char>(w_.Source(then)[0]));
@@ -128,12 +124,12 @@ private:
                 }
                 return C2;
             }
-            return Keep(c_.gapMode != 0 && !w_.Find(g.F, '1') ? N : J);
+            return Keep(c_.gapMode != 0 && !w_.Find(g.following, '1') ? N : J);
         }
         // 8: a noun and no adjective reading.
         const int M = Agrees(w_, V, D_) || Agrees(w_, V, A_) ? V : N;
         if (M == N) {
-            if (w_.Is(g.F, '6')) {
+            if (w_.Is(g.following, '6')) {
                 Keep(IsWord(w_, g.P, '9') ? N : V);
                 return N;
             }
@@ -162,20 +158,22 @@ private:
             SelectSenseWithFeature(c_, w_.Feat(D_, 2), V, 0);
             return Keep(V);
         }
-        const int after = w_.Next(g.F);
+        const int after = w_.Next(g.following);
         if (Agrees(w_, V, D_)) {
-            if (N && c_.gapMode != 0 && w_.Feat(V, 4) != '3' && FirstWord() && StartsWith(w_.Source(D_), "wh") &&
-                (w_.Is(g.F, '2') || (w_.Is(g.F, '9') && w_.Sub(g.F) != '4')))
+            if (N && c_.gapMode != 0 && w_.Feat(V, 4) != '3' && FirstWord() &&
+                StartsWith(w_.Source(D_), "wh") &&
+                (w_.Is(g.following, '2') || (w_.Is(g.following, '9') && w_.Sub(g.following) != '4')))
                 return Keep(N);
             if (!w_.PrevIs(D_, 'D') && AdjectiveDEAfterAuxiliaryTest(c_, J, g.first, g.last, D_, A_, 0))
                 return Keep(J);
             if (AdjectiveAfterCopulaTest(c_, g.first, g.last, J, D_, A_)) return Keep(J);
             if (N) {
-                if (w_.Is(g.F, '5', '4') || w_.Possessive(N)) return Keep(N);
-                if (c_.gapMode != 0 && w_.Is(g.F, '2') && !w_.Member(g.F)) return Keep(N);
+                if (w_.Is(g.following, '5', '4') || w_.Possessive(N)) return Keep(N);
+                if (c_.gapMode != 0 && w_.Is(g.following, '2') && !w_.Member(g.following)) return Keep(N);
                 if (NounPreferredOverVerb(c_, g.first, N, V, J, g.R, g.last, E_, D_)) return Keep(N);
             }
-            if (J && IsWord(w_, g.P, '9') && w_.Sub5Or6(g.F) && PlainAdjectiveNotF(w_, after)) return Keep(J);
+            if (J && IsWord(w_, g.P, '9') && w_.Sub5Or6(g.following) && PlainAdjectiveNotF(w_, after))
+                return Keep(J);
             return Keep(V);
         }
         if (!A_) return 0;
@@ -184,15 +182,15 @@ private:
             return Keep(V);
         }
         if (!Agrees(w_, V, A_)) return 0;
-        if (w_.Is(g.F, '9') && w_.Sub(g.F) != '4' && c_.gapMode != 0 && N) return Keep(N);
+        if (w_.Is(g.following, '9') && w_.Sub(g.following) != '4' && c_.gapMode != 0 && N) return Keep(N);
         if (J && w_.Sub(J) == 'E' && !N && D_ && E_)
             return Keep(AdjectiveAfterCopulaTest(c_, g.first, g.last, J, D_, A_) ? J : V);
         if (J) {
             if (w_.Sub(J) == 'D') return Keep(AdjectiveDEAfterAuxiliaryTest(c_, J, g.first, g.last, D_, A_, 0) ? J : V);
             if (AdjectiveDAfterAuxiliaryTest(c_, J, g.first, g.last)) return Keep(J);
         }
-        if (N && w_.Is(g.F, '5', '4')) return Keep(N);
-        if (!J || w_.IsEnd(g.F) || !w_.Sub5Or6(g.F)) return Keep(V);
+        if (N && w_.Is(g.following, '5', '4')) return Keep(N);
+        if (!J || w_.IsEnd(g.following) || !w_.Sub5Or6(g.following)) return Keep(V);
         if (w_.Member(after)) {
             const FinderGroup next = SplitGroup(w_, after);
             // A group without a verb reading has nothing verb-like.
@@ -214,8 +212,8 @@ private:
     int WithoutVerb() {
         const FinderGroup& g = g_;
         const int N = g.N, J = g.J, R = g.R;
-        const int C3 = ResolveComplementAhead(c_, g.F, 1, E_);
-        g_.F = w_.Next(g.last);  // the search may have settled the group after this one
+        const int C3 = ResolveComplementAhead(c_, g.following, 1, E_);
+        g_.following = w_.Next(g.last);  // the search may have settled the group after this one
         const bool afterAuxiliary = AuxiliaryOrAdverbAfterOne(w_, g.P);
         if (C3 == 0 && A_) {
             if (R) return Keep(ChooseAdverbOrOtherReading(c_, R, J, g.first, g.last));
@@ -231,17 +229,18 @@ private:
                     return Keep(J);
                 }
             } else {
-                const int after = w_.Next(g.F);
+                const int after = w_.Next(g.following);
                 const bool prepositionOk =
-                    !w_.Is(g.F, '5') || (w_.Sub5Or6(g.F) && !w_.IsEnd(after) && w_.NounLike(after) && !w_.Is(after, '1'));
-                if (!w_.Is(g.F, '9') && prepositionOk && (!N || !E_ || w_.Sub(E_) != '4'))
+                    !w_.Is(g.following, '5') ||
+                    (w_.Sub5Or6(g.following) && !w_.IsEnd(after) && w_.NounLike(after) && !w_.Is(after, '1'));
+                if (!w_.Is(g.following, '9') && prepositionOk && (!N || !E_ || w_.Sub(E_) != '4'))
                     return Keep(R ? ChooseAdverbOrOtherReading(c_, R, J, g.first, g.last) : J);
             }
         }
-        if (N && !(C3 == g.F && w_.Is(g.F, '1'))) {
+        if (N && !(C3 == g.following && w_.Is(g.following, '1'))) {
             int M = N;
-            if (J && IsWord(w_, g.P, '9') && w_.Sub5Or6(g.F)) {
-                int Y = w_.Next(g.F);
+            if (J && IsWord(w_, g.P, '9') && w_.Sub5Or6(g.following)) {
+                int Y = w_.Next(g.following);
                 if (IsWord(w_, Y, '4')) Y = w_.Next(Y);
                 if (!w_.IsEnd(Y) && IsWord(w_, Y, '3') && w_.Sub(Y) != 'F') M = J;
             }
@@ -361,18 +360,19 @@ int CopulaBeforeAdjectiveTest(EngineContext& c, int entry, int last, int first) 
     const bool copula = w.SourceIs(entry, "is") || w.SourceIs(entry, "are") || w.SourceIs(entry, "was") ||
                         w.SourceIs(entry, "were") || w.SourceIs(entry, "we") || s[0] == 'I';
     if (!copula) return 0;
-    const int F = w.Next(last);
-    if (!w.IsEnd(F) && std::strncmp(w.Source(F), c.thatWord, 4) == 0) return 1;
+    const int following = w.Next(last);
+    if (!w.IsEnd(following) && std::strncmp(w.Source(following), c.thatWord, 4) == 0) return 1;
     const int P = w.Prev(first);
-    return IsWord(w, P, '4') && !w.IsHead(w.Prev(P)) && !w.Is(F, '1') && !w.Is(F, '6') && !w.Is(F, '3');
+    return IsWord(w, P, '4') && !w.IsHead(w.Prev(P)) && !w.Is(following, '1') && !w.Is(following, '6') &&
+           !w.Is(following, '3');
 }
 
 int AdjectiveAfterCopulaTest(EngineContext& c, int first, int last, int J, int D, int A) {
     RuleWords w(c);
-    const int P = w.Prev(first), F = w.Next(last);
+    const int P = w.Prev(first), following = w.Next(last);
     if (J && !w.IsHead(P) && (w.SourceIs(P, "is") || w.SourceIs(P, "are")) && w.Sub(J) == 'E') {
-        if (w.IsEnd(F)) return 1;
-        switch (w.Cls(F)) {
+        if (w.IsEnd(following)) return 1;
+        switch (w.Cls(following)) {
             case '1':
             case '3':
             case '7':
@@ -382,30 +382,31 @@ int AdjectiveAfterCopulaTest(EngineContext& c, int first, int last, int J, int D
             case 'D':
             case 'E': return 0;
             case '5':
-                return w.Sub(F) < '5' ||
-                       (w.Sub5Or6(F) && AdjectiveDEAfterAuxiliaryTest(c, J, first, last, D, A, 1));
-            case '9': return w.Sub(F) != '4';
+                return w.Sub(following) < '5' ||
+                       (w.Sub5Or6(following) && AdjectiveDEAfterAuxiliaryTest(c, J, first, last, D, A, 1));
+            case '9':
+                return w.Sub(following) != '4';
             default: return 1;
         }
     }
     if (IsWord(w, P, '4') && (w.SourceIs(P, "very") || w.SourceIs(P, "so"))) return 1;
-    const int after = w.Next(F);
-    return !w.IsEnd(F) && w.Sub5Or6(F) && !w.IsEnd(after) && PlainAdjectiveNotF(w, after);
+    const int after = w.Next(following);
+    return !w.IsEnd(following) && w.Sub5Or6(following) && !w.IsEnd(after) && PlainAdjectiveNotF(w, after);
 }
 
 int AdjectiveDEAfterAuxiliaryTest(EngineContext& c, int J, int first, int last, int D, int A, int flag) {
     RuleWords w(c);
     const int P = w.IsHead(w.Prev(first)) ? 0 : w.Prev(first);
-    const int F = w.IsEnd(w.Next(last)) ? 0 : w.Next(last);
+    const int following = w.IsEnd(w.Next(last)) ? 0 : w.Next(last);
     if (!J || (w.Sub(J) != 'D' && w.Sub(J) != 'E') || w.ModifierPhrase(last, 1) || !P) return 0;
     if (!AuxiliaryOrAdverbAfterOne(w, P)) return 0;
-    if (F && w.NounLike(F)) return 0;
-    if (F && w.Is(F, '9', '4') && w.Feat(J, 4) != '4') return 0;
-    if (F && (w.Is(F, '3') || w.Is(F, '4'))) return 0;
-    if (F && w.Is(F, '5')) {
-        const char sub = w.Sub(F);
+    if (following && w.NounLike(following)) return 0;
+    if (following && w.Is(following, '9', '4') && w.Feat(J, 4) != '4') return 0;
+    if (following && (w.Is(following, '3') || w.Is(following, '4'))) return 0;
+    if (following && w.Is(following, '5')) {
+        const char sub = w.Sub(following);
         if (!flag && sub != '5' && sub != '6' && sub != '7') return 0;
-        const int after = w.Next(F);
+        const int after = w.Next(following);
         if (!w.IsEnd(after) &&
             ((w.Is(after, '4') && HasReading(w, w.Next(after), '3')) || (w.Is(after, '3') && !w.Member(after))))
             return 1;
@@ -417,14 +418,16 @@ int AdjectiveDEAfterAuxiliaryTest(EngineContext& c, int J, int first, int last, 
 int AdjectiveDAfterAuxiliaryTest(EngineContext& c, int J, int first, int last) {
     RuleWords w(c);
     const int P = w.IsHead(w.Prev(first)) ? 0 : w.Prev(first);
-    const int F = w.IsEnd(w.Next(last)) ? 0 : w.Next(last);
-    if (w.Sub(J) == 'D' && !w.ModifierPhrase(last, 1) && (!F || !(w.Is(F, '9', '4') || w.Is(F, '4')))) {
+    const int following = w.IsEnd(w.Next(last)) ? 0 : w.Next(last);
+    if (w.Sub(J) == 'D' && !w.ModifierPhrase(last, 1) &&
+        (!following || !(w.Is(following, '9', '4') || w.Is(following, '4')))) {
         if (!P) return 0;
         if (AuxiliaryOrAdverbAfterOne(w, P)) {
-            if (!F) return 1;
-            const bool adjectiveGroup = w.Is(F, '3') && w.Sub(F) != 'F' && w.Member(F);
-            if (!w.NounLike(F) && !w.Is(F, '5') && !adjectiveGroup && !w.Find(F, '1') && !w.Is(F, 'E') &&
-                !w.SourceIs(F, "that"))
+            if (!following) return 1;
+            const bool adjectiveGroup =
+                w.Is(following, '3') && w.Sub(following) != 'F' && w.Member(following);
+            if (!w.NounLike(following) && !w.Is(following, '5') && !adjectiveGroup &&
+                !w.Find(following, '1') && !w.Is(following, 'E') && !w.SourceIs(following, "that"))
                 return 1;
         }
     }

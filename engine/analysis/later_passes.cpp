@@ -35,12 +35,6 @@ void SetCount(EngineContext& c, int first, int count) {
         c.words[r].readingCount = static_cast<std::uint8_t>(count);
 }
 
-void Unlink(EngineContext& c, int r) {
-    const int p = c.words[r].prev, n = c.words[r].next;
-    if (IsRecordIndex(p)) c.words[p].next = n;
-    if (IsRecordIndex(n)) c.words[n].prev = p;
-}
-
 // The exclamation's first word that is no preposition of sub-class '5' or
 // above (the last of them when every word is one) loses its capitalised
 // readings while more than one reading is left.
@@ -60,7 +54,7 @@ void DropCapitalisedAtExclamation(EngineContext& c) {
     int newFirst = 0;
     for (int i = 0; i < count; ++i) {
         if (left > 1 && Capitalised(w, readings[i])) {
-            Unlink(c, readings[i]);
+            ChainUnlinkRun(c, readings[i], readings[i]);
             --left;
         } else if (!newFirst) {
             newFirst = readings[i];

@@ -356,7 +356,7 @@ Outcome Participle::Rule34() {
         return Jump(35);
     }
     if (!noun && g.V && First(g.first) && w.Feat(g.V, 5) == '1' && w.Feat(g.V, 4) == '4' && w.Feat(g.V, 2) == '0' &&
-        (w.Feat(g.V, 13) == '3' || w.Feat(g.V, 13) == '4')) {
+        Form13ThreeOrFour(w, g.V)) {
         if ((w.Is(N, '5') && w.Sub(N) < '4') || w.Is(N, '8')) return kRetag;
         return Jump(35);
     }

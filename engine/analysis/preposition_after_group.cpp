@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-bool StartsWithPunctuation(const RuleWords& w, int r) {
-    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
-}
-
 bool VerbShape(const RuleWords& w, int V, char f5, char f4, int k, char fk) {
     return w.Valid(V) && w.Feat(V, 5) == f5 && w.Feat(V, 4) == f4 && w.Feat(V, k) == fk;
 }
@@ -205,7 +201,7 @@ int AdverbialVerbBeforeTest(EngineContext& c, int, int, int J, int, int F, int L
         if (cls != '5' && cls != 'D' && cls != '4' && !(cls == '-' && StartsWithPunctuation(w, A))) return 0;
     }
     for (int r = w.Prev(F), steps = 0; !w.IsHead(r) && steps < kWordRecordCount; r = w.Prev(r), ++steps) {
-        if (w.Is(r, '2') && (w.Feat(r, 13) == '4' || w.Feat(r, 13) == '3')) return 1;
+        if (w.Is(r, '2') && Form13ThreeOrFour(w, r)) return 1;
         if (!w.Is(r, '4') && !(w.Is(r, '3') && w.Feat(r, 4) == '1')) return 0;
     }
     return 0;

@@ -17,8 +17,6 @@ namespace {
 
 bool FirstCharIs(const RuleWords& w, int r, char ch) { return w.Source(r)[0] == ch; }
 
-bool Form13ThreeOrFour(const RuleWords& w, int V) { return w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4'; }
-
 // V's features 5, 4 and k are the three characters given.
 bool VerbForms(const RuleWords& w, int V, char f5, char f4, int k, char fk) {
     return w.Valid(V) && w.Feat(V, 5) == f5 && w.Feat(V, 4) == f4 && w.Feat(V, k) == fk;
@@ -124,7 +122,7 @@ int AfterNounForm4Rule(EngineContext& c, int N, int V, int J, int R, int F, int 
             if (!V) return g.Keep(w, N);
             if (N && w.Feat(V, 2) != '0' && w.NounLike(B) && (w.IsPreposition(A, '4') || w.Is(A, '9', '4')))
                 return g.Keep(w, V);
-            if (!(IsWord(w, B, 'A') && (c.words[B].flags2 & WF2_PLURAL_S))) return g.Keep(w, N);
+            if (!(IsWord(w, B, 'A') && (c.words[B].flags2 & WF2_FAMILY_NAME))) return g.Keep(w, N);
         }
     }
     return g.Keep(w, V);
@@ -211,7 +209,7 @@ bool NounByTheSubjectBefore(RuleWords& w, const LoopGroup& g, int N, int V, int 
             if (w.Is(X, '2')) return !w.Member(X) || w.ModifierPhrase(LastReadingOf(c, X), 1);
             if (!w.IsEnd(X) && w.Member(X)) {
                 const FinderGroup next = SplitGroup(w, X);
-                if (next.V && w.Is(next.F, 'E')) {
+                if (next.V && w.Is(next.following, 'E')) {
                     KeepReading(w, next, next.V);
                     return true;
                 }
@@ -254,7 +252,7 @@ int AfterNounForm3Rule(EngineContext& c, int N, int V, int J, int F, int L, int)
             if (!w.IsEnd(X) && w.Feat(X, 5) != w.Feat(V, 5) && w.Feat(X, 3) != w.Feat(V, 3)) return g.Keep(w, N);
             if (X == after && w.Member(X)) {
                 const FinderGroup next = SplitGroup(w, FirstReadingOf(c, X));
-                const int W = next.F;
+                const int W = next.following;
                 if (next.N && next.V && !w.IsEnd(W)) {
                     if (w.Is(W, '2') && w.Feat(W, 5) != w.Feat(V, 5) && !w.Member(W)) return g.Keep(w, N);
                     if (w.Feat(W, 4) == '4' && w.Member(W) && w.ModifierPhrase(LastReadingOf(c, W), 1))

@@ -89,7 +89,7 @@ int Resolution::Step2To4() {
             return J;
     }
     if (K == N && V && J && !w.Possessive(N) && w.Member(A) && w.Cls(A) == '2' && w.ReadingCount(A) > 1 &&
-        w.Feat(A, 13) != '3' && w.Feat(A, 13) != '4') {
+        !Form13ThreeOrFour(w, A)) {
         const int last = LastReadingOf(w.c, A);
         const int a2 = w.Next(last);
         if (!w.IsEnd(a2) && w.Cls(a2) >= 'A' && w.Cls(a2) <= 'C') return N;

@@ -50,16 +50,20 @@ public:
     bool IsPreposition(int r, char below) const { return Is(r, '5') && Sub(r) < below; }
     bool IsComma(int r) const { return Cls(r) == '-' && Source(r)[0] == ','; }
 
+    // PrevIs and Find take a feature as its index k (-1 for none); the lexicon's
+    // tests take it as a category position, kCategoryFeatureBase + k (0 for none).
+    static int FeatureCategory(int k) { return k < 0 ? 0 : kCategoryFeatureBase + k; }
+
     // The record before r is a word of the class (sub-class, feature k = value).
     bool PrevIs(int r, char cls, char sub = 0, int k = -1, char value = 0) const {
-        return Valid(r) && PrevWordHasCategory(c, r, cls, sub, k < 0 ? 0 : 6 + k, value) != 0;
+        return Valid(r) && PrevWordHasCategory(c, r, cls, sub, FeatureCategory(k), value) != 0;
     }
     bool NextIs(int r, char cls, char sub = 0) const {
         return Valid(r) && NextWordHasCategory(c, r, cls, sub) != 0;
     }
     int Find(int r, char cls, int k = -1, char value = 0, int backwards = 0) const {
         if (!Valid(r) || IsEnd(r)) return 0;
-        return FindReadingOfClass(c, r, cls, k < 0 ? 0 : 6 + k, value, backwards);
+        return FindReadingOfClass(c, r, cls, FeatureCategory(k), value, backwards);
     }
     bool Sub5Or6(int r) const { return Valid(r) && !IsEnd(r) && IsPrepositionSub5Or6(c, r) != 0; }
     bool NounLike(int r) const { return Valid(r) && !IsEnd(r) && IsNounLikeWord(c, r) != 0; }
@@ -72,6 +76,9 @@ public:
 
     EngineContext& c;
 };
+
+// The verb's feature 13 is '3' or '4'.
+inline bool Form13ThreeOrFour(const RuleWords& w, int V) { return w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4'; }
 
 // The readings of the ReadingGroup whose first record is `first`, by class
 // (the last reading of each class); 0 for a class it does not have.

@@ -15,10 +15,6 @@ bool VerbShape(const RuleWords& w, int V, char f5, char f4, char f2) {
     return w.Valid(V) && w.Feat(V, 5) == f5 && w.Feat(V, 4) == f4 && w.Feat(V, 2) == f2;
 }
 
-bool StartsWithPunctuation(const RuleWords& w, int r) {
-    return IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
-}
-
 // The group that starts at r, or r alone as its only reading.
 FinderGroup GroupOrWord(RuleWords& w, int r) {
     if (w.Member(r)) return SplitGroup(w, r);
@@ -80,7 +76,7 @@ int ClosingSteps(RuleWords& w, int A, int N, int V) {
         const int after = w.Next(A);
         return (w.IsEnd(after) || !w.Is(after, '2') || w.Feat(after, 3) == '0') ? N : V;
     }
-    if (IsWord(w, A, '3') && (w.Feat(V, 13) == '3' || w.Feat(V, 13) == '4')) return V;
+    if (IsWord(w, A, '3') && Form13ThreeOrFour(w, V)) return V;
     return N;
 }
 

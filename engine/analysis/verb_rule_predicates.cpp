@@ -102,7 +102,7 @@ int ParticipleNounContext(EngineContext& c, int P, int W) {
         if (!w.IsEnd(after) &&
             (NounKindRule(c, after, '1') || YearAsName(c, P, w.Prev(P), w.Next(P), 1)))
             return 0;
-        return !(w.Feat(W, 13) == '3' || w.Feat(W, 13) == '4');
+        return !Form13ThreeOrFour(w, W);
     }
     if (w.IsPreposition(P, '5')) return 1;
     if (cls == '7' && w.Sub(P) > '0') return 1;

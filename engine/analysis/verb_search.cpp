@@ -39,13 +39,16 @@ GroupAnswer VerbGroup(RuleWords& w, FinderGroup g, int D, int A, int stop, char 
     if (ModifierClassBefore(prevClass, prevSub)) {
         if (!A && D && g.N && prevClass == '6') {
             int T = choose();
-            g.F = w.Next(g.last);  // the choice may have settled the group after this one
+            g.following = w.Next(g.last);  // the choice may have settled the group after this one
             if (T == g.N && w.Feat(g.V, 5) == '1' && w.Feat(g.V, 4) == '4' && w.Feat(g.V, 2) == '0' &&
-                IsWord(w, g.P, '6') && w.Feat(g.P, 2) == '2' && (w.IsEnd(g.F) || !w.Sub5Or6(g.F)))
+                IsWord(w, g.P, '6') && w.Feat(g.P, 2) == '2' &&
+                (w.IsEnd(g.following) || !w.Sub5Or6(g.following)))
                 return GoesOn(KeepReading(w, g, g.V));
-            if (!stop && c.gapMode == 255 && g.J && T == g.J && !w.IsEnd(g.F) && w.Member(g.F)) {
-                const FinderGroup next = SplitGroup(w, g.F);
-                if (next.V && w.Feat(next.V, 5) == w.Feat(D, 2) && w.IsPreposition(next.F, '4')) T = g.N;
+            if (!stop && c.gapMode == 255 && g.J && T == g.J && !w.IsEnd(g.following) &&
+                w.Member(g.following)) {
+                const FinderGroup next = SplitGroup(w, g.following);
+                if (next.V && w.Feat(next.V, 5) == w.Feat(D, 2) && w.IsPreposition(next.following, '4'))
+                    T = g.N;
             }
             return GoesOn(KeepReading(w, g, T));
         }
@@ -67,13 +70,13 @@ GroupAnswer VerbGroup(RuleWords& w, FinderGroup g, int D, int A, int stop, char 
         }
     } else if (c.gapMode != 0 && w.Valid(c.pendingIdiomRecord)) {
         const bool modifierAfter = w.ModifierPhrase(g.last, 1);
-        if (w.Feat(g.V, 4) == '3' && w.Feat(c.pendingIdiomRecord, 2) == '1' && !w.Is(g.F, '9', '4')) {
-            const bool toAfter = std::strncmp(w.Source(g.F), "to ", 3) == 0;
-            if (w.IsEnd(g.F) || (w.Is(g.F, '9') && !toAfter && !modifierAfter) ||
-                (!w.Is(g.F, '9') && !modifierAfter))
+        if (w.Feat(g.V, 4) == '3' && w.Feat(c.pendingIdiomRecord, 2) == '1' && !w.Is(g.following, '9', '4')) {
+            const bool toAfter = std::strncmp(w.Source(g.following), "to ", 3) == 0;
+            if (w.IsEnd(g.following) || (w.Is(g.following, '9') && !toAfter && !modifierAfter) ||
+                (!w.Is(g.following, '9') && !modifierAfter))
                 return Ends(KeepReading(w, g, g.N));
         }
-        if (w.Is(g.F, '2') && !w.Member(g.F)) return Ends(KeepReading(w, g, g.N));
+        if (w.Is(g.following, '2') && !w.Member(g.following)) return Ends(KeepReading(w, g, g.N));
     }
     return Ends(KeepReading(w, g, g.V));
 }
@@ -90,7 +93,7 @@ GroupAnswer OtherGroup(RuleWords& w, const FinderGroup& g, int stop) {
     else if (!g.J)
         G = ChooseNounOrOtherReading(c, g.last, 0, 0, g.first, 0);
     else if (g.K)
-        G = w.Is(g.F, '9') ? g.K : 0;
+        G = w.Is(g.following, '9') ? g.K : 0;
     else
         G = !g.R ? ChooseNounOrOtherReading(c, g.last, 0, g.J, g.first, 0) : withNoun();
     if (G == 0) return GoesOn(g.last);

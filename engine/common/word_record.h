@@ -106,7 +106,11 @@ void ResetStageFields(WordRecord& w);
 // WF3_RETAGGED for that), so a verbal noun after "and" keeps its own kind.
 inline constexpr uint32_t WF_NOUN_GROUP = 0x1;
 inline constexpr uint32_t WF_READING = 0x2;
+// The tokeniser's possessive ending ('s, s') on the word.
 inline constexpr uint32_t WF_POSSESSIVE = 0x4;
+// Transfer and generation read the same bit as the pre-modifier mark: a word
+// that modifies the noun after it, a possessor or a name the transfer passes mark.
+inline constexpr uint32_t WF_PREMODIFIER = WF_POSSESSIVE;
 inline constexpr uint32_t WF_NUMBER = 0x8;
 inline constexpr uint32_t WF_AND_BEFORE = 0x20;  // generation writes "and" before the word
 // A member of a coordinated run or a prepositional chain carries the run's own
@@ -136,7 +140,7 @@ inline constexpr uint32_t WF2_PREFIX_UN = 0x1000;
 inline constexpr uint32_t WF2_PREFIX_DIS = 0x2000;
 inline constexpr uint32_t WF2_JOINED_PARTICLE = 0x4000;  // a verb that took its particle's phrase sense and dropped it
 inline constexpr uint32_t WF2_SUB8_MARK = 0x8000;
-inline constexpr uint32_t WF2_PLURAL_S = 0x10000;
+inline constexpr uint32_t WF2_FAMILY_NAME = 0x10000;  // a name read with a plural 's' ("the Smiths")
 inline constexpr uint32_t WF2_INSERTED = 0x20000;
 
 // ---- flags3 ------------------------------------------------------------------
@@ -145,7 +149,14 @@ inline constexpr uint32_t WF2_INSERTED = 0x20000;
 // (WF_POSSESSIVE), where every reader of the possessive ending looks.
 // 0x100 and 0x8000 are set by the tokeniser's per-mode rules; all other bits
 // belong to transfer and generation.
+// 0x1 has one meaning by class: WF3_POSSESSIVE on a word the tokeniser read with
+// a possessive ending; WF3_GENDER_NEUTRAL on a verb that keeps it to generation;
+// WF3_BEFORE_SUBJUNCTIVE on a fronted "no" or an auxiliary before a subjunctive
+// verb; WF3_CLAUSE_VERB on an "8F" word whose clause reads as a verb's.
 inline constexpr uint32_t WF3_POSSESSIVE = 0x1;
+inline constexpr uint32_t WF3_GENDER_NEUTRAL = 0x1;
+inline constexpr uint32_t WF3_BEFORE_SUBJUNCTIVE = 0x1;
+inline constexpr uint32_t WF3_CLAUSE_VERB = 0x1;
 inline constexpr uint32_t WF3_RETAGGED = 0x20;
 inline constexpr uint32_t WF3_FRONTED = 0x40;            // moved before its verb with it ("no", an auxiliary)
 // On a class-'C' word the same bit says a possessive word stands before it.

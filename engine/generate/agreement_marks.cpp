@@ -20,15 +20,10 @@ using namespace gen;
 
 namespace {
 
-constexpr std::uint32_t kCopulaMale = 0x2, kCopulaFemale = 0x4;
-constexpr std::uint32_t kCopulaMalePlural = 0x8, kCopulaFemalePlural = 0x10;
-constexpr std::uint32_t kAfterKind7 = 0x1000;
-constexpr std::uint32_t kPredicate = 0x8000;
 constexpr std::uint32_t kWrittenFeminine = 0x20000;
 // flags3 of a "3D"/"3E" adjective whose pair form comes from mit.tbl.
 constexpr std::uint32_t kMitPairForm = 0x20;
 
-bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
 bool Holds(const char* text, char ch) { return FindChar(text, ch) != nullptr; }
 // The previous record when it is a real word, else the head (or -1).
 int Back(const EngineContext& c, int r) { return Prev(c, r); }
@@ -101,7 +96,7 @@ bool FollowedByB(const EngineContext& c, int W) {
 
 void FeminineNoun(EngineContext& c, int W) {
     WordRecord& w = c.words[W];
-    if (Back(c, W) == c.sentenceHead || (w.flags & WF_POSSESSIVE)) {
+    if (Back(c, W) == c.sentenceHead || (w.flags & WF_PREMODIFIER)) {
         if (FollowedByB(c, W) && !(w.sourceText && strcasecmp(w.sourceText, "mr") == 0)) w.flags3 |= kWrittenFeminine;
         return;
     }
@@ -141,7 +136,7 @@ void PredicateAfterAuxiliary(EngineContext& c, int A) {
     if ((IsRealWord(c, after) && IsNounLikeWord(c, after)) || CodeIs(c, after, "54")) return;
     c.words[N].flags3 |= kPredicate;
     Walk walk;
-    for (int x = after; IsRealWord(c, x) && IsAdjective(c, x) && !CodeIs(c, x, "3F") && !Marked(c, x) && walk.Step();
+    for (int x = after; IsRealWord(c, x) && PlainAdjective(c, x) && !Marked(c, x) && walk.Step();
          x = Next(c, x))
         c.words[x].flags3 |= kPredicate;
 }
@@ -362,7 +357,7 @@ void SubjectAgreement(EngineContext& c, int I) {
         c.agreement[kAgreeNumber] = '1';
         return;
     case 'A':
-        c.agreement[kAgreeGender] = (w.flags2 & WF2_PLURAL_S) ? '2' : '1';
+        c.agreement[kAgreeGender] = (w.flags2 & WF2_FAMILY_NAME) ? '2' : '1';
         c.agreement[kAgreeNumber] = '1';
         return;
     case 'B':

@@ -385,13 +385,13 @@ char* WriteVerbAlternatives(EngineContext& c, const OutText& out, char* s, int w
         alt.prev = wPrev;
         if (IsRecordIndex(wPrev)) c.words[wPrev].next = a;
         if (IsRecordIndex(wNext)) c.words[wNext].prev = a;
-        const std::int32_t saveNext = c.genStateB;
+        const std::int32_t saveNext = c.saveNextAgreement;
         const char formSet = c.agreement[kVerbFormSet];
-        c.genStateB = 1;
+        c.saveNextAgreement = 1;
         form[0] = '\0';
         ConjugateVerb(c, a, form, sizeof form);
         StripColons(form);
-        c.genStateB = saveNext;
+        c.saveNextAgreement = saveNext;
         c.agreement[kVerbFormSet] = formSet;
         if (IsRecordIndex(wPrev)) c.words[wPrev].next = word;
         if (IsRecordIndex(wNext)) c.words[wNext].prev = word;

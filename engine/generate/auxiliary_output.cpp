@@ -310,7 +310,7 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         loop.RestoreAgreement();
         loop.restorePending = false;
     }
-    c.genStateA = 0;
+    c.restoreSavedAgreement = 0;
     c.pendingChar = 0;
     const char* source = gen::Source(c, W);
     if (strncasecmp(source, "i am", 4) == 0)
@@ -381,11 +381,11 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     }
     const std::size_t textLength = BoundedLength(w.currentText, w.formLength);
     const char* bang = w.currentText ? static_cast<const char*>(std::memchr(w.currentText, '!', textLength)) : nullptr;
-    if ((w.flags3 & 0x1) || bang == nullptr) {
+    if ((w.flags3 & WF3_BEFORE_SUBJUNCTIVE) || bang == nullptr) {
         if (hasCode) {
             loop.joinMode = '2';
             loop.featureJoin = false;
-        } else if (w.flags3 & 0x1) {
+        } else if (w.flags3 & WF3_BEFORE_SUBJUNCTIVE) {
             form.Put(loop.form, kNot);
             c.agreement[kAgreeMood] = '2';
         } else {
@@ -432,7 +432,7 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     if (w.flags3 & 0x40) {
         if (c.agreement[kVerbFormSet] == '2')
             c.agreement[kAgreeMood] = '1';
-        else if (c.agreement[kVerbFormSet] != 0 || !(w.flags3 & 0x1))
+        else if (c.agreement[kVerbFormSet] != 0 || !(w.flags3 & WF3_BEFORE_SUBJUNCTIVE))
             c.agreement[kAgreeMood] = loop.joinMode != '2' ? '1' : std::strcmp(code, "AB") == 0 ? '1' : '2';
     }
     return true;

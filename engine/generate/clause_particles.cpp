@@ -309,7 +309,7 @@ char* WriteCodedVerb(EngineContext& c, const OutText& out, char* s, const char* 
     const std::int32_t savedTense = c.tenseWord;
     const char savedMood = c.agreement[kAgreeMood];
     const char savedFormSet = c.agreement[kVerbFormSet];
-    const std::int32_t savedNext = c.genStateB;
+    const std::int32_t savedNext = c.saveNextAgreement;
 
     if (t[0] != '%') out.DropTrailingBlank(s);
     const std::size_t before = static_cast<std::size_t>(percent - t);
@@ -340,7 +340,7 @@ char* WriteCodedVerb(EngineContext& c, const OutText& out, char* s, const char* 
     c.tenseWord = savedTense;
     c.agreement[kAgreeMood] = savedMood;
     c.agreement[kVerbFormSet] = savedFormSet;
-    c.genStateB = savedNext;
+    c.saveNextAgreement = savedNext;
     return fits ? s : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
+#include "platform/cp1256.h"
 #include "common/string_helpers.h"
 
 namespace engine {
@@ -22,10 +23,6 @@ namespace {
 using gen::Cls;
 using gen::Feat;
 using gen::Sub;
-
-bool IsVowelMark(unsigned char b) {
-    return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xF8 || b == 0xFA;
-}
 
 bool StartsNoCase(const char* text, const char* prefix) {
     for (; *prefix; ++text, ++prefix)
@@ -177,7 +174,7 @@ char SelectVerbPerson(EngineContext& c, int w) {
     const char* ps = gen::Source(c, p);
     const char* pt = c.words[p].currentText ? c.words[p].currentText : "";
     const bool plain = !StartsNoCase(ps, "i am") && std::strncmp(ps, "we ", 3) != 0 && c.gapMode == 0 &&
-                       c.genStateC == 0 && std::strchr(pt, '*') == nullptr;
+                       c.savedImperative == 0 && std::strchr(pt, '*') == nullptr;
     const bool firstWord = gen::Prev(c, p) == c.sentenceHead;
     const int pp = gen::Prev(c, p);
     if (firstWord && Cls(c, p) == '9' && plain) {
@@ -249,9 +246,9 @@ void AgreeWithSubjectRun(EngineContext& c, int w, char cls) {
 // one that saved it, saved by a verb the verbs after it follow.
 void ShareAgreement(EngineContext& c, int w, char sub, int before) {
     WordRecord& r = c.words[w];
-    if (c.genStateA != 0) {
+    if (c.restoreSavedAgreement != 0) {
         RestoreSaved(c);
-        c.genStateA = 0;
+        c.restoreSavedAgreement = 0;
     }
     const char* left = nullptr;
     if (IsComma(c, before)) {
@@ -264,14 +261,14 @@ void ShareAgreement(EngineContext& c, int w, char sub, int before) {
         if (IsCoordinatingCode(left) && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
             c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5)) {
             RestoreSaved(c);
-            if (c.genStateC) r.flags |= WF_IMPERATIVE;
+            if (c.savedImperative) r.flags |= WF_IMPERATIVE;
         }
     }
-    if (c.genStateB != 0 || PrepositionThenVerb(c, w)) {
+    if (c.saveNextAgreement != 0 || PrepositionThenVerb(c, w)) {
         SaveAgreement(c);
         c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
         c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
-        c.genStateC = (r.flags & WF_IMPERATIVE) ? 1 : 0;
+        c.savedImperative = (r.flags & WF_IMPERATIVE) ? 1 : 0;
     }
     c.lastVerbSubClass = sub;
 }
@@ -286,7 +283,7 @@ void CheckImperative(EngineContext& c, int w, char cls, int before, bool neutral
             c.agreement[kAgreePerson] = '2';
         }
     } else if (cls == '2') {
-        c.genStateC = 0;
+        c.savedImperative = 0;
     }
 }
 
@@ -315,7 +312,7 @@ void ChooseFormSetAndMood(EngineContext& c, int w, int before, bool neutral, int
             v = 1;
         } else if (r.formKind != 0) {
             v = r.formKind - '1';
-            if (c.genStateB != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
+            if (c.saveNextAgreement != 0) c.sentenceMarks[kSavedFormSet] = r.formKind;
         } else if (neutral) {
             v = gen::IsRealWord(c, before) && Cls(c, before) == '3' && Feat(c, before, 4) == '1'
                     ? Feat(c, before, 5) - '1'
@@ -323,7 +320,7 @@ void ChooseFormSetAndMood(EngineContext& c, int w, int before, bool neutral, int
         } else {
             v = Feat(c, w, 5) - '1';
             const char f5 = Feat(c, w, 5);
-            if (c.genStateB == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
+            if (c.saveNextAgreement == 0 && c.agreement[kAgreeMood] > '0' && (f5 == '2' || f5 == '4'))
                 c.agreement[kAgreeMood] = '0';
         }
         if (v == 1 && c.agreement[kAgreeMood] == '3') c.agreement[kAgreeMood] = '0';
@@ -352,7 +349,7 @@ void WriteTammaPassive(EngineContext& c, const WordRecord& r, int block, const c
     } else {
         out.Put(d, noun);
     }
-    c.genStateB = 0;
+    c.saveNextAgreement = 0;
 }
 
 // The offset of the verb's pattern in its grammar record (-1 none) into
@@ -422,7 +419,7 @@ void WriteConjugated(EngineContext& c, int w, char cls, int offset, const OutTex
     if (const char* blank = std::strchr(text, ' ')) {
         int letters = 0;
         for (const char* p = text; p < blank; ++p)
-            if (!IsVowelMark(Byte(p))) ++letters;
+            if (!plat::IsVowelMarkOrShadda1256(Byte(p))) ++letters;
         if (letters >= 1 && letters <= 2) {
             out.Put(d, text, static_cast<std::size_t>(blank - text) + 1);
             stem = blank + 1;
@@ -465,11 +462,11 @@ void ConjugateVerb(EngineContext& c, int w, char* d, std::size_t size) {
     AgreeWithSubjectRun(c, w, cls);
     const int before = gen::Prev(c, w);
     ShareAgreement(c, w, sub, before);
-    const bool neutral = (r.flags3 & WF3_POSSESSIVE) != 0;
+    const bool neutral = (r.flags3 & WF3_GENDER_NEUTRAL) != 0;
     CheckImperative(c, w, cls, before, neutral);
     int offset = -1;
     if (!ChoosePatternOffset(c, w, before, neutral, out, d, &offset)) return;
-    c.genStateB = 0;
+    c.saveNextAgreement = 0;
     WriteConjugated(c, w, cls, offset, out, d);
 }
 

@@ -84,12 +84,12 @@ bool WriteNounBranch(OutputLoop& loop) {
     WordRecord& w = c.words[W];
     if (gen::CodeIs(c, W, "16") && w.grammarRecord && w.grammarRecord[0] && w.grammarRecord[1] == '6')
         loop.clauseLink = LinkThatClause(c, W, loop.clauseLink, &loop.joinMode);
-    c.genStateA = 0;
+    c.restoreSavedAgreement = 0;
     c.genderOverride = 0;
     SetVerbAgreement(c, 0, 0, Feat(c, W, 4), '3', W);
     if (w.flags & 0x40)
         loop.ApplyOwnBits(w.flags);
-    else if (!(w.flags & WF_POSSESSIVE))
+    else if (!(w.flags & WF_PREMODIFIER))
         SetVerbAgreement(c, NounGender(c, W), NounNumber(c, W), 0, 0, W);
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
@@ -120,7 +120,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
     if ((w.flags4 & 0x8) && next > 0) {
         SubjectAgreement(c, next);
         loop.SaveAgreement();
-        c.genStateA = 0;
+        c.restoreSavedAgreement = 0;
     }
     char* before = loop.out.End(loop.pos);
     loop.pos = InsertWho(c, loop.out, loop.pos, W);

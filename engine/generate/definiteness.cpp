@@ -19,25 +19,15 @@ using namespace gen;
 namespace {
 
 constexpr std::uint32_t kOfMarked = 0x80;      // flags3 of an "of" the noun before it keeps its mark for
-constexpr std::uint32_t kAfterKind7 = 0x1000;  // flags3, set by the agreement marks
-constexpr std::uint32_t kPredicate = 0x8000;   // flags3, set by the agreement marks
 constexpr std::uint32_t kNoFollows = 0x40;     // flags3 of a verb "no" follows
 constexpr char kMeasureNoun = '2';             // feature 7 of a measure or part noun ("cup", "kind")
 
-bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
-void Mark(EngineContext& c, int r) {
-    if (IsRealWord(c, r)) c.words[r].flags |= WF_NOUN_GROUP;
-}
-void Unmark(EngineContext& c, int r) {
-    if (IsRealWord(c, r)) c.words[r].flags &= ~WF_NOUN_GROUP;
-}
 void MarkGroup(EngineContext& c, int r) {
     if (IsRealWord(c, r)) MarkNounGroup(c, r);
 }
 bool Is1(const EngineContext& c, int r) { return IsRealWord(c, r) && Cls(c, r) == '1'; }
 bool IsVerb(const EngineContext& c, int r) { return IsRealWord(c, r) && Cls(c, r) == '2'; }
 bool IsAB(const EngineContext& c, int r) { return Cls(c, r) == 'A' || Cls(c, r) == 'B'; }
-bool PlainAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && !CodeIs(c, r, "3F"); }
 bool Unknown(const EngineContext& c, int r) { return IsRealWord(c, r) && IsUnknownLetterWord(c, r) != 0; }
 char Kind(const EngineContext& c, int r) { return IsRealWord(c, r) ? WordKindCode(c, r) : '\0'; }
 bool IsLetter(unsigned char ch) { return IsLatinLetter(ch) || ch >= 0xC0; }
@@ -329,8 +319,8 @@ bool ThatClauseNoun(const EngineContext& c, int B) {
 bool GroupWordTest(EngineContext& c, int T, int B, int F, bool carried, bool noAdjective) {
     const bool noun = Is1(c, B);
     const bool nounCase = noun && ((CodeIs(c, B, "16") && noAdjective) ||
-                                   (!CodeIs(c, B, "16") && ((Flags(c, B) & WF_POSSESSIVE) || !NounKindRule(c, B, '1') ||
-                                                           (F > 0 && B < F))));
+                                   (!CodeIs(c, B, "16") && ((Flags(c, B) & WF_PREMODIFIER) ||
+                                                            !NounKindRule(c, B, '1') || (F > 0 && B < F))));
     const bool first = !carried && (nounCase || PlainAdjective(c, B)) && !NumberFollows(c, B) &&
                        !(Next(c, T) == B && Feat(c, B, 7) == '5');
     if (first) {
@@ -409,7 +399,7 @@ int GroupAfter(EngineContext& c, int T, bool carried) {
         }
         if (!carried) {
             const char k = Cls(c, B);
-            if (F > 0 && (k == 'A' || k == 'B' || k == 'C' || k == '-') && (Flags(c, B) & WF_POSSESSIVE)) {
+            if (F > 0 && (k == 'A' || k == 'B' || k == 'C' || k == '-') && (Flags(c, B) & WF_PREMODIFIER)) {
                 if (!StartsWithPunctuation(c, B) && !CodeIs(c, F, "12")) Unmark(c, F);
                 return B;
             }
@@ -430,7 +420,7 @@ int GroupAfter(EngineContext& c, int T, bool carried) {
                 MarkGroup(c, Cls(c, B) == '6' ? NextWord(c, B) : B);
             } else if (Cls(c, B) == '1' && CodeIs(c, after, "94")) {
                 Mark(c, B);
-            } else if (F > 0 && NounKindRule(c, B, '1') && (Flags(c, B) & WF_POSSESSIVE)) {
+            } else if (F > 0 && NounKindRule(c, B, '1') && (Flags(c, B) & WF_PREMODIFIER)) {
                 Unmark(c, F);
             } else if (F > 0 && Unknown(c, B) && Prev(c, F) == B && F < B) {
                 Unmark(c, F);
@@ -531,7 +521,7 @@ void Conjunctions(EngineContext& c) {
         }
         if (last > 0) {
             const bool stops = IsRealWord(c, x) &&
-                               ((IsNounLikeWord(c, x) && (Flags(c, x) & WF_POSSESSIVE)) ||
+                               ((IsNounLikeWord(c, x) && (Flags(c, x) & WF_PREMODIFIER)) ||
                                 (CodeIs(c, last, "16") && (Cls(c, x) == '6' || Cls(c, x) == '7')));
             if (!stops) Mark(c, last);
         }

@@ -16,7 +16,6 @@ namespace {
 
 // The verb-table entry that "let" takes before its verb.
 constexpr int kLetVerbEntry = 0x2D;
-constexpr std::uint32_t kCopulaMarks = 0x2 | 0x4 | 0x8 | 0x10;
 
 bool IsVerb(const EngineContext& c, int r) { return Cls(c, r) == '2'; }
 bool BaseImperative(const EngineContext& c, int r) { return Feat(c, r, 4) == '4' && Feat(c, r, 5) == '1'; }

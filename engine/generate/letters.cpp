@@ -6,16 +6,13 @@
 #include "common/data_constants.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "platform/cp1256.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kCaseRowSize = 30;
-
-bool IsMark(unsigned char b) {
-    return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xFA;
-}
 
 // The text at mainIndex + offset when it ends inside both the image and max bytes.
 const char* TextInImage(const EngineContext& c, std::int64_t offset, std::size_t max) {
@@ -34,11 +31,11 @@ int EndsWithVowelLetter(const char* text) {
     const std::size_t n = text ? std::strlen(text) : 0;
     if (n == 0) return 0;
     const auto b = static_cast<unsigned char>(text[n - 1]);
-    return b == ar::kAlef || b == ar::kWaw || b == ar::kAlefMaqsura || b == ar::kYa || IsMark(b) ? 1 : 0;
+    return b == ar::kAlef || b == ar::kWaw || b == ar::kAlefMaqsura || b == ar::kYa || plat::IsVowelMark1256(b) ? 1 : 0;
 }
 
 int IsVowelMarkByte(unsigned char byte, int flag) {
-    if (IsMark(byte)) return 1;
+    if (plat::IsVowelMark1256(byte)) return 1;
     return flag && (byte == ar::kAlefMadda || byte == ar::kAlefMaqsura) ? 1 : 0;
 }
 

@@ -58,7 +58,7 @@ char NounCase(EngineContext& c, int w) {
         if (current == '3' && pc == '1') {
             // A definite noun right after a noun is a second object (accusative),
             // but the owner of "'s" follows what it owns and stays genitive.
-            if (c.words[w].flags & WF_POSSESSIVE) return current;
+            if (c.words[w].flags & WF_PREMODIFIER) return current;
             return gen::CodeIs(c, p, "16") && Definite(c, w) && !Definite(c, p) ? '3' : '2';
         }
         if (current != '3') toStep6 = true;

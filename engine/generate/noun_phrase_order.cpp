@@ -15,13 +15,6 @@ using namespace gen;
 
 namespace {
 
-bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
-void Mark(EngineContext& c, int r) {
-    if (IsRecordIndex(r)) c.words[r].flags |= WF_NOUN_GROUP;
-}
-void Unmark(EngineContext& c, int r) {
-    if (IsRecordIndex(r)) c.words[r].flags &= ~WF_NOUN_GROUP;
-}
 bool IsName(const EngineContext& c, int r) {
     const char k = Cls(c, r);
     return k == 'A' || k == 'B' || k == 'C' || IsUnknownLetterWord(c, r);
@@ -35,19 +28,18 @@ bool NameToken(const EngineContext& c, int r) { return PartialName(c, r) && c.wo
 bool RunNoun(const EngineContext& c, int r) {
     return IsNoun(c, r) || (Cls(c, r) == '-' && !PartialName(c, r) && c.words[r].formLength <= 2);
 }
-bool PlainAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && !CodeIs(c, r, "3F"); }
 
 // Marks the adjectives of the word's detachedRun (or clears the mark).
 void MarkRunAdjectives(EngineContext& c, int r, bool on) {
     Walk walk;
     for (int x = c.words[r].detachedRun; IsRecordIndex(x) && x != 0 && walk.Step(); x = c.words[x].next)
-        if (IsAdjective(c, x)) on ? Mark(c, x) : Unmark(c, x);
+        if (IsAdjective(c, x)) on ? MarkRecord(c, x) : UnmarkRecord(c, x);
 }
 
 // The noun-group mark passes from the last marked word G to r.
 void HandOver(EngineContext& c, int& G, int r) {
-    Mark(c, r);
-    if (G > 0 && Cls(c, G) == '1') Unmark(c, G);
+    MarkRecord(c, r);
+    if (G > 0 && Cls(c, G) == '1') UnmarkRecord(c, G);
     G = r;
 }
 
@@ -80,7 +72,7 @@ void ChainReverseBetween(EngineContext& c, int a, int b) {
     if (n >= 2) LinkReversed(c, a, inner, n, b);
 }
 
-int FindNounBackward(const EngineContext& c, int w, bool backward, bool nameToo) {
+int FindNounBeside(const EngineContext& c, int w, bool backward, bool nameToo) {
     Walk walk;
     for (int x = backward ? Prev(c, w) : Next(c, w); IsRealWord(c, x) && walk.Step();
          x = backward ? Prev(c, x) : Next(c, x)) {
@@ -104,7 +96,7 @@ void SetAsideAdjectives(EngineContext& c) {
         int x = Next(c, A);
         for (; IsRealWord(c, x) && look.Step(); x = Next(c, x)) {
             c.words[x].asideRun = 0;
-            if (IsNounLikeWord(c, x) && (Flags(c, x) & WF_POSSESSIVE) &&
+            if (IsNounLikeWord(c, x) && (Flags(c, x) & WF_PREMODIFIER) &&
                 (!(Flags(c, x) & WF_REGROUPED) || Prev(c, x) >= x)) {
                 // C, A .. last, x becomes C, x; the run A .. last ends with next -1.
                 const int last = Prev(c, x);
@@ -174,7 +166,7 @@ void ReverseNounCompounds(EngineContext& c) {
             if (Y != last + 1 && Y - 1 >= 0 && (Cls(c, Y - 1) == '6' || Cls(c, Y - 1) == 'E')) break;
             const bool noun = Cls(c, Y) == '1' && Sub(c, Y) != '2' && LacksIndefiniteArticle(Source(c, Y)) &&
                               Feat(c, Y, 5) != '4' && !NounKindRule(c, Y, '1') && !(Flags(c, Y) & WF_REGROUPED);
-            const bool name = (Flags(c, last) & WF_POSSESSIVE) && IsName(c, Y);
+            const bool name = (Flags(c, last) & WF_PREMODIFIER) && IsName(c, Y);
             if (!(noun || name) || c.words[Y].possessiveLink != 0) break;
             moved[n++] = Y;
             last = Y;
@@ -196,31 +188,31 @@ void ReverseNounCompounds(EngineContext& c) {
 void MoveModifierRuns(EngineContext& c) {
     Walk walk;
     for (int W = First(c); IsRealWord(c, W) && walk.Step(); W = Next(c, W)) {
-        if (!(Flags(c, W) & WF_POSSESSIVE)) continue;
+        if (!(Flags(c, W) & WF_PREMODIFIER)) continue;
         const int Q = Prev(c, W);
         int E = Next(c, W);
         const bool regrouped = (Flags(c, W) & WF_REGROUPED) != 0;
         // 1. The word before the noun belongs to its group.
         if (Q != 0 && IsRealWord(c, Q) &&
             ((PlainAdjective(c, Q) && (!regrouped || Q >= W)) || IsNumber(c, W) || NameToken(c, W))) {
-            Mark(c, Q);
+            MarkRecord(c, Q);
             MarkRunAdjectives(c, Q, true);
         }
         if (!IsRealWord(c, E)) continue;
         const auto modifier = [&](int r) {
-            return (IsAdjective(c, r) && !CodeIs(c, r, "3F") && !CodeIs(c, r, "3X")) || IsNumber(c, r) ||
+            return (PlainAdjective(c, r) && !CodeIs(c, r, "3X")) || IsNumber(c, r) ||
                    NameToken(c, r);
         };
         const int afterE = NextWord(c, E);
         // 2. A modifier run after the noun.
         if (modifier(E) && !(Flags(c, E) & WF_REGROUPED) && afterE >= 0 &&
             (IsAdjective(c, afterE) || CodeIs(c, afterE, "11") || IsNumber(c, afterE) || CodeIs(c, afterE, "16"))) {
-            Mark(c, E);
+            MarkRecord(c, E);
             MarkRunAdjectives(c, E, true);
             int X = Next(c, E);
             Walk run;
             while (IsRealWord(c, X) && (IsAdjective(c, X) || IsNumber(c, X) || NameToken(c, X)) && run.Step()) {
-                Mark(c, X);
+                MarkRecord(c, X);
                 E = X;
                 X = Next(c, X);
             }
@@ -236,7 +228,7 @@ void MoveModifierRuns(EngineContext& c) {
             }
             if (IsAdjective(c, E) || IsNumber(c, E) || (PartialName(c, E) && IsRealWord(c, X) && c.words[X].formLength >= 3)) {
                 MoveRunBefore(c, E, E, W);
-                Unmark(c, E);
+                UnmarkRecord(c, E);
                 MarkRunAdjectives(c, E, false);
             }
             continue;
@@ -264,8 +256,8 @@ void MoveModifierRuns(EngineContext& c) {
                 const int before = Prev(c, x);
                 if (IsNounLikeWord(c, before) && before != c.sentenceHead && before == Next(c, W)) {
                     MoveRunBefore(c, n, n, W);
-                    Mark(c, x);
-                    Unmark(c, W);
+                    MarkRecord(c, x);
+                    UnmarkRecord(c, W);
                 }
             }
             break;
@@ -279,10 +271,10 @@ void MoveModifierRuns(EngineContext& c) {
 // ---- step 8 -----------------------------------------------------------------
 
 bool GroupWordOfRun(EngineContext& c, int X, bool nounSeen) {
-    if (!IsRealWord(c, X) || (Flags(c, X) & (WF_POSSESSIVE | WF_REGROUPED))) return false;
+    if (!IsRealWord(c, X) || (Flags(c, X) & (WF_PREMODIFIER | WF_REGROUPED))) return false;
     if (PlainAdjective(c, X)) return !nounSeen;
     if (IsName(c, X))
-        return (nounSeen && !IsNoun(c, Prev(c, X))) || FindNounBackward(c, X, true, true) == 0;
+        return (nounSeen && !IsNoun(c, Prev(c, X))) || FindNounBeside(c, X, true, true) == 0;
     if (Cls(c, X) != '1') return false;
     if (CodeIs(c, X, "12") && IsNoun(c, Prev(c, X))) return false;
     if (NounKindRule(c, X, '1')) return false;
@@ -339,11 +331,11 @@ void PlaceAdjectivesAfterNoun(EngineContext& c) {
         const int F = NextWord(c, A);
         const bool notStart =
             IsAdjective(c, A) && ((F >= 0 && (IsNumber(c, F) || CodeIs(c, F, "3F") || Cls(c, F) == 'D')) ||
-                                  (Flags(c, Prev(c, A)) & WF_POSSESSIVE));
+                                  (Flags(c, Prev(c, A)) & WF_PREMODIFIER));
         if (notStart && F >= 0 && IsAdjective(c, F) && StartsWithThat(Source(c, F)) && CodeIs(c, A, "35"))
             c.words[F].flags3 |= 0x2000;
         if (group && Cls(c, A) == '1' && c.words[A].possessiveLink != 0 && !notStart) {
-            if (G > 0 && Cls(c, G) == '1') Unmark(c, G);
+            if (G > 0 && Cls(c, G) == '1') UnmarkRecord(c, G);
         } else if (IsAdjective(c, A) && !notStart) {
             if (CodeIs(c, A, "3F")) {
                 const int F2 = F;
@@ -446,7 +438,7 @@ void PlaceAboutBeforeAdjective(EngineContext& c) {
 void MoveAdjectiveFBeforeNoun(EngineContext& c) {
     Walk walk;
     for (int W = First(c); IsRealWord(c, W) && walk.Step(); W = Next(c, W)) {
-        if (!(Flags(c, W) & WF_POSSESSIVE)) continue;
+        if (!(Flags(c, W) & WF_PREMODIFIER)) continue;
         const int n1 = NextWord(c, W);
         int I = -1, middle = -1;
         if (n1 >= 0 && CodeIs(c, n1, "3F")) {
@@ -470,14 +462,14 @@ void MoveAdjectiveFBeforeNoun(EngineContext& c) {
         if (amp) a2.currentText = amp + 1;
         const std::size_t len = a2.currentText ? std::strcspn(a2.currentText, "%") : 0;
         a2.formLength = static_cast<uint8_t>(len > 255 ? 255 : len);
-        Unmark(c, A2);
+        UnmarkRecord(c, A2);
         a2.flags2 |= 0x10;
         int target = W;
         const int before = PrevWord(c, W);
         if (before >= 0 && CodeIs(c, before, "12")) target = before;
         MoveRunBefore(c, N, N, target);
-        Mark(c, I);
-        Unmark(c, N);
+        MarkRecord(c, I);
+        UnmarkRecord(c, N);
         W = A2;
     }
 }

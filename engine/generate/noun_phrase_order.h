@@ -25,11 +25,11 @@ void MoveAdjectiveFBeforeNoun(EngineContext& context);
 int LacksIndefiniteArticle(const char* text);
 // Reverses the records strictly between a and b.
 void ChainReverseBetween(EngineContext& context, int a, int b);
-// From the word before (backward) or after w, over adjectives other than
+// From the word before w (backward) or after it, over adjectives other than
 // "3F", adverbs and numbers: the first class-'1' noun, or with nameToo the
 // first 'A' to 'C' word or unknown word of letters; 0 when another word, the
 // head or the chain's end comes first.
-int FindNounBackward(const EngineContext& context, int w, bool backward, bool nameToo);
+int FindNounBeside(const EngineContext& context, int w, bool backward, bool nameToo);
 // The tests of steps 8 and 5.
 bool GroupWordOfRun(EngineContext& context, int x, bool nounSeen);
 bool CompoundStartTest(EngineContext& context, int x, bool allowed);

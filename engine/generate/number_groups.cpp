@@ -243,7 +243,7 @@ int Conditional(const Scope& s, int G, int L) {
     });
     if (n.first < 0) return Next(c, G);
     const int N = n.first;
-    c.words[N].flags &= ~WF_POSSESSIVE;
+    c.words[N].flags &= ~WF_PREMODIFIER;
     if (!HasSingular(c, n.last)) return n.stop;
     c.words[L].wordExtra = Feat(c, n.last, 6);
     const int afterN = Next(c, N);
@@ -251,7 +251,7 @@ int Conditional(const Scope& s, int G, int L) {
     const bool move = (Flags(c, N) & (WF_REGROUPED | WF_NOUN_GROUP)) || n.adjectiveBefore800 ||
                       (s.Real(afterN) && CodeIs(c, afterN, "11") && !NounKindRule(c, N, '1') &&
                        !(Flags(c, afterN) & WF_REGROUPED) && afterN > N) ||
-                      (IsRecordIndex(beforeL) && IsAdjective(c, beforeL) && !CodeIs(c, beforeL, "3F"));
+                      (IsRecordIndex(beforeL) && PlainAdjective(c, beforeL));
     if (move) MoveGroup(c, G, n.stop);
     return n.stop;
 }

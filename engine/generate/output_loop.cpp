@@ -216,7 +216,7 @@ void OutputLoop::Frame() {
         }
     }
     // Family names.
-    if ((w.flags2 & WF2_PLURAL_S) && cls == 'A') {
+    if ((w.flags2 & WF2_FAMILY_NAME) && cls == 'A') {
         RememberText(W);
         const OutText copy = OutText::Block(wordCopy_, sizeof wordCopy_);
         wordCopy_[0] = '\0';
@@ -307,11 +307,11 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
     case 'C':
         saving = true;
         if (!(w.flags & WF_NAME)) {
-            c.genStateA = 0;
+            c.restoreSavedAgreement = 0;
             SetVerbAgreement(c, 0, 0, '1', '3', W);
             if (w.flags & 0x40)
                 ApplyOwnBits(w.flags);
-            else if (!(w.flags & WF_POSSESSIVE))
+            else if (!(w.flags & WF_PREMODIFIER))
                 SetVerbAgreement(c, Sub(c, W), '1', 0, 0, W);
             c.nounCase = 0;
             c.agreement[kAgreeMood] = '0';
@@ -321,8 +321,8 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         saving = true;
         ConjugateVerb(c, W, fill, kWorkBlockSize);
         FillTemplate(c, W, form, kWorkBlockSize, fill, 0);
-        if (w.flags3 & WF3_POSSESSIVE) {
-            c.genStateB = 1;
+        if (w.flags3 & WF3_CLAUSE_VERB) {
+            c.saveNextAgreement = 1;
             c.agreement[kAgreeMood] = '2';
             c.agreement[kVerbFormSet] = '4';
         } else {

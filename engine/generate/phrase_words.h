@@ -28,6 +28,35 @@ inline std::uint32_t Flags2(const EngineContext& c, int r) { return IsRecordInde
 inline bool SourceIs(const EngineContext& c, int r, const char* text) {
     return IsRecordIndex(r) && c.words[r].sourceText && std::strcmp(c.words[r].sourceText, text) == 0;
 }
+// An adjective of a sub-class other than 'F'.
+inline bool PlainAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && !CodeIs(c, r, "3F"); }
+
+// The noun-group (definite) mark, WF_NOUN_GROUP. Mark and Unmark leave the
+// head and the end record as they are; MarkRecord and UnmarkRecord change any
+// record of the array, the head and the end record too.
+inline bool Marked(const EngineContext& c, int r) { return (Flags(c, r) & WF_NOUN_GROUP) != 0; }
+inline void Mark(EngineContext& c, int r) {
+    if (IsRealWord(c, r)) c.words[r].flags |= WF_NOUN_GROUP;
+}
+inline void Unmark(EngineContext& c, int r) {
+    if (IsRealWord(c, r)) c.words[r].flags &= ~WF_NOUN_GROUP;
+}
+inline void MarkRecord(EngineContext& c, int r) {
+    if (IsRecordIndex(r)) c.words[r].flags |= WF_NOUN_GROUP;
+}
+inline void UnmarkRecord(EngineContext& c, int r) {
+    if (IsRecordIndex(r)) c.words[r].flags &= ~WF_NOUN_GROUP;
+}
+
+// flags3 marks the agreement pass leaves for the definiteness pass: a word
+// after a class-7 word, and a noun or adjective standing as a predicate.
+inline constexpr std::uint32_t kAfterKind7 = 0x1000;
+inline constexpr std::uint32_t kPredicate = 0x8000;
+// flags3 marks of a copula's subject gender and number, set by the agreement pass.
+inline constexpr std::uint32_t kCopulaMale = 0x2, kCopulaFemale = 0x4;
+inline constexpr std::uint32_t kCopulaMalePlural = 0x8, kCopulaFemalePlural = 0x10;
+inline constexpr std::uint32_t kCopulaMarks = kCopulaMale | kCopulaFemale | kCopulaMalePlural | kCopulaFemalePlural;
+
 // The first record of the chain: the head's next.
 inline int First(const EngineContext& c) { return Next(c, c.sentenceHead); }
 

@@ -192,7 +192,7 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     // that phrase are not the subject that a verb after "and" shares.
     if (sub < '4' && !Is(c, n, 'D') && !FollowsEarlierPhrase(c, w)) {
         SaveAgreement(c);
-        c.genStateA = 1;
+        c.restoreSavedAgreement = 1;
     }
     if ((sub == '5' || sub == '6') && c.clauseMarks[kLastVerbGender] != 0) {
         c.agreement[kAgreeGender] = c.clauseMarks[kLastVerbGender];

@@ -556,8 +556,8 @@ bool WritePronounBranch(OutputLoop& loop) {
     const int W = loop.W;
     if (!IsRecordIndex(W)) return false;
     WordRecord& w = c.words[W];
-    c.genStateB = 1;
-    c.genStateA = 0;
+    c.saveNextAgreement = 1;
+    c.restoreSavedAgreement = 0;
     c.agreement[kAgreeKind] = Feat(c, W, 1);
     loop.joinMode = '2';
     c.agreement[kAgreePerson] = PronounPerson(c, W);

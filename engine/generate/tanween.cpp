@@ -124,7 +124,7 @@ bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
     const char cls = Cls(c, word), sub = Sub(c, word);
     if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1')
         return false;
-    if ((w.flags & (WF_NOUN_GROUP | WF_POSSESSIVE | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
+    if ((w.flags & (WF_NOUN_GROUP | WF_PREMODIFIER | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
         return false;
     const int next = gen::Next(c, word);
     return !(gen::IsRealWord(c, next) && IsNounLikeWord(c, next));

@@ -143,7 +143,7 @@ bool WordRules(EngineContext& c, int W) {
             return false;
         }
     }
-    if (IsNounLikeWord(c, W) && (w.flags & WF_POSSESSIVE) && IsAdjective(c, after) &&
+    if (IsNounLikeWord(c, W) && (w.flags & WF_PREMODIFIER) && IsAdjective(c, after) &&
         (c.words[after].flags & WF_AND_BEFORE)) {
         const int second = NextWord(c, after);
         if (IsAdjective(c, second) && !(c.words[second].flags & WF_AND_BEFORE)) {

@@ -496,7 +496,7 @@ char NextNounGender(const EngineContext& c, int word) {
     for (int guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; ++guard, x = gen::Next(c, x)) {
         const char k = Cls(c, x);
         if (k == 'D') break;
-        if (c.words[x].flags & WF_POSSESSIVE) continue;
+        if (c.words[x].flags & WF_PREMODIFIER) continue;
         if (k == '1') return Feat(c, x, 2);
         if (k == 'A' || k == 'B' || k == 'C') return Sub(c, x);
     }

@@ -10,10 +10,7 @@
 //   other name                      field here
 //   agreePerson .. agreeKind         agreement[kAgreePerson .. kAgreeKind]
 //   lastVerbGender, lastVerbNumber   clauseMarks[kLastVerbGender], clauseMarks[kLastVerbNumber]
-//   saveNextAgreement                genStateB
 //   savedAgreement (6 bytes)         sentenceMarks (with the saved kind after it)
-//   its restore flag                 genStateA
-//   the saved imperative flag        genStateC
 //   nounFormBuffer                   pendingText
 //   gapTranslation                   gapMode
 //   carriedWordIndex                 carriedNounRecord
@@ -79,7 +76,7 @@ struct BuiltInCodes {
     char featVerbalNoun1[16];   // "2111000021110"
     char featVerbalNoun2[16];   // "2121000021110"
     char featVerbalNoun3[16];   // "2211000021110"
-    char feat110000000[12];     // "110000000"
+    char code11[12];            // "110000000": a plain noun's code
 };
 
 // English ordinal suffixes "st", "nd", "rd", "th": one copy for the process,
@@ -168,10 +165,10 @@ struct EngineContext {
     std::int32_t pendingIdiomRecord;
     char agreement[6];
     char clauseMarks[7];
-    std::int32_t genStateA;
-    std::int32_t genStateB;
+    std::int32_t restoreSavedAgreement;
+    std::int32_t saveNextAgreement;
     char sentenceMarks[7];
-    char genStateC;
+    char savedImperative;
     char genStateD;
     std::int32_t sentenceStart;
     char pendingText[1024];

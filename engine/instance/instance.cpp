@@ -117,7 +117,7 @@ void FillBuiltIns(EngineContext& c) {
     SetText(b.featVerbalNoun1, "2111000021110");
     SetText(b.featVerbalNoun2, "2121000021110");
     SetText(b.featVerbalNoun3, "2211000021110");
-    SetText(b.feat110000000, "110000000");
+    SetText(b.code11, "110000000");
 
     std::memset(c.themeCounts, 0, sizeof c.themeCounts);
     SetText(c.defaultCode, "-000002100000000000");

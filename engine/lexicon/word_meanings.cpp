@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/scramble.h"
+#include "platform/cp1256.h"
 #include "platform/paths.h"
 #include "sornvamber.h"
 
@@ -13,10 +14,6 @@ namespace engine {
 namespace {
 
 unsigned char U(char c) { return static_cast<unsigned char>(c); }
-
-bool IsVowelMark(unsigned char b) {
-    return b == 0xF3 || b == 0xF0 || b == 0xF5 || b == 0xF1 || b == 0xF6 || b == 0xF2 || b == 0xFA;
-}
 
 constexpr unsigned char kAlef = 0xC7, kLam = 0xE1;
 
@@ -41,7 +38,7 @@ void FoldArabicForms(char* text, bool foldAlef) {
     char* out = text;
     for (const char* p = text; *p; ++p) {
         const unsigned char b = U(*p);
-        if (IsVowelMark(b)) continue;
+        if (plat::IsVowelMark1256(b)) continue;
         *out++ = foldAlef && (b == 0xC2 || b == 0xC3 || b == 0xC5) ? static_cast<char>(kAlef) : *p;
     }
     *out = '\0';

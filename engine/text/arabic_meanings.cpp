@@ -123,7 +123,7 @@ void ListEntry(EngineContext& c, const EntryTexts& e, const Search& s, std::uint
     c.sentenceMarks[1] = '1';
     c.sentenceMarks[2] = '3';
     c.sentenceMarks[3] = FeatureChar(w.features, 5);
-    c.genStateA = 1;
+    c.restoreSavedAgreement = 1;
     UseSentenceStages(c);
     char* text = TranslateChunk(c, kAnalyseOneWord);
     if (text == nullptr) return;

@@ -33,9 +33,9 @@ using Buffer = std::unique_ptr<char, FreeDeleter>;
 // Resets between sentences: what one sentence's generation leaves for the next.
 void ResetAfterSentenceEnd(EngineContext& c) {
     std::memset(c.sentenceMarks, 0, sizeof c.sentenceMarks);
-    c.genStateB = 1;
-    c.genStateA = 0;
-    c.genStateC = 0;
+    c.saveNextAgreement = 1;
+    c.restoreSavedAgreement = 0;
+    c.savedImperative = 0;
 }
 
 void ResetParagraphState(EngineContext& c) {

@@ -203,7 +203,7 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
         w.flags |= PossessiveOwnerTest(c_, r) ? WF_POSSESSIVE | WF_NOUN_GROUP : WF_POSSESSIVE;
     const std::size_t headLength = std::strlen(entry.headword);
     if (cls == 'A' && static_cast<int>(headLength) == *matched && pos_[headLength] == 's') {
-        w.flags2 |= WF2_PLURAL_S;
+        w.flags2 |= WF2_FAMILY_NAME;
         ++*matched;
     }
     if (capital_) w.flags |= WF_CAPITAL;

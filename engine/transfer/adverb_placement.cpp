@@ -10,11 +10,6 @@ namespace {
 
 using xfer::ChainWords;
 
-bool NoBlank(const ChainWords& w, int r) {
-    const char* t = w.IsWord(r) ? w.c.words[r].currentText : nullptr;
-    return t == nullptr || std::strchr(t, ' ') == nullptr;
-}
-
 // The adverb in record adverb may move past the word after it.
 bool Passable(ChainWords& w, int adverb, int verb) {
     const int l = w.Next(adverb), before = w.Prev(adverb);
@@ -44,7 +39,7 @@ bool StartsGroup(EngineContext& c, int x, bool plural) {
     ChainWords w(c);
     if (w.Is(x, '1'))
         return (PlainNoun(w, x) || plural) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
-               !(w.Flags(x) & WF_POSSESSIVE) && NoBlank(w, x);
+               !(w.Flags(x) & WF_PREMODIFIER) && w.NoBlank(x);
     if (w.Is(x, 'E')) return w.Sub(x) != '7';
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }
@@ -76,7 +71,7 @@ void MarkVerbObjectGroup(EngineContext& c, int v) {
     int last = g, d = w.Next(g);
     for (int n = 0; w.IsWord(d) && n < kWordRecordCount; d = w.Next(d), ++n) {
         const bool member = (w.CodeIs(d, "3F") || (!noun && PlainNoun(w, d))) &&
-                            w.Feat(d, 1) == '2' && NoBlank(w, d);
+                            w.Feat(d, 1) == '2' && w.NoBlank(d);
         if (!member) break;
         noun = noun || w.Is(d, '1');
         last = d;

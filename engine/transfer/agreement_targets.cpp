@@ -10,15 +10,6 @@ namespace {
 
 using xfer::ChainWords;
 
-bool Demonstrative(const ChainWords& w, int r) {
-    char text[64];
-    const std::string_view t = w.Text(r);
-    if (t.empty() || t.size() >= sizeof text) return false;
-    std::memcpy(text, t.data(), t.size());
-    text[t.size()] = '\0';
-    return EndsWithDemonstrative(text) != 0;
-}
-
 bool IsCopula(const ChainWords& w, int r) { return w.Is(r, '9') && (w.Feat(r, 4) == '3' || w.Feat(r, 4) == '1'); }
 
 // Walks back from the class-9 word before a predicate adjective for a clause
@@ -38,16 +29,16 @@ int ForwardTarget(ChainWords& w, int x, int f) {
     if (w.Is(w.PrevWord(x), '1') && w.Preposition(f, '4')) return w.PrevWord(x);
     for (int r = f, k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         if (w.Is(r, '-') && w.Char(r) == ',') return 0;
-        if (w.CodeIs(r, "3F") && Demonstrative(w, r) && !w.TextBegins(r, "that")) return 0;
+        if (w.CodeIs(r, "3F") && w.TextEndsWithDemonstrative(r) && !w.TextBegins(r, "that")) return 0;
         const bool head = w.Is(r, '1') || w.Is(r, 'A') || w.Is(r, 'B') || w.Is(r, 'C') ||
                           (w.Is(r, '-') && !(w.Flags(r) & WF_NUMBER) && w.CurrentChar(r) != ',');
         if (!head) continue;
-        if (w.Is(r, '1') && (w.Flags(r) & WF_POSSESSIVE)) return r;
+        if (w.Is(r, '1') && (w.Flags(r) & WF_PREMODIFIER)) return r;
         int last = r;
         for (int z = w.NextWord(r), n = 0; w.Is(z, '1') && w.Sub(z) != '2' && !NounKindRule(w.c, z, '1') &&
                                            n < kWordRecordCount;
              z = w.NextWord(z), ++n) {
-            if (w.Flags(z) & WF_POSSESSIVE) return z;
+            if (w.Flags(z) & WF_PREMODIFIER) return z;
             last = z;
         }
         return last;
@@ -161,7 +152,7 @@ void SetAdjectiveAgreementTargets(EngineContext& c) {
                     forwardOff = true;
                 else if (!(w.Sub(x) == 'D' && w.PrevIs(x, '2', 0, 5, '2')))
                     target = 0;
-                const bool searches = w.IsFirst(x) || (w.CodeIs(x, "3F") && Demonstrative(w, x)) ||
+                const bool searches = w.IsFirst(x) || (w.CodeIs(x, "3F") && w.TextEndsWithDemonstrative(x)) ||
                                       (!w.CodeIs(x, "3F") && !w.PrevIs(x, '2', 0, 13, '3'));
                 if (!forwardOff && searches) {
                     target = ForwardTarget(w, x, f);

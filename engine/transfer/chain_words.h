@@ -17,6 +17,15 @@
 
 namespace engine::xfer {
 
+// The texts are equal, ASCII letters compared without regard to case.
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 class ChainWords {
 public:
     explicit ChainWords(EngineContext& context) : c(context) {}
@@ -99,6 +108,21 @@ public:
     char CurrentChar(int r) const {
         return IsWord(r) && c.words[r].currentText ? c.words[r].currentText[0] : '\0';
     }
+    // The word's current (Arabic) text holds no blank; true for a word without one.
+    bool NoBlank(int r) const {
+        const char* t = IsWord(r) ? c.words[r].currentText : nullptr;
+        return t == nullptr || std::strchr(t, ' ') == nullptr;
+    }
+    // The word's English text ends in "this", "that", "these", "those" or "such"
+    // (EndsWithDemonstrative); a text of 64 bytes or more never does.
+    bool TextEndsWithDemonstrative(int r) const {
+        char text[64];
+        const std::string_view t = Text(r);
+        if (t.empty() || t.size() >= sizeof text) return false;
+        std::memcpy(text, t.data(), t.size());
+        text[t.size()] = '\0';
+        return EndsWithDemonstrative(text) != 0;
+    }
     bool BeginsWithPunctuation(int r) const { return IsPunctuationChar(static_cast<unsigned char>(Char(r))); }
 
     // The word before or after the given one tests (PrevWordHasCategory and
@@ -142,13 +166,6 @@ public:
     EngineContext& c;
 
 private:
-    static char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-    static bool EqualNoCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (Lower(a[i]) != Lower(b[i])) return false;
-        return true;
-    }
     bool InImage(const char* p) const {
         const auto* u = reinterpret_cast<const std::uint8_t*>(p);
         return c.image != nullptr && u >= c.image && u < c.image + c.imageSize;

@@ -5,16 +5,8 @@
 #include "transfer/chain_words.h"
 
 namespace engine {
-namespace {
 
 using xfer::ChainWords;
-
-bool NoBlank(const ChainWords& w, int r) {
-    const char* t = w.IsWord(r) ? w.c.words[r].currentText : nullptr;
-    return t == nullptr || std::strchr(t, ' ') == nullptr;
-}
-
-}  // namespace
 
 void MoveRecordAfter(EngineContext& c, int a, int r) {
     ChainWords w(c);
@@ -77,7 +69,7 @@ namespace {
 // '0', not of kind '6', and a translation of one word.
 bool FrontableVerb(const ChainWords& w, int v) {
     return w.Is(v, '2') && w.Sub(v) != '3' && w.Sub(v) != '8' && w.Feat(v, 2) == '0' && w.Feat(v, 1) != '6' &&
-           w.Feat(v, 9) != '6' && NoBlank(w, v);
+           w.Feat(v, 9) != '6' && w.NoBlank(v);
 }
 
 // What may follow a fronted verb (after its adjectives).
@@ -162,7 +154,7 @@ bool IndefiniteGroup(const ChainWords& w, int start, int j) {
         // An asking number ("how many") opens its question (كم شخصا جاء؟).
         if (w.CodeIs(r, "68") || w.Is(r, '7') || w.Is(r, 'D') || w.IsName(r) || w.Is(r, 'C') ||
             (w.Is(r, 'E') && w.TextIsNoCase(r, "how many")) ||
-            (w.Flags(r) & WF_POSSESSIVE) || w.c.words[r].possessiveLink != 0 || (w.Is(r, '3') && w.Sub(r) == 'F'))
+            (w.Flags(r) & WF_PREMODIFIER) || w.c.words[r].possessiveLink != 0 || (w.Is(r, '3') && w.Sub(r) == 'F'))
             return false;
         if (r == j) return true;
     }
@@ -212,7 +204,7 @@ void FrontVerbs(EngineContext& c) {
         w.W(v).flags4 |= WF4_FRONTED_VERB;
         if (w.Is(o, '9')) {
             if (w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4') {
-                w.W(o).flags3 |= WF3_POSSESSIVE;
+                w.W(o).flags3 |= WF3_BEFORE_SUBJUNCTIVE;
                 w.W(o).grammarRecord = nullptr;
             }
             w.W(v).flags3 |= WF3_FRONTED;

@@ -148,7 +148,7 @@ void NounBeforeCopula(ChainWords& w, int a) {
         bool mark = false;
         if (w.IsName(r) || (w.Is(r, '1') && w.Feat(r, 4) == '1')) {
             if (!countable) return;
-            if (w.Flags(r) & WF_POSSESSIVE) continue;
+            if (w.Flags(r) & WF_PREMODIFIER) continue;
             mark = true;
         } else if (w.CodeIs(r, "70") && w.Feat(r, 1) == '1') {
             mark = true;

@@ -258,7 +258,7 @@ void FrontNegationNo(EngineContext& c) {
         }
         if (!no) return w.Next(a);
         if (w.Feat(a, 5) == '2' || w.Feat(a, 5) == '4') {
-            w.W(no).flags3 |= WF3_POSSESSIVE;  // the mark a fronted "no" of a subjunctive verb carries
+            w.W(no).flags3 |= WF3_BEFORE_SUBJUNCTIVE;
             w.W(no).grammarRecord = nullptr;
         }
         w.W(a).flags3 |= WF3_FRONTED;
@@ -338,15 +338,11 @@ void ReorderAdjectiveGroups(EngineContext& c) {
     });
     EachWord(w, [&](int r) {
         const int n = w.NextWord(r), m = w.NextWord(n);
-        char text[64];
-        const std::string_view t = w.Text(r);
-        if (!w.CodeIs(r, "3F") || !n || t.size() >= sizeof text) return w.Next(r);
-        std::memcpy(text, t.data(), t.size());
-        text[t.size()] = '\0';
-        if (!EndsWithDemonstrative(text) || (w.TextBegins(r, "that") && !w.PrevIs(r, '5'))) return w.Next(r);
-        if (!w.Is(n, '1') || !(w.Flags(n) & WF_POSSESSIVE) || !w.Is(m, '1')) return w.Next(r);
+        if (!w.CodeIs(r, "3F") || !n || !w.TextEndsWithDemonstrative(r)) return w.Next(r);
+        if (w.TextBegins(r, "that") && !w.PrevIs(r, '5')) return w.Next(r);
+        if (!w.Is(n, '1') || !(w.Flags(n) & WF_PREMODIFIER) || !w.Is(m, '1')) return w.Next(r);
         const int before = w.Prev(r);
-        w.W(n).flags &= ~WF_POSSESSIVE;
+        w.W(n).flags &= ~WF_PREMODIFIER;
         SwapWordRecords(c, r, n);
         SwapWordRecords(c, m, r);
         w.Insert(before, "a");
@@ -460,7 +456,7 @@ void MarkNamePremodifiers(EngineContext& c) {
         if (name && modified) {
             const int x = w.NextWord(n);
             const bool humanAfterJoin = w.Is(n, '3') && w.Feat(n, 4) == '1' && w.Sub5Or6(w.PrevWord(p));
-            if (!humanAfterJoin && !w.CodeIs(x, "54") && !w.CodeIs(x, "3F")) w.W(p).flags |= WF_POSSESSIVE;
+            if (!humanAfterJoin && !w.CodeIs(x, "54") && !w.CodeIs(x, "3F")) w.W(p).flags |= WF_PREMODIFIER;
         }
         return w.Next(p);
     });

@@ -12,7 +12,7 @@ bool NameWord(const ChainWords& w, int r) { return w.IsNoun(r) || w.Is(r, 'C'); 
 
 // A "31" adjective becomes a name word of the built-in noun code.
 void RetagAsName(ChainWords& w, int b) {
-    w.W(b).code = w.c.builtInCodes.feat110000000;
+    w.W(b).code = w.c.builtInCodes.code11;
     w.W(b).features = w.c.builtInCodes.featVerbalNoun1;
 }
 
@@ -118,7 +118,7 @@ void ApplyHSenses(EngineContext& c) {
             if (WordFirstSenseText(c, b, 0) == nullptr) return;
             if (FirstSenseFeature(w, b, 5) == 'H' && w.Install(b, 1)) w.RenewGrammar(b);
             const int after = w.NextWord(x);
-            if (w.IsNoun(after) || (w.Is(after, '3') && (w.Flags(x) & WF_POSSESSIVE))) {
+            if (w.IsNoun(after) || (w.Is(after, '3') && (w.Flags(x) & WF_PREMODIFIER))) {
                 RetagAsName(w, b);
                 w.W(x).nameRunTail = b;
                 const int before = w.Prev(b);

@@ -19,17 +19,9 @@ namespace engine {
 namespace {
 
 using xfer::ChainWords;
+using xfer::EqualNoCase;
 
 constexpr std::size_t kPhraseText = 512;
-
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 // The Arabic text without its vowel marks, cut at its first digit.
 std::string Bare(std::string_view text) {
@@ -124,7 +116,7 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
         if (n.determiners) n.afterNoun = true;
     };
     if (w.Is(r, '1') && !passive) {
-        if (!(w.Flags(r) & WF_POSSESSIVE) && w.Text(r) == particle) return Scan::Found;
+        if (!(w.Flags(r) & WF_PREMODIFIER) && w.Text(r) == particle) return Scan::Found;
         countNoun();
         return Scan::Pass;
     }

@@ -93,7 +93,7 @@ void DetachNameAndCompoundRuns(EngineContext& c) {
     ChainWords w(c);
     for (int r = w.First(), n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
         const int s = w.NextWord(r);
-        if ((w.Flags(r) & WF_POSSESSIVE) && w.Is(s, 'C')) {
+        if ((w.Flags(r) & WF_PREMODIFIER) && w.Is(s, 'C')) {
             w.W(s).flags3 |= WF3_AFTER_PREMODIFIER;
             r = s;
         }
@@ -107,7 +107,7 @@ void DetachNameAndCompoundRuns(EngineContext& c) {
         };
         for (int r = w.First(), n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
             w.W(r).nameRunTail = 0;
-            if ((NameClass(w, r) || w.UnknownLetters(r)) && !(w.Flags(r) & WF_POSSESSIVE)) {
+            if ((NameClass(w, r) || w.UnknownLetters(r)) && !(w.Flags(r) & WF_PREMODIFIER)) {
                 if (!count) first = r;
                 last = r;
                 ++count;
@@ -123,7 +123,7 @@ void DetachNameAndCompoundRuns(EngineContext& c) {
     int r = w.First();
     for (int n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
         w.W(r).compoundTail = 0;
-        if (w.NounLike(r) && !(w.Flags(r) & WF_POSSESSIVE) && w.W(r).nameRunTail == 0) {
+        if (w.NounLike(r) && !(w.Flags(r) & WF_PREMODIFIER) && w.W(r).nameRunTail == 0) {
             const bool member = w.Is(r, '-') || w.IsName(r) ||
                                 (w.Is(r, '1') && w.Feat(r, 4) == '1' && w.Sub(r) != '2' && w.Feat(r, 9) != 'G');
             if (member) {
@@ -194,11 +194,11 @@ bool RunCrosses(const ChainWords& w, int d) {
     const int after = w.NextWord(i);
     if (!after)
         return w.Is(i, '1') && w.c.words[i].nameLink == 0 && WordKindCode(w.c, i) != '3' && WordKindCode(w.c, i) != '4' &&
-               !(w.Flags(i) & WF_POSSESSIVE);
+               !(w.Flags(i) & WF_PREMODIFIER);
     if (w.Is(i, 'C') || w.Is(after, 'C') || w.UnknownLetters(i) || w.UnknownLetters(after)) return false;
     if (w.Is(after, '1') || w.IsName(after)) return false;
-    const bool noun = w.IsNoun(i) && !w.CodeIs(after, "54") && w.Feat(i, 1) != '3' && !(w.Flags(i) & WF_POSSESSIVE);
-    const bool token = w.Is(i, '-') && !(w.Flags(i) & (WF_NUMBER | WF_POSSESSIVE));
+    const bool noun = w.IsNoun(i) && !w.CodeIs(after, "54") && w.Feat(i, 1) != '3' && !(w.Flags(i) & WF_PREMODIFIER);
+    const bool token = w.Is(i, '-') && !(w.Flags(i) & (WF_NUMBER | WF_PREMODIFIER));
     return noun || token;
 }
 
@@ -266,7 +266,7 @@ void DetachModifierRuns(EngineContext& c) {
                 const bool prevName = s.prevClass == '-' || ((s.prevClass == 'A' || s.prevClass == 'B' ||
                                                               s.prevClass == 'C') && !(s.prevFlags2 & WF2_SYMBOL));
                 if ((NameClass(w, d) || w.UnknownLetters(d)) && prevName && !(w.Flags3(d) & WF3_AFTER_PREMODIFIER) &&
-                    (!w.IsWord(before) || !w.NounLike(before) || !(w.Flags(before) & WF_POSSESSIVE))) {
+                    (!w.IsWord(before) || !w.NounLike(before) || !(w.Flags(before) & WF_PREMODIFIER))) {
                     s.f = d;
                     if (!s.t) s.t = before;
                 } else {
@@ -361,7 +361,8 @@ void AttachPossessivePronouns(EngineContext& c) {
         int last = 0;
         const int after = w.NextWord(b);
         if (w.NounLike(b)) {
-            if (w.IsNoun(after) && (w.IsFirst(a) || !w.TextBeginsNoCase(w.Prev(a), "that"))) w.W(b).flags |= WF_POSSESSIVE;
+            if (w.IsNoun(after) && (w.IsFirst(a) || !w.TextBeginsNoCase(w.Prev(a), "that")))
+                w.W(b).flags |= WF_PREMODIFIER;
             last = (NameClass(w, after) || w.UnknownLetters(after)) ? after : b;
         } else if ((w.Is(b, '3') && !w.ObjectBeforeDemonstrative(a, b) && !w.Is(after, 'D') && !w.Is(after, '9') &&
                     !w.Preposition(after, '4')) ||
@@ -374,7 +375,7 @@ void AttachPossessivePronouns(EngineContext& c) {
                     markAdjectives(x);
                 } else if (w.Is(x, 'E') || (w.Is(x, '-') && (w.Flags(x) & WF_NUMBER)) || w.Sub5Or6(x)) {
                 } else if (w.IsNoun(x) && w.IsNoun(w.NextWord(x))) {
-                    w.W(x).flags |= WF_POSSESSIVE;
+                    w.W(x).flags |= WF_PREMODIFIER;
                 } else {
                     break;
                 }

@@ -160,7 +160,7 @@ void ChooseVerbSenseByFollower(EngineContext& c) {
                 continue;
             }
             if (w.IsName(r)) {
-                if (w.Flags(r) & WF_POSSESSIVE) continue;
+                if (w.Flags(r) & WF_PREMODIFIER) continue;
                 wanted = '1';
                 break;
             }
@@ -169,7 +169,7 @@ void ChooseVerbSenseByFollower(EngineContext& c) {
                     unchanged = true;
                     break;
                 }
-                if (w.Flags(r) & WF_POSSESSIVE) continue;
+                if (w.Flags(r) & WF_PREMODIFIER) continue;
                 wanted = w.Feat(r, 4);
                 break;
             }

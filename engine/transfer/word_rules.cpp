@@ -72,7 +72,7 @@ bool CommaBeforeNumberNoun(ChainWords& w, const WordStep& s) {
     const int b = s.b, h = s.h;
     const int before = w.PrevWord(h);
     if (!h || !w.Is(b, '1') || w.Feat(b, 7) != '5' || !w.Is(h, 'E')) return false;
-    if (!w.Is(before, '1') || w.Sub(before) == '6' || (w.Flags(before) & WF_POSSESSIVE)) return false;
+    if (!w.Is(before, '1') || w.Sub(before) == '6' || (w.Flags(before) & WF_PREMODIFIER)) return false;
     w.InsertComma(before);
     return true;
 }
@@ -139,7 +139,7 @@ void NounSenseAfterNumber(ChainWords& w, const WordStep& s) {
         }
         if (w.PlainAdjective(r)) continue;
         if (w.CodeIs(r, "11")) {
-            if (r == s.h && (w.Flags(r) & WF_POSSESSIVE)) return;
+            if (r == s.h && (w.Flags(r) & WF_PREMODIFIER)) return;
             continue;
         }
         if (w.Is(r, '6') && w.Feat(r, 0) == '3') {
@@ -176,10 +176,10 @@ bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass&) {
     if (w.NounLike(b) && w.PlainAdjective(f) && w.Sub(f) < 'X' && !w.CodeIs(b, "16")) {
         if (NeedsWordABeforeAdjective(w.c, b, h, f))
             w.Insert(b, "a");
-        else if (w.Is(b, '1') && !(w.Flags(b) & WF_POSSESSIVE))
-            w.W(b).flags |= WF_POSSESSIVE;
+        else if (w.Is(b, '1') && !(w.Flags(b) & WF_PREMODIFIER))
+            w.W(b).flags |= WF_PREMODIFIER;
     }
-    if (w.Is(b, 'C') && (w.Flags(b) & WF_POSSESSIVE) && !w.IsFirst(b) && (w.IsName(h) || w.UnknownLetters(h)))
+    if (w.Is(b, 'C') && (w.Flags(b) & WF_PREMODIFIER) && !w.IsFirst(b) && (w.IsName(h) || w.UnknownLetters(h)))
         w.InsertComma(h);
     if (w.Is(b, '3') && w.Sub(b) != 'C' && w.Sub(b) != 'F' && w.Sub(b) != 'G' && w.PrevIs(b, '6', '8') &&
         (w.Feat(b, 2) == '0' || w.Feat(b, 2) == '4')) {

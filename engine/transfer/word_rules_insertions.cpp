@@ -54,9 +54,9 @@ void CompassLetter(ChainWords& w, const WordStep& s) {
 
 void NameBeforeAdjective(ChainWords& w, const WordStep& s) {
     const int b = s.b, n = w.NextWord(b);
-    if ((w.IsName(b) || w.Is(b, 'C')) && !(w.Flags(b) & WF_POSSESSIVE) && w.PlainAdjective(n) &&
+    if ((w.IsName(b) || w.Is(b, 'C')) && !(w.Flags(b) & WF_PREMODIFIER) && w.PlainAdjective(n) &&
         w.Feat(n, 4) != '1' && w.Feat(n, 1) != '1')
-        w.W(b).flags |= WF_POSSESSIVE;
+        w.W(b).flags |= WF_PREMODIFIER;
 }
 
 // "his country house": the country word moves behind its noun group with "in".
@@ -197,14 +197,9 @@ void DemonstrativeOrder(ChainWords& w, const WordStep& s) {
         ChainSwapAdjacent(w.c, a, b);
         return;
     }
-    char text[64];
-    const std::string_view t = w.Text(b);
-    if (t.empty() || t.size() >= sizeof text) return;
-    std::memcpy(text, t.data(), t.size());
-    text[t.size()] = '\0';
     const int m = w.NextWord(n);
-    if (EndsWithDemonstrative(text) && w.CodeIs(n, "11") && !(w.Flags(n) & WF_POSSESSIVE) && w.IsName(m) &&
-        (w.Flags(m) & WF_POSSESSIVE))
+    if (w.TextEndsWithDemonstrative(b) && w.CodeIs(n, "11") && !(w.Flags(n) & WF_PREMODIFIER) && w.IsName(m) &&
+        (w.Flags(m) & WF_PREMODIFIER))
         w.InsertComma(n);
 }
 
@@ -322,7 +317,7 @@ void EnDash(ChainWords& w, const WordStep& s) {
 
 void NumbersBeforeNames(ChainWords& w, const WordStep& s, const WordPass&) {
     const int b = s.b, h = s.h, f = s.f;
-    if (w.Is(h, 'E') && w.Is(b, '1') && w.Feat(b, 7) == '3' && !(w.Flags(b) & WF_POSSESSIVE) && w.Is(f, '1')) {
+    if (w.Is(h, 'E') && w.Is(b, '1') && w.Feat(b, 7) == '3' && !(w.Flags(b) & WF_PREMODIFIER) && w.Is(f, '1')) {
         if (CanPrecedeNoun(w.c, h, 1) && !w.Is(w.PrevWord(h), '5'))
             ReplaceKeepingText(w, h, "Ali");
         else

@@ -10,10 +10,6 @@ namespace {
 
 using xfer::ChainWords;
 
-// flags3 0x1 on an "8F" word: its clause reads as a verb's (the tokeniser
-// uses the same bit for the possessive ending of nouns, never of an "8F").
-constexpr std::uint32_t kClauseVerbMark = WF3_POSSESSIVE;
-
 int InsertThatText(ChainWords& w, int after) {
     const int r = w.Insert(after, "that");
     if (r) {
@@ -52,7 +48,7 @@ void TheMoreConstruction(EngineContext& c, int b) {
     if (!w.CodeIs(dd, "68") || !w.Is(e, '1')) return;
     const int g = w.NextWord(w.NextWord(e));
     const int afterG = w.NextWord(g);
-    if (g && ((w.Is(afterG, '5') && w.Sub(afterG) >= '4' && w.Sub(afterG) <= '6') || (w.Flags(g) & WF_POSSESSIVE)))
+    if (g && ((w.Is(afterG, '5') && w.Sub(afterG) >= '4' && w.Sub(afterG) <= '6') || (w.Flags(g) & WF_PREMODIFIER)))
         return;
     w.Insert(w.Prev(c2), "was");
     ChainSwapAdjacent(c, c2, dd);
@@ -84,7 +80,7 @@ int Class8FSenseByScan(ChainWords& w, int b, int n) {
                 if (f5 != '2' && f5 != '4') {
                     s = 2;
                 } else if (w.Is(p, '4') && w.Prev(p) == b) {
-                    w.W(b).flags3 |= kClauseVerbMark;
+                    w.W(b).flags3 |= WF3_CLAUSE_VERB;
                     s = 1;
                 } else {
                     s = f5 == '2' ? 1 : 2;
@@ -138,7 +134,7 @@ void ChooseClass8FSense(EngineContext& c, int b) {
     }
     if (w.Is(n, '2')) {
         w.Install(b, 1);
-        if (w.Feat(n, 5) == '2' || w.Feat(n, 5) == '4') w.W(b).flags3 |= kClauseVerbMark;
+        if (w.Feat(n, 5) == '2' || w.Feat(n, 5) == '4') w.W(b).flags3 |= WF3_CLAUSE_VERB;
         return;
     }
     if (!x) {
@@ -146,7 +142,7 @@ void ChooseClass8FSense(EngineContext& c, int b) {
         return;
     }
     int s = Class8FSenseByScan(w, b, n);
-    if (s == 1 && !(w.Flags3(b) & kClauseVerbMark)) {
+    if (s == 1 && !(w.Flags3(b) & WF3_CLAUSE_VERB)) {
         int r = w.Prev(b);
         for (int k = 0; (w.NounLike(r) || w.Is(r, '3') || w.Is(r, '7')) && k < kWordRecordCount; ++k) r = w.Prev(r);
         if (w.Is(r, '2')) s = 2;
@@ -203,7 +199,7 @@ bool ChoosePrepositionAsConjunction(EngineContext& c, int b) {
 void EntireRule(EngineContext& c, int b, int h, int f) {
     ChainWords w(c);
     if (!w.CodeIs(b, "3F") || !w.HasSubClassSense(b, '3')) return;
-    if (w.OwnerPronoun(h) || (w.Flags(h) & WF_POSSESSIVE) || (w.CodeIs(h, "3F") && w.TextBegins(h, "th"))) {
+    if (w.OwnerPronoun(h) || (w.Flags(h) & WF_PREMODIFIER) || (w.CodeIs(h, "3F") && w.TextBegins(h, "th"))) {
         w.InstallSubClass(b, '3');
         return;
     }
@@ -251,7 +247,7 @@ void FollowingRule(EngineContext& c, int b, int h, int f) {
         return;
     }
     bool after = false;
-    if (w.CodeIs(f, "71") || w.CodeIs(f, "72") || (w.Flags(w.NextWord(b)) & WF_POSSESSIVE) || w.Is(f, '3') ||
+    if (w.CodeIs(f, "71") || w.CodeIs(f, "72") || (w.Flags(w.NextWord(b)) & WF_PREMODIFIER) || w.Is(f, '3') ||
         w.Is(f, '6')) {
         after = (w.IsFirst(b) && c.sentenceHead == 0) ||
                 (w.Is(h, '-') && !w.UnknownLetters(h) && (w.Flags(b) & WF_CAPITAL)) || w.PrevIs(b, '2') ||
@@ -283,7 +279,7 @@ bool NeedsRelativePronoun(EngineContext& c, int b, int h) {
     ChainWords w(c);
     const int p = w.PrevWord(b);
     const int q = w.PrevWord(p);
-    if (!w.Is(p, '1') || (w.Flags(p) & WF_POSSESSIVE) || w.Is(q, '5') || w.Is(q, '7') || w.Is(q, 'D')) return false;
+    if (!w.Is(p, '1') || (w.Flags(p) & WF_PREMODIFIER) || w.Is(q, '5') || w.Is(q, '7') || w.Is(q, 'D')) return false;
     const int n = w.NextWord(b);
     if (w.IsName(b) || (w.Is(b, '9') && w.Feat(b, 4) == '2' && w.TextIsNoCase(b, "i am"))) {
         if (!w.NextIs(b, '2') || w.Feat(p, 4) == '1' || !w.IsName(b)) return false;
@@ -346,7 +342,7 @@ bool InsertThatAfterReportingVerb(EngineContext& c, int b, int h, int f) {
 
 bool NeedsWordABeforeAdjective(EngineContext& c, int b, int h, int f) {
     ChainWords w(c);
-    if (!w.Is(h, '2') || (w.Flags(b) & WF_POSSESSIVE) || w.Is(b, '1')) return false;
+    if (!w.Is(h, '2') || (w.Flags(b) & WF_PREMODIFIER) || w.Is(b, '1')) return false;
     int r = w.Next(f);
     for (int k = 0; w.PlainAdjective(r) && k < kWordRecordCount; ++k) r = w.Next(r);
     if (w.IsEnd(r)) return true;
@@ -358,9 +354,9 @@ bool ReorderNounPrepositionNoun(EngineContext& c, int b, int f, int h) {
     const auto modifier = [&](int r) { return w.PlainAdjective(r) || w.Is(r, 'E') || w.Is(r, '1'); };
     const int before = w.Prev(h);
     const int cc = w.NextWord(f);
-    if (!w.Is(h, '1') || !w.Is(f, '1') || (w.Flags(f) & WF_POSSESSIVE) || w.Sub(f) == '6') return false;
+    if (!w.Is(h, '1') || !w.Is(f, '1') || (w.Flags(f) & WF_PREMODIFIER) || w.Sub(f) == '6') return false;
     if (!w.IsHead(before) && modifier(before)) return false;
-    if (!w.Is(cc, '1') || (w.Flags(cc) & WF_POSSESSIVE)) return false;
+    if (!w.Is(cc, '1') || (w.Flags(cc) & WF_PREMODIFIER)) return false;
     if (w.IsWord(w.Next(cc)) && modifier(w.Next(cc))) return false;
     if (w.Next(h) != b || w.Next(b) != f) return false;
     SwapWordRecords(c, cc, h);
@@ -372,7 +368,7 @@ bool ReorderNounPrepositionNoun(EngineContext& c, int b, int f, int h) {
             w.Insert(b, "a");
             return true;
         }
-        if ((w.Flags(q) & WF_POSSESSIVE) || w.Is(q, '7') || w.Is(q, 'A') || w.Is(q, 'B') || w.Is(q, 'C')) return true;
+        if ((w.Flags(q) & WF_PREMODIFIER) || w.Is(q, '7') || w.Is(q, 'A') || w.Is(q, 'B') || w.Is(q, 'C')) return true;
     }
     if (!w.CodeIs(q, "68")) w.Insert(q, "the");
     w.Insert(b, "the");

@@ -177,4 +177,8 @@ bool IsVowelMark1256(unsigned char c) {
     }
 }
 
+bool IsVowelMarkOrShadda1256(unsigned char c) {
+    return c == 0xF8 || IsVowelMark1256(c);
+}
+
 }  // namespace plat

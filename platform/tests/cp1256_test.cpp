@@ -28,9 +28,13 @@ TEST(Cp1256, VowelMarksAndShaddaMapToTheirUnicodeMarks) {
         EXPECT_EQ(Cp1256ToUtf16(std::string(1, static_cast<char>(c.byte))), std::u16string(1, c.mark))
             << int(c.byte);
         EXPECT_EQ(IsVowelMark1256(c.byte), c.vowel) << int(c.byte);
+        EXPECT_TRUE(IsVowelMarkOrShadda1256(c.byte)) << int(c.byte);
         EXPECT_TRUE(IsCharAlpha1256(c.byte)) << int(c.byte);  // marks stay inside a word
     }
-    for (unsigned char other : {0xF4, 0xF7, 0xF9, 0xC7, 0x61}) EXPECT_FALSE(IsVowelMark1256(other));
+    for (unsigned char other : {0xF4, 0xF7, 0xF9, 0xFB, 0xEF, 0xC7, 0x61}) {
+        EXPECT_FALSE(IsVowelMark1256(other)) << int(other);
+        EXPECT_FALSE(IsVowelMarkOrShadda1256(other)) << int(other);
+    }
     EXPECT_EQ(Cp1256ToUtf8("\xE3\xF5\xCD\xF3\xE3\xF8\xF3\xCF\xF1"),
               "\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F\u064C");
 }

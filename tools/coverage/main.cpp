@@ -57,7 +57,7 @@ char* CountChunk(engine::EngineContext& c, int) {
             ++t.misses[word];
         } else if (w.flags2 & (engine::WF2_PREFIX_UN | engine::WF2_PREFIX_DIS)) {
             ++t.prefixed;
-        } else if (w.flags2 & (engine::WF2_PLURAL_S | engine::WF2_COMPARATIVE)) {
+        } else if (w.flags2 & (engine::WF2_FAMILY_NAME | engine::WF2_COMPARATIVE)) {
             ++t.retried;
         } else {
             ++t.direct;

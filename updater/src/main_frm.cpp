@@ -7,6 +7,7 @@
 #include <support/live_update_file.h>
 #include <support/program_lock.h>
 #include <support/prompt.h>
+#include <support/twips.h>
 #include <support/vynff.h>
 
 #include <QApplication>
@@ -67,8 +68,7 @@ MainFrm::MainFrm(OwnFiles own, QWidget* parent) : QWidget(parent), own_(std::mov
     if (own_.Server.isEmpty()) own_.Server = UpdateServer();
     setWindowTitle(u"Vyn Live Update"_qs);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // 6960 x 4005 twips at 15 twips a pixel.
-    setFixedSize(464, 267);
+    setFixedSize(support::Twips(6960), support::Twips(4005));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 0, 0);
@@ -191,10 +191,6 @@ void MainFrm::AddFile(const QString& FullFileName) {
     list1_->addItem(item);
 }
 
-QString MainFrm::GetFileName(const QString& FullFileName) {
-    return FullFileName.mid(std::max(FullFileName.lastIndexOf(u'/'), FullFileName.lastIndexOf(u'\\')) + 1);
-}
-
 bool MainFrm::IsWorking(const QString& FileName) { return support::IsProgramRunning(FileName); }
 
 void MainFrm::Ticked() {
@@ -205,7 +201,7 @@ void MainFrm::Ticked() {
 
 bool MainFrm::UpdateFile(const QString& appName, const QString& appVer, const QString& appfilename,
                          const QString& TempAppDir, const QString& root) {
-    const QString name = GetFileName(appfilename);
+    const QString name = support::FileNameOfPath(appfilename);
     label1_->setText(u"Checking "_qs + name + u" for new updated"_qs);
     label1_->repaint();
     LetMessagesRun();

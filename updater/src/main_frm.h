@@ -33,7 +33,6 @@ public:
 
     bool isValidFile(const QString& AppTitle, QString& FileName);
     void AddFile(const QString& FullFileName);
-    static QString GetFileName(const QString& FullFileName);
     bool IsWorking(const QString& FileName);
     // `root`: the folder the file must lie in ("" for the program's own files).
     bool UpdateFile(const QString& appName, const QString& appVer, const QString& appfilename,

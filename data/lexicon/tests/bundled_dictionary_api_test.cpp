@@ -59,7 +59,7 @@ class Bundled : public ::testing::Test {
         std::string bare;
         for (const char* p = result.data(); *p; ++p) {
             const auto b = static_cast<unsigned char>(*p);
-            if (!plat::IsVowelMark1256(b) && b != 0xF8) bare += *p;  // 0xF8: the shadda
+            if (!plat::IsVowelMarkOrShadda1256(b)) bare += *p;
         }
         while (!bare.empty() && bare.back() == ' ') bare.pop_back();
         return plat::Cp1256ToUtf8(bare);

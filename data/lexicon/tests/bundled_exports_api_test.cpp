@@ -62,7 +62,7 @@ class Exports : public ::testing::Test {
             EXPECT_EQ(r, TD_OK) << english.substr(0, 80);
         std::string bare;
         for (const char* p = output.data(); *p; ++p)
-            if (!plat::IsVowelMark1256(static_cast<unsigned char>(*p)) && *p != '\xF8') bare += *p;
+            if (!plat::IsVowelMarkOrShadda1256(static_cast<unsigned char>(*p))) bare += *p;
         return Utf8(bare);
     }
 

@@ -12,6 +12,7 @@
 
 #include "core/engine_adapter.h"
 #include "core/engine_text.h"
+#include "support/live_update_file.h"
 
 using namespace editor;
 
@@ -115,9 +116,9 @@ TEST(GetWordAt, AWordTooLongForTheEngineComesBackAsItStands) {
 }
 
 TEST(FileNameOfPath, TextAfterTheLastSeparator) {
-    EXPECT_EQ(FileNameOfPath(u"/home/u/doc.srn"_qs), u"doc.srn"_qs);
-    EXPECT_EQ(FileNameOfPath(u"C:\\docs\\a.txt"_qs), u"a.txt"_qs);
-    EXPECT_EQ(FileNameOfPath(u"plain.txt"_qs), u"plain.txt"_qs);
+    EXPECT_EQ(support::FileNameOfPath(u"/home/u/doc.srn"_qs), u"doc.srn"_qs);
+    EXPECT_EQ(support::FileNameOfPath(u"C:\\docs\\a.txt"_qs), u"a.txt"_qs);
+    EXPECT_EQ(support::FileNameOfPath(u"plain.txt"_qs), u"plain.txt"_qs);
 }
 
 TEST(IsDirWritable, SameAnswerWithOrWithoutASeparatorAndFalseForNoFolder) {

@@ -30,8 +30,12 @@ bool WriteLiveUpdateValue(const QString& section, const QString& key, const QStr
     return PutProfileText(section, key, value, File()) != 0;
 }
 
+QString FileNameOfPath(const QString& path) {
+    return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
 QString ProductNameOf(const QString& programPath) {
-    QString name = programPath.mid(std::max(programPath.lastIndexOf(u'/'), programPath.lastIndexOf(u'\\')) + 1);
+    QString name = FileNameOfPath(programPath);
     if (name.endsWith(u".exe"_qs, Qt::CaseInsensitive)) name.chop(4);
     return name;
 }

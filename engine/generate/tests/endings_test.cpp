@@ -158,10 +158,10 @@ TEST_F(Endings, ConjugationSavesAndRestoresTheAgreement) {
     EXPECT_EQ(c()->agreement[kAgreePerson], '1');
     // The restore flag makes the next verb take them and is cleared.
     Agreement("1110");
-    c()->genStateA = 1;
+    c()->restoreSavedAgreement = 1;
     Conjugate(first);
     EXPECT_EQ(c()->agreement[kAgreeGender], '2');
-    EXPECT_EQ(c()->genStateA, 0);
+    EXPECT_EQ(c()->restoreSavedAgreement, 0);
 }
 
 TEST_F(Endings, AVerbAfterAndTakesTheSavedAgreementWithItsKind) {
@@ -173,7 +173,7 @@ TEST_F(Endings, AVerbAfterAndTakesTheSavedAgreementWithItsKind) {
         chain.Clear();
         Agreement("1130");
         c()->agreement[kAgreeKind] = '1';
-        c()->genStateB = 1;
+        c()->saveNextAgreement = 1;
         const int first = chain.Word("went", '2', '1', kVerbFeatures, kStem);
         chain.Word("market", '1', '1', kNounOne);
         chain.Word("and", '5', sub, kNounOne, "\xE6");
@@ -193,7 +193,7 @@ TEST_F(Endings, AVerbAfterAndTakesTheSavedAgreementWithItsKind) {
     const int verb = chain.Word("w", '2', '1', kVerbFeatures, kStem);
     Agreement("1130");
     c()->agreement[kAgreeKind] = '1';
-    c()->genStateA = 1;
+    c()->restoreSavedAgreement = 1;
     Conjugate(verb);
     EXPECT_EQ(c()->agreement[kAgreeKind], '1');
     EXPECT_EQ(c()->agreement[kAgreeGender], '2');
@@ -248,7 +248,7 @@ TEST_F(Endings, SelectNounCaseByTheWordBefore) {
     c()->words[noun].flags = engine::WF_NOUN_GROUP | engine::WF_REGROUPED;
     c()->nounCase = '3';
     EXPECT_EQ(engine::SelectNounCase(*c(), noun), '2');
-    c()->words[noun].flags |= engine::WF_POSSESSIVE;
+    c()->words[noun].flags |= engine::WF_PREMODIFIER;
     EXPECT_EQ(engine::SelectNounCase(*c(), noun), '3');
     chain.Clear();
     c()->nounCase = 0;

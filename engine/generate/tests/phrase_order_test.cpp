@@ -277,7 +277,7 @@ TEST_F(Phrases, AdjectivesFollowTheirNounInTheReverseOrder) {
 
 TEST_F(Phrases, AnAdjectiveBeforeAFlaggedNounIsSetAside) {
     Sentence({"fell", "long", "car"});
-    W(3).flags |= engine::WF_POSSESSIVE;
+    W(3).flags |= engine::WF_PREMODIFIER;
     W(2).asideRun = 9;  // stale: cleared by the pass
     engine::SetAsideAdjectives(c());
     EXPECT_EQ(Words(), (Texts{"fell", "car"}));
@@ -313,21 +313,21 @@ TEST_F(Phrases, NounCompoundsAreReversed) {
 TEST_F(Phrases, ModifiersAroundAFlaggedNoun) {
     // The noun after a run of adjectives behind a flag-0x4 noun comes before it.
     Sentence({"fell", "car", "long", "big", "door"});
-    W(2).flags |= engine::WF_POSSESSIVE;
+    W(2).flags |= engine::WF_PREMODIFIER;
     engine::MoveModifierRuns(c());
     EXPECT_EQ(Words(), (Texts{"fell", "door", "car", "long", "big"}));
     EXPECT_TRUE(W(3).flags & engine::WF_NOUN_GROUP);
     EXPECT_TRUE(W(4).flags & engine::WF_NOUN_GROUP);
     // An adjective before a flag-0x4 noun joins its group.
     Sentence({"fell", "long", "car"});
-    W(3).flags |= engine::WF_POSSESSIVE;
+    W(3).flags |= engine::WF_PREMODIFIER;
     engine::MoveModifierRuns(c());
     EXPECT_EQ(Words(), (Texts{"fell", "long", "car"}));
     EXPECT_TRUE(W(2).flags & engine::WF_NOUN_GROUP);
     // A demonstrative after a flag-0x4 noun: the noun after it comes before
     // both, and a "32" adjective after that noun keeps all its parts for its own writer.
     Sentence({"car", "this", "door", "small"});
-    W(1).flags |= engine::WF_POSSESSIVE;
+    W(1).flags |= engine::WF_PREMODIFIER;
     engine::MoveAdjectiveFBeforeNoun(c());
     EXPECT_EQ(Words(), (Texts{"door", "car", "this", "small"}));
     EXPECT_TRUE(W(2).flags & engine::WF_NOUN_GROUP);
@@ -356,9 +356,9 @@ TEST_F(Phrases, HelpersOfTheNounPhrase) {
     EXPECT_EQ(Words(), (Texts{"door", "key", "big", "long", "car"}));
     // Over adjectives and numbers to a noun; a verb ends the walk.
     Sentence({"door", "long", "three", "car", "fell", "key"});
-    EXPECT_EQ(engine::FindNounBackward(c(), 4, true, false), 1);
-    EXPECT_EQ(engine::FindNounBackward(c(), 1, false, false), 4);
-    EXPECT_EQ(engine::FindNounBackward(c(), 6, true, false), 0);
+    EXPECT_EQ(engine::FindNounBeside(c(), 4, true, false), 1);
+    EXPECT_EQ(engine::FindNounBeside(c(), 1, false, false), 4);
+    EXPECT_EQ(engine::FindNounBeside(c(), 6, true, false), 0);
 }
 
 // ---- side runs ----------------------------------------------------------------

@@ -59,7 +59,7 @@ TEST(Instance, NewInstanceHoldsTheBuiltInValues) {
     EXPECT_EQ(Text(c.thatWord), "that");
     EXPECT_EQ(Text(c.builtInCodes.codeVerbalNoun), "16000000");
     EXPECT_EQ(Text(c.builtInCodes.code3D + 8), "2240000");
-    EXPECT_EQ(Text(c.builtInCodes.feat110000000), "110000000");
+    EXPECT_EQ(Text(c.builtInCodes.code11), "110000000");
     EXPECT_EQ(Text(ordinalSuffixes[2]), "rd");
     for (int i = 0; i < kAbbrevCount; ++i) ASSERT_NE(c.abbrevKeys[i], nullptr);
     for (int i = 0; i < kNameCount; ++i) ASSERT_NE(c.nameList[i], nullptr);

@@ -102,8 +102,8 @@ TEST(LocalReordering, AnAdverbTakesItsSecondFormAfterAComma) {
 
 TEST(LocalReordering, ANameBeforeANounIsAPremodifier) {
     Live live(kDictionary, MarkNamePremodifiers);
-    live.Run("Ali book", [](EngineContext& c) { EXPECT_TRUE(c.words[Find(c, "Ali")].flags & WF_POSSESSIVE); });
-    live.Run("Ali is", [](EngineContext& c) { EXPECT_FALSE(c.words[Find(c, "Ali")].flags & WF_POSSESSIVE); });
+    live.Run("Ali book", [](EngineContext& c) { EXPECT_TRUE(c.words[Find(c, "Ali")].flags & WF_PREMODIFIER); });
+    live.Run("Ali is", [](EngineContext& c) { EXPECT_FALSE(c.words[Find(c, "Ali")].flags & WF_PREMODIFIER); });
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(Runs, OnlyTheLastNameOfARunAndTheLastNounOfACompoundStay) {
     // A possessive word before a country name marks the name, which then
     // starts no run with it.
     Looked chain(kDictionary, {"boy", "France"});
-    chain[1].flags |= WF_POSSESSIVE;
+    chain[1].flags |= WF_PREMODIFIER;
     EXPECT_EQ(chain.Run(DetachNameAndCompoundRuns), "boy France");
     EXPECT_TRUE(chain[2].flags3 & WF3_AFTER_PREMODIFIER);
 }
@@ -144,7 +144,7 @@ TEST(Runs, APossessivePronounHangsOnTheLastWordOfItsGroup) {
               "book");
     // A pronoun before a noun and another noun marks the first as possessed.
     EXPECT_EQ(live.Run("his boy house", [](EngineContext& c) {
-                  EXPECT_TRUE(c.words[Find(c, "boy")].flags & WF_POSSESSIVE);
+                  EXPECT_TRUE(c.words[Find(c, "boy")].flags & WF_PREMODIFIER);
               }),
               "boy house");
     EXPECT_EQ(live.Run("his good"), "his good");  // no noun ends the group

@@ -135,7 +135,7 @@ TEST(SensePasses, AnHAdjectiveBeforeANameJoinsItsNameRun) {
     EngineContext& c = *chain.h.c;
     EXPECT_EQ(chain[2].nameRunTail, 1);
     EXPECT_EQ(chain[1].prev, -1);
-    EXPECT_STREQ(chain[1].code, c.builtInCodes.feat110000000);
+    EXPECT_STREQ(chain[1].code, c.builtInCodes.code11);
     EXPECT_STREQ(chain[1].features, c.builtInCodes.featVerbalNoun1);
     // A first sense that is not Arabic ends the pass: the later pair stays.
     chain.Set({"grand", "France", "book", "great", "Iraq", "book"});
@@ -144,7 +144,7 @@ TEST(SensePasses, AnHAdjectiveBeforeANameJoinsItsNameRun) {
     chain.Set({"great", "of", "the", "capital"});
     ASSERT_TRUE(WordSelectSense(c, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0));
     chain.Run(ApplyHSenses);
-    EXPECT_STREQ(chain[1].code, c.builtInCodes.feat110000000);
+    EXPECT_STREQ(chain[1].code, c.builtInCodes.code11);
     EXPECT_EQ(Arabic(c, "capital"), "عاصمة");
 }
 

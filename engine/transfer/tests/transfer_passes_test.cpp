@@ -21,7 +21,8 @@ TEST(TransferPasses, RandomSentencesThroughEveryPassEndWellLinked) {
             "taken", "place", "care", "give", "up", "of", "history", "every", "Omar", "Hasan", "five", "I am", "are"};
         std::mt19937 random(32);
         enginetest::Looked chain(dictionary, {"the"});
-        const uint32_t bits[] = {engine::WF_NUMBER, engine::WF_CAPITAL, engine::WF_HYPHEN_FIRST, engine::WF_POSSESSIVE};
+        const uint32_t bits[] = {engine::WF_NUMBER, engine::WF_CAPITAL, engine::WF_HYPHEN_FIRST,
+                                 engine::WF_PREMODIFIER};
         for (int n = 0; n < 120; ++n) {
             const int length = 1 + int(random() % (n % 10 == 0 ? 300 : 12));
             std::vector<std::string> sentence;

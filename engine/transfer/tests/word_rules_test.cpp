@@ -244,7 +244,7 @@ TEST(WordRules, RandomSentencesEndWellLinked) {
         for (int i = 0; i < length; ++i) sentence.push_back(words[random() % words.size()]);
         chain.Set(sentence);
         for (int r = 1; r <= length; ++r) {
-            const uint32_t bits[] = {WF_NUMBER, WF_CAPITAL, WF_HYPHEN_FIRST, WF_POSSESSIVE};
+            const uint32_t bits[] = {WF_NUMBER, WF_CAPITAL, WF_HYPHEN_FIRST, WF_PREMODIFIER};
             if (random() % 4 == 0) chain[r].flags |= bits[random() % 4];
         }
         chain.Run();

@@ -28,5 +28,7 @@ unsigned char ToLower1256(unsigned char c);
 
 // The Arabic vowel marks F0 F1 F2 F3 F5 F6 FA (not the shadda F8).
 bool IsVowelMark1256(unsigned char c);
+// The vowel marks and the shadda F8.
+bool IsVowelMarkOrShadda1256(unsigned char c);
 
 }  // namespace plat

@@ -22,6 +22,8 @@ QString ReadLiveUpdateValue(const QString& section, const QString& key, bool* to
 // kLiveUpdateValueMax characters or when the write fails.
 bool WriteLiveUpdateValue(const QString& section, const QString& key, const QString& value);
 
+// The text after the last '/' or '\', or the whole text when it has none.
+QString FileNameOfPath(const QString& path);
 // A product's name, section and list text: its program file's name, less
 // ".exe" when it ends so.
 QString ProductNameOf(const QString& programPath);
