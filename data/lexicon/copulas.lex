@@ -9,7 +9,8 @@
 # sentence keeps its subject pronoun, which a gap of its own would leave to a
 # verb that is not there: so the pronoun questions are entries of their own.
 # The wh-words come with their "is" and "are", or "is *" would put هل after them;
-# after "which" or "whose" and its noun no question entry matches (أي سيارة لك؟).
+# after "which" and its noun no question entry matches (أي سيارة لك؟); "whose" has
+# entries of its own (questions.lex).
 # Each of "is *" and "are *" has an entry of kind 1 too: a word of the gap that is
 # an adjective and a verb is then read as the adjective (هل الباب مفتوح؟).
 [entries]

@@ -48,3 +48,21 @@ what time does *	aux.0	متى *	gap
 what time did *	aux.0	متى *	gap
 which is *	aux.0	ما هو *	gap
 which are *	aux.0	ما هي *	gap
+# "whose" asking who owns: لمن, the demonstrative in the gender of the noun
+# after "whose" (the entry says its number), and the noun (لمن هذه السيارة؟).
+whose * is this	aux.0	لمن !0B *	gap
+whose * is that	aux.0	لمن !0C *	gap
+whose * are these	aux.0	لمن !0D *	gap
+whose * are those	aux.0	لمن !0E *	gap
+whose is this	aux.0	لمن هذا
+whose is that	aux.0	لمن ذلك
+whose are these	aux.0	لمن هذه
+whose are those	aux.0	لمن تلك
+[grammar]
+# The demonstratives of the "whose" questions, the same for every person and
+# number: "this" and "that" in the noun's gender, "these" and "those" of
+# things the feminine singular, of people هؤلاء and أولئك.
+person	11	11هذا	21هذه	12هذا	22هذه	13هذا	23هذه	11هذا	21هذه	12هذا	22هذه	13هذا	23هذه	11هذا	21هذه	12هذا	22هذه	13هذا	23هذه
+person	12	11ذلك	21تلك	12ذلك	22تلك	13ذلك	23تلك	11ذلك	21تلك	12ذلك	22تلك	13ذلك	23تلك	11ذلك	21تلك	12ذلك	22تلك	13ذلك	23تلك
+person	13	11هذه+هؤلاء	21هذه+هؤلاء	12هذه+هؤلاء	22هذه+هؤلاء	13هذه+هؤلاء	23هذه+هؤلاء	11هذه+هؤلاء	21هذه+هؤلاء	12هذه+هؤلاء	22هذه+هؤلاء	13هذه+هؤلاء	23هذه+هؤلاء	11هذه+هؤلاء	21هذه+هؤلاء	12هذه+هؤلاء	22هذه+هؤلاء	13هذه+هؤلاء	23هذه+هؤلاء
+person	14	11تلك+أولئك	21تلك+أولئك	12تلك+أولئك	22تلك+أولئك	13تلك+أولئك	23تلك+أولئك	11تلك+أولئك	21تلك+أولئك	12تلك+أولئك	22تلك+أولئك	13تلك+أولئك	23تلك+أولئك	11تلك+أولئك	21تلك+أولئك	12تلك+أولئك	22تلك+أولئك	13تلك+أولئك	23تلك+أولئك

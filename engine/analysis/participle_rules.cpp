@@ -408,8 +408,9 @@ Outcome Participle::Rule(int k) {
             if (!noun) return kGoOn;
             if (First(W)) {
                 // "she is | waiting": the cut after the pronoun's copula leaves the
-                // progressive's verb first in its chunk; it stays a verb.
-                if (c.chunkAfterPronounCopula) return kKeep;
+                // progressive's verb first in its chunk; it stays a verb. So too
+                // after the subject of a question's copula ("Is the boy | reading?").
+                if (c.chunkAfterPronounCopula || (c.copulaQuestionGap && c.chunkContinuesSentence)) return kKeep;
                 const char* code = w.Code(W);
                 const bool odd = std::strlen(code) > 5 && (static_cast<unsigned char>(code[5]) & 1);
                 return odd ? kKeep : kRetag;

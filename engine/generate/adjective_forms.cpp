@@ -78,6 +78,14 @@ bool TaFeminine(const char* text) {
     return !second.empty() && !HasBlank(second) && Byte(&second.back()) == ar::kTaMarbuta;
 }
 
+// A colour's three-part text, its feminine ending in اء (حمراء): the feminine
+// dual turns the hamza into و (حمراوان), the masculine adds the ending (أحمران).
+bool ColourFeminine(const char* text) {
+    const std::string_view second = Part(text, 1);
+    return second.size() > 2 && !HasBlank(second) && Byte(&second.back()) == ar::kHamza &&
+           Byte(&second[second.size() - 2]) == ar::kAlef;
+}
+
 // A work text bounded by the form limit.
 struct Form {
     char* text;
@@ -200,8 +208,9 @@ void AgreeWithHead(EngineContext& c, int a, char sub, const char* text, Adjectiv
     if (withHead && h) {
         const char hc = Cls(c, h);
         const char type = Feat(c, a, 2);
+        const bool threeDual = type == '3' && (TaFeminine(text) || ColourFeminine(text));
         g.dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
-                 (type == '0' || type == '2' || type == '4' || type == '5' || (type == '3' && TaFeminine(text)));
+                 (type == '0' || type == '2' || type == '4' || type == '5' || threeDual);
         if (hc == '1' && (c.words[h].flags2 & WF2_SECOND_FORM)) {
             // The singular of a listed plural, written feminine or not (معلمة جيدة).
             g.gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 6), g.number = '1';
@@ -340,6 +349,8 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
                 dest[n - 1] = static_cast<char>(ar::kYa);
             else if (f.Last() == ar::kTaMarbuta)
                 dest[n - 1] = static_cast<char>(ar::kTa);
+            else if (f.Last() == ar::kHamza)
+                dest[n - 1] = static_cast<char>(ar::kWaw);
             else
                 f.Put("\xCA");
             f.Put(dualEnding);

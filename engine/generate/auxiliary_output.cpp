@@ -313,6 +313,17 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     c.restoreSavedAgreement = 0;
     c.pendingChar = 0;
     const char* source = gen::Source(c, W);
+    // The copula after a relative clause is its noun's ("The car which you
+    // bought is red."): the predicate agrees with the noun, not the clause's subject.
+    if (c.relativeOpen && c.relativeVerb &&
+        (strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 || strcasecmp(source, "was") == 0 ||
+         strcasecmp(source, "were") == 0)) {
+        c.agreement[kAgreeGender] = c.relativeAgreement[0];
+        c.agreement[kAgreeNumber] = c.relativeAgreement[1];
+        c.agreement[kAgreeKind] = c.relativeAgreement[2];
+        c.agreement[kAgreePerson] = c.relativeAgreement[3];
+        c.relativeOpen = 0;
+    }
     if (strncasecmp(source, "i am", 4) == 0)
         SetVerbAgreement(c, '1', '1', 0, '1', 0);
     else if (std::strncmp(source, "we ", 3) == 0)
@@ -354,8 +365,10 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         if (lead && lead[0]) {
             const char* f = nullptr;
             DecodeFeatureRef(c, lead, &f);
+            // A noun leading the gap gives its kind too, as a noun of the
+            // sentence does: people or things (لمن هؤلاء الأطفال؟, لمن هذه الكتب؟).
             if (lead[0] == '1')
-                SetVerbAgreement(c, c.agreement[kAgreeGender], FeatureChar(f, 3), 0, '3', W);
+                SetVerbAgreement(c, c.agreement[kAgreeGender], FeatureChar(f, 3), FeatureChar(f, 4), '3', W);
             else if (lead[0] == 'A')
                 SetVerbAgreement(c, '1', '1', 0, '3', W);
             else if (lead[0] == 'B' || lead[0] == 'C')

@@ -133,6 +133,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
         loop.restorePending = false;
     }
     loop.clauseLink = 0;
+    if (c.relativeOpen) c.relativeVerb = 1;
     bool thatFlag = false;
     if (next > 0 && (Sub(c, W) == '6' || FindSenseWithFeature(c, '6', W, 1))) {
         loop.clauseLink = LinkThatClause(c, W, 0, &loop.joinMode);

@@ -274,6 +274,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
     switch (cls) {
     case '-': {
         toClosing = true;
+        c.relativeOpen = 0;
         if (w.flags3 & 0x100) return true;
         pos = WriteUntranslatedToken(c, out, pos, W, 0, &quoteState);
         if (pos == nullptr) return false;
@@ -358,6 +359,14 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         if (p != c.sentenceHead && gen::IsRealWord(c, p) && Cls(c, p) != '5') {
             SaveAgreement();
             restorePending = true;
+        }
+        if (Sub(c, W) == '1' && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
+            c.relativeOpen = 1;
+            c.relativeVerb = 0;
+            c.relativeAgreement[0] = c.agreement[kAgreeGender];
+            c.relativeAgreement[1] = c.agreement[kAgreeNumber];
+            c.relativeAgreement[2] = c.agreement[kAgreeKind];
+            c.relativeAgreement[3] = c.agreement[kAgreePerson];
         }
         // A relative that stands for a plural ("those who") stands for people:
         // what follows agrees as they do, in the third person (الذين يعملون).

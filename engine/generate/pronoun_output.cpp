@@ -561,6 +561,8 @@ bool WritePronounBranch(OutputLoop& loop) {
     c.agreement[kAgreeKind] = Feat(c, W, 1);
     loop.joinMode = '2';
     c.agreement[kAgreePerson] = PronounPerson(c, W);
+    // A subject pronoun after the relative clause's verb opens a clause of its own.
+    if (c.relativeVerb && Sub(c, W) == '0') c.relativeOpen = 0;
     const unsigned char* g = w.grammarRecord;
     const char* entry = nullptr;
     bool stopped = false;

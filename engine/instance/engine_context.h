@@ -209,6 +209,19 @@ struct EngineContext {
     // Set for the nested walk of a question's gap that follows its subject
     // pronoun ("Is he *"): the gap's walk starts as a chunk after that pronoun.
     std::int32_t gapAfterPronoun;
+    // Set for the nested walk of a yes-no question's gap after its copula
+    // ("Is *", "Are *"), and copulaQuestionGap while that walk runs: an "-ing"
+    // form right after the noun phrase that opens the gap is that noun's verb.
+    std::int32_t gapAfterCopula;
+    std::int32_t copulaQuestionGap;
+    // A relative clause after its noun ("the car which you bought"), across the
+    // chunks of one sentence: open from the relative to the copula after the
+    // clause, the noun's agreement as the relative found it (gender, number,
+    // kind, person), and whether a verb of the clause has been written. The
+    // copula gives the noun its predicate again (السيارة التي اشتريتها حمراء).
+    std::int32_t relativeOpen;
+    char relativeAgreement[4];
+    std::int32_t relativeVerb;
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 

@@ -884,11 +884,12 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.nextFreeRecord = r + 1 + m;
         const char mood = CodeChar(c.words[r + 1].code, 9);
         c.agreement[kAgreeMood] = mood != 0 ? mood : '0';
-        // The future's mood ("Will they come?") and the perfect's form set
-        // ("Have you seen it?") hold for the gap's verbs: the question word gives
-        // them their tense (هل سيأتون, هل رأيته).
+        // The future's mood ("Will they come?"), the subjunctive after أن ("Can
+        // they come?") and the perfect's form set ("Have you seen it?") hold for
+        // the gap's verbs: the question word gives them their tense (هل سيأتون,
+        // هل يمكن أن يأتوا, هل رأيته).
         const char* f = FeaturesOf(c, c.words[r + 1].code);
-        if (FeatureChar(f, 3) == '4' || FeatureChar(f, 5) == '2') c.tenseWord = r + 1;
+        if (FeatureChar(f, 3) == '4' || FeatureChar(f, 3) == '2' || FeatureChar(f, 5) == '2') c.tenseWord = r + 1;
         c.gapMode = 255;
         if (*cutAt != '\0') ++cutAt;
     } else {
@@ -912,10 +913,14 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         c.agreement[kAgreeGender] = pronoun[1];
         c.agreement[kAgreeNumber] = pronoun[2];
         c.agreement[kAgreeKind] = pronoun[3];
+    } else if (question && (EqualFolded(h, "is *", 5) || EqualFolded(h, "are *", 6))) {
+        // "Is the boy reading?": the gap holds the copula's subject and its verb.
+        c.gapAfterCopula = 1;
     }
     int remaining = static_cast<int>(cutAt - gap);
     char* result = TokeniseSentence(c, gap, mode, code, 0, &remaining, 1);
     c.gapAfterPronoun = 0;
+    c.gapAfterCopula = 0;
     if (result == nullptr) {
         *cutAt = cut;
         return giveUp();

@@ -105,6 +105,13 @@ bool LeadsNo(const ChainWords& w, int r) {
     return !t.empty() && t.size() <= 2 && EqualNoCase(t, std::string_view("no").substr(0, t.size()));
 }
 
+// The text is the regular plural of the noun ("mistakes", "speeches").
+bool PluralOf(std::string_view text, std::string_view noun) {
+    if (noun.empty() || text.size() <= noun.size() || text.substr(0, noun.size()) != noun) return false;
+    const std::string_view ending = text.substr(noun.size());
+    return ending == "s" || ending == "es";
+}
+
 // One word of the forward search for the particle of one phrasal entry.
 Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool passive, bool& skipNoun, Counted& n) {
     const auto countNoun = [&] {
@@ -116,7 +123,8 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
         if (n.determiners) n.afterNoun = true;
     };
     if (w.Is(r, '1') && !passive) {
-        if (!(w.Flags(r) & WF_PREMODIFIER) && w.Text(r) == particle) return Scan::Found;
+        if (!(w.Flags(r) & WF_PREMODIFIER) && (w.Text(r) == particle || PluralOf(w.Text(r), particle)))
+            return Scan::Found;
         countNoun();
         return Scan::Pass;
     }
@@ -241,12 +249,33 @@ int SenseWithText(EngineContext& c, int r, const std::string& text) {
     return 0;
 }
 
+// The verb's part of the phrase's translation (its first `length` bytes,
+// "التقط" of "التقط صورة") as the verb's text, conjugated by the phrase's
+// entry, where the translation carries no vowel marks to shift its length.
+bool WritePhraseVerbPart(EngineContext& c, int v, const EntryTexts& t, std::size_t length) {
+    if (!t.translation || !t.code || length == 0 || length > 255 || Bare(t.translation) != t.translation ||
+        std::strlen(t.translation) <= length || t.translation[length] != ' ')
+        return false;
+    WordRecord& x = c.words[v];
+    x.currentText = t.translation;
+    x.formLength = static_cast<std::uint8_t>(length);
+    x.grammarRecord = GrammarRecordOf(t.code, c);
+    return true;
+}
+
 void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
     EngineContext& c = w.c;
     const std::string phrase = Bare(e.texts.translation);
     std::string verbPart;
     int matched = 0;  // P's sense that splits the phrase; 0 its current text
-    if (!FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {
+    // A plural noun ("made mistakes") splits the phrase by its singular, the
+    // text after its ',' (أخطاء,خطأ), and stays a plural of its own.
+    const char* text = w.W(p).currentText;
+    const std::string_view whole = text ? std::string_view(text, strnlen(text, kPhraseText)) : std::string_view();
+    const std::size_t comma = whole.find(',');
+    const bool plural = comma != std::string_view::npos && w.Feat(p, 3) == '3' &&
+                        FindAndSplit(phrase, Bare(whole.substr(comma + 1)), &verbPart);
+    if (!plural && !FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {
         const int count = SenseCount(c, p);
         for (int s = 1; s <= count && !matched; ++s)
             if (FindAndSplit(phrase, SenseText(c, p, s, true), &verbPart)) matched = s;
@@ -255,11 +284,13 @@ void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
     if (EqualNoCase(CurrentForm(w, v), verbPart)) {
         Take(w, p, matched);
     } else {
-        const int chosen = SenseWithText(c, v, verbPart);
-        if (JoinDirectParticle(c, v, p, e.texts.headword)) {
+        int chosen = SenseWithText(c, v, verbPart);
+        if (!plural && JoinDirectParticle(c, v, p, e.texts.headword)) {
             w.W(v).flags2 |= WF2_JOINED_PARTICLE;
             return;
         }
+        // -1: the verb keeps the text just written, which no sense of its own holds.
+        if (!chosen && plural && WritePhraseVerbPart(c, v, e.texts, verbPart.size())) chosen = -1;
         if (!chosen) return;
         Take(w, p, matched);
         Take(w, v, chosen);
@@ -406,6 +437,67 @@ void NounCompound(ChainWords& w, int x) {
     Take(w, noun, ns);
 }
 
+// The phrasal entry of verb v and particle p when p ends its clause, or false:
+// of the headword's verb readings the one in v's form ("set up" the past after
+// "set" the past), else the first.
+bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
+    if (!w.Is(p, '4') && !w.Is(p, '5') && !w.Is(p, '3') && !w.Is(p, '1')) return false;
+    const int after = w.NextWord(p);
+    if (after && !w.Is(after, '-') && !w.Is(after, '4') && !(w.Is(after, '5') && w.Sub(after) >= '5')) return false;
+    const std::string phrase = std::string(w.Text(v)) + " " + std::string(w.Text(p));
+    bool found = false;
+    Entry x;
+    int k = 0;
+    for (const char* at = LookUp(w.c, phrase); at && Read(w.c, at, x) && k < kWordRecordCount; at = x.texts.next, ++k) {
+        if (!x.texts.headword || !EqualNoCase(x.texts.headword, phrase)) break;
+        if (x.texts.code[0] != '2' || !x.texts.translation) continue;
+        const bool form = FeatureChar(x.features, 5) == w.Feat(v, 5) && FeatureChar(x.features, 4) == w.Feat(v, 4);
+        if (!found || form) e = x;
+        found = true;
+        if (form) break;
+    }
+    return found;
+}
+
+// A phrasal verb whose object stands between its words ("He picked it up.",
+// "Turn the radio off."): the object is a pronoun ("it", "them", "her") or a
+// short noun phrase ending in its noun ("the radio", "her coat"). The verb
+// takes the phrase's entry in its own form ("picked up" التقط) and keeps its
+// agreement, and the particle goes, where the particle ends its clause ("put
+// it on the table" keeps its preposition).
+bool SplitPhrasalVerb(ChainWords& w, int v) {
+    EngineContext& c = w.c;
+    int o = w.NextWord(v), p = 0, article = 0;
+    Entry e;
+    if (w.Is(o, '7') && w.Sub(o) != '2') {
+        if (w.Sub(o) == '0' && !w.TextIsNoCase(o, "it") && !w.TextIsNoCase(o, "you")) return false;
+        p = w.NextWord(o);
+        if (!ParticleEntry(w, v, p, e)) return false;
+    } else {
+        for (int k = 0; k < 4 && !p && (w.Is(o, '6') || w.Is(o, '3') || w.Is(o, '1') || w.Is(o, '7', '2')); ++k) {
+            const bool end = w.Is(o, '1') || (k == 0 && w.Is(o, '7'));
+            // An article the rules gave the particle read as an adjective
+            // ("the radio off") goes with it.
+            int q = w.NextWord(o);
+            if (w.Is(q, '6') && w.Feat(q, 0) == '3') {
+                article = q;
+                q = w.NextWord(q);
+            }
+            if (end && ParticleEntry(w, v, q, e)) p = q;
+            o = w.NextWord(o);
+        }
+        if (!p) return false;
+    }
+    WordRecord& x = w.W(v);
+    x.code = e.texts.code;
+    x.features = e.features;
+    x.currentText = e.texts.translation;
+    x.formLength = uint8_t(SelectTranslationForm(c, v, 0));
+    x.grammarRecord = GrammarRecordOf(e.texts.code, c);
+    w.Unlink(article && w.NextWord(article) == p ? article : p, p, false);
+    return true;
+}
+
 }  // namespace
 
 std::size_t FirstDigitIndex(const char* text) {
@@ -478,6 +570,7 @@ void ResolvePhrasalVerbs(EngineContext& c) {
             if (!entry) continue;
             const int before = w.PrevWord(r);
             const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' && w.Feat(before, 5) == '2';
+            if (w.Is(r, '2') && SplitPhrasalVerb(w, r)) continue;
             if (!NounParticle(w, r, entry, passive)) AdverbParticle(w, r, base);
         } else if (w.Is(r, '5')) {
             NounCompound(w, r);
