@@ -1,5 +1,7 @@
 #include "generate/agreement.h"
 
+#include <cstring>
+
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -125,6 +127,11 @@ bool HeadTest(const EngineContext& c, int w) {
     const int p = gen::Prev(c, w);
     if (p == c.sentenceHead || !gen::IsRealWord(c, p) || Cls(c, w) != '1' || Sub(c, w) == '2') return true;
     const char k = Cls(c, p);
+    // "My father let me go." تركني أبي أذهب: the subject moved behind "let"
+    // and its object leaves the verb after them to the object's person.
+    const int verb = FrontedVerbOfObject(c, p);
+    if (verb && c.words[verb].sourceText != nullptr && std::strcmp(c.words[verb].sourceText, "leave") == 0)
+        return false;
     if (k == '1') return Sub(c, p) == '6' && NextWordHasCategory(c, w, '2', 0);
     if (k == '2') {
         const int next = gen::Next(c, w);
@@ -135,6 +142,14 @@ bool HeadTest(const EngineContext& c, int w) {
 }
 
 }  // namespace
+
+int FrontedVerbOfObject(const EngineContext& c, int p) {
+    if (!gen::IsRealWord(c, p) || Cls(c, p) != '7' || Sub(c, p) != '1') return 0;
+    const int object = Cls(c, gen::Prev(c, p)) == '7' ? gen::Prev(c, p) : p;
+    const int verb = gen::Prev(c, object);
+    if (Sub(c, object) != '1' || !gen::IsRealWord(c, verb) || Cls(c, verb) != '2') return 0;
+    return (c.words[verb].flags4 & WF4_FRONTED_VERB) ? verb : 0;
+}
 
 void SetVerbAgreement(EngineContext& c, char gender, char number, char kind, char person, int word) {
     const WordRecord* w = word != 0 ? gen::At(c, word) : nullptr;

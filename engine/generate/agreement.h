@@ -11,4 +11,9 @@ struct EngineContext;
 // leave that byte unchanged. Word 0 writes without any test.
 void SetVerbAgreement(EngineContext& context, char gender, char number, char kind, char person, int word);
 
+// The verb moved before its subject when the word p, just before a noun, is
+// that verb's object pronoun (or the noun's own possessive after it):
+// "My father let me go." تركني أبي. 0 otherwise.
+int FrontedVerbOfObject(const EngineContext& context, int p);
+
 }  // namespace engine

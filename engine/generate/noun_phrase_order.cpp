@@ -168,6 +168,9 @@ void ReverseNounCompounds(EngineContext& c) {
                               Feat(c, Y, 5) != '4' && !NounKindRule(c, Y, '1') && !(Flags(c, Y) & WF_REGROUPED);
             const bool name = (Flags(c, last) & WF_PREMODIFIER) && IsName(c, Y);
             if (!(noun || name) || c.words[Y].possessiveLink != 0) break;
+            // A quoted word names itself ("the word "book"" الكلمة "كتاب"): it
+            // joins a compound only inside its own quotes.
+            if (((c.words[Y].flags4 ^ c.words[last].flags4) & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) != 0) break;
             moved[n++] = Y;
             last = Y;
             Y = Next(c, Y);

@@ -322,6 +322,15 @@ int CountedNounHandler(const Scope& s, int H, int L) {
     }
 }
 
+// "and" is part of a number only after a hundred, a thousand or a million
+// written out: between numbers in digits, or after a smaller number, it joins
+// two numbers (pages 5 and 7, six and seven).
+bool JoinsTwoNumbers(const EngineContext& c, int before, int conjunction) {
+    if (!SourceIs(c, conjunction, "and")) return false;
+    if (StartsWithDigit(c, before)) return StartsWithDigit(c, Next(c, conjunction));
+    return Sub(c, before) != 'B';
+}
+
 }  // namespace
 
 int NumberGroupAt(EngineContext& c, int H, int stop) {
@@ -343,7 +352,7 @@ int NumberGroupAt(EngineContext& c, int H, int stop) {
                 L = x;
                 x = Next(c, x);
             } else if (IsPrepositionSub5Or6(c, x) && !SourceIs(c, x, "or") && s.Real(Next(c, x)) &&
-                       IsNumber(c, Next(c, x))) {
+                       IsNumber(c, Next(c, x)) && !JoinsTwoNumbers(c, L, x)) {
                 x = Next(c, x);
             } else {
                 break;

@@ -276,7 +276,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         toClosing = true;
         c.relativeOpen = 0;
         if (w.flags3 & 0x100) return true;
-        pos = WriteUntranslatedToken(c, out, pos, W, 0, &quoteState);
+        pos = WriteUntranslatedToken(c, out, pos, W, 0, &c.quoteOpen);
         if (pos == nullptr) return false;
         const char first = w.sourceText ? w.sourceText[0] : '\0';
         if (std::strchr("\")>]}", first) && first) restorePending = false;

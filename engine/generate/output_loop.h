@@ -52,7 +52,6 @@ class OutputLoop {
     const char* deferredEntry = "";  // that pronoun's form record, its text from byte 3
     int deferredPronoun = 0;
     std::size_t auxiliaryPiece = 0;  // length of the auxiliary piece just written
-    int quoteState = 0;              // 1 after an opening double quote
     char* wordStart = nullptr;       // end of the text when W began
 
     // A word whose currentText the branch pointed at a work area; the closing

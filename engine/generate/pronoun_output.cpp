@@ -284,11 +284,17 @@ bool ClauseEndsAfter(const EngineContext& c, int W) {
     return source != nullptr && IsPunctuationChar(static_cast<unsigned char>(source[0]));
 }
 
-// The word after W is "and" or "or" ("He and she came."): W is one of the
+// "and", "or", or the "nor" of "neither ... nor": a word that joins subjects.
+bool JoinsSubjects(const EngineContext& c, int r) {
+    return IsPrepositionSub5Or6(c, r) != 0 ||
+           (Cls(c, r) == '8' && gen::Source(c, r) != nullptr && strcasecmp(gen::Source(c, r), "nor") == 0);
+}
+
+// The word after W joins subjects ("He and she came."): W is one of the
 // subjects joined, which no verb carries.
 bool AndOrNext(const EngineContext& c, int W) {
     const int n = gen::Next(c, W);
-    return gen::IsRealWord(c, n) && IsPrepositionSub5Or6(c, n) != 0;
+    return gen::IsRealWord(c, n) && JoinsSubjects(c, n);
 }
 
 // W follows "and" or "or" after an object pronoun ("her and him", "me and
@@ -308,12 +314,32 @@ bool ObjectJoinedByAndOr(const EngineContext& c, int W) {
 // steal" opens a clause whose verb carries W.
 bool JoinedSubject(const EngineContext& c, int W) {
     const int joiner = gen::PrevWord(c, W);
-    if (joiner <= 0 || !IsPrepositionSub5Or6(c, joiner)) return false;
+    if (joiner <= 0 || !JoinsSubjects(c, joiner)) return false;
     const int partner = gen::PrevWord(c, joiner);
     if (partner > 0 && (IsNounLikeWord(c, partner) || Cls(c, partner) == '7')) return true;
     const int n = gen::Next(c, W);
     const bool verb = gen::IsRealWord(c, n) && (Cls(c, n) == '2' || (Cls(c, n) == '9' && Sub(c, n) != '1'));
     return !verb;
+}
+
+// W is a subject pronoun after "and" and another subject ("he and she", "my
+// sister and I"): the verb agrees with them together.
+bool JoinedByAnd(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    if (Sub(c, W) != '0' || joiner <= 0 || !IsPrepositionSub5Or6(c, joiner) || !gen::SourceIs(c, joiner, "and"))
+        return false;
+    const int partner = gen::PrevWord(c, joiner);
+    return partner > 0 && (IsNounLikeWord(c, partner) || (Cls(c, partner) == '7' && Sub(c, partner) == '0'));
+}
+
+// The agreement of two subjects joined by "and", the first already in the
+// context's agreement: the first person before the second and the second
+// before the third, feminine only when both are, and a dual for two singulars.
+void JoinAgreement(const EngineContext& c, char& gender, char& number, char& person) {
+    const char first = c.agreement[kAgreePerson];
+    if (first >= '1' && first <= '3' && (person < '1' || person > '3' || first < person)) person = first;
+    if (c.agreement[kAgreeGender] != '2') gender = '1';
+    number = number == '1' && c.agreement[kAgreeNumber] == '1' ? '2' : '3';
 }
 
 // "ل" and the possessive's attached form (له, لها): the owner standing alone.
@@ -602,8 +628,11 @@ bool WritePronounBranch(OutputLoop& loop) {
         entry = WriteOtherRecord(loop, stopped);
     }
     if (stopped) return false;
-    if (agreementStep && entry != nullptr && Sub(c, W) != '1')
-        SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
+    if (agreementStep && entry != nullptr && Sub(c, W) != '1') {
+        char gender = entry[1], number = entry[2], person = Feat(c, W, 0);
+        if (JoinedByAnd(c, W)) JoinAgreement(c, gender, number, person);
+        SetVerbAgreement(c, gender, number, 0, person, 0);
+    }
     loop.SaveGapAgreement();
     if (loop.joinMode == '2') loop.PutRaw(" ", 1);
     return true;

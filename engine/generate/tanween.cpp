@@ -144,7 +144,9 @@ void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
 }
 
 void MarkIndefiniteAccusative(EngineContext& c, const char* text, int word) {
-    if (c.nounCase != '2' || !TakesIndefiniteEnding(c, text, word)) return;
+    // After a noun the case is left unset, yet a second object is written
+    // with its accusative fatha (أعطى الولد كتاباً): that fatha says the case.
+    if ((c.nounCase != '2' && c.nounCase != 0) || !TakesIndefiniteEnding(c, text, word)) return;
     if (Byte(text + std::strlen(text) - 1) != ar::kFatha) return;
     // A noun after a determiner other than "a", or after an asking word, is
     // governed by it (أي كتابٍ).

@@ -176,9 +176,11 @@ char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int 
         std::memmove(text, text + 1, end - 1);
         text[end - 1] = sign;
     }
+    // Only a quote mark opens or closes a quotation: a comma or a number
+    // inside it leaves it open ("I am tired," she said.).
     int quotes = quoteState ? *quoteState : 0;
     const bool quoteCloses = quotes == 1;
-    if (quotes == 1) quotes = 0;
+    if (n >= 1 && text[0] == '"') quotes = quoteCloses ? 0 : 1;
     c.nounCase = 0;
     c.agreement[kAgreeMood] = '0';
     bool early = attach != 0;
@@ -188,7 +190,6 @@ char* WriteUntranslatedToken(EngineContext& c, const OutText& out, char* s, int 
         if (!w.Put(&comma, 1)) return nullptr;
     } else {
         if (!(word.flags & WF_NAME)) BracketAgreement(c, t);
-        if (text[0] == '"' && !quoteCloses) quotes = 1;
         const unsigned char first = Byte(text);
         // A one-letter preposition joined to the word after it stands apart
         // from a link, address or path, and from an amount led by its sign.

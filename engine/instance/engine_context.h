@@ -193,6 +193,7 @@ struct EngineContext {
 
     // ---- generation values named only on the generation side ----
     char savedBracketAgreement[4];
+    std::int32_t quoteOpen;       // 1 while a double quote of the paragraph is open
     char nounCase;                // '1' nominative, '2' accusative, '3' genitive, 0 none
     std::int32_t genderOverride;
     std::int32_t tenseWord;       // record whose features give mood and form set; 0 none

@@ -267,6 +267,7 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     char* out = output ? *output : nullptr;
     c.theme = theme;
     c.inParagraph = 1;
+    c.quoteOpen = 0;
     c.callerOutput = out;
 
     if (flags == TD_PARA_INFO) {

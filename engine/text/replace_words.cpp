@@ -35,6 +35,13 @@ char* FindFrom(char* from, const char* search, std::size_t n, bool caseSensitive
 
 bool IsWordCharacter(unsigned char c) { return IsWordLetter(c) || IsDigitChar(c); }
 
+// Only blanks, closing quotes and brackets follow: a period that ends a match
+// here is also the end of the paragraph's last sentence.
+bool EndsText(const char* rest) {
+    while (*rest == ' ' || *rest == '"' || *rest == '\'' || *rest == ')' || *rest == ']') ++rest;
+    return *rest == '\0';
+}
+
 }  // namespace
 
 int IsWordLetter(unsigned char c) {
@@ -73,14 +80,17 @@ void ReplaceWholeWords(char* text, std::size_t capacity, const char* search, con
             continue;
         }
         const unsigned char before = match > text ? static_cast<unsigned char>(match[-1]) : 0;
+        // An abbreviation's period at the end of the text still ends the sentence.
+        const std::size_t period = search[n - 1] == '.' && EndsText(match + n) ? 1 : 0;
         if (!replacement) {
-            match[n - 1] = ' ';
+            if (!period) match[n - 1] = ' ';
             s = match + 1;
             continue;
         }
         if (r < n && !evenWhenShorter) {
             std::memset(match, ' ', n);
             std::memcpy(match, replacement, r);
+            if (period) match[r] = '.';
             s = match + n;
             continue;
         }
@@ -92,14 +102,15 @@ void ReplaceWholeWords(char* text, std::size_t capacity, const char* search, con
         // The Arabic clitic letters join the word that follows.
         if (JoinsNextWord(replacement) && *rest == ' ') ++rest;
         const std::size_t restLength = length - static_cast<std::size_t>(rest - text);
-        const std::size_t newLength = static_cast<std::size_t>(match - text) + r + restLength;
+        const std::size_t newLength = static_cast<std::size_t>(match - text) + r + period + restLength;
         if (newLength + 1 > capacity) {
             s = match + 1;
             continue;
         }
-        std::memmove(match + r, rest, restLength + 1);
+        std::memmove(match + r + period, rest, restLength + 1);
         std::memcpy(match, replacement, r);
-        s = match + r;
+        if (period) match[r] = '.';
+        s = match + r + period;
     }
 }
 

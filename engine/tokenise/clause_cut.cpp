@@ -85,12 +85,27 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const int conjunction = beforeClass == '7' ? c_.words[before].prev : 0;
     const bool conjoinedSubject = IsRecordIndex(conjunction) && conjunction != head_ && SubOfCode(beforeCode) == '0' &&
                                   OpensAClause(c_.words[conjunction]);
+    // Pronouns joined by "and" or "or" ("he and she | came") are one subject,
+    // which the verb agrees with as a whole.
+    const int joiner = conjunction;
+    const bool joinedPronouns = IsRecordIndex(joiner) && joiner != head_ && SubOfCode(beforeCode) == '0' &&
+                                ClassOfCode(c_.words[joiner].code) == '5' &&
+                                (SubOfCode(c_.words[joiner].code) == '5' || SubOfCode(c_.words[joiner].code) == '6') &&
+                                IsRecordIndex(c_.words[joiner].prev) && c_.words[joiner].prev != head_ &&
+                                ClassOfCode(c_.words[c_.words[joiner].prev].code) == '7';
     // "it" and its verb stay together: the verb may say what "it" is ("It
     // rains." السماء تمطر).
     const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
                     strcasecmp(c_.words[before].sourceText, "it") == 0;
+    // "those" before a participle with no noun of its own is its subject
+    // ("Those working." الذين يعملون): the rule that reads it needs both.
+    const char* features = nullptr;
+    if (cls == '2') DecodeFeatureRef(c_, code, &features);
+    const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
+                       c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
     if (cls == '2') {
         cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
+              !those && !joinedPronouns &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));

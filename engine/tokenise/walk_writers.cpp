@@ -79,6 +79,17 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             if (reading == nullptr || !ReadEntry(c_, reading, r)) break;
         }
     }
+    // Fewer readings were found than the code counts ("keys": the noun's plural
+    // and no adjective's): the group is what was written, or the analysis would
+    // take the next word for its missing reading and drop it.
+    if (count >= 2 && writtenCount < count) {
+        for (int k = 0; k < writtenCount; ++k) {
+            WordRecord& w = c_.words[written[k]];
+            w.readingCount = static_cast<uint8_t>(writtenCount >= 2 ? writtenCount : 0);
+            if (writtenCount < 2) w.flags &= ~WF_READING;
+        }
+        if (writtenCount < 2) n = 1;
+    }
     if (n >= 2 && writtenCount > 0) AuxiliaryGroupRule(c_, groupStart);
 
     if (st_.hyphenState == 1)
@@ -140,7 +151,10 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
             w.code = e.code;
             DecodeFeatureRef(c_, e.code, &w.features);
             c_.lookupSource = 0;
+            // A record used before (an earlier paragraph's) must not keep its
+            // quote or output marks.
             w.flags2 = 0;
+            w.flags4 = 0;
             w.formLength = static_cast<uint8_t>(SelectTranslationForm(c_, r, 0));
             w.flags3 = possessive_ != 0 ? WF3_POSSESSIVE : 0;
             w.grammarRecord = GrammarRecordOf(e.code, c_);

@@ -96,7 +96,8 @@ void MoveAdverbAfterVerb(EngineContext& c) {
     for (int visits = 0; w.IsWord(a) && visits < 2 * kWordRecordCount; ++visits) {
         int next = w.Next(a);
         const int b = w.NextWord(a);
-        if (w.Is(a, '4') && b && !w.TextIs(a, "per-cent")) {
+        // "then" joins its clause to the one before and stays in front of it (ثم افتح الصندوق).
+        if (w.Is(a, '4') && b && !w.TextIs(a, "per-cent") && !w.TextIsNoCase(a, "then")) {
             const int e = w.NextWord(b) ? w.NextWord(b) : b;
             if (w.Is(e, '3') && w.TextIs(e, c.thatWord)) {
                 w.W(e).flags2 = 1;

@@ -148,6 +148,9 @@ void NegateNever(ChainWords& w) {
         const int last = ClauseLastWord(w, next);
         if (NegateAuxiliary(w, before) || (w.Is(next, '9') && NegateAuxiliary(w, next))) {
             w.Unlink(r, r, false);
+        } else if (w.Is(next, '2') && w.IsFirst(r) && w.Feat(next, 5) == '1' && w.Feat(next, 4) == '4') {
+            // Before the base form at the start it is a command (لا تفتح الباب أبدا).
+            w.Replace(r, "do not");
         } else if (w.Is(next, '2')) {
             BecomeNegation(w, r, next);
         }
@@ -181,7 +184,10 @@ void NegateNeitherNor(ChainWords& w) {
             // The verb before "neither": the negation goes before it.
             if (BecomeNegation(w, r, v)) MoveRecordAfter(w.c, r, w.Prev(v));
         } else if (w.Is(v, '9')) {
-            // The subjects follow their negated verb or copula (ليس الولد ولا البنت هنا).
+            // A present copula is not written: لا ... ولا negates the sentence
+            // itself (لا الولد ولا البنت هنا).
+            if (TextIsOneOf(w, v, {"is", "are", "am"}) && !w.Is(w.NextWord(v), '2')) return after;
+            // The subjects follow their negated verb or auxiliary (لن يأتي علي ولا عمر).
             if (w.Is(v, '9', '6') || NegateAuxiliary(w, v)) {
                 const int verb = w.Is(w.NextWord(v), '2') ? w.NextWord(v) : 0;
                 MoveRecordAfter(w.c, v, r);

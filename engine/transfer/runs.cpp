@@ -1,5 +1,6 @@
 #include "transfer/runs.h"
 
+#include "common/string_helpers.h"
 #include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
 
@@ -207,11 +208,18 @@ bool RunCrosses(const ChainWords& w, int d) {
 void DetachModifierRuns(EngineContext& c) {
     ChainWords w(c);
     // "5 to 9", "four hundred and twenty": the preposition between the numbers
-    // goes; "or" stays, or "five or six" would read "five and six".
+    // goes; "or" stays, or "five or six" would read "five and six". "and" is
+    // part of a number only after a hundred, a thousand or a million: between
+    // other numbers, and between numbers in digits, it joins two numbers
+    // (pages six and seven, pages 6 and 7).
+    const auto digits = [&](int r) { return IsDigitChar(static_cast<unsigned char>(w.Char(r))); };
+    const auto joinsTwo = [&](int e, int p, int to) {
+        return w.TextIs(p, "and") && ((digits(e) && digits(to)) || (!digits(e) && w.Sub(e) != 'B'));
+    };
     for (int e = w.First(), n = 0; w.IsWord(e) && n < kWordRecordCount; e = w.Next(e), ++n) {
         const int p = w.NextWord(e), to = w.NextWord(p);
         if (w.Is(e, 'E') && w.Sub(e) != '2' && w.Sub5Or6(p) && w.Is(to, 'E') && w.Sub(to) != '2' &&
-            !w.TextIs(p, "or"))
+            !w.TextIs(p, "or") && !joinsTwo(e, p, to))
             w.Unlink(p, p, false);
     }
     ModifierRuns s{w};

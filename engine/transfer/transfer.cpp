@@ -1,6 +1,7 @@
 #include "transfer/transfer.h"
 
 #include "instance/engine_context.h"
+#include "lexicon/codes.h"
 #include "lexicon/senses.h"
 #include "sornvamber.h"
 #include "transfer/adverb_placement.h"
@@ -68,10 +69,25 @@ bool IsEnd(const WordRecord& w) { return w.next == -1; }
 // before one) does not start with the verb-first pattern.
 void ClearSentenceStartUnlessVerbFirst(EngineContext& c) {
     if (c.sentenceHead != 0) return;
-    const int first = c.words[0].next;
+    int first = c.words[0].next;
     if (!IsRecordIndex(first) || IsEnd(c.words[first])) return;
+    if (ClassOf(c.words[first]) == '2') return;
+    // Adverbs that open a command, with their comma ("Then open the box.",
+    // "Finally, close the door."): the verb after them is still the first
+    // word of a command when it is the bare form.
+    bool adverbs = false;
+    for (int n = 0; IsRecordIndex(first) && !IsEnd(c.words[first]) && n < kWordRecordCount; ++n) {
+        const WordRecord& a = c.words[first];
+        const bool comma = adverbs && ClassOf(a) == '-' && a.sourceText && a.sourceText[0] == ',';
+        if (ClassOf(a) != '4' && !comma) break;
+        adverbs = true;
+        first = a.next;
+    }
+    if (adverbs && IsRecordIndex(first) && !IsEnd(c.words[first]) && ClassOf(c.words[first]) == '2' &&
+        FeatureChar(c.words[first].features, 4) == '4' && FeatureChar(c.words[first].features, 5) == '1')
+        return;
+    first = c.words[0].next;
     const WordRecord& w = c.words[first];
-    if (ClassOf(w) == '2') return;
     if (w.sourceText && w.sourceText[0] == '"' && IsRecordIndex(w.next) && !IsEnd(c.words[w.next]) &&
         ClassOf(c.words[w.next]) == '2')
         return;

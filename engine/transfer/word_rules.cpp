@@ -204,7 +204,9 @@ bool ApplyEarlyWordRules(ChainWords& w, WordStep& s, const WordPass& pass) {
     EngineContext& c = w.c;
     AlternativeRules(w, s);
     const int b = s.b, h = s.h, f = s.f;
-    if (w.CodeIs(b, "3F") && w.Is(f, '2') && w.Feat(f, 3) == '1') RetagVerbsAsVerbalNouns(c, f);
+    // "this working" is the work itself; "this works" keeps its verb.
+    if (w.CodeIs(b, "3F") && w.Is(f, '2') && w.Feat(f, 3) == '1' && w.Feat(f, 5) == '3')
+        RetagVerbsAsVerbalNouns(c, f);
     if (w.CodeIs(b, "68") && w.NounLike(h) && !w.CodeIs(h, "16") && f && RelativeClauseCondition(c, b, f, h))
         w.InsertComma(h);
     if (w.Is(b, '2') && (w.Flags3(b) & WF3_POSSESSIVE) && !CanPrecedeNoun(c, b, 1)) w.W(b).flags3 &= ~WF3_POSSESSIVE;

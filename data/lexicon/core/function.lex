@@ -23,7 +23,7 @@ those	j.F	أولئك,تلك,تلك,أولئك	type=three	f4=1
 # (بعض الناسِ, كل الطلابِ); after "every", "each", "several", "any" and "no" it
 # stays indefinite (كل يوم).
 some	det.6	بعض	join=2	kind=6
-many	det.6	كثير من	join=2	kind=6
+many	det.6	الكثير من	join=2	kind=6
 few	det.6	قليل من	join=2	kind=6
 several	det.6	عدة	join=2
 most	det.6	معظم	join=2	kind=6
@@ -36,10 +36,10 @@ such	det.6	مثل	join=2
 # With "of" the Arabic takes the noun directly ("some of the students" بعض الطلاب).
 all of	det.6	كل	join=2	kind=6
 some of	det.6	بعض	join=2	kind=6
-many of	det.6	كثير من	join=2	kind=6
+many of	det.6	الكثير من	join=2	kind=6
 most of	det.6	معظم	join=2	kind=6
-a lot of	det.6	كثير من	join=2	kind=6
-lots of	det.6	كثير من	join=2	kind=6
+a lot of	det.6	الكثير من	join=2	kind=6
+lots of	det.6	الكثير من	join=2	kind=6
 entire	j.1	كامل
 # Pronouns: "free,attached"; a grammar record gives each person, gender and number form.
 I	pro.0	أنا,ني	person=1	gi=0
@@ -74,6 +74,7 @@ this one	A.1	هذا
 than that one	p.0	من ذلك
 than this one	p.0	من هذا
 nobody	A.1	لا أحد
+no one	A.1	لا أحد
 nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
@@ -110,6 +111,8 @@ with	p.0	مع
 # and its adjective (الباب الكبير للبيت).
 of	p.4	من,ل	join=0
 about	p.0	عن
+# Before a number: حوالي ("about 300 people").
++	p.0	حوالي	f3=3
 under	p.0	تحت
 after	p.0	بعد
 # Before a clause, its conjunction (بعد أن أكمل عمله).
@@ -123,6 +126,8 @@ through	p.0	عبر
 without	p.0	بدون
 during	p.0	خلال
 against	p.0	ضد
+because of	p.0	بسبب
+next to	p.0	بجانب
 near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
@@ -173,7 +178,7 @@ are	aux.1	يكونون	tense=1	join=0	auxkind=1	mood=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
 were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
-be	aux.1	يكون	tense=1
+be	aux.1	!0F	tense=1	mood=2
 been	aux.1	كان	tense=4
 # "being" before a participle: the passive in progress (الجسر يُبنى, كان يُبنى).
 is being	aux.1	يكون	tense=1	join=0	mood=1
@@ -322,6 +327,9 @@ congratulations	r.1	تهانينا
 next door	r.1	في البيت المجاور
 i am fine	r.1	أنا بخير
 welcome to	r.1	مرحبا بكم في
+hello	r.1	مرحبا
+hi	r.1	مرحبا
+good luck	r.1	حظا سعيدا
 here	r.1	هنا
 # Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
 here is	r.1	هذا هو
@@ -356,6 +364,21 @@ next month	r.1	الشهر القادم
 last month	r.1	الشهر الماضي
 next year	r.1	العام القادم
 last year	r.1	العام الماضي
+# A weekday with "last" or "next": that day of the week before or after this one.
+last Monday	r.1	يوم الاثنين الماضي
+next Monday	r.1	يوم الاثنين القادم
+last Tuesday	r.1	يوم الثلاثاء الماضي
+next Tuesday	r.1	يوم الثلاثاء القادم
+last Wednesday	r.1	يوم الأربعاء الماضي
+next Wednesday	r.1	يوم الأربعاء القادم
+last Thursday	r.1	يوم الخميس الماضي
+next Thursday	r.1	يوم الخميس القادم
+last Friday	r.1	يوم الجمعة الماضي
+next Friday	r.1	يوم الجمعة القادم
+last Saturday	r.1	يوم السبت الماضي
+next Saturday	r.1	يوم السبت القادم
+last Sunday	r.1	يوم الأحد الماضي
+next Sunday	r.1	يوم الأحد القادم
 this year	r.1	هذا العام
 also	r.1	أيضا
 again	r.1	مرة أخرى
@@ -371,6 +394,8 @@ together	r.1	معا
 well	r.1	جيدا
 a lot	r.1	كثيرا
 at home	r.1	في البيت
+at first	r.1	في البداية
+for the first time	r.1	لأول مرة
 so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
@@ -444,6 +469,8 @@ person	7	11فعلت	21فعلت	12فعلنا	22فعلنا	13فعلنا	23فعلن
 # After "did not" the verb of its own is the jussive (لم يفعلوه).
 person	10	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11تفعل	21تفعلي	12تفعلا	22تفعلا	13تفعلوا	23تفعلن	11يفعل	21تفعل	12يفعلا	22تفعلا	13يفعلوا	23يفعلن
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
+# The imperfect of كان, for "be" after "will" and the modals (سأكون, ستكون الساعة العاشرة).
+person	15	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكونين	12تكونان	22تكونان	13تكونون	23تكنّ	11يكون	21تكون	12يكونان	22تكونان	13يكونون	23يكنّ
 # لا يزال "is still": the forms of "has been" of a state going on.
 person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن
 person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن

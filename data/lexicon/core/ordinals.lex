@@ -1,6 +1,7 @@
 # Ordinals and days of the week (numbers and months are in ../numbers.lex).
 [entries]
-first	j.1	أول
+first	j.1	أولى,أول	type=two
+first	r.1	أولا
 second	j.1	ثان
 third	j.1	ثالث
 fourth	j.1	رابع

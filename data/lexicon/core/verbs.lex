@@ -24,8 +24,8 @@ know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,know
 want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد	frame=1
 like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
 love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
-live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش
-work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول
+live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش	f3=1
+work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول	f3=1
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
 +	v.1	عزف على	kind=6	conj=a-i	vn=عزف
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
@@ -44,9 +44,9 @@ teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
 help	v.1	ساعد	conj=III	vn=مساعدة	ap=مساعد
-walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش
-sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept
-sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat
+walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش	f3=1
+sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept	f3=1
+sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat	f3=1
 arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
 find	v.1	وجد	conj=assimilated-i	vn=وجود	ap=واجد	pp=موجود	forms=found,found
 put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,put,putting
@@ -63,7 +63,7 @@ send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
 tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
 listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
-wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر
+wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	f3=1
 understand	v.6	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
 remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
 forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1
@@ -73,7 +73,7 @@ start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد
 +	v.1	أعاد	trans=1	conj=IV-hollow	vn=إعادة
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
-travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling
+travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling	f3=1
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
 +	v.1	ذاق	conj=hollow-u	vn=تذوق
@@ -84,7 +84,7 @@ receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل
 choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
 need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
-run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running
+run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
@@ -170,7 +170,7 @@ wear	v.1	لبس	conj=i-a	vn=لبس	ap=لابس	forms=wore,worn
 ride	v.1	ركب	conj=i-a	vn=ركوب	ap=راكب	forms=rode,ridden
 win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
 +	v.1	فاز ب	kind=6	trans=1	conj=hollow-u	vn=فوز
-stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood
+stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood	f3=1
 +	v.1	تحمل	trans=1	conj=V	vn=تحمل
 fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
 fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies

@@ -16,7 +16,7 @@ advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
 feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt
 expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,expelled,expelling
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
-swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming
+swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming	f3=1
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
 refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض

@@ -243,7 +243,7 @@ rush	v.1	أسرع	conj=IV	vn=إسراع
 content	j.1	مقتنع
 couple	v.1	قرن	conj=a-i	vn=قرن
 police	v.1	راقب	conj=III	vn=مراقبة
-protest	v.1	احتج على	kind=6	conj=VIII-doubled	vn=احتجاج
+protest	v.1	احتج	conj=VIII-doubled	vn=احتجاج
 ring	v.1	رن	conj=doubled-u	vn=رنين	forms=rang,rung
 bar	v.1	منع	conj=a-a	vn=منع	forms=barred,barred,barring
 contract	v.1	تعاقد	conj=VI	vn=تعاقد

@@ -166,7 +166,7 @@ TEST_F(Bundled, QuantifiersAreWrittenBeforeTheirNoun) {
         {"She visits her mother every week.", "تزور أمها كل أسبوع."},
         {"Every child likes sweets.", "كل طفل يحب الحلويات."},
         {"Some people are happy.", "بعض الناس سعيدون."},
-        {"Many books are old.", "كثير من الكتب قديمة."},
+        {"Many books are old.", "الكثير من الكتب قديمة."},
         {"He has few friends.", "لديه قليل من الأصدقاء."},
         {"All the girls are happy.", "كل البنات سعيدات."},
         {"Some boys read books.", "بعض الأولاد يقرأون الكتب."},

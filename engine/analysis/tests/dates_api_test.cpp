@@ -31,8 +31,9 @@ TEST_F(NumberSentences, TheDayComesBeforeTheMonth) {
 }
 
 TEST_F(NumberSentences, ATitleAtTheEndKeepsItsTranslation) {
-    // Normalisation blanks the period of "Mr.", so that it never ends a sentence.
-    EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + " ");
+    // The period of "Mr." ends no sentence, but at the end of the paragraph it
+    // is the sentence's own full stop as well.
+    EXPECT_EQ(Translate("The plan Mr."), kPlan + " " + kMr + ". ");
 }
 
 TEST_F(NumberSentences, NamesFollowTheirTitle) {

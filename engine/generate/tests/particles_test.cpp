@@ -101,6 +101,12 @@ TEST_F(Particles, UntranslatedTokens) {
     EXPECT_EQ(quotes, 1);
     EXPECT_EQ(Token("\"", kBook + " ", &quotes), kBook + "\" ");
     EXPECT_EQ(quotes, 0);
+    // A comma inside the quotation leaves it open: the quote after it closes it.
+    Token("\"", "", &quotes);
+    Token(",", kBook, &quotes);
+    EXPECT_EQ(quotes, 1);
+    EXPECT_EQ(Token("\"", kBook + "\xA1 ", &quotes), kBook + "\xA1\" ");
+    EXPECT_EQ(quotes, 0);
     // Words the dictionary lacks are written as they are.
     EXPECT_EQ(Token("UN"), "UN ");
     EXPECT_EQ(Token("Mike"), "Mike ");

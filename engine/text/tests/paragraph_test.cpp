@@ -286,6 +286,11 @@ TEST(ReplaceWholeWords, Cases) {
         {"at 5 p.m. today", "p.m.", " pm", 0, 0, "at 5  pm  today"},
         {"the U.S.A is", "U.S.A", " united states", 1, 0, "the  united states is"},
         {"the U.S. way", "U.S.", "US", 1, 1, "the US way"},
+        // At the end of the text the abbreviation's period also ends the sentence.
+        {"lives in the U.S.", "U.S.", "US", 1, 1, "lives in the US."},
+        {"lives in the U.S.\" ", "U.S.", "US", 1, 1, "lives in the US.\" "},
+        {"at 5 p.m.", "p.m.", " pm", 0, 0, "at 5  pm."},
+        {"met Mr.", "Mr.", nullptr, 0, 1, "met Mr."},
         {"US and us and Us", "us", "X", 1, 0, "X and us and Us"},
         {"bus us", "us", "X", 1, 0, "bus us"},
         {"a can't b", "can't", "cannot", 1, 0, "a cannot b"},

@@ -96,8 +96,10 @@ TEST(Runs, OnlyTheLastNameOfARunAndTheLastNounOfACompoundStay) {
 
 TEST(Runs, CoordinatedModifiersAndNumberRangesAreCutOut) {
     Live live(kDictionary, DetachModifierRuns);
-    // Two numbers joined by "and" lose it.
-    EXPECT_EQ(live.Run("three and five"), "three five");
+    // "and" after a hundred is part of the number and goes; between two
+    // smaller numbers it joins two numbers and stays.
+    EXPECT_EQ(live.Run("hundred and five"), "hundred five");
+    EXPECT_EQ(live.Run("three and five"), "three and five");
     // noun, "and", noun: the last two hang on the first; the second noun
     // carries the run's agreement.
     EXPECT_EQ(live.Run("boy and girl",
