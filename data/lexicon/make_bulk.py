@@ -195,6 +195,35 @@ def core_headwords(paths):
     return words
 
 
+def comparative_forms(base):
+    """The "er" and "est" forms of an adjective, which the engine finds through
+    the base: "later", "happier", "bigger"."""
+    vowels = "aeiou"
+    if base.endswith("e"):
+        return [base + "r", base + "st"]
+    if len(base) >= 2 and base.endswith("y") and base[-2] not in vowels:
+        return [base[:-1] + "ier", base[:-1] + "iest"]
+    if len(base) >= 3 and base[-1] in "bdgmnpt" and base[-2] in vowels and base[-3] not in vowels:
+        base += base[-1]
+    return [base + "er", base + "est"]
+
+
+def comparative_text(text):
+    """The Arabic is a comparative: أفعل (أدفأ) or أكثر and a noun (أكثر بللا)."""
+    return text.startswith("أكثر ") or (len(text) == 4 and text[0] == "أ")
+
+
+def core_comparatives(paths):
+    """The "er" and "est" forms of the core's adjectives that carry their
+    comparative (after '%'), lower case."""
+    forms = set()
+    for _, line in source_lines(paths, ("[entries]",)):
+        fields = line.split("\t")
+        if len(fields) > 2 and fields[1].startswith("j.") and "%" in fields[2]:
+            forms.update(comparative_forms(fields[0].lower()))
+    return forms
+
+
 def prefix_split(word, known, adjectives):
     """The reading the engine's "un" and "dis" retries would give a word that
     has no entry of its own ("unable" as "un" + "able", "distribute" as "dis" +
@@ -339,6 +368,7 @@ def main():
         verbs = {w for w, kinds in pos.items() if "verb" in kinds}
         core = core_headwords(args.core)
         participles = core_participles(args.core)
+        comparatives = core_comparatives(args.core)
         function_texts = function_word_texts(args.core)
         names, people, places, women = bulk_nouns.wordnet_nouns(args.wordnet)
         names = {w for w in names if not bulk_nouns.inflected(w, pos)}
@@ -452,6 +482,13 @@ def main():
             if kind is None or kind == "verb":
                 if not verb:
                     report.append(f"{word}\tno reading established ({', '.join(sorted(kinds)) or 'no part of speech'})")
+                count += 1 if verb else 0
+                continue
+            if word in comparatives and (kind in ("adj", "adv") or
+                                         any(comparative_text(t) for t in senses_of(word, kind)[:1])):
+                # Its base gives it the comparative the core writes (أطول), with its senses; a
+                # noun row that translates the comparative ("warmer": أدفأ) is that too.
+                report.append(f"{word}\t{kind}: the comparative of a core adjective, found through its base")
                 count += 1 if verb else 0
                 continue
             if kind == "noun" and word in names:

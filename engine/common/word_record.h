@@ -190,5 +190,9 @@ inline constexpr uint32_t WF4_NEGATED_PRESENT = 0x100;
 inline constexpr uint32_t WF4_PASSIVE_MOOD = 0x200;
 // An auxiliary whose sense the verb after it carries: nothing of it is written.
 inline constexpr uint32_t WF4_CARRIED = 0x400;
+// An adjective found through its base with a superlative ending ("tallest").
+inline constexpr uint32_t WF4_SUPERLATIVE = 0x800;
+// An adjective that generation writes in its comparative form (أطول).
+inline constexpr uint32_t WF4_COMPARATIVE_FORM = 0x1000;
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/senses.h"
 #include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
@@ -103,6 +104,10 @@ bool StartsWithNoCase(const char* text, const char* prefix, std::size_t n) {
 
 }  // namespace
 
+bool WrittenInComparativeForm(const EngineContext& c, int a) {
+    return IsRecordIndex(a) && Cls(c, a) == '3' && (c.words[a].flags4 & WF4_COMPARATIVE_FORM);
+}
+
 void AddNegativePrefix(EngineContext& c, int w, char* text, std::size_t size) {
     if (size == 0 || !(c.words[w].flags2 & (WF2_PREFIX_UN | WF2_PREFIX_DIS))) return;
     char old[kWorkBlockSize];
@@ -149,11 +154,12 @@ void ReadAdjectiveText(EngineContext& c, int a, char sub, char* text, std::size_
     WordRecord& w = c.words[a];
     CopyText(text, size, "");
     {
-        // The word's form stops at the first ',' of a text of several forms, but
-        // the choice among them is made here, so the whole text is read; a "3X"
-        // word keeps its form, the template its fill goes into.
+        // The word's form stops at the first ',' of a text of several forms (or
+        // at the '%' of its comparative), but the choice among them is made
+        // here, so the whole text is read; a "3X" word keeps its form, the
+        // template its fill goes into.
         std::size_t n = BoundedLength(w.currentText, w.formLength);
-        if (sub != 'X' && w.currentText && n == w.formLength && w.currentText[n] == ',')
+        if (sub != 'X' && w.currentText && n == w.formLength && (w.currentText[n] == ',' || w.currentText[n] == '%'))
             n = BoundedLength(w.currentText, size - 1);
         n = std::min(n, size - 1);
         if (n) std::memcpy(text, w.currentText, n);
@@ -278,8 +284,10 @@ int ChooseFormNumber(EngineContext& c, int a, const char* text, char type, const
         if (g.gender == '2') return g.number == '3' && !g.dual ? 4 : 1;
         return 1;
     };
-    if ((w.flags2 & WF2_COMPARATIVE) && std::strchr(text, '%')) {
+    const std::string_view comparative = (w.flags2 & WF2_COMPARATIVE) ? ComparativeForm(text) : std::string_view();
+    if (!comparative.empty()) {
         F = 5;
+        w.flags4 |= WF4_COMPARATIVE_FORM;
     } else if (w.flags3 & 0x1000) {
         F = 3;
         c.agreement[kAgreeGender] = '1';
@@ -306,10 +314,8 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
     const bool oblique = c.nounCase == '2' || c.nounCase == '3';
     const char* dualEnding = oblique ? kDualOblique : kDualNominative;
     const std::string_view first = Part(text, 0), second = Part(text, 1), third = Part(text, 2);
-    if (F == 5 && std::strchr(text, '%')) {
-        const char* p = std::strchr(text, '%') + 1;
-        const char* e = std::strchr(p, '&');
-        f.Put(std::string_view(p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)));
+    if (F == 5) {
+        f.Put(ComparativeForm(text));
     } else if (type == '0' || type == '5') {
         f.Put(first);
         if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);

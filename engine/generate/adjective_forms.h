@@ -24,6 +24,10 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& context, int word, char* dest,
 // The copula's "that" form of an adjective of sub-class 'F' after "is"/"are"
 // and before an auxiliary; 1 when it wrote thatText into dest.
 int CopulaThatForm(EngineContext& context, int word, char* dest, std::size_t size);
+// The word is an adjective whose form BuildAdjectiveForm took from its
+// comparative (found through a comparative or superlative ending, or after
+// "more" or "most"): أفعل and أكثر + a noun take no tanween of their own.
+bool WrittenInComparativeForm(const EngineContext& context, int word);
 // Puts "غير " before the text (size bytes of room) of a negated word.
 void AddNegativePrefix(EngineContext& context, int word, char* text, std::size_t size);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "generate/adjective_forms.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
 #include "generate/tanween.h"
@@ -287,6 +288,8 @@ char* AppendCaseText(EngineContext& c, int w, char* text, std::size_t size, cons
 char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {
     if (text == nullptr) return text;
     if (Cls(c, w) == '3' && (Sub(c, w) == 'F' || Sub(c, w) == 'X')) return text;
+    // A comparative of several words ends in the accusative of its noun (أكثر حذراً).
+    if (WrittenInComparativeForm(c, w) && std::strchr(text, ' ') != nullptr) return text;
     const std::size_t n = std::strlen(text);
     if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1)) return text;
     const unsigned char marks[3] = {0xF5, 0xF3, 0xF6};

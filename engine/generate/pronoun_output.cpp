@@ -242,6 +242,11 @@ bool WriteAfterPreposition(OutputLoop& loop, const char* entry) {
         char* word = end;
         while (word > loop.pos && word[-1] != ' ') --word;
         PrepareStemForSuffix(word, 1);  // "إلى" before a suffix is "إلي"
+        // A suffix that opens with ن shares the ن of من and عن (منا, عنا).
+        end = loop.out.End(loop.pos);
+        if (end - word == 2 && Byte(entry + 3) == ar::kNun &&
+            (std::memcmp(word, "\xE3\xE4", 2) == 0 || std::memcmp(word, "\xDA\xE4", 2) == 0))
+            end[-1] = '\0';
     }
     AppendWordText(c, loop.out, loop.pos, entry + 3, length, loop.W);
     loop.joinMode = '2';

@@ -350,6 +350,14 @@ bool EntryArea(const EngineContext& context, const char** begin, const char** en
 }
 
 
+std::string_view ComparativeForm(const char* text) {
+    const char* p = text ? std::strchr(text, '%') : nullptr;
+    if (p == nullptr) return {};
+    ++p;
+    const char* e = std::strchr(p, '&');
+    return {p, e ? static_cast<std::size_t>(e - p) : std::strlen(p)};
+}
+
 int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
     WordRecord* w = Record(context, word);
     if (w == nullptr || w->currentText == nullptr || w->code == nullptr) return 0;
@@ -403,6 +411,9 @@ int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
                 form = size_t(comma - text);
             } else if (const char* amp = std::strchr(text, '&')) {
                 form = size_t(amp - text);
+            } else if (const char* percent = std::strchr(text, '%')) {
+                // The comparative after it is the adjective writer's to choose.
+                form = size_t(percent - text);
             }
             break;
         default:

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/profile.h"
 #include "sornvamber.h"
@@ -33,6 +34,9 @@ inline constexpr int kPreferenceKeyMax = 147;
 // WF2_SECOND_FORM. Returns the form's length, at most 255 (formLength is one
 // byte); the caller stores it. 0 for a record outside the array or without text.
 int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly);
+// The comparative an adjective's translation carries after its '%', up to a
+// '&' or its end (طويل%أطول, حذر%أكثر حذراً); empty when it carries none.
+std::string_view ComparativeForm(const char* text);
 
 // The entry area of the current main fields: from mainEntries up to the
 // bucket index, and never past the loaded image when the area lies in it.

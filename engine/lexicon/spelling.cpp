@@ -20,6 +20,7 @@ namespace {
 // Room TD_One needs for a found entry's translation and code, which a lookup
 // here only tests for.
 constexpr int kLookupResult = 2048;
+constexpr int kReadingsLooked = 64;  // the readings of a headword the class test reads, at most
 
 unsigned char U(char c) {
     return static_cast<unsigned char>(c);
@@ -55,17 +56,22 @@ char LikeCase(char replaced, char lower) {
     return (replaced >= 'A' && replaced <= 'Z') ? Upper(lower) : lower;
 }
 
-// The wanted-class test of a found entry: its last reading has the class, or
-// is a word whose translation holds '\' with feature 11 '3' outside class 'C'.
+// The wanted-class test of a found entry: one of its headword's readings has
+// the class (not only the last: "slow" is an adjective before it is a verb),
+// or is a word whose translation holds '\' with feature 11 '3' outside class 'C'.
 bool HasWantedClass(EngineContext& c, const char* entry, char wanted) {
     if (wanted == 0) return true;
     EntryTexts e;
-    const char* last = LastOwnReading(c, entry);
-    if (last == nullptr || !ReadEntry(c, last, e)) return false;
-    if (e.code[0] == wanted) return true;
-    const char* features = nullptr;
-    DecodeFeatureRef(c, e.code, &features);
-    return std::strchr(e.translation, '\\') != nullptr && e.code[0] != 'C' && FeatureChar(features, 11) == '3';
+    int guard = 0;
+    for (const char* r = LastOwnReading(c, entry); r != nullptr && guard < kReadingsLooked && ReadEntry(c, r, e);
+         r = PreviousReading(c, r), ++guard) {
+        if (e.code[0] == wanted) return true;
+        const char* features = nullptr;
+        DecodeFeatureRef(c, e.code, &features);
+        if (std::strchr(e.translation, '\\') != nullptr && e.code[0] != 'C' && FeatureChar(features, 11) == '3')
+            return true;
+    }
+    return false;
 }
 
 // The main dictionary's answer for the token: its headword equals the token,
@@ -353,6 +359,16 @@ int RestoreComparativeBase(EngineContext& c, char* token, char* text, const char
     if (kind == 6 && withLetter('e')) return patch("e", 2);
     if (kind == 4 && withLetter('l')) return patch("l", 1);
     if (kind == 2 && withLetter('e')) return patch("e", 1);
+    // A short vowel before a doubled consonant: "bigger", "hottest" are "big", "hot".
+    if ((kind == 2 || kind == 6) && s >= 3 && stem[s - 1] == stem[s - 2] &&
+        std::strchr("bdgmnpt", stem[s - 1]) != nullptr && std::strchr("aeiou", stem[s - 3]) != nullptr) {
+        std::memcpy(token, stem, s - 1);
+        token[s - 1] = '\0';
+        if (Known(c, token, '3')) {
+            std::memset(text + s - 1, ' ', kind == 2 ? 3 : 4);
+            return 1;
+        }
+    }
     CopyText(token, kWordTokenBuffer, kept);
     return 0;
 }

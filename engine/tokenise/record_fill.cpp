@@ -99,11 +99,13 @@ void LinkEndRecord(EngineContext& context, int r, int e) {
     if (IsRecordIndex(r)) context.words[r].next = e;
 }
 
-bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
+bool TakesComparative(const char* code, const char* translation) {
+    return code != nullptr && (ClassOfCode(code) == '3' || (translation != nullptr && std::strchr(translation, '\\')));
+}
+
+bool ApplyComparative(EngineContext& context, int r, bool lyEnding, bool superlative) {
     WordRecord& w = context.words[r];
-    if (ClassOfCode(w.code) != '3' &&
-        (w.currentText == nullptr || std::strchr(w.currentText, '\\') == nullptr))
-        return false;
+    if (!TakesComparative(w.code, w.currentText)) return false;
     if (lyEnding) {
         w.code = context.builtInCodes.code41;
         w.features = context.builtInCodes.featAdjective;
@@ -111,6 +113,7 @@ bool ApplyComparative(EngineContext& context, int r, bool lyEnding) {
         w.formLength = static_cast<uint8_t>(SelectTranslationForm(context, r, 0));
     } else {
         w.flags2 |= WF2_COMPARATIVE;
+        if (superlative) w.flags4 |= WF4_SUPERLATIVE;
     }
     return true;
 }
@@ -192,7 +195,7 @@ void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingT
             break;
     }
     if (retagCheck || forceRetag) {
-        if (ApplyComparative(context, r, in.lyEnding || forceRetag)) {
+        if (ApplyComparative(context, r, in.lyEnding || forceRetag, in.superlative && !forceRetag)) {
             w.readingCount = 0;
             if (groupCount) *groupCount = 1;
             w.flags &= ~WF_READING;

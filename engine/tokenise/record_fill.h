@@ -36,6 +36,7 @@ struct ReadingToWrite {
     bool capital = false;
     int readingCount = 0;      // the group's count as written into the records
     bool comparative = false;  // found through its comparative base
+    bool superlative = false;  // and that with a superlative ending
     bool lyEnding = false;
     uint32_t spellingMarks = 0;          // flags2 bits from the spelling variant
     const char* expectedCode = nullptr;  // code the gap is expected to fill
@@ -52,10 +53,13 @@ void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingT
 // when the 'G' rule forces the adverb retag of a comparative.
 bool ApplySingleRecordGapMarks(EngineContext& context, int record, int gapKind, int possessive);
 
-// Gives record its comparative marks (WF2_COMPARATIVE, or the adverb code with
-// WF2_LY_ADVERB for an "ly" ending) when its class is '3' or its translation
-// holds '\'. Returns true when it did.
-bool ApplyComparative(EngineContext& context, int record, bool lyEnding);
+// Gives record its comparative marks (WF2_COMPARATIVE, with WF4_SUPERLATIVE for
+// a superlative ending, or the adverb code with WF2_LY_ADVERB for an "ly"
+// ending) when its class is '3' or its translation holds '\'. Returns true
+// when it did.
+bool ApplyComparative(EngineContext& context, int record, bool lyEnding, bool superlative);
+// The reading (its code and translation) is one that ApplyComparative marks.
+bool TakesComparative(const char* code, const char* translation);
 
 // Writes the word at text (length *length) as an unknown token; the length may
 // change (a following dot joins it, a possessive ending leaves it).

@@ -203,6 +203,9 @@ class Walk {
     int cutLength_ = 0;
     int wordLength_ = 0;
     int comparativeKind_ = 0;
+
+    // Found through its base with an "est" or "iest" ending.
+    bool Superlative() const { return comparative_ && (comparativeKind_ == 6 || comparativeKind_ == 12); }
 };
 
 }  // namespace engine::sentence_walk

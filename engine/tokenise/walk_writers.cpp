@@ -37,7 +37,11 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
                 NextMergedReading(c_, entry, CodeChar(taken.code, 4) - '0', otherEntry, otherCount, &headword,
                                   &translation, &code, lastClass, c_.lookupSource != 0 ? c_.lookupSource : 2);
         }
-        if (headword != nullptr && code != nullptr && CaseRuleAccepts(U(pos_[0]), U(headword[0]))) {
+        // A word found through its comparative base is its adjective: the
+        // base's other readings (the verb "slow", the noun "kind") are passed
+        // over while a reading is left to visit.
+        const bool passOver = comparative_ && i + 1 < n && !TakesComparative(code, translation);
+        if (!passOver && headword != nullptr && code != nullptr && CaseRuleAccepts(U(pos_[0]), U(headword[0]))) {
             ReadingToWrite in;
             in.headword = headword;
             in.translation = translation;
@@ -51,6 +55,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             in.capital = capital_;
             in.readingCount = count;
             in.comparative = comparative_;
+            in.superlative = Superlative();
             in.lyEnding = lyEnding_;
             in.spellingMarks = spellingMarks_;
             in.expectedCode = expected_;
@@ -62,7 +67,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
             const char sub = SubOfCode(code);
             if (st_.hyphenState == 0 && (sub == 'Y' || sub == 'Z')) ++yz;
             if (groupCount == 1) break;  // the reading ended the group
-        } else if (count > 0) {
+        } else if (!passOver && count > 0) {
             --count;
             for (int k = 0; k < writtenCount; ++k)
                 c_.words[written[k]].readingCount = static_cast<uint8_t>(count);
@@ -227,7 +232,7 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
     w.generationLink = 0;
     w.wordSource = c_.lookupSource;
     w.wordExtra = 0;
-    if (comparative_ || forceRetag) ApplyComparative(c_, r, lyEnding_ || forceRetag);
+    if (comparative_ || forceRetag) ApplyComparative(c_, r, lyEnding_ || forceRetag, Superlative());
     w.flags2 |= spellingMarks_;
 
     const bool swapSenses = c_.lookupSource == 2;

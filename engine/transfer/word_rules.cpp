@@ -5,6 +5,7 @@
 
 #include "lexicon/codes.h"
 #include "common/string_helpers.h"
+#include "transfer/comparison.h"
 #include "transfer/word_rule_step.h"
 
 namespace engine {
@@ -258,6 +259,7 @@ bool InChain(const ChainWords& w, int r) {
 }  // namespace xfer
 
 void ApplyWordRules(EngineContext& context) {
+    MarkComparisons(context);
     xfer::ChainWords w(context);
     xfer::WordPass pass;
     int b = w.First();

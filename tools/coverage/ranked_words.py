@@ -10,9 +10,11 @@ for, and each verb that lacks its past or "-ing" form. Words the core gives a
 closed class (prepositions, pronouns, determiners, auxiliaries, numbers,
 relatives, function words) and the closed-class list's words are the core's:
 only their presence is checked. A plural lemma ("years") is found through its
-singular, as the engine's plural retry finds it, and an "-ing" lemma's noun
-use through its verb's "-ing" form. ADVERB_SERVED and WITHHELD below name the
-readings that other entries serve or that are left out on purpose, and why.
+singular, as the engine's plural retry finds it, a comparative or superlative
+("larger", "greatest") through its adjective, as the comparative retry finds
+it, and an "-ing" lemma's noun use through its verb's "-ing" form.
+ADVERB_SERVED and WITHHELD below name the readings that other entries serve or
+that are left out on purpose, and why.
 
   ranked_words.py --lexc LEXC --dictionary DIR [--top N] [--check]
   ranked_words.py --list [--top N]          the ranked list itself
@@ -136,6 +138,23 @@ def singular_candidates(word):
     return out
 
 
+def comparative_bases(word):
+    """The adjectives the engine's comparative retry reads an "er" or "est"
+    form as: the first ending that matches, its stem, the stem and "e", the
+    stem without a doubled consonant after a short vowel, or "y" for "ier",
+    "iest" ("happier", "nicer", "bigger")."""
+    for ending in ("ier", "er", "iest", "est"):
+        if len(word) > 3 and word.endswith(ending):
+            stem = word[:-len(ending)]
+            if ending.startswith("i"):
+                return [stem + "y"]
+            out = [stem, stem + "e"]
+            if len(stem) >= 3 and stem[-1] == stem[-2] and stem[-1] in "bdgmnpt" and stem[-3] in "aeiou":
+                out.append(stem[:-1])
+            return out
+    return []
+
+
 def closed_words(path):
     """The words of the closed-class list ([closed] of closed.lex), lower case."""
     words, section = set(), ""
@@ -158,8 +177,9 @@ def missing(ranking, classes, verb_exc, top, closed=frozenset()):
         own = classes.get(lemma, set())
         if len(lemma) == 1:
             continue  # a letter: the engine spells letters by name
+        comparative = any("3" in classes.get(b, set()) for b in comparative_bases(lemma))
         if not own:
-            if not any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
+            if not comparative and not any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
                 out.append((rank, lemma, "no entry"))
             continue
         if own & CLOSED or lemma in closed:
@@ -170,6 +190,8 @@ def missing(ranking, classes, verb_exc, top, closed=frozenset()):
             if own & set(CLASSES[kind]):
                 continue
             if kind == "noun" and any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
+                continue
+            if kind == "adj" and comparative:
                 continue
             # An "-ing" form is written as its verb's verbal noun where a noun stands ("Reading is fun.").
             if kind == "noun" and lemma.endswith("ing") and "2" in own:

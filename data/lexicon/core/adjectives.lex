@@ -1,40 +1,40 @@
 # Common adjectives (inflection type regular unless given).
 [entries]
-good	j.1	جيد
-bad	j.1	سيئ
-big	j.1	كبير
-small	j.1	صغير
-new	j.1	جديد
+good	j.1	جيد%أفضل
+bad	j.1	سيئ%أسوأ
+big	j.1	كبير%أكبر
+small	j.1	صغير%أصغر
+new	j.1	جديد%أحدث
 # "old" of a person is مسن (the sense for a human noun: feature 5 '4'), of a thing
 # قديم (the sense for any other: '5').
-old	j.1	قديم	f5=5
-+	j.1	مسن	f5=4
-beautiful	j.1	جميل
-long	j.1	طويل
-short	j.1	قصير
-tall	j.1	طويل
-happy	j.1	سعيد
-sad	j.1	حزين
-easy	j.1	سهل
-difficult	j.1	صعب
-important	j.1	مهم
+old	j.1	قديم%أقدم	f5=5
++	j.1	مسن%أكبر	f5=4
+beautiful	j.1	جميل%أجمل
+long	j.1	طويل%أطول
+short	j.1	قصير%أقصر
+tall	j.1	طويل%أطول
+happy	j.1	سعيد%أسعد
+sad	j.1	حزين%أكثر حزناً
+easy	j.1	سهل%أسهل
+difficult	j.1	صعب%أصعب
+important	j.1	مهم%أهم
 free	j.1	مجاني	f5=5
 +	j.1	حر	f5=4
-hot	j.1	حار
-cold	j.1	بارد
-fast	j.1	سريع
-slow	j.1	بطيء
-near	j.1	قريب
-far	j.1	بعيد
-rich	j.1	غني
-poor	j.1	رديء	f5=5
-+	j.1	فقير	f5=4
-strong	j.1	قوي
-weak	j.1	ضعيف
-young	j.1	شاب
-clean	j.1	نظيف
+hot	j.1	حار%أكثر حرارةً
+cold	j.1	بارد%أبرد
+fast	j.1	سريع%أسرع
+slow	j.1	بطيء%أبطأ
+near	j.1	قريب%أقرب
+far	j.1	بعيد%أبعد
+rich	j.1	غني%أغنى
+poor	j.1	رديء%أسوأ	f5=5
++	j.1	فقير%أفقر	f5=4
+strong	j.1	قوي%أقوى
+weak	j.1	ضعيف%أضعف
+young	j.1	شاب%أصغر
+clean	j.1	نظيف%أنظف
 open	j.1	مفتوح
-full	j.1	ممتلئ
+full	j.1	ممتلئ%أكثر امتلاءً
 empty	j.1	فارغ
 next	j.1	تالي
 other	j.1	أخريات,أخرى,آخر,آخرون	type=three
@@ -49,14 +49,14 @@ necessary	j.1	ضروري
 correct	j.1	صحيح
 wrong	j.1	خاطئ
 true	j.1	صحيح
-famous	j.1	مشهور
+famous	j.1	مشهور%أشهر
 Arabic	j.1	عربي
 English	j.1	إنجليزي
 # The colours of the form أفعل: "plural,feminine,masculine,masculine plural", a
 # feminine فعلاء and a plural فعل (حمراء, حمر), the plural of things taking the feminine.
-red	j.1	حمر,حمراء,أحمر,حمر	type=three
-white	j.1	بيض,بيضاء,أبيض,بيض	type=three
-black	j.1	سود,سوداء,أسود,سود	type=three
+red	j.1	حمر,حمراء,أحمر,حمر%أكثر احمراراً	type=three
+white	j.1	بيض,بيضاء,أبيض,بيض%أكثر بياضاً	type=three
+black	j.1	سود,سوداء,أسود,سود%أكثر سواداً	type=three
 # Adjectives frequent in licence texts.
 original	j.1	أصلي
 particular	j.1	معين

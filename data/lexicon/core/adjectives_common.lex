@@ -2,85 +2,85 @@
 # pattern of غال, whose ي shows only before an ending, lists its forms: "feminine
 # plural,feminine,masculine" (غاليات, غالية, غال).
 [entries]
-kind	j.1	لطيف
-nice	j.1	لطيف
-patient	j.1	صبور	type=invariable
+kind	j.1	لطيف%ألطف
+nice	j.1	لطيف%ألطف
+patient	j.1	صبور%أكثر صبراً	type=invariable
 flat	j.1	مسطح
-light	j.1	خفيف
-heavy	j.1	ثقيل
-high	j.1	عاليات,عالية,عال	type=three
-low	j.1	منخفض
-wide	j.1	واسع
-narrow	j.1	ضيق
-deep	j.1	عميق
-thick	j.1	سميك
-thin	j.1	رقيق
-clear	j.1	واضح
-dark	j.1	مظلم
-bright	j.1	ساطع
-quiet	j.1	هادئ
-calm	j.1	هادئ
-loud	j.1	عاليات,عالية,عال	type=three
-warm	j.1	دافئ	f5=5
-+	j.1	ودود	f5=4
-cool	j.1	بارد
-dry	j.1	جاف
-wet	j.1	مبلل
-sweet	j.1	حلو	f5=5
-+	j.1	لطيف	f5=4
-bitter	j.1	مر
-fresh	j.1	طازج
+light	j.1	خفيف%أخف
+heavy	j.1	ثقيل%أثقل
+high	j.1	عاليات,عالية,عال%أعلى	type=three
+low	j.1	منخفض%أدنى
+wide	j.1	واسع%أوسع
+narrow	j.1	ضيق%أضيق
+deep	j.1	عميق%أعمق
+thick	j.1	سميك%أسمك
+thin	j.1	رقيق%أرق
+clear	j.1	واضح%أوضح
+dark	j.1	مظلم%أكثر ظلاماً
+bright	j.1	ساطع%أسطع
+quiet	j.1	هادئ%أهدأ
+calm	j.1	هادئ%أهدأ
+loud	j.1	عاليات,عالية,عال%أعلى	type=three
+warm	j.1	دافئ%أدفأ	f5=5
++	j.1	ودود%أكثر وداً	f5=4
+cool	j.1	بارد%أبرد
+dry	j.1	جاف%أكثر جفافاً
+wet	j.1	مبلل%أكثر بللاً
+sweet	j.1	حلو%أحلى	f5=5
++	j.1	لطيف%ألطف	f5=4
+bitter	j.1	مر%أمر
+fresh	j.1	طازج%أكثر طزاجةً
 ripe	j.1	ناضج
-hungry	j.1	جائع
-thirsty	j.1	عطشان	type=invariable
-tired	j.1	متعب
+hungry	j.1	جائع%أكثر جوعاً
+thirsty	j.1	عطشان%أكثر عطشاً	type=invariable
+tired	j.1	متعب%أكثر تعباً
 sick	j.1	مريض
 ill	j.1	مريض
-healthy	j.1	صحي
+healthy	j.1	صحي%أكثر صحةً
 alive	j.1	حي
 dead	j.1	ميت
-busy	j.1	مشغول
-ready	j.1	جاهز
-angry	j.1	غاضب
+busy	j.1	مشغول%أكثر انشغالاً
+ready	j.1	جاهز%أكثر استعداداً
+angry	j.1	غاضب%أكثر غضباً
 afraid	j.1	خائف
-brave	j.1	شجاع
-proud	j.1	فخور	type=invariable
-clever	j.1	ذكي
-intelligent	j.1	ذكي
-smart	j.1	ذكي
-stupid	j.1	غبي
-wise	j.1	حكيم
-honest	j.1	أمين
-polite	j.1	مهذب
-generous	j.1	كريم
-cruel	j.1	قاسيات,قاسية,قاس	type=three
-lazy	j.1	كسول	type=invariable
-active	j.1	نشيط
-serious	j.1	جاد
-funny	j.1	مضحك
-strange	j.1	غريب
+brave	j.1	شجاع%أشجع
+proud	j.1	فخور%أكثر فخراً	type=invariable
+clever	j.1	ذكي%أذكى
+intelligent	j.1	ذكي%أذكى
+smart	j.1	ذكي%أذكى
+stupid	j.1	غبي%أغبى
+wise	j.1	حكيم%أحكم
+honest	j.1	أمين%أكثر أمانةً
+polite	j.1	مهذب%أكثر تهذيباً
+generous	j.1	كريم%أكرم
+cruel	j.1	قاسيات,قاسية,قاس%أقسى	type=three
+lazy	j.1	كسول%أكسل	type=invariable
+active	j.1	نشيط%أنشط
+serious	j.1	جاد%أكثر جديةً
+funny	j.1	مضحك%أطرف
+strange	j.1	غريب%أغرب
 normal	j.1	طبيعي
 natural	j.1	طبيعي
 usual	j.1	معتاد
-common	j.1	شائع
-rare	j.1	نادر
+common	j.1	شائع%أكثر شيوعاً
+rare	j.1	نادر%أندر
 special	j.1	خاص
-simple	j.1	بسيط
-complex	j.1	معقد
-certain	j.1	متأكد
-sure	j.1	متأكد
-safe	j.1	آمن
-dangerous	j.1	خطير
-careful	j.1	حذر
-useful	j.1	مفيد
-expensive	j.1	غاليات,غالية,غال	type=three
-cheap	j.1	رخيص
-modern	j.1	حديث
-ancient	j.1	قديم
+simple	j.1	بسيط%أبسط
+complex	j.1	معقد%أكثر تعقيداً
+certain	j.1	متأكد%أكثر تأكداً
+sure	j.1	متأكد%أكثر تأكداً
+safe	j.1	آمن%أكثر أماناً
+dangerous	j.1	خطير%أخطر
+careful	j.1	حذر%أكثر حذراً
+useful	j.1	مفيد%أكثر فائدةً
+expensive	j.1	غاليات,غالية,غال%أغلى	type=three
+cheap	j.1	رخيص%أرخص
+modern	j.1	حديث%أحدث
+ancient	j.1	قديم%أقدم
 recent	j.1	حديث
-early	j.1	مبكر
+early	j.1	مبكر%أبكر
 late	j.1	متأخر
-quick	j.1	سريع
+quick	j.1	سريع%أسرع
 sudden	j.1	مفاجئ
 final	j.1	نهائي
 main	j.1	رئيسي
@@ -91,21 +91,21 @@ actual	j.1	فعلي
 false	j.1	زائف
 perfect	j.1	مثالي
 excellent	j.1	ممتاز
-wonderful	j.1	رائع
-great	j.1	عظيم
-huge	j.1	ضخم
+wonderful	j.1	رائع%أروع
+great	j.1	عظيم%أعظم
+huge	j.1	ضخم%أضخم
 little	j.1	صغير
-large	j.1	كبير
+large	j.1	كبير%أكبر
 enormous	j.1	هائل
-pretty	j.1	جميل
-ugly	j.1	قبيح
-dirty	j.1	متسخ
-soft	j.1	ناعم
-hard	j.1	صعب	f5=2
+pretty	j.1	جميل%أجمل
+ugly	j.1	قبيح%أقبح
+dirty	j.1	متسخ%أكثر اتساخاً
+soft	j.1	ناعم%أنعم
+hard	j.1	صعب%أصعب	f5=2
 +	j.1	صلب
 +	j.1	قاسية,قاس	type=two	f5=4
 smooth	j.1	أملس	type=invariable
-rough	j.1	خشن
+rough	j.1	خشن%أخشن
 round	j.1	مستدير
 straight	j.1	مستقيم
 square	j.1	مربع
@@ -140,7 +140,7 @@ industrial	j.1	صناعي
 agricultural	j.1	زراعي
 educational	j.1	تعليمي
 historical	j.1	تاريخي
-popular	j.1	شعبي
+popular	j.1	شعبي%أكثر شعبيةً
 unknown	j.1	مجهول
 similar	j.1	مشابه
 equal	j.1	متساو
@@ -181,13 +181,13 @@ responsible	j.1	مسؤول
 liable	j.1	مسؤول
 entitled	j.1	مخول
 subject	j.1	خاضع
-accurate	j.1	دقيق
-exact	j.1	دقيق
-precise	j.1	دقيق
-brief	j.1	موجز
-green	j.1	خضر,خضراء,أخضر,خضر	type=three
-blue	j.1	زرق,زرقاء,أزرق,زرق	type=three
-yellow	j.1	صفر,صفراء,أصفر,صفر	type=three
+accurate	j.1	دقيق%أدق
+exact	j.1	دقيق%أدق
+precise	j.1	دقيق%أدق
+brief	j.1	موجز%أوجز
+green	j.1	خضر,خضراء,أخضر,خضر%أكثر اخضراراً	type=three
+blue	j.1	زرق,زرقاء,أزرق,زرق%أكثر زرقةً	type=three
+yellow	j.1	صفر,صفراء,أصفر,صفر%أكثر اصفراراً	type=three
 brown	j.1	بني
 grey	j.1	رمادي
 gray	j.1	رمادي

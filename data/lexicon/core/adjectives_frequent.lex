@@ -1,6 +1,6 @@
 # Frequent adjectives of general texts.
 [entries]
-fine	j.1	جيد
+fine	j.1	جيد%أفضل
 +	j.1	ناعم
 latter	j.1	أخير
 dominant	j.1	مهيمن
@@ -12,27 +12,27 @@ regular	j.1	منتظم
 maximum	j.1	أقصى	type=invariable
 minimum	j.1	أدنى	type=invariable
 distant	j.1	بعيد
-broad	j.1	عريض
+broad	j.1	عريض%أعرض
 solid	j.1	صلب
 considerable	j.1	كبير
-mad	j.1	مجنون
+mad	j.1	مجنون%أكثر جنوناً
 domestic	j.1	محلي
-pale	j.1	شاحب
-vast	j.1	شاسع
+pale	j.1	شاحب%أكثر شحوباً
+vast	j.1	شاسع%أوسع
 positive	j.1	إيجابي
 negative	j.1	سلبي
 tremendous	j.1	هائل
 typical	j.1	نموذجي
-curious	j.1	فضولي
+curious	j.1	فضولي%أكثر فضولاً
 literary	j.1	أدبي
 thermal	j.1	حراري
 vague	j.1	غامض
 visual	j.1	بصري
-interested	j.1	مهتم
+interested	j.1	مهتم%أكثر اهتماماً
 mere	j.1	مجرد
 relative	j.1	نسبي
 unusual	j.1	غير عادي
-brilliant	j.1	لامع
+brilliant	j.1	لامع%ألمع
 distinct	j.1	متميز
 minimal	j.1	ضئيل
 opposite	j.1	مقابل
@@ -44,7 +44,7 @@ musical	j.1	موسيقي
 occasional	j.1	عرضي
 substantial	j.1	جوهري
 ultimate	j.1	نهائي
-valuable	j.1	قيم
+valuable	j.1	قيم%أثمن
 adequate	j.1	كاف
 eager	j.1	متلهف
 grim	j.1	قاتم
@@ -58,7 +58,7 @@ democratic	j.1	ديمقراطي
 extensive	j.1	واسع
 initial	j.1	أولي
 liquid	j.1	سائل
-rapid	j.1	سريع
+rapid	j.1	سريع%أسرع
 satisfactory	j.1	مرض
 superior	j.1	متفوق
 universal	j.1	عالمي
@@ -69,14 +69,14 @@ sensitive	j.1	حساس
 slight	j.1	طفيف
 tough	j.1	قاسيات,قاسية,قاس	type=three
 wounded	j.1	جريح
-comfortable	j.1	مريح
+comfortable	j.1	مريح%أكثر راحةً
 conscious	j.1	واع
 convenient	j.1	ملائم
-dull	j.1	ممل
+dull	j.1	ممل%أكثر مللاً
 experimental	j.1	تجريبي
 worth	j.1	جدير
 principal	j.1	رئيسي
-tiny	j.1	ضئيل
+tiny	j.1	ضئيل%أصغر
 conventional	j.1	تقليدي
 dramatic	j.1	دراماتيكي
 earlier	j.1	سابق
@@ -102,21 +102,20 @@ crazy	j.1	مجنون
 delicate	j.1	رقيق
 extraordinary	j.1	استثنائي
 faint	j.1	خافت
-highest	j.1	أعلى	type=invariable
 metropolitan	j.1	حضري
 peculiar	j.1	غريب
-plain	j.1	بسيط
+plain	j.1	بسيط%أبسط
 remarkable	j.1	لافت
-severe	j.1	شديد
+severe	j.1	شديد%أشد
 sorry	j.1	آسف
-surprised	j.1	متفاجئ
+surprised	j.1	متفاجئ%أكثر دهشةً
 swift	j.1	سريع
 uneasy	j.1	قلق
 ambiguous	j.1	غامض
 anxious	j.1	قلق
 definite	j.1	محدد
 fierce	j.1	شرس
-helpful	j.1	مفيد
+helpful	j.1	مفيد%أكثر فائدةً
 intellectual	j.1	فكري
 operational	j.1	تشغيلي
 steady	j.1	ثابت
@@ -125,7 +124,7 @@ vigorous	j.1	نشيط
 vivid	j.1	حي
 worthy	j.1	جدير
 analytic	j.1	تحليلي
-bold	j.1	جريء
+bold	j.1	جريء%أجرأ
 confused	j.1	مرتبك
 conservative	j.1	محافظ
 elaborate	j.1	متقن
@@ -143,11 +142,11 @@ genuine	j.1	حقيقي
 gross	j.1	إجمالي
 insane	j.1	مجنون
 intermediate	j.1	متوسط
-lucky	j.1	محظوظ
+lucky	j.1	محظوظ%أكثر حظاً
 magnificent	j.1	رائع
 medieval	j.1	قروسطي
 moderate	j.1	معتدل
-neat	j.1	مرتب
+neat	j.1	مرتب%أكثر ترتيباً
 pleased	j.1	مسرور
 respectable	j.1	محترم
 slender	j.1	نحيل
@@ -188,7 +187,7 @@ enthusiastic	j.1	متحمس
 fatal	j.1	قاتل
 fictional	j.1	خيالي
 frightened	j.1	خائف
-handsome	j.1	وسيم
+handsome	j.1	وسيم%أوسم
 heroic	j.1	بطولي
 Japanese	j.1	ياباني
 muscular	j.1	عضلي
@@ -240,7 +239,7 @@ psychological	j.1	نفسي
 romantic	j.1	رومانسي
 savage	j.1	متوحش
 scattered	j.1	متناثر
-silly	j.1	سخيف
+silly	j.1	سخيف%أسخف
 spatial	j.1	مكاني
 specialized	j.1	متخصص
 specialised	j.1	متخصص
@@ -250,7 +249,7 @@ suspended	j.1	معلق
 understandable	j.1	مفهوم
 verbal	j.1	لفظي
 vulnerable	j.1	ضعيف
-weird	j.1	غريب
+weird	j.1	غريب%أغرب
 abstract	j.1	مجرد
 accustomed	j.1	معتاد
 adjacent	j.1	مجاور
@@ -260,7 +259,7 @@ anatomical	j.1	تشريحي
 bare	j.1	عار
 beloved	j.1	محبوب
 collective	j.1	جماعي
-confident	j.1	واثق
+confident	j.1	واثق%أكثر ثقةً
 constitutional	j.1	دستوري
 continuing	j.1	مستمر
 cosmic	j.1	كوني
@@ -287,7 +286,7 @@ intricate	j.1	معقد
 latent	j.1	كامن
 linear	j.1	خطي
 linguistic	j.1	لغوي
-mild	j.1	معتدل
+mild	j.1	معتدل%ألطف
 miscellaneous	j.1	متنوع
 negligible	j.1	ضئيل
 obliged	j.1	ملزم

@@ -7,90 +7,91 @@ aware	j.1	مدرك
 unaware	j.1	غافل
 alone	j.1	وحيد
 lonely	j.1	وحيد
-amazing	j.1	مذهل
+amazing	j.1	مذهل%أروع
 awful	j.1	فظيع
-terrible	j.1	رهيب
-horrible	j.1	مروع
+terrible	j.1	رهيب%أسوأ
+horrible	j.1	مروع%أسوأ
 fantastic	j.1	رائع
-lovely	j.1	جميل
+lovely	j.1	جميل%أجمل
 charming	j.1	ساحر
-elegant	j.1	أنيق
-attractive	j.1	جذاب
-boring	j.1	ممل
-interesting	j.1	مثير للاهتمام
-exciting	j.1	مثير
+elegant	j.1	أنيق%أكثر أناقةً
+attractive	j.1	جذاب%أكثر جاذبيةً
+boring	j.1	ممل%أكثر مللاً
+interesting	j.1	مثير للاهتمام%أكثر إثارةً للاهتمام
+exciting	j.1	مثير%أكثر إثارةً
 surprising	j.1	مفاجئ
 shocking	j.1	صادم
-worried	j.1	قلق
-nervous	j.1	متوتر
+worried	j.1	قلق%أكثر قلقاً
+nervous	j.1	متوتر%أكثر توتراً
 grateful	j.1	ممتن
 thankful	j.1	شاكر
 hopeful	j.1	متفائل
 optimistic	j.1	متفائل
 pessimistic	j.1	متشائم
 jealous	j.1	غيور	type=invariable
-shy	j.1	خجول	type=invariable
-gentle	j.1	لطيف
-rude	j.1	وقح
-friendly	j.1	ودود	type=invariable
+shy	j.1	خجول%أكثر خجلاً	type=invariable
+gentle	j.1	لطيف%ألطف
+rude	j.1	وقح%أوقح
+friendly	j.1	ودود%أكثر وداً	type=invariable
 hostile	j.1	عدائي
-loyal	j.1	مخلص
+loyal	j.1	مخلص%أكثر إخلاصاً
 faithful	j.1	وفي
 unfair	j.1	ظالم
 guilty	j.1	مذنب
 innocent	j.1	بريء
-successful	j.1	ناجح
-wealthy	j.1	ثري
+successful	j.1	ناجح%أنجح
+wealthy	j.1	ثري%أثرى
 needy	j.1	محتاج
-crowded	j.1	مزدحم
-noisy	j.1	صاخب
+crowded	j.1	مزدحم%أكثر ازدحاماً
+noisy	j.1	صاخب%أكثر ضجيجاً
 silent	j.1	صامت
 peaceful	j.1	سلمي
 violent	j.1	عنيف
-powerful	j.1	قوي
+powerful	j.1	قوي%أقوى
 mighty	j.1	جبار
-sharp	j.1	حاد
+sharp	j.1	حاد%أكثر حدةً
 blunt	j.1	غير حاد
-tight	j.1	ضيق
+tight	j.1	ضيق%أضيق
 loose	j.1	فضفاض
-pure	j.1	نقي
+pure	j.1	نقي%أنقى
 mixed	j.1	مختلط
 raw	j.1	نيئ
 frozen	j.1	مجمد
 boiling	j.1	مغلي
-delicious	j.1	لذيذ
-tasty	j.1	لذيذ
+delicious	j.1	لذيذ%ألذ
+tasty	j.1	لذيذ%ألذ
 salty	j.1	مالح
 sour	j.1	حامض
 spicy	j.1	حار
 rotten	j.1	فاسد
-fat	j.1	سمين
-slim	j.1	نحيف
+fat	j.1	سمين%أسمن
+slim	j.1	نحيف%أنحف
 blind	j.1	أعمى	type=invariable
 deaf	j.1	أصم	type=invariable
 dumb	j.1	أبكم	type=invariable
 lame	j.1	أعرج	type=invariable
 pregnant	j.1	حامل	type=invariable
-older	j.1	أكبر	type=invariable
-younger	j.1	أصغر	type=invariable
+# The comparatives and superlatives that are no "er" or "est" form of their
+# adjective (the others take the form the adjective carries after '%'), and
+# "lower" and "lighter", which the entry of a verb or a noun would otherwise
+# keep from their adjective.
 better	j.1	أفضل	type=invariable
-best	j.1	أفضل	type=invariable
+best	j.1	أفضل	type=invariable	degree=superlative
 worse	j.1	أسوأ	type=invariable
-worst	j.1	أسوأ	type=invariable
-bigger	j.1	أكبر	type=invariable
-smaller	j.1	أصغر	type=invariable
-longer	j.1	أطول	type=invariable
-shorter	j.1	أقصر	type=invariable
-newer	j.1	أحدث	type=invariable
-higher	j.1	أعلى	type=invariable
+worst	j.1	أسوأ	type=invariable	degree=superlative
+less	j.1	أقل	type=invariable
+least	j.1	أقل	type=invariable	degree=superlative
+fewer	j.1	أقل	type=invariable
+fewest	j.1	أقل	type=invariable	degree=superlative
 lower	j.1	أدنى	type=invariable
-greater	j.1	أعظم	type=invariable
-easier	j.1	أسهل	type=invariable
-faster	j.1	أسرع	type=invariable
-stronger	j.1	أقوى	type=invariable
-richer	j.1	أغنى	type=invariable
-nearer	j.1	أقرب	type=invariable
+lighter	j.1	أخف	type=invariable
+lighter	n.1	قداحة	pl=قداحات	g=f
 farther	j.1	أبعد	type=invariable
+farthest	j.1	أبعد	type=invariable	degree=superlative
+furthest	j.1	أبعد	type=invariable	degree=superlative
+elder	j.1	أكبر	type=invariable
+eldest	j.1	أكبر	type=invariable	degree=superlative
+latest	j.1	أحدث	type=invariable	degree=superlative
 first-class	j.1	ممتاز
 upper	j.1	علوي
 inner	j.1	داخلي
@@ -142,18 +143,18 @@ excessive	j.1	مفرط
 major	j.1	رئيسي
 significant	j.1	كبير
 +	j.1	مهم
-effective	j.1	فعال
-efficient	j.1	كفء
+effective	j.1	فعال%أكثر فعاليةً
+efficient	j.1	كفء%أكثر كفاءةً
 capable	j.1	قادر
 competent	j.1	كفء
 professional	j.1	مهني
 skilled	j.1	ماهر
 experienced	j.1	خبير
 familiar	j.1	مألوف
-obvious	j.1	واضح
+obvious	j.1	واضح%أوضح
 evident	j.1	واضح
 apparent	j.1	ظاهر
-likely	j.1	محتمل
+likely	j.1	محتمل%أكثر احتمالاً
 probable	j.1	محتمل
 unlikely	j.1	غير محتمل
 impossible	j.1	مستحيل
@@ -166,7 +167,7 @@ damaged	j.1	تالف
 defective	j.1	معيب
 faulty	j.1	معيب
 secure	j.1	آمن
-stable	j.1	مستقر
+stable	j.1	مستقر%أكثر استقراراً
 compatible	j.1	متوافق
 incompatible	j.1	غير متوافق
 consistent	j.1	متسق

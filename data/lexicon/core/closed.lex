@@ -120,6 +120,7 @@ both of	num
 several	det
 continue	v
 most	det
+more	r
 him	pro
 mr	n
 if	c8

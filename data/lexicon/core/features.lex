@@ -35,6 +35,11 @@ attr	2	theme	14	0-9 A-Z
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z
+# An adjective whose entry is a superlative of its own ("best", "worst"): after
+# "the" and before its noun it opens a construct (أفضل طالبة). A regular
+# adjective carries its comparative after '%' (طويل%أطول, حذر%أكثر حذرا), which
+# its "er" and "est" forms and "more" and "the most" before it take.
+attr	3	degree	7	superlative=2 0
 # Prepositions: the case of the following noun.
 attr	5	case	2	nom=1 acc=2 gen=3 0
 # Pronouns: person (0) and agreement kind (1: '1' human).

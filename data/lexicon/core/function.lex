@@ -67,6 +67,12 @@ our	pro.1	نا	person=1	gi=56
 their	pro.1	هم	person=3	gi=61
 # Nobody, everyone and the like are written as words of their own, like a name:
 # a subject pronoun before its verb is carried by the verb, and these would vanish.
+# "this one" stands for a noun named before (أحب هذا), as "that one" does after "than"
+# ("longer than that one": أطول من ذلك); elsewhere "that" may open a clause ("said that
+# one of them...").
+this one	A.1	هذا
+than that one	p.0	من ذلك
+than this one	p.0	من هذا
 nobody	A.1	لا أحد
 no one	A.1	لا أحد
 nothing	A.1	لا شيء

@@ -73,8 +73,8 @@ pa	n.1	أب	pl=آباء	g=m	hum=yes
 right	j.1	صحيح	f5=5
 +	j.1	محق	f5=4
 +	j.1	يمنى,أيمن	type=two
-close	j.1	قريب	f5=5
-+	j.1	مقرب	f5=4
+close	j.1	قريب%أقرب	f5=5
++	j.1	مقرب%أقرب	f5=4
 individual	j.1	فردي
 morning	j.1	صباحي
 half	j.1	نصف	type=invariable
@@ -132,7 +132,7 @@ choice	j.1	مختار
 concrete	j.1	ملموس
 secret	j.1	سري
 existing	j.1	قائم
-fair	j.1	عادل
+fair	j.1	عادل%أعدل
 fair	n.1	معرض	pl=معارض	g=m
 fixed	j.1	ثابت
 gone	j.1	ذاهب

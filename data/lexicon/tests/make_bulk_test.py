@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
 """The bulk importer's text rules: a FreeDict translation as the engine can
-hold it, and the words the engine's prefix retries would read as another
-word's negation."""
+hold it, the words the engine's prefix retries would read as another
+word's negation, and the comparatives it finds through their base."""
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import make_bulk  # noqa: E402
+
+
+def read_core(text, reader):
+    """What reader makes of a core source file holding text."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "core.lex")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return reader([path])
 
 
 class Clean(unittest.TestCase):
@@ -36,13 +46,27 @@ class Clean(unittest.TestCase):
 
 class FunctionWords(unittest.TestCase):
     def test_core_function_words(self):
-        import tempfile
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "core.lex")
-            with open(path, "w", encoding="utf-8") as f:
-                f.write("[entries]\nhow\tr.2\tكيف\nsince\tp.0\tمنذ\nwho\tD.1\tاللواتي,الذين\n"
-                        "slowly\tr.1\tببطء\nhouse\tn.1\tبيت\tpl=بيوت\n")
-            self.assertEqual(make_bulk.function_word_texts([path]), {"كيف", "منذ", "اللواتي", "الذين"})
+        core = ("[entries]\nhow\tr.2\tكيف\nsince\tp.0\tمنذ\nwho\tD.1\tاللواتي,الذين\n"
+                "slowly\tr.1\tببطء\nhouse\tn.1\tبيت\tpl=بيوت\n")
+        self.assertEqual(read_core(core, make_bulk.function_word_texts), {"كيف", "منذ", "اللواتي", "الذين"})
+
+
+class Comparatives(unittest.TestCase):
+    def test_core_comparatives(self):
+        # Only an adjective that carries its comparative after '%' gives forms.
+        core = ("[entries]\ntall\tj.1\tطويل%أطول\nbig\tj.1\tكبير%أكبر\nnice\tj.1\tلطيف%ألطف\n"
+                "happy\tj.1\tسعيد%أسعد\ngrey\tj.1\tرمادي%أكثر رمادية\nfast\tj.1\tسريع\n"
+                "light\tn.1\tضوء%أضوأ\n")
+        self.assertEqual(read_core(core, make_bulk.core_comparatives),
+                         {"taller", "tallest", "bigger", "biggest", "nicer", "nicest", "happier", "happiest",
+                          "greyer", "greyest"})
+
+
+    def test_comparative_texts(self):
+        for text, expected in [("أدفأ", True), ("أكثر بللا", True), ("أكثرية", False), ("منظف", False),
+                               ("أرانب", False)]:
+            with self.subTest(text=text):
+                self.assertEqual(make_bulk.comparative_text(text), expected)
 
 
 class PrefixSplit(unittest.TestCase):

@@ -66,6 +66,7 @@ TEST_F(SensesTest, TranslationFormByClass) {
         {'5', "AB,C", 0, 0, 2, 0},
         {'3', "AB,C&D", 0, 0, 2, 0},
         {'3', "ABC&D", 0, 0, 3, 0},
+        {'3', "ABC%DE", 0, 0, 3, 0},  // the comparative after '%' is no part of the form
         {'2', "AB,C;D&E", 0, 0, 8, 0},
     };
     for (const Case& t : cases) {

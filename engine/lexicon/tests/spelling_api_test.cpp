@@ -66,7 +66,12 @@ TEST_F(Spelling, KnownWordsAndTheMorphologyThatReachesThem) {
         {"really", TD_OK, "real  "},
         {"largest", TD_OK, "large  "},
         {"nicer", TD_OK, "nice "},
-        {"bigger", TD_NOT_FOUND, nullptr},
+        // A doubled consonant after a short vowel is the base's own last letter.
+        {"bigger", TD_OK, "big   "},
+        {"biggest", TD_OK, "big    "},
+        {"largger", TD_NOT_FOUND, nullptr},  // not after a short vowel
+        // An adjective reading that is not the headword's last.
+        {"lighter", TD_OK, "light  "},
         // Plural endings.
         {"cities", TD_OK, nullptr},
         {"knives", TD_OK, nullptr},

@@ -1,0 +1,105 @@
+#include "transfer/comparison.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "lexicon/senses.h"
+#include "transfer/chain_words.h"
+
+namespace engine {
+
+namespace {
+
+using xfer::ChainWords;
+
+// Written like a quantifier before its noun (join '2'): the noun after it is in
+// the genitive, indefinite after the singular's code (أطول مبنى, like كل مبنى)
+// and definite after the plural's kind '6' (أطول المباني, like معظم المباني).
+constexpr char kConstructCode[] = "66000000";
+constexpr char kBeforeSingular[] = "2200000000000";
+constexpr char kBeforePlural[] = "2600000000000";
+
+// Feature 7 of an adjective entry that is itself a superlative ("best").
+constexpr char kSuperlativeEntry = '2';
+
+bool PlainAdjective(const ChainWords& w, int r) { return w.PlainAdjective(r) && !(w.Flags(r) & WF_READING); }
+
+bool Superlative(ChainWords& w, int a) {
+    return PlainAdjective(w, a) && ((w.W(a).flags4 & WF4_SUPERLATIVE) || w.Feat(a, 7) == kSuperlativeEntry);
+}
+
+// The text a superlative is written with: its comparative form, or the
+// entry's own form.
+std::string_view SuperlativeText(ChainWords& w, int a) {
+    const WordRecord& x = w.W(a);
+    if (x.flags2 & WF2_COMPARATIVE) {
+        const std::string_view form = ComparativeForm(x.currentText);
+        if (!form.empty()) return form;
+    }
+    if (w.Feat(a, 7) != kSuperlativeEntry || x.currentText == nullptr) return {};
+    return {x.currentText, strnlen(x.currentText, x.formLength)};
+}
+
+void WriteWith(WordRecord& x, std::string_view text) {
+    x.currentText = text.data();
+    x.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
+}
+
+// "more" (or "the most") before an adjective that carries its comparative
+// form: the adjective takes that form (أطول, أكثر حذرا) and the word goes.
+void MoreAndMost(ChainWords& w) {
+    int r = w.First();
+    for (int guard = 0; w.IsWord(r) && guard < kWordRecordCount; ++guard) {
+        const int next = w.Next(r);
+        const bool most = w.TextIs(r, "most") && w.CodeIs(w.PrevWord(r), "68");
+        const int a = w.NextWord(r);
+        if ((most || w.TextIs(r, "more")) && PlainAdjective(w, a) && !(w.Flags2(a) & WF2_COMPARATIVE) &&
+            !ComparativeForm(w.W(a).currentText).empty()) {
+            w.W(a).flags2 |= WF2_COMPARATIVE;
+            if (most) w.W(a).flags4 |= WF4_SUPERLATIVE;
+            // The adjective writes what it says: the word counts as written.
+            w.W(r).flags4 |= WF4_WRITTEN;
+            w.Unlink(r, r, false);
+        }
+        r = next;
+    }
+}
+
+// "the" + a superlative of one word + a noun: the superlative opens the
+// construct in place of the article (أطول مبنى, أفضل طالبة, أفضل الطلاب). A
+// superlative of several words (أكثر حذرا) stays after its noun, with the article.
+void SuperlativeConstructs(ChainWords& w) {
+    int a = w.First();
+    for (int guard = 0; w.IsWord(a) && guard < kWordRecordCount; ++guard, a = w.Next(a)) {
+        const int the = w.PrevWord(a), n = w.NextWord(a);
+        if (!w.CodeIs(the, "68") || !Superlative(w, a) || !w.Is(n, '1') || (w.Flags(n) & WF_READING)) continue;
+        const std::string_view text = SuperlativeText(w, a);
+        if (text.empty() || text.find(' ') != std::string_view::npos) continue;
+        const bool plural = w.Feat(n, 3) == '3' && !(w.Flags2(n) & WF2_SECOND_FORM);
+        WordRecord& x = w.W(a);
+        x.code = kConstructCode;
+        x.features = plural ? kBeforePlural : kBeforeSingular;
+        WriteWith(x, text);
+        x.grammarRecord = nullptr;
+        x.flags2 &= ~WF2_COMPARATIVE;
+        x.flags4 &= ~WF4_SUPERLATIVE;
+        w.Unlink(the, the, false);
+        // Its alternatives, its other senses, are listed in their comparative too.
+        for (int r = x.alternativesHead, k = 0; r > 0 && IsRecordIndex(r) && k < kWordRecordCount;
+             r = w.W(r).next, ++k) {
+            const std::string_view other = ComparativeForm(w.W(r).currentText);
+            if (!other.empty()) WriteWith(w.W(r), other);
+        }
+    }
+}
+
+}  // namespace
+
+void MarkComparisons(EngineContext& context) {
+    ChainWords w(context);
+    MoreAndMost(w);
+    SuperlativeConstructs(w);
+}
+
+}  // namespace engine
