@@ -181,10 +181,14 @@ bool ProfileText::eraseKey(std::string_view section, std::string_view key) {
     std::size_t last;
     std::size_t header = findSection(section, &last);
     if (header == npos) return false;
-    std::size_t k = findKey(header, last, key);
-    if (k == npos) return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
-    return true;
+    // Every line of the name goes: were only the first to go, a later duplicate
+    // would come first and the deleted key would still read, with an old value.
+    bool erased = false;
+    for (std::size_t k = findKey(header, last, key); k != npos; k = findKey(header, --last, key)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
+        erased = true;
+    }
+    return erased;
 }
 
 bool ProfileText::eraseSection(std::string_view section) {

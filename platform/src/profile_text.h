@@ -17,7 +17,8 @@ class ProfileText {
     std::vector<std::string> sections() const;
 
     void set(std::string_view section, std::string_view key, std::string_view value);
-    // False when there was nothing to delete.
+    // Deletes every line of the key in the section's first occurrence; false
+    // when there was nothing to delete.
     bool eraseKey(std::string_view section, std::string_view key);
     bool eraseSection(std::string_view section);
 

@@ -120,6 +120,8 @@ const Case kCases[] = {
     {"UTF-8 that Windows-1256 cannot hold is refused", "[A]\r\n", Op::WriteUtf8, "A", "x", "\u05D0", 0, "",
      kNotEncodable, nullptr},
     {"delete a key", "[A]\r\nx=1\r\ny=2\r\n", Op::DeleteKey, "a", "X", "", 0, "", kOk, "[A]\r\ny=2\r\n"},
+    {"delete a key written twice deletes both", "[A]\r\nx=1\r\ny=2\r\nX=old\r\n[B]\r\nx=3\r\n", Op::DeleteKey, "A",
+     "x", "", 0, "", kOk, "[A]\r\ny=2\r\n[B]\r\nx=3\r\n"},
     {"delete a missing key changes nothing", "[A]\r\nx=1\r\n", Op::DeleteKey, "A", "q", "", 0, "", kOk,
      nullptr},
     {"delete a section", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", Op::DeleteSection, "a", "", "", 0, "", kOk,
