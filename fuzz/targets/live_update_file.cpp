@@ -1,7 +1,8 @@
 // Drives the shared update file as the editor and the update program read it:
-// the input is the file, written into a private configuration folder; every
-// section and key in it is read through the update file's reader, which must
-// refuse, not cut, a value longer than its buffer.
+// the input is the file, written into a private configuration folder; its
+// first sixteen distinct keys, more than the programs write in one section,
+// are read through the update file's reader, which must refuse, not cut, a
+// value longer than its buffer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // read parses the whole file, so an input costs its size times the keys
     // read; past the first kKeysRead keys a key takes the reader's paths again
     // and only adds time, while each read still parses the rest of the file.
-    constexpr int kKeysRead = 32;
+    constexpr int kKeysRead = 16;
     int read = 0;
     const plat::ProfileSnapshot listed(file);
     std::set<std::string> sections;
