@@ -15,11 +15,7 @@ void PutReplacementInPlace(EngineContext& c, int word) {
     WordRecord* w = c.words;
     const int s = w[word].replacementRecord;
     if (s <= 0 || !IsRecordIndex(s) || s == word) return;
-    const int p = w[word].prev, n = w[word].next;
-    w[s].prev = p;
-    w[s].next = n;
-    if (IsRecordIndex(p)) w[p].next = s;
-    if (IsRecordIndex(n)) w[n].prev = s;
+    ChainPutInPlace(c, word, s);
     w[word].replacementRecord = 0;  // it stands in the chain now
 }
 

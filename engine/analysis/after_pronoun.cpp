@@ -18,14 +18,8 @@ bool FirstWord(const RuleWords& w, int r) { return w.IsHead(w.Prev(r)); }
 
 // Puts V where X stands in the chain; X leaves it.
 void ReplaceInChain(EngineContext& c, int X, int V) {
-    const int p = c.words[V].prev, n = c.words[V].next;
-    if (IsRecordIndex(p)) c.words[p].next = n;
-    if (IsRecordIndex(n)) c.words[n].prev = p;
-    const int xp = c.words[X].prev, xn = c.words[X].next;
-    c.words[V].prev = xp;
-    c.words[V].next = xn;
-    if (IsRecordIndex(xp)) c.words[xp].next = V;
-    if (IsRecordIndex(xn)) c.words[xn].prev = V;
+    ChainUnlinkRun(c, V, V);
+    ChainPutInPlace(c, X, V);
 }
 
 // The group right after the personal pronoun P: the reading it keeps, or 0

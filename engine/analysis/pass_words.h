@@ -8,6 +8,7 @@
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "tokenise/chain.h"
 #include "tokenise/predicates.h"
 
 namespace engine::passwords {
@@ -35,12 +36,7 @@ inline bool IsGroupMember(const EngineContext& c, int r) {
     return Valid(r) && (c.words[r].flags & WF_READING) && c.words[r].readingCount > 1;
 }
 // Unlinks the record from the chain: its neighbours are joined.
-inline void Unlink(EngineContext& c, int r) {
-    if (!Valid(r)) return;
-    const int p = c.words[r].prev, n = c.words[r].next;
-    if (Valid(p)) c.words[p].next = n;
-    if (Valid(n)) c.words[n].prev = p;
-}
+inline void Unlink(EngineContext& c, int r) { ChainUnlinkRun(c, r, r); }
 // The first bytes of the word's English text equal the prefix.
 inline bool SourceStartsWith(const EngineContext& c, int r, const char* prefix) {
     return Valid(r) && c.words[r].sourceText != nullptr &&

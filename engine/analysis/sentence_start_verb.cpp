@@ -173,6 +173,9 @@ int VerbOrPhraseStart(RuleWords& w, int A, int N, int V, int J, int F, int L, in
         return ClosingSteps(w, A, N, V);
     }
     if (cls != '-') return ByFollowingWord(w, A, N, V, J, F, L, nd);
+    // A web address, e-mail address or path right after the word is what a
+    // command acts on ("Visit https://example.org", "Open /opt/app/doc").
+    if (w.Valid(A) && (c.words[A].flags3 & WF3_AS_WRITTEN) && !(w.Flags(A) & WF_NUMBER)) return V;
     const int X = w.Next(A);
     if (w.IsEnd(X)) return nd;
     if (w.Is(X, '2') && w.Member(X)) {

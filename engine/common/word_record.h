@@ -194,5 +194,9 @@ inline constexpr uint32_t WF4_CARRIED = 0x400;
 inline constexpr uint32_t WF4_SUPERLATIVE = 0x800;
 // An adjective that generation writes in its comparative form (أطول).
 inline constexpr uint32_t WF4_COMPARATIVE_FORM = 0x1000;
+// An adjective standing as the predicate of two subjects joined by "and"
+// ("Ali and Omar are tall"): written in the dual, feminine when both are.
+inline constexpr uint32_t WF4_PAIR_PREDICATE = 0x2000;
+inline constexpr uint32_t WF4_PAIR_FEMININE = 0x4000;
 
 }  // namespace engine

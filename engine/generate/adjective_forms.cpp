@@ -182,6 +182,13 @@ void ReadAdjectiveText(EngineContext& c, int a, char sub, char* text, std::size_
     }
 }
 
+// An adjective of this kind and inflection type has a dual form of its own.
+bool TakesDual(const EngineContext& c, int a, char sub, const char* text) {
+    const char type = Feat(c, a, 2);
+    const bool threeDual = type == '3' && (TaFeminine(text) || ColourFeminine(text));
+    return sub != 'F' && (type == '0' || type == '2' || type == '4' || type == '5' || threeDual);
+}
+
 // The agreement from the adjective's head: its noun (refIndex), a pronoun, a
 // class-'5' word before it, or the outer word of a gap; sets the article on
 // the adjective before a definite noun.
@@ -207,10 +214,7 @@ void AgreeWithHead(EngineContext& c, int a, char sub, const char* text, Adjectiv
     }
     if (withHead && h) {
         const char hc = Cls(c, h);
-        const char type = Feat(c, a, 2);
-        const bool threeDual = type == '3' && (TaFeminine(text) || ColourFeminine(text));
-        g.dual = (c.words[h].flags & 0x10) && hc == '1' && sub != 'F' &&
-                 (type == '0' || type == '2' || type == '4' || type == '5' || threeDual);
+        g.dual = (c.words[h].flags & 0x10) && hc == '1' && TakesDual(c, a, sub, text);
         if (hc == '1' && (c.words[h].flags2 & WF2_SECOND_FORM)) {
             // The singular of a listed plural, written feminine or not (معلمة جيدة).
             g.gender = (c.words[h].flags3 & 0x20000) ? '2' : Feat(c, h, 6), g.number = '1';
@@ -219,6 +223,8 @@ void AgreeWithHead(EngineContext& c, int a, char sub, const char* text, Adjectiv
             g.number = Feat(c, h, 3);
             g.kind = Feat(c, h, 4);
             if (g.dual && Feat(c, h, 6) != '0') g.gender = Feat(c, h, 6);
+            if (g.dual && (c.words[h].flags4 & WF4_PAIR_PREDICATE))
+                g.gender = (c.words[h].flags4 & WF4_PAIR_FEMININE) ? '2' : '1';
         } else if (gen::CodeIs(c, h, "54")) {
             w.flags3 |= 0x1000;
             g.gender = g.number = g.kind = '1';
@@ -238,6 +244,12 @@ void AgreeWithHead(EngineContext& c, int a, char sub, const char* text, Adjectiv
             const bool governed = Is(c, before, '2') || Is(c, before, '9') || (Is(c, before, '5') && Sub(c, before) > '4');
             if (!governed) w.flags |= WF_NOUN_GROUP;
         }
+    }
+    // The predicate of two subjects joined by "and" is their dual (هما طويلان).
+    if (w.flags4 & WF4_PAIR_PREDICATE) {
+        g.dual = TakesDual(c, a, sub, text);
+        g.gender = (w.flags4 & WF4_PAIR_FEMININE) ? '2' : '1';
+        g.number = '1';
     }
 }
 

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "generate/agreement.h"
+#include "generate/number_groups.h"
 #include "lexicon/noun_agreement.h"
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
@@ -158,11 +159,93 @@ void AgreementWalk(EngineContext& c, int start) {
     }
 }
 
+// One of the two words a pair subject joins: a singular noun, a name or a
+// singular personal pronoun. Its gender ('1' or '2'), else 0.
+char PairMemberGender(const EngineContext& c, int r) {
+    const char k = Cls(c, r);
+    if (k == '1') {
+        if ((Flags(c, r) & 0x10) || NounNumber(c, r) != '1' || c.words[r].detachedRun > 0) return 0;
+        return NounGender(c, r) == '2' ? '2' : '1';
+    }
+    if (k == 'A' || k == 'B' || k == 'C') return k == 'B' || Sub(c, r) == '2' ? '2' : '1';
+    if (!CodeIs(c, r, "70")) return 0;
+    const uint8_t* g = c.words[r].grammarRecord;
+    if (g == nullptr || ImageRoomFrom(c, g) < 5 || g[4] != '1') return 0;
+    return g[3] == '2' ? '2' : '1';
+}
+
+bool IsArticle(const EngineContext& c, int r) {
+    return Cls(c, r) == '6' && (SourceIs(c, r, "the") || SourceIs(c, r, "a") || SourceIs(c, r, "an"));
+}
+bool IsAnd(const EngineContext& c, int r) { return CodeIs(c, r, "56") && SourceIs(c, r, "and"); }
+
+// The record before r, past an article.
+int BackPastArticle(const EngineContext& c, int r) {
+    const int p = Back(c, r);
+    return IsRealWord(c, p) && IsArticle(c, p) ? Back(c, p) : p;
+}
+
+// The subject that ends at S, before its copula, when it is two words joined
+// by "and" and opens its sentence ("Ali and Omar", "the boy and the girl",
+// "he and she"): '1' for a pair with a masculine word, '2' for two feminine
+// words, else 0. A name pair stands as one name with "and" and the second
+// name hung on it.
+char PairSubjectGender(const EngineContext& c, int S) {
+    char first = 0, second = PairMemberGender(c, S);
+    int start = S;
+    const int run = c.words[S].detachedRun;
+    if (run > 0 && IsRecordIndex(run)) {
+        const int other = c.words[run].next;
+        if (!IsAnd(c, run) || !IsRecordIndex(other) || other == 0) return 0;
+        const int after = c.words[other].next;
+        if (IsRecordIndex(after) && after != 0) return 0;
+        first = second;
+        second = PairMemberGender(c, other);
+    } else {
+        const int A = BackPastArticle(c, S);
+        if (!IsRealWord(c, A) || !IsAnd(c, A)) return 0;
+        start = Back(c, A);
+        first = IsRealWord(c, start) ? PairMemberGender(c, start) : 0;
+    }
+    if (!first || !second || IsRealWord(c, BackPastArticle(c, start))) return 0;
+    return first == '2' && second == '2' ? '2' : '1';
+}
+
+// After "are" with a pair subject, a plural predicate noun is the dual of its
+// singular (علي وعمر صديقان) and the adjectives of the predicate are duals too
+// (علي وعمر طويلان), in the gender of the pair, whatever gender the word
+// nearest to them has. After "were" the predicate stays with the plural that
+// كانوا is written in.
+void MarkPairPredicate(EngineContext& c, int C) {
+    if (Cls(c, C) != '9' || !SourceIs(c, C, "are")) return;
+    const int S = Back(c, C);
+    if (!IsRealWord(c, S)) return;
+    const char gender = PairSubjectGender(c, S);
+    if (!gender) return;
+    Walk walk;
+    int P = Next(c, C);
+    while (IsRealWord(c, P) && Cls(c, P) == '4' && walk.Step()) P = Next(c, P);
+    int N = P;
+    while (IsRealWord(c, N) && PlainAdjective(c, N) && walk.Step()) N = Next(c, N);
+    const auto mark = [&](int x) {
+        c.words[x].flags4 |= WF4_PAIR_PREDICATE;
+        if (gender == '2') c.words[x].flags4 |= WF4_PAIR_FEMININE;
+    };
+    if (IsRealWord(c, N) && Cls(c, N) == '1') {
+        // The adjectives take the noun's dual as their head's.
+        if (TakeDualOfSingular(c, N)) mark(N);
+        return;
+    }
+    if (IsRealWord(c, N) && IsNounLikeWord(c, N)) return;
+    for (int x = P; x != N && walk.Step(); x = Next(c, x)) mark(x);
+}
+
 }  // namespace
 
 void MarkCopulaAgreement(EngineContext& c) {
     Walk walk;
     for (int C = First(c); IsRealWord(c, C) && walk.Step(); C = Next(c, C)) {
+        MarkPairPredicate(c, C);
         if (Cls(c, C) != '9' || !(SourceIs(c, C, "is") || SourceIs(c, C, "are"))) continue;
         const int S = Back(c, C);
         if (!IsRealWord(c, S) || !IsRealWord(c, Next(c, C))) continue;

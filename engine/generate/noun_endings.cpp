@@ -132,6 +132,10 @@ void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
     const std::size_t n = std::min<std::size_t>(BoundedLength(r.currentText, r.formLength), sizeof form - 1);
     if (n) std::memcpy(form, r.currentText, n);
     form[n] = '\0';
+    // The pair a predicate's dual speaks of gives its gender, else the word's own mark.
+    const bool feminine = (r.flags4 & WF4_PAIR_PREDICATE) ? (r.flags4 & WF4_PAIR_FEMININE) != 0
+                                                           : (r.flags3 & 0x20000) != 0;
+    if (feminine) ApplyFeminineRule(c, w, form, sizeof form);
     if (IsFatherOrBrother(c, w) && n > 0 && std::strchr(form, ' ') == nullptr) {
         // The و comes back in place of "father"'s replaceable last byte, after "brother".
         const std::size_t at = EndsWithTanween(form) ? n - 1 : n;
@@ -236,8 +240,9 @@ void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
     const char* comma = translation ? std::strchr(translation, ',') : nullptr;
     if (comma == nullptr && translation != nullptr) {
         // A noun that lists its plural ("معلمون;معلم") and no feminine form: the
-        // feminine is its singular with ة, or with ات for the plural (معلمة, معلمات).
-        if (c.words[w].flags2 & WF2_SECOND_FORM) {
+        // feminine is its singular with ة, or with ات for the plural (معلمة, معلمات);
+        // a dual's form is its singular already (معلمتان).
+        if ((c.words[w].flags2 & WF2_SECOND_FORM) || (c.words[w].flags & 0x10)) {
             out.PutChar(text, static_cast<char>(ar::kTaMarbuta));
             return;
         }

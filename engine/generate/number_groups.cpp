@@ -186,12 +186,9 @@ int CountedNoun(const Scope& s, int G, int L, bool pluralForm) {
         c.words[x].flags3 &= ~0x8000u;
         if (both) c.words[x].flags |= WF_NOUN_GROUP;
         if (!pluralForm) return;
-        const auto singular = [&](int r) {
-            if (HasSingularToTake(c, r) && TakeFormAfterSeparator(c, r)) c.words[r].flags |= 0x10;
-        };
-        singular(x);
+        TakeDualOfSingular(c, x);
         ForEachInRun(c, c.words[x].detachedRun, [&](int r) {
-            if (Cls(c, r) == '1') singular(r);
+            if (Cls(c, r) == '1') TakeDualOfSingular(c, r);
         });
     });
     if (n.counted < 0) {
@@ -332,6 +329,12 @@ bool JoinsTwoNumbers(const EngineContext& c, int before, int conjunction) {
 }
 
 }  // namespace
+
+bool TakeDualOfSingular(EngineContext& c, int noun) {
+    if (!IsRecordIndex(noun) || !HasSingularToTake(c, noun) || !TakeFormAfterSeparator(c, noun)) return false;
+    c.words[noun].flags |= 0x10;
+    return true;
+}
 
 int NumberGroupAt(EngineContext& c, int H, int stop) {
     const Scope s{c, stop};

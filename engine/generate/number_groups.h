@@ -11,6 +11,11 @@ struct EngineContext;
 // Preparation step 3: the number groups of the chain, then its clock times.
 void FormNumberGroups(EngineContext& context);
 
+// A noun whose text lists its plural before ';' and its singular after takes
+// its singular as its form, with the dual's mark (flags 0x10), as a noun
+// counted by "two" does. Returns whether it did.
+bool TakeDualOfSingular(EngineContext& context, int noun);
+
 // Preparation step 16: "out of" before a number word.
 void OutOfBeforeNumber(EngineContext& context);
 

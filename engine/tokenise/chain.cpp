@@ -76,6 +76,16 @@ void ChainUnlinkRun(EngineContext& context, int a, int b) {
     if (Valid(n)) words[n].prev = p;
 }
 
+void ChainPutInPlace(EngineContext& context, int x, int v) {
+    if (!Valid(x) || !Valid(v)) return;
+    WordRecord* words = context.words;
+    const int p = words[x].prev, n = words[x].next;
+    words[v].prev = p;
+    words[v].next = n;
+    if (Valid(p)) words[p].next = v;
+    if (Valid(n)) words[n].prev = v;
+}
+
 void ChainLinkRunAfter(EngineContext& context, int a, int b, int p) {
     if (!Valid(a) || !Valid(b) || !Valid(p)) return;
     WordRecord* words = context.words;

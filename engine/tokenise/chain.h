@@ -28,6 +28,10 @@ void ChainDetachRun(EngineContext& context, int a, int b);
 // are linked to each other; a's and b's own links stay as they were.
 void ChainUnlinkRun(EngineContext& context, int a, int b);
 
+// Links record v where x stands: v takes x's neighbours, and x's own links
+// stay as they were (x is out of the chain).
+void ChainPutInPlace(EngineContext& context, int x, int v);
+
 // Links the stretch a..b between p and p's next.
 void ChainLinkRunAfter(EngineContext& context, int a, int b, int p);
 

@@ -9,6 +9,7 @@
 #include "common/string_helpers.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
+#include "tokenise/record_fill.h"
 #include "common/word_record.h"
 
 namespace engine {
@@ -293,10 +294,10 @@ int MakeSymbolToken(EngineContext& context, char* s, int* length, int record, in
     }
     if (IsDigitChar(first) && s[n] == '-') w.flags |= WF_HYPHEN_FIRST;
 
-    w.next = record + 1;
-    WordRecord& end = context.words[record + 1];
-    end.prev = record;
-    end.next = -1;
+    // The record after the token is the new end record, cleared: a word read
+    // into it next must not take a gap text of an earlier paragraph, which
+    // points into that call's output.
+    LinkEndRecord(context, record, record + 1);
     return record + 1;
 }
 

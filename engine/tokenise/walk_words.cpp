@@ -155,6 +155,9 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
         const int headLength = static_cast<int>(std::strlen(e.headword));
         if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
             // Passed over: the capitals' own entry comes before it.
+        } else if (comparative_ && i + 1 < count && !TakesComparative(e.code, e.translation)) {
+            // Passed over: a word found through its comparative base is its
+            // adjective ("nearest" is not the preposition "near").
         } else if (ClassOfCode(e.code) == '9' && headLength > userLength_ && gapKind_ == 0) {
             Step step = Step::Next;
             if (TryMultiWordEntry(candidate, e, &step)) return step;

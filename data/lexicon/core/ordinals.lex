@@ -22,6 +22,14 @@ on Thursday	r.1	يوم الخميس
 on Friday	r.1	يوم الجمعة
 on Saturday	r.1	يوم السبت
 on Sunday	r.1	يوم الأحد
+# "on" before a day in the plural is every such day (أيام الجمعة).
+on Mondays	r.1	أيام الاثنين
+on Tuesdays	r.1	أيام الثلاثاء
+on Wednesdays	r.1	أيام الأربعاء
+on Thursdays	r.1	أيام الخميس
+on Fridays	r.1	أيام الجمعة
+on Saturdays	r.1	أيام السبت
+on Sundays	r.1	أيام الأحد
 # Seasons and parts of the day after a preposition take the article in
 # Arabic (في الشتاء); a few are adverbs of their own (ليلا, ظهرا).
 in winter	r.1	في الشتاء

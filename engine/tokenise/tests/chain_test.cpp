@@ -123,6 +123,16 @@ TEST_F(ChainTest, SwapsRelinkWords) {
     EXPECT_EQ(Order(), (std::vector<int>{0, 3, 4, 1, 2, 5, end}));
 }
 
+TEST_F(ChainTest, UnlinkAndPutInPlaceMoveAWordIntoAnotherWordsPlace) {
+    const int end = Build({"1000", "2000", "3000", "4000"});
+    ChainUnlinkRun(*ctx, 4, 4);
+    EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, end}));
+    ChainPutInPlace(*ctx, 2, 4);  // word 4 stands where word 2 stood
+    EXPECT_EQ(Order(), (std::vector<int>{0, 1, 4, 3, end}));
+    ChainPutInPlace(*ctx, 1, 1);  // a word in its own place changes nothing
+    EXPECT_EQ(Order(), (std::vector<int>{0, 1, 4, 3, end}));
+}
+
 TEST_F(ChainTest, SwapWordRecordsExchangesContentsAndRepointsRefIndex) {
     const int end = Build({"1000", "3000", "2000", "3000", "3000"});
     W(4).refIndex = 1;
@@ -311,6 +321,9 @@ TEST_F(ChainTest, IndexesOutsideTheRecordsAreRefused) {
         ChainDetachRun(*ctx, 1, bad);
         ChainSwapAdjacent(*ctx, bad, 1);
         ChainSwapRuns(*ctx, 1, 1, bad, 2);
+        ChainUnlinkRun(*ctx, bad, 1);
+        ChainPutInPlace(*ctx, 1, bad);
+        ChainPutInPlace(*ctx, bad, 1);
         SwapWordRecords(*ctx, 1, bad);
         EXPECT_EQ(ChainInsertEntry(*ctx, bad, "x", nullptr, 1, 0), 0);
         EXPECT_EQ(FirstReadingOf(*ctx, bad), 0);

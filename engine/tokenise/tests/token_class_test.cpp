@@ -89,6 +89,27 @@ TEST_F(TokenClassTest, NoTokenIsWrittenAtOrPastTheChainLimit) {
     EXPECT_EQ(MakeSymbolToken(c, text.data(), &length, 399, 0, 0), 400);  // the last word's end record
 }
 
+TEST_F(TokenClassTest, TheEndRecordAfterATokenHoldsNothingOfAnEarlierParagraph) {
+    // What an earlier paragraph left in the record: a gap's Arabic that lay in
+    // that call's output buffer, which the caller may have freed since.
+    static const char stale[] = "old gap";
+    WordRecord& next = c.words[2];
+    next.gapText = stale;
+    next.gapFlag = 1;
+    next.sourceText = stale;
+    next.alternativesHead = 7;
+    std::string text = "+";
+    int length = 1;
+    EXPECT_EQ(MakeSymbolToken(c, text.data(), &length, 1, 0, 0), 2);
+    EXPECT_EQ(next.gapText, nullptr);
+    EXPECT_EQ(next.gapFlag, 0);
+    EXPECT_EQ(next.sourceText, nullptr);
+    EXPECT_EQ(next.alternativesHead, 0);
+    EXPECT_EQ(next.code, c.defaultCode);
+    EXPECT_EQ(next.prev, 1);
+    EXPECT_EQ(next.next, -1);
+}
+
 TEST_F(TokenClassTest, LongSpansAreCutToOneByteOfLength) {
     std::string digits(300, '7');
     int length = 300;
