@@ -75,7 +75,8 @@ ProfileStatus WriteProfileInt(const std::string& file, std::string_view section,
                               long long value);
 ProfileStatus WriteProfileDouble(const std::string& file, std::string_view section, std::string_view key,
                                  double value);
-// Ok also when there was nothing to delete.
+// Deletes every line of the key in the section, so that no duplicate further
+// down reads as the key afterwards; Ok also when there was nothing to delete.
 ProfileStatus DeleteProfileKey(const std::string& file, std::string_view section, std::string_view key);
 ProfileStatus DeleteProfileSection(const std::string& file, std::string_view section);
 
