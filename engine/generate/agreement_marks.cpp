@@ -177,7 +177,6 @@ char PairMemberGender(const EngineContext& c, int r) {
 bool IsArticle(const EngineContext& c, int r) {
     return Cls(c, r) == '6' && (SourceIs(c, r, "the") || SourceIs(c, r, "a") || SourceIs(c, r, "an"));
 }
-bool IsAnd(const EngineContext& c, int r) { return CodeIs(c, r, "56") && SourceIs(c, r, "and"); }
 
 // The record before r, past an article.
 int BackPastArticle(const EngineContext& c, int r) {

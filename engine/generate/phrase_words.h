@@ -28,6 +28,8 @@ inline std::uint32_t Flags2(const EngineContext& c, int r) { return IsRecordInde
 inline bool SourceIs(const EngineContext& c, int r, const char* text) {
     return IsRecordIndex(r) && c.words[r].sourceText && std::strcmp(c.words[r].sourceText, text) == 0;
 }
+// The word "and" (class '5').
+inline bool IsAnd(const EngineContext& c, int r) { return Cls(c, r) == '5' && SourceIs(c, r, "and"); }
 // An adjective of a sub-class other than 'F'.
 inline bool PlainAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && !CodeIs(c, r, "3F"); }
 

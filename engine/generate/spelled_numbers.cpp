@@ -71,7 +71,6 @@ Cardinal CardinalOf(const EngineContext& c, int r) {
     return {};
 }
 
-bool IsAnd(const EngineContext& c, int r) { return Cls(c, r) == '5' && SourceIs(c, r, "and"); }
 
 // The end of the part below a thousand that starts at i:
 // [hundreds] [tens [unit] | teen | ten | unit], or a digit token; i itself
