@@ -414,10 +414,10 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         ComposeForm(loop, code, second);
     }
     const bool negatesVerb = NegatedCopulaBeforeVerb(loop);
-    // "because I am", "because we were": the pronoun the entry holds is لأن's
-    // suffix, and a form that is only that pronoun (أنا) is not written again.
+    // "because I am", "although we were": the pronoun the entry holds is the
+    // conjunction's suffix, and a form that is only that pronoun (أنا) is not written again.
     const bool subjectEntry = strncasecmp(source, "i am", 4) == 0 || std::strncmp(source, "we ", 3) == 0;
-    if (subjectEntry && AfterBecause(c, W) && WriteSubjectSuffixAfterBecause(loop, source)) {
+    if (subjectEntry && AfterSuffixConjunction(c, W) && WriteSubjectSuffix(loop, source)) {
         if (strcasecmp(source, "i am") == 0)
             loop.form[0] = '\0';
         else

@@ -29,7 +29,7 @@ namespace engine {
 bool EndsInLetterPreposition(const char* end, const char* start) {
     if (start == nullptr || end - start < 3 || end[-2] != ' ') return false;
     const unsigned char last = static_cast<unsigned char>(end[-1]);
-    return last == ar::kBa || last == ar::kKaf;
+    return last == ar::kBa || last == ar::kKaf || last == ar::kLam;
 }
 
 bool EndsInPrepositionWord(const char* end, const char* start) {
@@ -344,9 +344,9 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             const bool wawLam = lam && e - 1 > start && Byte(e - 2) == ar::kWaw && (e - 2 == start || e[-3] == ' ');
             if (lone || wawLam) skip = Byte(form + 2) == ar::kLam ? 2 : 1;
         }
-        // A pronoun and its copula after "because" is لأن's suffix (لأنهم هنا).
-        const bool suffixed = Sub(c, W) == '0' && AfterBecause(c, W) &&
-                              WriteSubjectSuffixAfterBecause(*this, gen::Source(c, W));
+        // A pronoun and its copula after a conjunction in أنّ is its suffix (لأنهم هنا).
+        const bool suffixed = Sub(c, W) == '0' && AfterSuffixConjunction(c, W) &&
+                              WriteSubjectSuffix(*this, gen::Source(c, W));
         if (!suffixed) AppendWordText(c, out, pos, form + skip, length - skip, W);
         c.nounCase = WordKindCode(c, W) == '6' && joinMode == '1' ? '3' : 0;
         if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')

@@ -14,8 +14,8 @@ namespace engine {
 struct EngineContext;
 
 // The text written from start to end ends in a blank and a one-letter
-// preposition (ب or ك) of a verb's or adjective's Arabic ("فخور ب"), which
-// the word after it joins.
+// preposition (ب, ك or ل) of a verb's or adjective's Arabic ("فخور ب", "تقدم ل"),
+// which the word after it joins (ل with the article's ل: تقدم للوظيفة).
 bool EndsInLetterPreposition(const char* end, const char* start);
 // The same, or a preposition of its own word (عن, من, في, على, مع, إلى).
 bool EndsInPrepositionWord(const char* end, const char* start);

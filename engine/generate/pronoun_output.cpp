@@ -76,12 +76,16 @@ const char* SubjectSuffix(const char* english) {
 
 }  // namespace
 
-bool AfterBecause(const EngineContext& c, int W) {
+bool AfterSuffixConjunction(const EngineContext& c, int W) {
     const int before = gen::PrevWord(c, W);
-    return before > 0 && Cls(c, before) == '8' && strcasecmp(gen::Source(c, before), "because") == 0;
+    if (before <= 0 || Cls(c, before) != '8') return false;
+    const char* text = c.words[before].currentText;
+    const std::size_t n = text ? std::strlen(text) : 0;
+    return n >= 3 && Byte(text + n - 3) == ar::kAlefHamza && Byte(text + n - 2) == ar::kNun &&
+           Byte(text + n - 1) == ar::kShadda;
 }
 
-bool WriteSubjectSuffixAfterBecause(OutputLoop& loop, const char* english) {
+bool WriteSubjectSuffix(OutputLoop& loop, const char* english) {
     char first[8] = {};
     std::size_t n = 0;
     while (english[n] && english[n] != ' ' && n + 1 < sizeof first) {
@@ -478,8 +482,8 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             loop.out.Put(loop.pos, suffix);
         }
         loop.joinMode = '2';
-    } else if (AfterBecause(c, W) && SubjectSuffix(gen::Source(c, W)) != nullptr) {
-        if (!WriteSubjectSuffixAfterBecause(loop, gen::Source(c, W))) {
+    } else if (AfterSuffixConjunction(c, W) && SubjectSuffix(gen::Source(c, W)) != nullptr) {
+        if (!WriteSubjectSuffix(loop, gen::Source(c, W))) {
             stopped = true;
             return entry;
         }

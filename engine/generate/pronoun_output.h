@@ -9,11 +9,12 @@ struct EngineContext;
 // Writes the pronoun at the loop's word, with the word it governs when they
 // are written as one; false when the output bound stopped it.
 bool WritePronounBranch(OutputLoop& loop);
-// لأن takes its clause's subject pronoun as a suffix (لأنه كان متعبا, لأنهم هنا),
-// as أنّ does: true when the word before W is "because".
-bool AfterBecause(const EngineContext& context, int W);
+// A conjunction whose Arabic ends in أنّ (لأنّ, مع أنّ, بما أنّ) takes its clause's
+// subject pronoun as a suffix (لأنه كان متعبا, مع أنهم هنا), as the أنّ of "that"
+// does: true when the word before W is one.
+bool AfterSuffixConjunction(const EngineContext& context, int W);
 // Writes the suffix of the subject pronoun that opens english ("he", "they
 // are", "we were") onto the word before; false when there is none or no room.
-bool WriteSubjectSuffixAfterBecause(OutputLoop& loop, const char* english);
+bool WriteSubjectSuffix(OutputLoop& loop, const char* english);
 
 }  // namespace engine

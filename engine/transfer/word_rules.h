@@ -19,6 +19,8 @@ void ChooseClass8FSense(EngineContext& context, int b);
 void SuchThatConstruction(EngineContext& context, int b);
 bool ChoosePrepositionAsConjunction(EngineContext& context, int b);
 void EntireRule(EngineContext& context, int b, int h, int f);
+// An "-ing" word that reads first as a preposition ("following", "including")
+// takes that reading where it stands as one (after a clause, a comma, a noun).
 void FollowingRule(EngineContext& context, int b, int h, int f);
 void ChooseClass6Sense(EngineContext& context, int b, int f);
 bool NeedsRelativePronoun(EngineContext& context, int b, int h);

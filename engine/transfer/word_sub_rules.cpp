@@ -1,6 +1,7 @@
 // The sub-rules that the word rule pass calls for the visited word.
 #include <cstring>
 
+#include "lexicon/lookup.h"
 #include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
 #include "transfer/word_rules.h"
@@ -232,11 +233,34 @@ bool FollowingAfterClause(ChainWords& w, int h, int f) {
     return false;
 }
 
+// An "-ing" word whose headword reads first as a preposition ("following",
+// "including", "regarding"): its text, NUL-ended, in word; false for any other.
+bool PrepositionIngWord(ChainWords& w, int b, char (&word)[32]) {
+    const std::string_view t = w.Text(b);
+    if (w.Is(b, '5') || t.size() < 5 || t.size() >= sizeof word || t.substr(t.size() - 3) != "ing") return false;
+    std::memcpy(word, t.data(), t.size());
+    word[t.size()] = '\0';
+    char result[1000];
+    const char* entry = nullptr;
+    if (LookUpOneWord(w.c.mainImageBlock, word, result, sizeof result, 1, &entry, &w.c) != 0 || entry == nullptr)
+        return false;
+    EntryTexts texts;
+    return ReadEntry(w.c, entry, texts) && texts.code != nullptr && texts.code[0] == '5';
+}
+
 }  // namespace
 
 void FollowingRule(EngineContext& c, int b, int h, int f) {
     ChainWords w(c);
-    if (!w.TextIs(b, "following")) return;
+    char word[32];
+    if (!PrepositionIngWord(w, b, word)) return;
+    // After a noun or a comma and before a noun phrase it opens a phrase of its
+    // own ("a question regarding the price", "50 dollars, including tax");
+    // "following" there is as often the verb ("the car following us"), and
+    // keeps the walk below.
+    const bool afterNoun = h && f && !w.TextIs(b, "following") && (w.Is(h, '1') || w.CommaToken(h)) &&
+                           (w.NounLike(f) || w.Is(f, '6') || w.Is(f, 'E') || w.OwnerPronoun(f));
+    if (afterNoun && BecomeInserted(w, b, word)) return;
     if (h) {
         const bool goOn = (w.Is(h, '2') && w.Feat(h, 5) == '2') ||
                           (w.PlainAdjective(h) && (w.PrevIs(h, '9') || w.PrevIs(h, '2'))) ||
@@ -258,9 +282,10 @@ void FollowingRule(EngineContext& c, int b, int h, int f) {
                 ((w.OneChar(f, '\'') || w.OneChar(f, '"')) && w.Is(h, '6') && w.Inserted(h)) ||
                 (w.Is(h, '1') && w.Is(f, '8') && (w.Sub(f) == '1' || w.Sub(f) == '2'));
     }
-    if (after && BecomeInserted(w, b, "after")) return;
+    if (after && BecomeInserted(w, b, word)) return;
     const int n = w.NextWord(b);
-    if (w.IsFirst(b) && w.Is(n, '9') && w.Feat(n, 4) == '1') BecomeInserted(w, b, "hereunder");
+    if (w.IsFirst(b) && w.Is(n, '9') && w.Feat(n, 4) == '1' && w.TextIs(b, "following"))
+        BecomeInserted(w, b, "hereunder");
 }
 
 void ChooseClass6Sense(EngineContext& c, int b, int f) {

@@ -84,8 +84,6 @@ everything	A.1	كل شيء
 something	A.1	شيء ما
 anybody	A.1	أي شخص
 others	pro.2	الآخرون	person=3	gi=24
-itself	pro.2	نفسه	person=3	agree=0	gi=16
-themselves	pro.2	أنفسهم	person=3	gi=24
 # Possessives standing alone ("the book is mine"): never attached, so on a subject record.
 mine	pro.2	لي	person=1	gi=16
 yours	pro.2	لك	person=2	gi=16
@@ -158,7 +156,7 @@ if	c8.1	إذا
 # The unreal condition ("If I were rich, I would travel." لو كنت غنيا لسافرت).
 +	c8.1	لو
 whether	c8.1	إذا كان
-because	c8.0	لأن
+because	c8.0	لأنّ
 so	r.1	لذلك	f2=2
 # Auxiliaries and modals: class '9', found once multi-word lookup is built.
 # A '!' and two hex digits name a person record below: "was" and "has" take

@@ -1,0 +1,43 @@
+# Connectives and the reflexive pronouns. A conjunction whose Arabic ends in أنّ
+# (مع أنّ, في حين أنّ) takes the subject pronoun of its clause as a suffix, as
+# لأنّ does (مع أنه كان متعبا); one in أنْ puts its verb in the subjunctive.
+[entries]
+although	c8.0	مع أنّ
+though	c8.0	مع أنّ
+whereas	c8.0	في حين أنّ
+while	c8.0	بينما
+whilst	c8.0	بينما
+unless	c8.0	ما لم
+despite	p.0	على الرغم من
+upon	p.0	على
+towards	p.0	نحو
+toward	p.0	نحو
+per	p.0	لكل
+via	p.0	عبر
+regarding	p.0	بخصوص
+concerning	p.0	بشأن
+including	p.0	بما في ذلك
+excluding	p.0	باستثناء
+within	p.0	ضمن
++	p.0	خلال	f3=3
+throughout	p.0	طوال
+beyond	p.0	خارج
++	p.0	أكثر من	f3=3
+amid	p.0	وسط
+amidst	p.0	وسط
+versus	p.0	مقابل
+unlike	p.0	على عكس
+upon request	r.1	عند الطلب
+upon arrival	r.1	عند الوصول
+upon receipt of	p.0	عند استلام
+once upon a time	r.1	كان يا ما كان
+# The reflexive pronouns: the object or the complement of a preposition that
+# is its own subject (آذت نفسها, يتحدث إلى نفسه), without the article.
+myself	n.1	نفسي	kind=1
+yourself	n.1	نفسك	kind=1
+himself	n.1	نفسه	kind=1
+herself	n.1	نفسها	kind=1
+ourselves	n.1	أنفسنا	kind=1
+yourselves	n.1	أنفسكم	kind=1
+itself	n.1	نفسه	kind=1
+themselves	n.1	أنفسهم	kind=1
