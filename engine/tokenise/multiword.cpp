@@ -533,7 +533,7 @@ bool AsksWithHal(const char* translation) {
 
 // The sentence opens with an asking word before record r: a class-'D' word
 // ("which", "whose"), an asking adverb ("when", "where": sub-class '2') or an
-// asking phrase of "how" ("how many").
+// asking phrase of "how", "what" or "which" ("how many", "what kind of", "which of").
 bool AskingWordOpensBefore(const EngineContext& c, int r) {
     int first = r;
     for (int k = 0; k < kWordRecordCount; ++k) {
@@ -545,7 +545,9 @@ bool AskingWordOpensBefore(const EngineContext& c, int r) {
     const WordRecord& w = c.words[first];
     const char cls = ClassOf(w.code);
     return cls == 'D' || (cls == '4' && SubOf(w.code) == '2') ||
-           (w.sourceText != nullptr && cls != '-' && EqualFolded(w.sourceText, "how ", 4));
+           (w.sourceText != nullptr && cls != '-' &&
+            (EqualFolded(w.sourceText, "how ", 4) || EqualFolded(w.sourceText, "what ", 5) ||
+             EqualFolded(w.sourceText, "which ", 6)));
 }
 
 }  // namespace

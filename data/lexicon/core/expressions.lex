@@ -117,6 +117,10 @@ out of reach of	p.0	بعيدا عن متناول
 within reach of	p.0	في متناول
 within walking distance of	p.0	على مسافة قريبة سيرا على الأقدام من
 within walking distance	r.1	على مسافة قريبة سيرا على الأقدام
+# Words whose Arabic is also a preposition's here (خارج, ضمن): the bulk part
+# leaves such readings out, so they stand in the core.
+out	j.1	خارج
+embed	v.1	ضمن	conj=II	vn=تضمين	ap=مضمن	forms=embedded,embedded,embedding
 # Conjunctions: each opens its clause.
 as soon as	c8.0	بمجرد أن
 as long as	c8.0	طالما
@@ -127,7 +131,6 @@ even though	c8.0	على الرغم من أنّ
 as if	c8.0	كما لو أنّ
 as though	c8.0	كما لو أنّ
 now that	c8.0	بما أنّ
-given that	c8.0	بما أنّ
 provided that	c8.0	شريطة أن
 providing that	c8.0	شريطة أن
 except that	c8.0	إلا أنّ
@@ -154,7 +157,6 @@ as far as i know	r.1	على حد علمي
 as far as possible	r.1	قدر الإمكان
 if necessary	r.1	إذا لزم الأمر
 if possible	r.1	إن أمكن
-if any	r.1	إن وجد
 if so	r.1	إذا كان الأمر كذلك
 for more information	r.1	لمزيد من المعلومات
 for further information	r.1	لمزيد من المعلومات
@@ -163,6 +165,12 @@ in the meantime	r.1	في هذه الأثناء
 from now on	r.1	من الآن فصاعدا
 right now	r.1	الآن
 at the moment	r.1	في الوقت الحالي
+at all times	r.1	في جميع الأوقات
+at all costs	r.1	بأي ثمن
+at all levels	r.1	على جميع المستويات
+in full force	j.1	ساريات المفعول بالكامل,سارية المفعول بالكامل,ساري المفعول بالكامل,سارو المفعول بالكامل	type=three
+as required by	p.0	كما يقتضي
+and then	c8.0	ثم
 at the latest	r.1	على أقصى تقدير
 in a while	r.1	بعد قليل
 after a while	r.1	بعد فترة
@@ -206,7 +214,6 @@ by themselves	r.1	بمفردهم
 # The multi-word adverbs of WordNet that its tagged texts use.
 at all	r.1	على الإطلاق
 a little	r.1	قليلا
-and then	r.1	ثم
 for example	r.1	على سبيل المثال
 in fact	r.1	في الواقع
 in addition	r.1	بالإضافة إلى ذلك
@@ -471,7 +478,6 @@ high and low	r.1	في كل مكان
 high up	r.1	في الأعلى
 in a similar way	r.1	بطريقة مماثلة
 in absentia	r.1	غيابيا
-in all	r.1	إجمالا
 in all likelihood	r.1	على الأرجح
 in brief	r.1	باختصار
 in chorus	r.1	بصوت واحد
@@ -560,7 +566,6 @@ other than	p.0	غير
 such that	c8.0	بحيث
 per capita	r.1	للفرد
 at hand	j.1	في متناول اليد	type=invariable
-depending on	p.0	حسب
 known as	j.F	معروفات باسم,معروفة باسم,معروف باسم,معروفون باسم	type=three
 equivalent to	j.F	معادلات ل,معادلة ل,معادل ل,معادلون ل	type=three
 free burning	j.1	سريعات الاشتعال,سريعة الاشتعال,سريع الاشتعال,سريعو الاشتعال	type=three

@@ -1,0 +1,18 @@
+# The asking phrases, in the order Arabic asks them: the question word first
+# (كم مرة, أي نوع من, أي من), its noun after it, the verb last. After "how many"
+# the noun is the singular accusative of a number above ten (كم كتابا لديك؟),
+# after "how much" the definite genitive after من (كم من الوقت لدينا؟); a
+# question entry of "do", "does" or "did" after them asks nothing of its own.
+[entries]
+how often	r.2	كم مرة
+how often do *	aux.0	كم مرة *	gap
+how often does *	aux.0	كم مرة *	gap
+how often did *	aux.0	كم مرة *	gap	tense=2
+how often will *	aux.0	كم مرة *	gap	mood=4
+how often can *	aux.0	كم مرة يمكن أن *	gap	mood=2
+what kind of	det.6	أي نوع من	join=2	kind=6
+what sort of	det.6	أي نوع من	join=2	kind=6
+what type of	det.6	أي نوع من	join=2	kind=6
+which of	det.6	أي من	join=2	kind=6
+how much	det.6	كم من	join=2	kind=6
+how many	num.C	كم	fs=2100000000000
