@@ -197,8 +197,31 @@ void ChooseStateSense(EngineContext& c) {
     }
 }
 
+void ChooseGovernedSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '5', 0, true)) continue;
+        int v = w.PrevWord(p);
+        for (int n = 0; n < kWordRecordCount && (w.NounLike(v) || w.Is(v, '3') || w.Is(v, '6') || w.Is(v, '7') ||
+                                                 w.Is(v, 'E'));
+             ++n)
+            v = w.PrevWord(v);
+        // With a person it stays the company (فتح الباب مع أخيه, معه).
+        int x = w.NextWord(p);
+        for (int n = 0; n < kWordRecordCount; ++n) {
+            const int after = w.NextWord(x);
+            const bool possessive = w.OwnerPronoun(x) && (w.NounLike(after) || w.Is(after, '3'));
+            if (!(w.Is(x, '6') || w.Is(x, '3') || possessive)) break;
+            x = after;
+        }
+        const bool person = w.Is(x, '7') || w.IsName(x) || (w.NounLike(x) && w.Feat(x, 4) == '1');
+        if (w.Is(v, '2') && w.Feat(v, 10) == 'B' && !person) w.InstallFeature(p, 3, '5');
+    }
+}
+
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChooseTimeSenses(c);
+    ChooseGovernedSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;

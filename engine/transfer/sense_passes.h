@@ -39,8 +39,13 @@ void ApplyHSenses(EngineContext& context);
 // Step 26: nouns next to a name word take their feature-7 'B' sense.
 void ChooseStateSense(EngineContext& context);
 // Step 27: a preposition before a number takes its feature-3 '3' sense;
-// first, the times of day and the dates take their words (ChooseTimeSenses).
+// first, the times of day and the dates take their words (ChooseTimeSenses),
+// and the prepositions their verbs govern their senses (ChooseGovernedSenses).
 void ChoosePrepositionBeforeNumber(EngineContext& context);
+// A preposition after a verb whose feature 10 is 'B', or after that verb's
+// object, takes its feature-3 '5' sense: the verb governs it ("fill the
+// bottle with water" املأ الزجاجة بالماء, "pay with a card" ادفع ببطاقة).
+void ChooseGovernedSenses(EngineContext& context);
 // Clock times take "الساعة" (the dictionary's "o'clock") before the hour;
 // "past" and "to" in a clock time, and a preposition or copula before a time
 // or a date, take their senses of a time (feature 3 '4').

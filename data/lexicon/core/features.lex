@@ -32,6 +32,9 @@ attr	2	obj	6	0-9
 attr	2	trans	9	0-9
 attr	2	frame	13	0-9
 attr	2	theme	14	0-9 A-Z
+# A verb that governs "with" as ب (fill ... with, pay with, cover ... with): its
+# "with" takes the sense of feature 3 '5' (املأ الزجاجة بالماء).
+attr	2	with	10	b=B 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z

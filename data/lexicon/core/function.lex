@@ -104,6 +104,8 @@ to	p.0	إلى
 to	aux.4	أن	auxkind=2	mood=2
 from	p.0	من
 with	p.0	مع
+# After a verb that governs it (feature 10 'B'), the instrument or the filling: ب.
++	p.0	ب	join=1	f3=5
 # "of" between two nouns is not written (the construct: عاصمة فرنسا); it stays من
 # after a part or a measure (واحد من الأولاد, فنجان من الشاي), and is ل after a noun
 # and its adjective (الباب الكبير للبيت).

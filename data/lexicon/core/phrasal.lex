@@ -117,7 +117,7 @@ head for	v.1	توجه إلى	kind=6	conj=V	vn=توجه	forms=headed for,headed f
 head to	v.1	توجه إلى	kind=6	conj=V	vn=توجه	forms=headed to,headed to,heading to,heads to
 sit still	v.1	جلس ساكنا	conj=a-i	vn=جلوس	forms=sat still,sat still,sitting still,sits still
 stand still	v.1	وقف ساكنا	conj=assimilated-i	vn=وقوف	forms=stood still,stood still,standing still,stands still
-make sure	v.6	تأكد	conj=V	vn=تأكد	forms=made sure,made sure,making sure,makes sure
+make sure	v.1	تأكد من أنّ	conj=V	vn=تأكد	forms=made sure,made sure,making sure,makes sure
 have breakfast	v.1	تناول الفطور	conj=VI	vn=تناول	forms=had breakfast,had breakfast,having breakfast,has breakfast
 have lunch	v.1	تناول الغداء	conj=VI	vn=تناول	forms=had lunch,had lunch,having lunch,has lunch
 have dinner	v.1	تناول العشاء	conj=VI	vn=تناول	forms=had dinner,had dinner,having dinner,has dinner

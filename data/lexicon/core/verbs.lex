@@ -7,7 +7,7 @@
 # Verbs of saying, knowing and thinking have sub-class '6': a clause with "that"
 # may follow them, and that "that" is the conjunction.
 [entries]
-write	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب	forms=wrote,written
+write	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب	forms=wrote,written	with=b
 read	v.1	قرأ	conj=hamza-final-a	vn=قراءة	ap=قارئ	pp=مقروء	forms=read,read
 go	v.1	ذهب	conj=a-a	vn=ذهاب	ap=ذاهب	forms=went,gone,,goes
 come	v.1	جاء	conj=come	vn=مجيء	forms=came,come
@@ -28,7 +28,7 @@ live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش	f3=1
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول	f3=1
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
 +	v.1	عزف على	kind=6	conj=a-i	vn=عزف
-open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح
+open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح	with=b
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
 make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
 +	v.1	ارتكب	conj=VIII	vn=ارتكاب
@@ -109,7 +109,7 @@ prepare	v.1	أعد	conj=IV-doubled	vn=إعداد	ap=معد	pp=معد
 change	v.1	تغير	trans=2	conj=V	vn=تغيير	ap=متغير
 +	v.1	غير	trans=1	conj=II	vn=تغيير	ap=مغير
 present	v.1	قدم	conj=II	vn=تقديم	ap=مقدم
-clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف
+clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف	with=b
 arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب
 sign	v.1	وقع	conj=II	vn=توقيع	ap=موقع
 record	v.1	سجل	conj=II	vn=تسجيل	ap=مسجل	pp=مسجل
@@ -137,22 +137,22 @@ thank	v.1	شكر	conj=a-u	vn=شكر	ap=شاكر	pp=مشكور
 request	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب
 look	v.1	نظر	conj=a-u	vn=نظر	ap=ناظر
 attend	v.1	حضر	conj=a-u	vn=حضور	ap=حاضر
-draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn
+draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn	with=b
 +	v.1	سحب	conj=a-a	vn=سحب
 cook	v.1	طبخ	conj=a-u	vn=طبخ	ap=طباخ	pp=مطبوخ
 publish	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 kill	v.1	قتل	conj=a-u	vn=قتل	ap=قاتل	pp=مقتول
 descend	v.1	نزل	conj=a-i	vn=نزول	ap=نازل
 carry	v.1	حمل	conj=a-i	vn=حمل	ap=حامل	pp=محمول
-wash	v.1	غسل	conj=a-i	vn=غسل	ap=غاسل	pp=مغسول
-hit	v.1	ضرب	conj=a-i	vn=ضرب	ap=ضارب	pp=مضروب	forms=hit,hit,hitting
+wash	v.1	غسل	conj=a-i	vn=غسل	ap=غاسل	pp=مغسول	with=b
+hit	v.1	ضرب	conj=a-i	vn=ضرب	ap=ضارب	pp=مضروب	forms=hit,hit,hitting	with=b
 break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broken
 +	v.1	كسر	trans=1	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور
 +	v.1	خالف	conj=III	vn=مخالفة
 +	v.1	أخلف	conj=IV	vn=إخلاف
 steal	v.1	سرق	conj=a-i	vn=سرقة	ap=سارق	pp=مسروق	forms=stole,stolen
 prevent	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع
-pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid
+pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid	with=b
 succeed	v.1	نجح	conj=a-a	vn=نجاح	ap=ناجح
 allow	v.1	سمح	conj=a-a	vn=سماح	ap=سامح
 plant	v.1	زرع	conj=a-a	vn=زراعة	ap=زارع	pp=مزروع
@@ -161,7 +161,7 @@ book	v.1	حجز	conj=a-i	vn=حجز	ap=حاجز	pp=محجوز
 raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
 +	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
-cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting
+cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting	with=b
 +	v.1	خفض	conj=II	vn=تخفيض
 keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept,kept
 +	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ
@@ -207,7 +207,7 @@ cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
 +	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4
 +	v.1	شحن	conj=a-a	vn=شحن	ap=شاحن	pp=مشحون
-cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول
+cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول	with=b
 control	v.1	تحكم	conj=V	vn=تحكم	ap=متحكم	forms=controlled,controlled,controlling
 list	v.1	أدرج	conj=IV	vn=إدراج	ap=مدرج	pp=مدرج
 access	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل

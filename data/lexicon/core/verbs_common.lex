@@ -29,11 +29,11 @@ burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محرو�
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
 profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
-touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس
+touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس	with=b
 print	v.1	طبع	conj=a-a	vn=طباعة	ap=طابع	pp=مطبوع
 examine	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 check	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
-wipe	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح
+wipe	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح	with=b
 withdraw	v.1	سحب	conj=a-a	vn=سحب	ap=ساحب	pp=مسحوب	forms=withdrew,withdrawn
 search	v.1	بحث	conj=a-a	vn=بحث	ap=باحث
 remove	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل	pp=مزال
@@ -49,7 +49,7 @@ harvest	v.1	حصد	conj=a-u	vn=حصاد	ap=حاصد	pp=محصود
 worship	v.1	عبد	conj=a-u	vn=عبادة	ap=عابد	pp=معبود	forms=worshipped,worshipped,worshipping
 explain	v.6	شرح	conj=a-a	vn=شرح	ap=شارح	pp=مشروح
 dig	v.1	حفر	conj=a-i	vn=حفر	ap=حافر	pp=محفور	forms=dug,dug,digging
-tie	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=tied,tied,tying
+tie	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=tied,tied,tying	with=b
 link	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
 bind	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=bound,bound
 knock	v.1	طرق	conj=a-u	vn=طرق	ap=طارق
@@ -60,12 +60,12 @@ disclose	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
 overcome	v.1	تغلب	conj=V	vn=تغلب	ap=متغلب	forms=overcame,overcome
 endure	v.1	صبر	conj=a-i	vn=صبر	ap=صابر
 grieve	v.1	حزن	conj=i-a	vn=حزن	ap=حزين
-protect	v.1	حمى	conj=defective-i	vn=حماية	ap=حام	pp=محمي
+protect	v.1	حمى	conj=defective-i	vn=حماية	ap=حام	pp=محمي	with=b
 defend	v.1	دافع	conj=III	vn=دفاع	ap=مدافع
 order	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب	obj=2
 +	v.1	أمر	conj=hamza-u	vn=أمر	ap=آمر	pp=مأمور	obj=4
 command	v.1	أمر	conj=hamza-u	vn=أمر	ap=آمر	pp=مأمور
-fill	v.1	ملأ	conj=hamza-final-a	vn=ملء	ap=مالئ	pp=مملوء
+fill	v.1	ملأ	conj=hamza-final-a	vn=ملء	ap=مالئ	pp=مملوء	with=b
 knit	v.1	حاك	conj=hollow-u	vn=حياكة	ap=حائك	forms=knitted,knitted,knitting
 rise	v.1	ارتفع	conj=VIII	vn=ارتفاع	ap=مرتفع	forms=rose,risen
 +	v.1	أشرق	conj=IV	vn=إشراق
@@ -86,7 +86,7 @@ turn	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
 +	v.1	قلب	conj=a-i	vn=قلب
 betray	v.1	خان	conj=hollow-u	vn=خيانة	ap=خائن
 increase	v.1	زاد	conj=hollow-i	vn=زيادة	ap=زائد
-measure	v.1	قاس	conj=hollow-i	vn=قياس	ap=قائس
+measure	v.1	قاس	conj=hollow-i	vn=قياس	ap=قائس	with=b
 hunt	v.1	صاد	conj=hollow-i	vn=صيد	ap=صائد
 flow	v.1	سال	conj=hollow-i	vn=سيلان	ap=سائل
 lean	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
@@ -132,7 +132,7 @@ weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون
 describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
 donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 # The second form.
-equip	v.1	جهز	conj=II	vn=تجهيز	ap=مجهز	pp=مجهز	forms=equipped,equipped,equipping
+equip	v.1	جهز	conj=II	vn=تجهيز	ap=مجهز	pp=مجهز	forms=equipped,equipped,equipping	with=b
 organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 improve	v.1	حسن	conj=II	vn=تحسين	ap=محسن	pp=محسن
@@ -186,7 +186,7 @@ contact	v.1	راسل	conj=III	vn=مراسلة	ap=مراسل
 resist	v.1	قاوم	conj=III	vn=مقاومة	ap=مقاوم
 observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
-compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن
+compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
 agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
@@ -232,7 +232,7 @@ insist	v.6	أصر	conj=IV-doubled	vn=إصرار	ap=مصر
 sense	v.1	أحس	conj=IV-doubled	vn=إحساس	ap=محس
 harm	v.1	أضر	conj=IV-doubled	vn=إضرار	ap=مضر
 acknowledge	v.1	أقر	conj=IV-doubled	vn=إقرار	ap=مقر
-supply	v.1	أمد	conj=IV-doubled	vn=إمداد	ap=ممد
+supply	v.1	أمد	conj=IV-doubled	vn=إمداد	ap=ممد	with=b
 # The fifth and sixth forms.
 advance	v.1	تقدم	conj=V	vn=تقدم	ap=متقدم
 graduate	v.1	تخرج	conj=V	vn=تخرج	ap=متخرج
@@ -261,7 +261,7 @@ propose	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
 admit	v.6	اعترف	conj=VIII	vn=اعتراف	ap=معترف	forms=admitted,admitted,admitting
 participate	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 subscribe	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
-spread	v.1	انتشر	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread
+spread	v.1	انتشر	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
 triumph	v.1	انتصر	conj=VIII	vn=انتصار	ap=منتصر
 set off	v.1	انطلق	conj=VIII	vn=انطلاق	ap=منطلق
 explode	v.1	انفجر	conj=VIII	vn=انفجار	ap=منفجر
@@ -284,7 +284,7 @@ expire	v.1	انتهى	conj=VIII-defective	vn=انتهاء	ap=منته
 # The tenth form.
 employ	v.1	استعمل	conj=X	vn=استعمال	ap=مستعمل	pp=مستعمل
 explore	v.1	استكشف	conj=X	vn=استكشاف	ap=مستكشف
-replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبدل
+replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبدل	with=b
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
 conclude	v.1	استنتج	conj=X	vn=استنتاج	ap=مستنتج
 import	v.1	استورد	conj=X	vn=استيراد	ap=مستورد	pp=مستورد
@@ -371,7 +371,7 @@ recognize	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
 recognise	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
 reflect	v.1	عكس	conj=a-i	vn=عكس	ap=عاكس
 seek	v.1	بحث	conj=a-a	vn=بحث	ap=باحث	forms=sought,sought
-treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل
+treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل	with=b
 cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
 vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت
 wonder	v.1	تساءل	conj=VI	vn=تساؤل	ap=متسائل
@@ -389,8 +389,8 @@ bake	v.1	خبز	conj=a-i	vn=خبز	ap=خابز	pp=مخبوز
 sew	v.1	خاط	conj=hollow-i	vn=خياطة	ap=خائط	forms=sewed,sewn
 click	v.1	نقر	conj=a-u	vn=نقر	ap=ناقر
 delete	v.1	حذف	conj=a-i	vn=حذف	ap=حاذف	pp=محذوف
-load	v.1	حمل	conj=II	vn=تحميل	ap=محمل	pp=محمل
-connect	v.1	وصل	conj=II	vn=توصيل	ap=موصل	pp=موصل
+load	v.1	حمل	conj=II	vn=تحميل	ap=محمل	pp=محمل	with=b
+connect	v.1	وصل	conj=II	vn=توصيل	ap=موصل	pp=موصل	with=b
 display	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
 cease	v.1	توقف	conj=V	vn=توقف	ap=متوقف
 comply	v.1	امتثل	conj=VIII	vn=امتثال	ap=ممتثل	forms=complied,complied

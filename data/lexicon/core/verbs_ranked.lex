@@ -123,7 +123,7 @@ average	v.1	بلغ متوسط	conj=a-u	vn=بلوغ
 average	j.1	متوسط
 object	v.1	اعترض على	kind=6	conj=VIII	vn=اعتراض
 march	v.1	سار	conj=hollow-i	vn=سير
-mark	v.1	وسم	conj=assimilated-i	vn=وسم
+mark	v.1	وسم	conj=assimilated-i	vn=وسم	with=b
 notice	v.6	لاحظ	conj=III	vn=ملاحظة
 swing	v.1	تمايل	conj=VI	vn=تمايل	forms=swung,swung
 swing	n.1	أرجوحة	pl=أراجيح	g=f
@@ -153,7 +153,7 @@ train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
 +	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
 sail	v.1	أبحر	conj=IV	vn=إبحار
 address	v.1	خاطب	conj=III	vn=مخاطبة
-press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط
+press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط	with=b
 trade	v.1	تاجر	conj=III	vn=تجارة	ap=تاجر
 kid	v.1	مزح	conj=a-a	vn=مزاح	forms=kidded,kidded,kidding
 tax	v.1	فرض ضريبة على	conj=a-i	vn=فرض
@@ -172,7 +172,7 @@ shift	v.1	حول	conj=II	vn=تحويل
 blow	v.1	نفخ	conj=a-u	vn=نفخ	forms=blew,blown
 stem	v.1	نبع	conj=a-u	vn=نبع	forms=stemmed,stemmed,stemming
 struggle	v.1	كافح	conj=III	vn=كفاح
-beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten
+beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
 beat	n.1	دقة	pl=دقات	g=f
 spot	v.1	لمح	conj=a-a	vn=لمح	forms=spotted,spotted,spotting
 stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
@@ -185,7 +185,7 @@ lower	v.1	خفض	conj=II	vn=تخفيض
 pause	v.1	توقف	conj=V	vn=توقف
 progress	v.1	تقدم	conj=V	vn=تقدم
 aim	v.1	هدف إلى	kind=6	conj=a-i	vn=هدف
-brush	v.1	نظف بالفرشاة	conj=II	vn=تنظيف
+brush	v.1	نظف بالفرشاة	conj=II	vn=تنظيف	with=b
 contrast	v.1	قارن	conj=III	vn=مقارنة
 dress	v.1	لبس	conj=i-a	vn=لبس
 equal	v.1	ساوى	conj=III-defective	vn=مساواة
@@ -193,7 +193,7 @@ match	v.1	طابق	conj=III	vn=مطابقة
 crowd	v.1	احتشد	conj=VIII	vn=احتشاد
 honor	v.1	كرم	conj=II	vn=تكريم
 honour	v.1	كرم	conj=II	vn=تكريم
-paint	v.1	دهن	conj=a-a	vn=دهن
+paint	v.1	دهن	conj=a-a	vn=دهن	with=b
 +	v.1	رسم	conj=a-u	vn=رسم
 project	v.1	توقع	conj=V	vn=توقع
 award	v.1	منح	conj=a-a	vn=منح
@@ -263,14 +263,14 @@ curve	v.1	انحنى	conj=VIII-defective	vn=انحناء
 rage	v.1	احتدم	conj=VIII	vn=احتدام
 scream	v.1	صرخ	conj=a-u	vn=صراخ
 silence	v.1	أسكت	conj=IV	vn=إسكات
-coat	v.1	غطى	conj=II-defective	vn=تغطية
+coat	v.1	غطى	conj=II-defective	vn=تغطية	with=b
 crawl	v.1	زحف	conj=a-a	vn=زحف
 crawl	n.1	زحف	pl=زحف	g=m
-lock	v.1	أقفل	conj=IV	vn=إقفال
+lock	v.1	أقفل	conj=IV	vn=إقفال	with=b
 park	v.1	أوقف	conj=IV	vn=إيقاف
 peer	v.1	حدق	conj=II	vn=تحديق
 peer	n.1	ند	pl=أنداد	g=m	hum=yes
-secure	v.1	أمن	conj=II-hamza	vn=تأمين
+secure	v.1	أمن	conj=II-hamza	vn=تأمين	with=b
 snow	v.1	أثلج	conj=IV	vn=إثلاج
 fashion	v.1	صاغ	conj=hollow-u	vn=صياغة
 gaze	v.1	حدق	conj=II	vn=تحديق
@@ -378,7 +378,7 @@ shear	v.1	جز	conj=doubled-u	vn=جز	forms=sheared,shorn
 shear	n.1	مقص	pl=مقصات	g=m
 signal	v.1	أشار	conj=IV-hollow	vn=إشارة	forms=signaled,signaled,signaling
 staff	v.1	زود بالموظفين	conj=II	vn=تزويد
-stir	v.1	حرك	conj=II	vn=تحريك	forms=stirred,stirred,stirring
+stir	v.1	حرك	conj=II	vn=تحريك	forms=stirred,stirred,stirring	with=b
 stir	n.1	ضجة	pl=ضجات	g=f
 bow	v.1	انحنى	conj=VIII-defective	vn=انحناء
 coach	v.1	درب	conj=II	vn=تدريب
@@ -394,7 +394,7 @@ shade	v.1	ظلل	conj=II	vn=تظليل
 snake	v.1	تلوى	conj=V-defective	vn=تلوي
 snap	v.1	قصف	conj=a-i	vn=قصف	forms=snapped,snapped,snapping
 snap	n.1	طقة	pl=طقات	g=f
-stuff	v.1	حشا	conj=defective-u	vn=حشو
+stuff	v.1	حشا	conj=defective-u	vn=حشو	with=b
 combat	v.1	كافح	conj=III	vn=مكافحة
 label	v.1	وسم	conj=assimilated-i	vn=وسم	forms=labeled,labeled,labeling
 loan	v.1	أقرض	conj=IV	vn=إقراض
