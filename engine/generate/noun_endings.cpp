@@ -150,8 +150,12 @@ void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
     if (!(gen::IsRealWord(c, next) && IsNounLikeWord(c, next))) ending[1] = static_cast<char>(ar::kNun);
     const char kind = WordKindCode(c, w);
     const bool blank = std::strchr(form, ' ') != nullptr;
-    const bool firstOnly = kind == '4' || kind == 'C' || (kind == '1' && blank);
-    const bool every = kind == '3';
+    // A construct of its own ('F': موقف حافلات) takes the dual on its first noun,
+    // which has no nun before the second (موقفا حافلات); a noun and its adjective
+    // ('B': هاتف محمول) take it on both (هاتفان محمولان).
+    const bool construct = kind == 'F' && blank;
+    const bool firstOnly = kind == '4' || kind == 'C' || (kind == '1' && blank) || construct;
+    const bool every = kind == '3' || (kind == 'B' && blank);
     std::size_t out = 0;
     const std::size_t room = size - 1;
     char* p = form;
@@ -160,7 +164,10 @@ void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
         char* space = std::strchr(p, ' ');
         const std::size_t length = space ? static_cast<std::size_t>(space - p) : std::strlen(p);
         const bool ends = every || (firstOnly && first) || (!firstOnly && !every && space == nullptr);
-        if (ends)
+        if (ends && construct && first) {
+            const char constructEnding[2] = {ending[0], '\0'};
+            out += PutEnding(p, length, constructEnding, dest + out, room - out);
+        } else if (ends)
             out += PutEnding(p, length, ending, dest + out, room - out);
         else {
             const std::size_t k = std::min(length, room - out);

@@ -245,9 +245,9 @@ int Conditional(const Scope& s, int G, int L) {
     c.words[L].wordExtra = Feat(c, n.last, 6);
     const int afterN = Next(c, N);
     const int beforeL = Prev(c, L);
+    // A noun after N makes a compound (ثلاثة مفاتيح سيارة): the number stays before it.
+    (void)afterN;
     const bool move = (Flags(c, N) & (WF_REGROUPED | WF_NOUN_GROUP)) || n.adjectiveBefore800 ||
-                      (s.Real(afterN) && CodeIs(c, afterN, "11") && !NounKindRule(c, N, '1') &&
-                       !(Flags(c, afterN) & WF_REGROUPED) && afterN > N) ||
                       (IsRecordIndex(beforeL) && PlainAdjective(c, beforeL));
     if (move) MoveGroup(c, G, n.stop);
     return n.stop;

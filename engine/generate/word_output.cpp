@@ -436,11 +436,16 @@ bool NumberAfterItsNoun(EngineContext& c, int word) {
     const int next = gen::Next(c, word);
     if (gen::IsRealWord(c, next) && Cls(c, next) == 'E' && Sub(c, next) == 'B') return false;
     c.agreement[kAgreeNumber] = '2';
+    // Back over the adjectives and the nouns of a compound after the counted
+    // noun (مفتاحا سيارة): only a noun that took the dual stands for the number;
+    // a plural without a singular form to make it from keeps its number word, or
+    // "two" would be lost.
     int x = prev;
-    for (int guard = 0; gen::IsRealWord(c, x) && Cls(c, x) == '3' && guard < kWordRecordCount; ++guard)
+    for (int guard = 0; gen::IsRealWord(c, x) && x > word && guard < kWordRecordCount; ++guard) {
+        const bool dual = Cls(c, x) == '1' && (c.words[x].flags & 0x10);
+        if (dual || (Cls(c, x) != '3' && Cls(c, x) != '1')) break;
         x = gen::Prev(c, x);
-    // Only a noun that took the dual stands for the number; a plural without a
-    // singular form to make it from keeps its number word, or "two" would be lost.
+    }
     return gen::IsRealWord(c, x) && Cls(c, x) == '1' && x > word && (c.words[x].flags & 0x10);
 }
 
