@@ -424,6 +424,24 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
 
 namespace {
 
+// A noun and its adjective of one entry (kind 'B': هاتف محمول) take the
+// indefinite accusative on both words (هاتفاً محمولاً).
+void AccusativeOfEachWord(EngineContext& c, const OutText& out, char* s, char* written, int word) {
+    char phrase[kWorkBlockSize];
+    CopyText(phrase, sizeof phrase, written);
+    *written = '\0';
+    for (char* p = phrase; *p;) {
+        char* space = std::strchr(p, ' ');
+        if (space) *space = '\0';
+        char* start = out.End(s);
+        if (!out.PutChecked(s, p, std::strlen(p))) return;
+        WriteIndefiniteAccusative(c, out, s, start, word);
+        if (!space) break;
+        out.PutChar(s, ' ');
+        p = space + 1;
+    }
+}
+
 bool LoneLamBefore(const char* textStart, const char* at) {
     if (at <= textStart || Byte(at - 1) != ar::kLam) return false;
     return at - 1 == textStart || at[-2] == ' ';
@@ -660,8 +678,11 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         out.Put(s, sub == 'C' || sub == 'B' ? "\xCF\xDE\xED\xDE\xC9" : "\xCF\xDE\xC7\xC6\xDE");
         out.PutChar(s, ' ');
     }
-    if ((w.flags3 & 0x8000) && !definite && std::strchr(written, ' ') == nullptr && Feat(c, word, 1) != '1')
+    const bool oneWord = std::strchr(written, ' ') == nullptr;
+    if ((w.flags3 & 0x8000) && !definite && oneWord && Feat(c, word, 1) != '1')
         WriteIndefiniteAccusative(c, out, s, written, word);
+    else if ((w.flags3 & 0x8000) && !definite && !oneWord && WordKindCode(c, word) == 'B')
+        AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
     for (char* p = written; *p; ++p)

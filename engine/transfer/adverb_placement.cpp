@@ -34,12 +34,13 @@ namespace {
 
 // The word can open an object group. A plural noun may when the article is not
 // added to it: the predicate of a negated copula (لسنا طلاباً), which names no
-// particular students.
+// particular students. A noun of one word, or a noun and its adjective of one
+// entry (kind 'B': هاتفاً محمولاً).
 bool StartsGroup(EngineContext& c, int x, bool plural) {
     ChainWords w(c);
     if (w.Is(x, '1'))
-        return (PlainNoun(w, x) || plural) && w.Sub(x) != '6' && w.Sub(x) < 'X' && w.Feat(x, 1) == '2' &&
-               !(w.Flags(x) & WF_PREMODIFIER) && w.NoBlank(x);
+        return (PlainNoun(w, x) || plural) && w.Sub(x) != '6' && w.Sub(x) < 'X' &&
+               ((w.Feat(x, 1) == '2' && w.NoBlank(x)) || w.Feat(x, 1) == 'B') && !(w.Flags(x) & WF_PREMODIFIER);
     if (w.Is(x, 'E')) return w.Sub(x) != '7';
     return w.Is(x, '3') && w.Sub(x) != '2' && w.Sub(x) != '3' && w.Sub(x) != 'F' && w.Sub(x) < 'X';
 }
@@ -71,7 +72,7 @@ void MarkVerbObjectGroup(EngineContext& c, int v) {
     int last = g, d = w.Next(g);
     for (int n = 0; w.IsWord(d) && n < kWordRecordCount; d = w.Next(d), ++n) {
         const bool member = (w.CodeIs(d, "3F") || (!noun && PlainNoun(w, d))) &&
-                            w.Feat(d, 1) == '2' && w.NoBlank(d);
+                            ((w.Feat(d, 1) == '2' && w.NoBlank(d)) || (w.Is(d, '1') && w.Feat(d, 1) == 'B'));
         if (!member) break;
         noun = noun || w.Is(d, '1');
         last = d;

@@ -713,3 +713,8 @@ under one's nose	r.1	تحت أنفه
 up in the air	j.1	معلق	type=invariable
 upon one's guard	j.1	متأهب
 writ large	j.1	بصورة أوضح	type=invariable
+# "no longer" before a verb: لم يعد in its subject's person, and the verb after
+# it in the present (لم تعد تعمل هنا); person record 40 (hex 28).
+no longer	aux.8	!28	mood=1	auxkind=2
+[grammar]
+person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

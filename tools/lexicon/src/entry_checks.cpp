@@ -79,10 +79,23 @@ void CheckGapEntries(const std::vector<EntrySource>& entries, Diagnostics& d) {
     }
 }
 
+// An expression (a headword of several words) that ends in the punctuation of
+// a sentence's end is a sentence, not an entry: the sentence cutter ends the
+// text before its mark, so it could only stand for that one sentence.
+void CheckExpressionEnds(const std::vector<EntrySource>& entries, Diagnostics& d) {
+    for (const EntrySource& e : entries) {
+        const std::string& h = e.headword;
+        if (h.find(' ') == std::string::npos || h.empty()) continue;
+        if (std::string(".?!;:").find(h.back()) != std::string::npos)
+            d.Error(e.senses.front().where, "the expression '" + h + "' ends in sentence punctuation");
+    }
+}
+
 }  // namespace
 
 void CheckEntries(const std::vector<EntrySource>& entries, const Source& source, Diagnostics& d) {
     CheckGapEntries(entries, d);
+    CheckExpressionEnds(entries, d);
     // Keyed as the lookup compares headwords: ASCII letters folded.
     std::map<std::string, Readings> byHeadword;
     for (const EntrySource& e : entries) {

@@ -12,7 +12,8 @@
 // entry (attribute gap) holds exactly one '*', after a blank, and no other
 // headword holds one; a longer gap entry that a shorter one's match walks back
 // to (the same words up to the '*', and outside class '9' the same last words)
-// sorts before it.
+// sorts before it. No expression (a headword of several words) ends in the
+// punctuation that ends a sentence.
 #pragma once
 
 #include <vector>

@@ -186,12 +186,19 @@ TEST(Lexc, RefusesBadSources) {
         // "keep * well in mind" sorts after "keep * in mind" but is the longer sibling its match walks back to.
         {"[entries]\nkeep * in mind\tv.1\tx\tgap\nkeep * well in mind\tv.1\tx\tgap\n", "must sort before"},
         {"[entries]\nas * as\taux.1\tx\tgap\nas * so as\taux.1\tx\tgap\n", "must sort before"},
+        // An expression is no sentence: it never ends in a sentence's punctuation.
+        {"[entries]\nthank you for your order.\tr.1\tx\n", "ends in sentence punctuation"},
+        {"[entries]\nhow are you?\tr.1\tx\n", "ends in sentence punctuation"},
+        {"[entries]\nsee you soon!\tr.1\tx\n", "ends in sentence punctuation"},
+        {"[entries]\nas follows:\tr.1\tx\n", "ends in sentence punctuation"},
         // A phrasal entry (feature 12 '1') needs its first word as a verb.
         {"[entries]\ntake place\tv.0\tx\tfs=220041000000100\n", "no verb entry"},
         {"[entries]\ntake\tn.1\ty\ntake place\tv.0\tx\tfs=220041000000100\n", "no verb entry"},
     };
     for (const auto& c : cases) ExpectRefused(c.text, c.error);
     EXPECT_TRUE(CompileText("[entries]\ntake\tv.0\ty\ntake place\tv.0\tx\tfs=220041000000100\n").ok);
+    // A word of its own may end in a full stop (an abbreviation), an expression inside one.
+    EXPECT_TRUE(CompileText("[entries]\netc.\tr.1\tx\nU.S. dollar\tn.1\ty\n").ok);
     EXPECT_FALSE(CompileText("[info]\n" + std::string(5000, 'a') + "\n").ok);
     EXPECT_TRUE(CompileText("[info]\n" + std::string(4999, 'a') + "\n").ok);
     EXPECT_FALSE(CompileText("[mit]\n1\t" + std::string(150, 'a') + "\n").ok);

@@ -1,0 +1,263 @@
+# Noun compounds. A noun that names the material or the kind of the noun after
+# it has an adjective reading, taken before a noun (كوب ورقي, عطلة صيفية, حقيبة
+# جلدية); elsewhere its noun reading stands (الورق رخيص). A compound whose
+# members would take the wrong sense, or whose Arabic is no word-for-word
+# construct, is an entry of its own: a construct (kind=F: the article on its
+# second noun, زر التشغيل), a noun and its adjective (kind=B: both take it, مزود
+# الطاقة is F, القرص الصلب is B), or a text that keeps its own article (kind=1).
+# The list comes from the noun compounds of the licence texts and WordNet's
+# tagged noun compounds, and from the everyday vocabulary of devices, travel,
+# health and the home; the Arabic is written by hand.
+[entries]
+# Materials and kinds.
+paper	j.1	ورقي
+plastic	j.1	بلاستيكي
+glass	j.1	زجاجي
+cotton	j.1	قطني
+leather	j.1	جلدي
+wood	j.1	خشبي
+steel	j.1	فولاذي
+iron	j.1	حديدي
+silver	j.1	فضي
+stone	j.1	حجري
+silk	j.1	حريري
+wool	j.1	صوفي
+rubber	j.1	مطاطي
+concrete	j.1	خرساني
+ceramic	j.1	خزفي
+porcelain	j.1	خزفي
+cardboard	j.1	كرتوني
+crystal	j.1	كريستالي
+marble	j.1	رخامي
+clay	j.1	طيني
+velvet	j.1	مخملي
+linen	j.1	كتاني
+copper	j.1	نحاسي
+bronze	j.1	برونزي
+diamond	j.1	ماسي
+summer	j.1	صيفي
+winter	j.1	شتوي
+autumn	j.1	خريفي
+night	j.1	ليلي
+evening	j.1	مسائي
+sports	j.1	رياضي
+security	j.1	أمني
+tourist	j.1	سياحي
+desert	j.1	صحراوي
+# Devices and software.
+power button	n.1	زر تشغيل	pl=أزرار تشغيل	g=m	kind=F
+power switch	n.1	مفتاح تشغيل	pl=مفاتيح تشغيل	g=m	kind=F
+power supply	n.1	مزود طاقة	pl=مزودات طاقة	g=m	kind=F
+power cable	n.1	كابل طاقة	pl=كابلات طاقة	g=m	kind=F
+power cord	n.1	سلك طاقة	pl=أسلاك طاقة	g=m	kind=F
+power adapter	n.1	محول طاقة	pl=محولات طاقة	g=m	kind=F
+power outage	n.1	انقطاع كهرباء	pl=انقطاعات كهرباء	g=m	kind=F
+power failure	n.1	انقطاع كهرباء	pl=انقطاعات كهرباء	g=m	kind=F
+power cut	n.1	انقطاع كهرباء	pl=انقطاعات كهرباء	g=m	kind=F
+power consumption	n.1	استهلاك طاقة	pl=استهلاك طاقة	g=m	kind=F	plw=-
+power plant	n.1	محطة طاقة	pl=محطات طاقة	g=f	kind=F
+power station	n.1	محطة طاقة	pl=محطات طاقة	g=f	kind=F
+battery life	n.1	عمر بطارية	pl=أعمار بطاريات	g=m	kind=F	plw=-
+battery charger	n.1	شاحن بطارية	pl=شواحن بطاريات	g=m	kind=F
+desktop	n.1	سطح المكتب	pl=أسطح المكتب	g=m	kind=1	plw=-
+to the desktop	r.1	على سطح المكتب
+hard drive	n.1	قرص صلب	pl=أقراص صلبة	g=m	kind=B
+hard disk	n.1	قرص صلب	pl=أقراص صلبة	g=m	kind=B
+control panel	n.1	لوحة تحكم	pl=لوحات تحكم	g=f	kind=F
+task bar	n.1	شريط مهام	pl=أشرطة مهام	g=m	kind=F
+taskbar	n.1	شريط مهام	pl=أشرطة مهام	g=m	kind=F
+toolbar	n.1	شريط أدوات	pl=أشرطة أدوات	g=m	kind=F
+screen saver	n.1	شاشة توقف	pl=شاشات توقف	g=f	kind=F
+file name	n.1	اسم ملف	pl=أسماء ملفات	g=m	kind=F
+file size	n.1	حجم ملف	pl=أحجام ملفات	g=m	kind=F
+error message	n.1	رسالة خطأ	pl=رسائل خطأ	g=f	kind=F
+operating system	n.1	نظام تشغيل	pl=أنظمة تشغيل	g=m	kind=F
+web browser	n.1	متصفح ويب	pl=متصفحات ويب	g=m	kind=F
+search engine	n.1	محرك بحث	pl=محركات بحث	g=m	kind=F
+home page	n.1	صفحة رئيسية	pl=صفحات رئيسية	g=f	kind=B
+homepage	n.1	صفحة رئيسية	pl=صفحات رئيسية	g=f	kind=B
+user account	n.1	حساب مستخدم	pl=حسابات مستخدمين	g=m	kind=F
+source code	n.1	شفرة مصدرية	pl=شفرات مصدرية	g=f	kind=B	plw=-
+object code	n.1	شفرة تنفيذية	pl=شفرات تنفيذية	g=f	kind=B	plw=-
+free software	n.1	برمجيات حرة	pl=برمجيات حرة	g=f	kind=B	plw=-
+version number	n.1	رقم إصدار	pl=أرقام إصدارات	g=m	kind=F
+text message	n.1	رسالة نصية	pl=رسائل نصية	g=f	kind=B
+phone call	n.1	مكالمة هاتفية	pl=مكالمات هاتفية	g=f	kind=B
+phone number	n.1	رقم هاتف	pl=أرقام هواتف	g=m	kind=F
+telephone number	n.1	رقم هاتف	pl=أرقام هواتف	g=m	kind=F
+telephone line	n.1	خط هاتف	pl=خطوط هاتف	g=m	kind=F
+voice mail	n.1	بريد صوتي	pl=بريد صوتي	g=m	kind=B	plw=-
+e-mail address	n.1	عنوان بريد إلكتروني	pl=عناوين بريد إلكتروني	g=m	kind=C
+email address	n.1	عنوان بريد إلكتروني	pl=عناوين بريد إلكتروني	g=m	kind=C
+light bulb	n.1	مصباح كهربائي	pl=مصابيح كهربائية	g=m	kind=B
+washing machine	n.1	غسالة ملابس	pl=غسالات ملابس	g=f	kind=F
+vacuum cleaner	n.1	مكنسة كهربائية	pl=مكانس كهربائية	g=f	kind=B
+vending machine	n.1	آلة بيع	pl=آلات بيع	g=f	kind=F
+# Money, work and mail.
+credit card	n.1	بطاقة ائتمان	pl=بطاقات ائتمان	g=f	kind=F
+debit card	n.1	بطاقة خصم	pl=بطاقات خصم	g=f	kind=F
+bank account	n.1	حساب مصرفي	pl=حسابات مصرفية	g=m	kind=B
+account number	n.1	رقم حساب	pl=أرقام حسابات	g=m	kind=F
+order number	n.1	رقم طلب	pl=أرقام طلبات	g=m	kind=F
+reference number	n.1	رقم مرجعي	pl=أرقام مرجعية	g=m	kind=B
+price list	n.1	قائمة أسعار	pl=قوائم أسعار	g=f	kind=F
+exchange rate	n.1	سعر صرف	pl=أسعار صرف	g=m	kind=F
+income tax	n.1	ضريبة دخل	pl=ضرائب دخل	g=f	kind=F
+customer service	n.1	خدمة عملاء	pl=خدمة عملاء	g=f	kind=F	plw=-
+delivery address	n.1	عنوان تسليم	pl=عناوين تسليم	g=m	kind=F
+shipping cost	n.1	تكلفة شحن	pl=تكاليف شحن	g=f	kind=F
+due date	n.1	تاريخ استحقاق	pl=تواريخ استحقاق	g=m	kind=F
+expiry date	n.1	تاريخ انتهاء الصلاحية	pl=تواريخ انتهاء الصلاحية	g=m	kind=1
+date of birth	n.1	تاريخ ميلاد	pl=تواريخ ميلاد	g=m	kind=F
+job interview	n.1	مقابلة عمل	pl=مقابلات عمل	g=f	kind=F
+job offer	n.1	عرض عمل	pl=عروض عمل	g=m	kind=F
+work permit	n.1	تصريح عمل	pl=تصاريح عمل	g=m	kind=F
+residence permit	n.1	تصريح إقامة	pl=تصاريح إقامة	g=m	kind=F
+insurance company	n.1	شركة تأمين	pl=شركات تأمين	g=f	kind=F
+stock market	n.1	سوق أسهم	pl=أسواق أسهم	g=f	kind=F
+market price	n.1	سعر سوق	pl=أسعار سوق	g=m	kind=F
+market value	n.1	قيمة سوقية	pl=قيم سوقية	g=f	kind=B
+profit margin	n.1	هامش ربح	pl=هوامش ربح	g=m	kind=F
+trade name	n.1	اسم تجاري	pl=أسماء تجارية	g=m	kind=B
+real estate	n.1	عقارات	pl=عقارات	g=f	kind=2	plw=-
+department store	n.1	متجر متعدد الأقسام	pl=متاجر متعددة الأقسام	g=m	kind=1
+shopping center	n.1	مركز تسوق	pl=مراكز تسوق	g=m	kind=F
+shopping centre	n.1	مركز تسوق	pl=مراكز تسوق	g=m	kind=F
+copyright holder	n.1	صاحب حقوق النشر	pl=أصحاب حقوق النشر	g=m	kind=1	hum=1
+copyright notice	n.1	إشعار حقوق النشر	pl=إشعارات حقوق النشر	g=m	kind=1
+copyright law	n.1	قانون حقوق النشر	pl=قوانين حقوق النشر	g=m	kind=1
+patent license	n.1	ترخيص براءة الاختراع	pl=تراخيص براءات الاختراع	g=m	kind=1
+license notice	n.1	إشعار ترخيص	pl=إشعارات ترخيص	g=m	kind=F
+third party	n.1	طرف ثالث	pl=أطراف ثالثة	g=m	kind=B	hum=1
+derivative work	n.1	عمل مشتق	pl=أعمال مشتقة	g=m	kind=B
+title page	n.1	صفحة عنوان	pl=صفحات عنوان	g=f	kind=F
+front cover	n.1	غلاف أمامي	pl=أغلفة أمامية	g=m	kind=B
+back cover	n.1	غلاف خلفي	pl=أغلفة خلفية	g=m	kind=B
+court order	n.1	أمر محكمة	pl=أوامر محكمة	g=m	kind=F
+good faith	n.1	حسن النية	pl=حسن النية	g=m	kind=1	plw=-
+subject matter	n.1	موضوع	pl=مواضيع	g=m	plw=-
+human rights	n.1	حقوق الإنسان	pl=حقوق الإنسان	g=f	kind=1	plw=-
+# Home, food and health.
+living room	n.1	غرفة معيشة	pl=غرف معيشة	g=f	kind=F
+dining room	n.1	غرفة طعام	pl=غرف طعام	g=f	kind=F
+front door	n.1	باب أمامي	pl=أبواب أمامية	g=m	kind=B
+swimming pool	n.1	مسبح	pl=مسابح	g=m
+parking lot	n.1	موقف سيارات	pl=مواقف سيارات	g=m	kind=F
+car park	n.1	موقف سيارات	pl=مواقف سيارات	g=m	kind=F
+parking space	n.1	مكان وقوف	pl=أماكن وقوف	g=m	kind=F
+car key	n.1	مفتاح سيارة	pl=مفاتيح سيارة	g=m	kind=F
+room temperature	n.1	درجة حرارة الغرفة	pl=درجات حرارة الغرفة	g=f	kind=1	plw=-
+body temperature	n.1	درجة حرارة الجسم	pl=درجات حرارة الجسم	g=f	kind=1	plw=-
+body weight	n.1	وزن الجسم	pl=أوزان الجسم	g=m	kind=1	plw=-
+blood pressure	n.1	ضغط دم	pl=ضغط دم	g=m	kind=F	plw=-
+blood vessel	n.1	وعاء دموي	pl=أوعية دموية	g=m	kind=B
+blood group	n.1	فصيلة دم	pl=فصائل دم	g=f	kind=F
+blood test	n.1	تحليل دم	pl=تحاليل دم	g=m	kind=F
+heart attack	n.1	نوبة قلبية	pl=نوبات قلبية	g=f	kind=B
+heart rate	n.1	معدل ضربات القلب	pl=معدلات ضربات القلب	g=m	kind=1
+side effect	n.1	أثر جانبي	pl=آثار جانبية	g=m	kind=B
+health insurance	n.1	تأمين صحي	pl=تأمين صحي	g=m	kind=B	plw=-
+first aid	n.1	إسعافات أولية	pl=إسعافات أولية	g=f	kind=B	plw=-
+frying pan	n.1	مقلاة	pl=مقالي	g=f
+baking tray	n.1	صينية خبز	pl=صواني خبز	g=f	kind=F
+baking powder	n.1	مسحوق خبز	pl=مسحوق خبز	g=m	kind=F	plw=-
+olive oil	n.1	زيت زيتون	pl=زيت زيتون	g=m	kind=F	plw=-
+orange juice	n.1	عصير برتقال	pl=عصير برتقال	g=m	kind=F	plw=-
+lemon juice	n.1	عصير ليمون	pl=عصير ليمون	g=m	kind=F	plw=-
+egg white	n.1	بياض بيض	pl=بياض بيض	g=m	kind=F
+egg yolk	n.1	صفار بيض	pl=صفار بيض	g=m	kind=F
+paper cup	n.1	كوب ورقي	pl=أكواب ورقية	g=m	kind=B
+paper towel	n.1	منديل ورقي	pl=مناديل ورقية	g=m	kind=B
+# Travel and the town.
+city centre	n.1	وسط المدينة	pl=وسط المدينة	g=m	kind=1	plw=-
+city center	n.1	وسط المدينة	pl=وسط المدينة	g=m	kind=1	plw=-
+town hall	n.1	مبنى البلدية	pl=مباني البلدية	g=m	kind=1
+traffic light	n.1	إشارة مرور	pl=إشارات مرور	g=f	kind=F
+traffic jam	n.1	ازدحام مروري	pl=ازدحامات مرورية	g=m	kind=B
+speed limit	n.1	حد سرعة	pl=حدود سرعة	g=m	kind=F
+boarding pass	n.1	بطاقة صعود	pl=بطاقات صعود	g=f	kind=F
+flight number	n.1	رقم رحلة	pl=أرقام رحلات	g=m	kind=F
+travel agency	n.1	وكالة سفر	pl=وكالات سفر	g=f	kind=F
+room service	n.1	خدمة غرف	pl=خدمة غرف	g=f	kind=F	plw=-
+emergency exit	n.1	مخرج طوارئ	pl=مخارج طوارئ	g=m	kind=F
+fire exit	n.1	مخرج طوارئ	pl=مخارج طوارئ	g=m	kind=F
+fire alarm	n.1	إنذار حريق	pl=أجهزة إنذار حريق	g=m	kind=F
+railroad station	n.1	محطة قطار	pl=محطات قطار	g=f	kind=F
+railway station	n.1	محطة قطار	pl=محطات قطار	g=f	kind=F
+police station	n.1	مركز شرطة	pl=مراكز شرطة	g=m	kind=F
+police car	n.1	سيارة شرطة	pl=سيارات شرطة	g=f	kind=F
+world cup	n.1	كأس العالم	pl=كؤوس العالم	g=f	kind=1
+world war	n.1	حرب عالمية	pl=حروب عالمية	g=f	kind=B
+night shift	n.1	نوبة ليلية	pl=نوبات ليلية	g=f	kind=B
+time zone	n.1	منطقة زمنية	pl=مناطق زمنية	g=f	kind=B
+time period	n.1	فترة زمنية	pl=فترات زمنية	g=f	kind=B
+spare time	n.1	وقت فراغ	pl=أوقات فراغ	g=m	kind=F	plw=-
+# School and science.
+school year	n.1	عام دراسي	pl=أعوام دراسية	g=m	kind=B
+school principal	n.1	مدير مدرسة	pl=مديرو مدارس	g=m	kind=F	hum=1
+lecture hall	n.1	قاعة محاضرات	pl=قاعات محاضرات	g=f	kind=F
+training program	n.1	برنامج تدريب	pl=برامج تدريب	g=m	kind=F
+training programme	n.1	برنامج تدريب	pl=برامج تدريب	g=m	kind=F
+science fiction	n.1	خيال علمي	pl=خيال علمي	g=m	kind=B	plw=-
+climate change	n.1	تغير المناخ	pl=تغير المناخ	g=m	kind=1	plw=-
+carbon dioxide	n.1	ثاني أكسيد الكربون	pl=ثاني أكسيد الكربون	g=m	kind=1	plw=-
+sound wave	n.1	موجة صوتية	pl=موجات صوتية	g=f	kind=B
+solar energy	n.1	طاقة شمسية	pl=طاقة شمسية	g=f	kind=B	plw=-
+work of art	n.1	عمل فني	pl=أعمال فنية	g=m	kind=B
+vice president	n.1	نائب رئيس	pl=نواب رئيس	g=m	kind=F	hum=1
+foreign minister	n.1	وزير الخارجية	pl=وزراء الخارجية	g=m	kind=1	hum=1
+foreign policy	n.1	سياسة خارجية	pl=سياسات خارجية	g=f	kind=B
+point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
+way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
+# Tagged noun compounds of WordNet that a construct of their words misreads.
+business concern	n.1	شركة تجارية	pl=شركات تجارية	g=f	kind=B
+calendar year	n.1	سنة ميلادية	pl=سنوات ميلادية	g=f	kind=B
+birth control	n.1	تحديد نسل	pl=تحديد نسل	g=m	kind=F	plw=-
+motion picture	n.1	فيلم سينمائي	pl=أفلام سينمائية	g=m	kind=B
+mystery story	n.1	قصة بوليسية	pl=قصص بوليسية	g=f	kind=B
+battle cry	n.1	صيحة حرب	pl=صيحات حرب	g=f	kind=F
+machine gun	n.1	رشاش	pl=رشاشات	g=m
+concentration camp	n.1	معسكر اعتقال	pl=معسكرات اعتقال	g=m	kind=F
+dressing room	n.1	غرفة تبديل الملابس	pl=غرف تبديل الملابس	g=f	kind=1
+family planning	n.1	تنظيم أسرة	pl=تنظيم أسرة	g=m	kind=F	plw=-
+hiding place	n.1	مخبأ	pl=مخابئ	g=m
+sewage system	n.1	شبكة صرف صحي	pl=شبكات صرف صحي	g=f	kind=1
+dairy cattle	n.1	أبقار حلوب	pl=أبقار حلوب	g=f	kind=B	plw=-
+dairy cow	n.1	بقرة حلوب	pl=أبقار حلوب	g=f	kind=B
+index finger	n.1	سبابة	pl=سبابات	g=f
+law enforcement	n.1	إنفاذ قانون	pl=إنفاذ قانون	g=m	kind=F	plw=-
+land reform	n.1	إصلاح زراعي	pl=إصلاحات زراعية	g=m	kind=B
+parade ground	n.1	ساحة عرض	pl=ساحات عرض	g=f	kind=F
+sales force	n.1	فريق مبيعات	pl=فرق مبيعات	g=m	kind=F
+teaching method	n.1	طريقة تدريس	pl=طرق تدريس	g=f	kind=F
+apple tree	n.1	شجرة تفاح	pl=أشجار تفاح	g=f	kind=F
+apartment building	n.1	مبنى سكني	pl=مبان سكنية	g=m	kind=B
+drawing room	n.1	غرفة استقبال	pl=غرف استقبال	g=f	kind=F
+dressing gown	n.1	رداء منزلي	pl=أردية منزلية	g=m	kind=B
+duffel bag	n.1	حقيبة سفر	pl=حقائب سفر	g=f	kind=F
+fishing boat	n.1	قارب صيد	pl=قوارب صيد	g=m	kind=F
+flower garden	n.1	حديقة زهور	pl=حدائق زهور	g=f	kind=F
+labor union	n.1	نقابة عمال	pl=نقابات عمال	g=f	kind=F
+labour union	n.1	نقابة عمال	pl=نقابات عمال	g=f	kind=F
+trade union	n.1	نقابة عمال	pl=نقابات عمال	g=f	kind=F
+land area	n.1	مساحة أرض	pl=مساحات أرض	g=f	kind=F
+lieutenant governor	n.1	نائب حاكم	pl=نواب حاكم	g=m	kind=F	hum=1
+power tool	n.1	أداة كهربائية	pl=أدوات كهربائية	g=f	kind=B
+price competition	n.1	منافسة سعرية	pl=منافسات سعرية	g=f	kind=B
+semester hour	n.1	ساعة معتمدة	pl=ساعات معتمدة	g=f	kind=B
+space probe	n.1	مسبار فضائي	pl=مسابير فضائية	g=m	kind=B
+station wagon	n.1	سيارة عائلية	pl=سيارات عائلية	g=f	kind=B
+task force	n.1	فرقة عمل	pl=فرق عمل	g=f	kind=F
+testing room	n.1	غرفة اختبار	pl=غرف اختبار	g=f	kind=F
+word class	n.1	قسم كلام	pl=أقسام كلام	g=m	kind=F
+day school	n.1	مدرسة نهارية	pl=مدارس نهارية	g=f	kind=B
+carbon tetrachloride	n.1	رابع كلوريد الكربون	pl=رابع كلوريد الكربون	g=m	kind=1	plw=-
+boa constrictor	n.1	أفعى عاصرة	pl=أفاع عاصرة	g=f	kind=B
+appeal board	n.1	مجلس استئناف	pl=مجالس استئناف	g=m	kind=F
+shooting preserve	n.1	محمية صيد	pl=محميات صيد	g=f	kind=F
+spring training	n.1	تدريب ما قبل الموسم	pl=تدريبات ما قبل الموسم	g=m	kind=1	plw=-
+ice water	n.1	ماء مثلج	pl=مياه مثلجة	g=m	kind=B	plw=-
+school superintendent	n.1	مدير تعليم	pl=مديرو تعليم	g=m	kind=F	hum=1
+weapon system	n.1	منظومة أسلحة	pl=منظومات أسلحة	g=f	kind=F
+weapons system	n.1	منظومة أسلحة	pl=منظومات أسلحة	g=f	kind=F
+population shift	n.1	تحول سكاني	pl=تحولات سكانية	g=m	kind=B
