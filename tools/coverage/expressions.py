@@ -28,7 +28,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ranked_words import dictionary_classes  # noqa: E402
+from ranked_words import cntlist_rows, dictionary_classes  # noqa: E402
 
 # Left without an entry of their own, and why.
 WITHHELD = {
@@ -174,14 +174,9 @@ def tagged_multiword(wordnet):
     """{"adv": {lemma: tags}, "adj": {...}, "noun": {...}} for WordNet's tagged multi-word lemmas."""
     kinds = {"1": "noun", "3": "adj", "4": "adv", "5": "adj"}
     out = collections.defaultdict(collections.Counter)
-    with open(os.path.join(wordnet, "cntlist.rev"), encoding="latin-1") as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) != 3 or "%" not in parts[0]:
-                continue
-            lemma, key = parts[0].split("%", 1)
-            if "_" in lemma and key[:1] in kinds and int(parts[2]) > 0:
-                out[kinds[key[0]]][lemma.replace("_", " ")] += int(parts[2])
+    for lemma, key, tags in cntlist_rows(wordnet):
+        if "_" in lemma and key[:1] in kinds and tags > 0:
+            out[kinds[key[0]]][lemma.replace("_", " ")] += tags
     return out
 
 

@@ -60,20 +60,25 @@ SHARE = 0.1
 MIN_TAGS = 3
 
 
+def cntlist_rows(wordnet):
+    """(lemma, sense key, tag count) of each sense of cntlist.rev."""
+    with open(os.path.join(wordnet, "cntlist.rev"), encoding="latin-1") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 3 and "%" in parts[0]:
+                lemma, key = parts[0].split("%", 1)
+                yield lemma, key, int(parts[2])
+
+
 def ranked(wordnet):
     """[(lemma, total, {pos: tags})] by use, most used first (ties by name)."""
     total = collections.Counter()
     per = collections.defaultdict(collections.Counter)
-    with open(os.path.join(wordnet, "cntlist.rev"), encoding="latin-1") as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) != 3 or "%" not in parts[0]:
-                continue
-            lemma, key = parts[0].split("%", 1)
-            if not re.fullmatch("[a-z]+", lemma) or key[:1] not in POS:
-                continue
-            total[lemma] += int(parts[2])
-            per[lemma][POS[key[0]]] += int(parts[2])
+    for lemma, key, tags in cntlist_rows(wordnet):
+        if not re.fullmatch("[a-z]+", lemma) or key[:1] not in POS:
+            continue
+        total[lemma] += tags
+        per[lemma][POS[key[0]]] += tags
     order = sorted(total, key=lambda w: (-total[w], w))
     return [(w, total[w], dict(per[w])) for w in order]
 
