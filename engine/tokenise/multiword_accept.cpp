@@ -5,6 +5,7 @@
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
@@ -86,6 +87,22 @@ bool BaseFormAfterGoverningAuxiliary(EngineContext& context, int P, const char* 
 }
 
 }  // namespace
+
+bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n, const char* after) {
+    if (headword == nullptr || after == nullptr || n < 4 || strncasecmp(headword + n - 3, " to", 3) != 0) return false;
+    while (*after == ' ') ++after;
+    std::size_t k = 0;
+    while (k < 32 && ((after[k] >= 'a' && after[k] <= 'z') || (after[k] >= 'A' && after[k] <= 'Z'))) ++k;
+    EntryTexts next;
+    if (k == 0 || k == 32 || !LookUpWord(context, after, k, &next) || next.headword == nullptr) return false;
+    // Any of the word's readings: "help" and "pay" are nouns too.
+    const char* reading = LastOwnReading(context, next.headword);
+    for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
+        EntryTexts r;
+        if (ReadEntry(context, reading, r) && r.code != nullptr && r.code[0] == '2') return true;
+    }
+    return false;
+}
 
 bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after) {
     if (headword == nullptr || after == nullptr || n < 4) return false;

@@ -27,6 +27,10 @@ bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int co
 bool VerbEntryBlockedAfterModifier(EngineContext& context, int a, const char* entryCode, const char* F);
 bool VerbEntryBlockedAfterVerb(EngineContext& context, int a, const char* F);
 bool VerbBeforeEntryTest(EngineContext& context, int verb, const char* F);
+// A verb entry ending in "to" (headword of n bytes) before a word that reads
+// first as a verb: the "to" is the verb's ("agreed to pay"), not the entry's
+// ("agreed to the terms").
+bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n, const char* after);
 // A verb entry ending in "at", "in" or "on" (headword of n bytes) whose
 // preposition belongs to a time after it: a clock time or a year ("arrives
 // at ten past eight", "arrived in 2010"), a part of the day or a season

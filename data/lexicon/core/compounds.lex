@@ -77,8 +77,8 @@ search engine	n.1	محرك بحث	pl=محركات بحث	g=m	kind=F
 home page	n.1	صفحة رئيسية	pl=صفحات رئيسية	g=f	kind=B
 homepage	n.1	صفحة رئيسية	pl=صفحات رئيسية	g=f	kind=B
 user account	n.1	حساب مستخدم	pl=حسابات مستخدمين	g=m	kind=F
-source code	n.1	شفرة مصدرية	pl=شفرات مصدرية	g=f	kind=B	plw=-
-object code	n.1	شفرة تنفيذية	pl=شفرات تنفيذية	g=f	kind=B	plw=-
+source code	n.1	شيفرة مصدر	pl=شيفرات مصدر	g=f	kind=F	plw=-
+object code	n.1	شيفرة تنفيذية	pl=شيفرات تنفيذية	g=f	kind=B	plw=-
 free software	n.1	برمجيات حرة	pl=برمجيات حرة	g=f	kind=B	plw=-
 version number	n.1	رقم إصدار	pl=أرقام إصدارات	g=m	kind=F
 text message	n.1	رسالة نصية	pl=رسائل نصية	g=f	kind=B
