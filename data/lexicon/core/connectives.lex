@@ -8,6 +8,9 @@ whereas	c8.0	في حين أنّ
 while	c8.0	بينما
 whilst	c8.0	بينما
 unless	c8.0	ما لم
+# Adverbs that join a sentence to the one before.
+however	r.1	ومع ذلك
+thus	r.1	وبالتالي
 despite	p.0	على الرغم من
 upon	p.0	على
 towards	p.0	نحو

@@ -619,7 +619,6 @@ in operation	j.1	قيد التشغيل	type=invariable
 in view	j.1	في الأفق	type=invariable
 indicative of	j.F	دالات على,دالة على,دال على,دالون على	type=three
 intent on	j.F	عازمات على,عازمة على,عازم على,عازمون على	type=three
-north korean	j.1	كوريات شماليات,كورية شمالية,كوري شمالي,كوريون شماليون	type=three
 of our own	j.1	خاصات بنا,خاصة بنا,خاص بنا,خاصون بنا	type=three
 off guard	r.1	على حين غرة
 out of action	j.1	خارج الخدمة	type=invariable
@@ -638,7 +637,6 @@ closely knit	j.1	متماسك
 cold sober	j.1	صاحيات تماما,صاحية تماما,صاح تماما,صاحون تماما	type=three
 deep in thought	j.1	مستغرقات في التفكير,مستغرقة في التفكير,مستغرق في التفكير,مستغرقون في التفكير	type=three
 deprived of	j.F	محرومات من,محرومة من,محروم من,محرومون من	type=three
-east german	j.1	ألمانيات شرقيات,ألمانية شرقية,ألماني شرقي,ألمان شرقيون	type=three
 empty of	j.F	خاليات من,خالية من,خال من,خالون من	type=three
 equal to	j.F	مساويات ل,مساوية ل,مساو ل,مساوون ل	type=three
 every last	det.6	كل	join=2
@@ -716,5 +714,12 @@ writ large	j.1	بصورة أوضح	type=invariable
 # "no longer" before a verb: لم يعد in its subject's person, and the verb after
 # it in the present (لم تعد تعمل هنا); person record 40 (hex 28).
 no longer	aux.8	!28	mood=1	auxkind=2
+# After "is", "are", "was", "were" and "am" it is a copula of its own: its
+# predicate takes the accusative, as after كان (لم يعد ممكنا).
+is no longer	aux.1	!28	mood=2	auxkind=1
+are no longer	aux.1	!28	mood=2	auxkind=1
+am no longer	aux.1	!28	mood=2	auxkind=1
+was no longer	aux.1	!28	mood=2	auxkind=1
+were no longer	aux.1	!28	mood=2	auxkind=1
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

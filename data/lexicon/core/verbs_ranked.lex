@@ -153,7 +153,7 @@ train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
 +	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
 sail	v.1	أبحر	conj=IV	vn=إبحار
 address	v.1	خاطب	conj=III	vn=مخاطبة
-press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط	with=b
+press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط
 trade	v.1	تاجر	conj=III	vn=تجارة	ap=تاجر
 kid	v.1	مزح	conj=a-a	vn=مزاح	forms=kidded,kidded,kidding
 tax	v.1	فرض ضريبة على	conj=a-i	vn=فرض
