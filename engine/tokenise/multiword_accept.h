@@ -27,9 +27,9 @@ bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int co
 bool VerbEntryBlockedAfterModifier(EngineContext& context, int a, const char* entryCode, const char* F);
 bool VerbEntryBlockedAfterVerb(EngineContext& context, int a, const char* F);
 bool VerbBeforeEntryTest(EngineContext& context, int verb, const char* F);
-// A verb entry ending in "to" (headword of n bytes) before a word that reads
-// first as a verb: the "to" is the verb's ("agreed to pay"), not the entry's
-// ("agreed to the terms").
+// A verb entry ending in "to" (headword of n bytes) before a word that has a
+// verb or auxiliary reading: the "to" is the verb's ("agreed to pay", "agree
+// to be bound"), not the entry's ("agreed to the terms").
 bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n, const char* after);
 // A verb entry ending in "at", "in" or "on" (headword of n bytes) whose
 // preposition belongs to a time after it: a clock time or a year ("arrives

@@ -142,6 +142,7 @@ WITHHELD = {
     "vowel system": "a term of a special field",
     "north korean": "\"north\" and \"korean\" say it as adjectives of their own (الكوري الشمالي)",
     "east german": "\"east\" and \"german\" say it as adjectives of their own (الألماني الشرقي)",
+    "in hand": "the preposition and a noun's first word (\"in hand luggage\" في أمتعة اليد)",
     # Noun compounds that are parts of names or no compounds at all.
     "software foundation": "part of a name (the Free Software Foundation)",
     "gnu general": "part of a name (the GNU General Public License)",

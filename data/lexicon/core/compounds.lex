@@ -9,7 +9,7 @@
 # tagged noun compounds, and from the everyday vocabulary of devices, travel,
 # health and the home; the Arabic is written by hand.
 [entries]
-# Materials and kinds.
+# Materials and kinds: the noun first, its adjective after it.
 paper	j.1	ورقي
 plastic	j.1	بلاستيكي
 glass	j.1	زجاجي
@@ -22,18 +22,29 @@ silver	j.1	فضي
 stone	j.1	حجري
 silk	j.1	حريري
 wool	j.1	صوفي
+rubber	n.1	مطاط	pl=مطاط	g=m	plw=-
 rubber	j.1	مطاطي
 concrete	j.1	خرساني
+ceramic	n.1	خزف	pl=خزفيات	g=m
 ceramic	j.1	خزفي
+porcelain	n.1	خزف	pl=خزف	g=m	plw=-
 porcelain	j.1	خزفي
+cardboard	n.1	كرتون	pl=كرتون	g=m	plw=-
 cardboard	j.1	كرتوني
 crystal	j.1	كريستالي
+marble	n.1	رخام	pl=رخام	g=m
 marble	j.1	رخامي
+clay	n.1	طين	pl=طين	g=m	plw=-
 clay	j.1	طيني
+velvet	n.1	مخمل	pl=مخمل	g=m	plw=-
 velvet	j.1	مخملي
+linen	n.1	كتان	pl=كتان	g=m	plw=-
 linen	j.1	كتاني
+copper	n.1	نحاس	pl=نحاس	g=m	plw=-
 copper	j.1	نحاسي
+bronze	n.1	برونز	pl=برونز	g=m	plw=-
 bronze	j.1	برونزي
+diamond	n.1	ماس	pl=ماس	g=m
 diamond	j.1	ماسي
 summer	j.1	صيفي
 winter	j.1	شتوي

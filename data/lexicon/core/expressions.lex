@@ -180,6 +180,8 @@ free of charge	j.1	مجاني
 +	r.1	مجانا
 out of stock	j.1	غير متوفرات,غير متوفرة,غير متوفر,غير متوفرين	type=three
 out of order	j.1	معطل
+out of the office	r.1	خارج المكتب
+out of office	r.1	خارج المكتب
 out of date	j.1	قديم
 out of range	j.1	خارج النطاق	type=invariable
 out of control	j.1	خارج السيطرة	type=invariable
@@ -485,7 +487,6 @@ in conclusion	r.1	في الختام
 in due course	r.1	في الوقت المناسب
 in extremis	r.1	في أصعب الظروف
 in good order	r.1	في حالة جيدة
-in hand	r.1	تحت السيطرة
 in haste	r.1	على عجل
 in kind	r.1	عينا
 in name	r.1	بالاسم
