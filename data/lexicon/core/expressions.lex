@@ -170,6 +170,8 @@ at all costs	r.1	بأي ثمن
 at all levels	r.1	على جميع المستويات
 in full force	j.1	ساريات المفعول بالكامل,سارية المفعول بالكامل,ساري المفعول بالكامل,سارو المفعول بالكامل	type=three
 as required by	p.0	كما يقتضي
+on purpose	r.1	عمدا
+subject to change	j.1	قابلات للتغيير,قابلة للتغيير,قابل للتغيير,قابلون للتغيير	type=three
 and then	c8.0	ثم
 at the latest	r.1	على أقصى تقدير
 in a while	r.1	بعد قليل
