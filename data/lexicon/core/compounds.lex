@@ -120,6 +120,9 @@ shipping cost	n.1	تكلفة شحن	pl=تكاليف شحن	g=f	kind=F
 due date	n.1	تاريخ استحقاق	pl=تواريخ استحقاق	g=m	kind=F
 expiry date	n.1	تاريخ انتهاء الصلاحية	pl=تواريخ انتهاء الصلاحية	g=m	kind=1
 date of birth	n.1	تاريخ ميلاد	pl=تواريخ ميلاد	g=m	kind=F
+working day	n.1	يوم عمل	pl=أيام عمل	g=m	kind=F
+business day	n.1	يوم عمل	pl=أيام عمل	g=m	kind=F
+working hours	n.1	ساعات العمل	pl=ساعات العمل	g=f	kind=1	plw=-
 job interview	n.1	مقابلة عمل	pl=مقابلات عمل	g=f	kind=F
 job offer	n.1	عرض عمل	pl=عروض عمل	g=m	kind=F
 work permit	n.1	تصريح عمل	pl=تصاريح عمل	g=m	kind=F
@@ -204,6 +207,8 @@ time zone	n.1	منطقة زمنية	pl=مناطق زمنية	g=f	kind=B
 time period	n.1	فترة زمنية	pl=فترات زمنية	g=f	kind=B
 spare time	n.1	وقت فراغ	pl=أوقات فراغ	g=m	kind=F	plw=-
 # School and science.
+mid-term	n.1	منتصف الفصل	pl=منتصف الفصل	g=m	kind=1	plw=-
+midterm	n.1	منتصف الفصل	pl=منتصف الفصل	g=m	kind=1	plw=-
 school year	n.1	عام دراسي	pl=أعوام دراسية	g=m	kind=B
 school principal	n.1	مدير مدرسة	pl=مديرو مدارس	g=m	kind=F	hum=1
 lecture hall	n.1	قاعة محاضرات	pl=قاعات محاضرات	g=f	kind=F

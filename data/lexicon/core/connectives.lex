@@ -12,7 +12,7 @@ unless	c8.0	ما لم
 however	r.1	ومع ذلك
 thus	r.1	وبالتالي
 despite	p.0	على الرغم من
-upon	p.0	على
+upon	p.0	عند
 towards	p.0	نحو
 toward	p.0	نحو
 per	p.0	لكل
