@@ -253,12 +253,17 @@ bool PrepositionIngWord(ChainWords& w, int b, char (&word)[32]) {
 void FollowingRule(EngineContext& c, int b, int h, int f) {
     ChainWords w(c);
     char word[32];
-    if (!PrepositionIngWord(w, b, word)) return;
+    const bool following = w.TextIs(b, "following");
+    if (!PrepositionIngWord(w, b, word)) {
+        // "following" of no preposition reading of its own reads as "after".
+        if (!following) return;
+        std::memcpy(word, "after", 6);
+    }
     // After a noun or a comma and before a noun phrase it opens a phrase of its
     // own ("a question regarding the price", "50 dollars, including tax");
     // "following" there is as often the verb ("the car following us"), and
     // keeps the walk below.
-    const bool afterNoun = h && f && !w.TextIs(b, "following") && (w.Is(h, '1') || w.CommaToken(h)) &&
+    const bool afterNoun = h && f && !following && (w.Is(h, '1') || w.CommaToken(h)) &&
                            (w.NounLike(f) || w.Is(f, '6') || w.Is(f, 'E') || w.OwnerPronoun(f));
     if (afterNoun && BecomeInserted(w, b, word)) return;
     if (h) {
@@ -284,7 +289,7 @@ void FollowingRule(EngineContext& c, int b, int h, int f) {
     }
     if (after && BecomeInserted(w, b, word)) return;
     const int n = w.NextWord(b);
-    if (w.IsFirst(b) && w.Is(n, '9') && w.Feat(n, 4) == '1' && w.TextIs(b, "following"))
+    if (w.IsFirst(b) && w.Is(n, '9') && w.Feat(n, 4) == '1' && following)
         BecomeInserted(w, b, "hereunder");
 }
 
