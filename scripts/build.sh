@@ -10,5 +10,6 @@ vamber_build() {
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$1" "${launcher[@]}" >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  # VAMBER_JOBS caps the parallel jobs where several checkouts build on one machine.
+  cmake --build "$build" -j "${VAMBER_JOBS:-$(nproc)}"
 }
