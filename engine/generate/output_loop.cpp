@@ -20,6 +20,7 @@
 #include "generate/word_access.h"
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
+#include "platform/cp1256.h"
 #include "lexicon/codes.h"
 #include "common/string_helpers.h"
 #include "tokenise/predicates.h"
@@ -170,16 +171,38 @@ bool OutputLoop::WriteWord(int word) {
     if (pos != nullptr && wordStart != nullptr) {
         const char* end = out.End(pos);
         const bool joined = wordStart > out.area && end >= wordStart && wordStart[-1] != lastBefore;
-        if (joined || WroteText(wordStart, end)) MarkWritten();
+        if (joined || WroteWord(lastBefore, wordStart, end)) MarkWritten();
     }
     firstWritten_ = true;
     return true;
 }
 
-bool OutputLoop::WroteText(const char* from, const char* to) {
-    for (const char* p = from; p != nullptr && p < to; ++p)
-        if (*p != ' ') return true;
-    return false;
+bool OutputLoop::WroteWord(char before, const char* from, const char* to) {
+    constexpr unsigned char kAlef = 0xC7, kLam = 0xE1, kTatweel = 0xDC;
+    unsigned char letters[2] = {};
+    int count = 0;
+    bool other = false, apart = false;
+    for (const char* p = from; p != nullptr && p < to; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (ch == ' ') {
+            apart = count > 0;
+            continue;
+        }
+        if (plat::IsVowelMarkOrShadda1256(ch) || ch == kTatweel) continue;
+        apart = false;
+        if (ch < 0x80 || !plat::IsCharAlpha1256(ch)) {
+            other = true;  // Latin letters, digits and marks kept as typed
+            continue;
+        }
+        if (count < 2) letters[count] = ch;
+        ++count;
+    }
+    if (other || count > 2) return other || count > 0;
+    // What an adjective or noun that lost its own text leaves: the article
+    // alone, or one letter standing apart. A letter that joins the word after
+    // it (و, ب, ل) or the one before it (the suffix ه) is a word of its own.
+    if (count == 2) return !(apart && letters[0] == kAlef && letters[1] == kLam);
+    return count == 1 && (!apart || (before != ' ' && before != '\0'));
 }
 
 void OutputLoop::MarkWritten() {

@@ -84,7 +84,9 @@ class OutputLoop {
     void RestoreText();
     bool Stopped();  // false, after a word the output bound stopped
     void MarkWritten();  // WF4_WRITTEN on the words of a step that wrote text
-    static bool WroteText(const char* from, const char* to);  // anything but blanks
+    // A real word among the bytes: not blanks alone, nor a lone article or letter.
+    // `before` is the byte before `from` ('\0' at the start of the text).
+    static bool WroteWord(char before, const char* from, const char* to);
 
     int restoreWord_ = 0;
     const char* restoreText_ = nullptr;

@@ -42,13 +42,17 @@ bool EndsWithPresentCopula(const char* source) {
     return false;
 }
 
-// The chunk opens with "neither": its "nor" phrase is the subject of the verb
-// after it, which stays in the chunk so that the verb takes the negation.
-bool OpensWithNeither(const EngineContext& c, int head) {
-    const int first = c.words[head].next;
+// The chunk opens with "neither" or "none", after a conjunction too ("if none
+// of ..."): its phrase is the subject of the verb after it, which stays in the
+// chunk so that the verb takes the negation.
+bool OpensWithNegatingSubject(const EngineContext& c, int head) {
+    int first = c.words[head].next;
+    if (IsRecordIndex(first) && ClassOfCode(c.words[first].code) == '8') first = c.words[first].next;
     if (!IsRecordIndex(first)) return false;
     const WordRecord& w = c.words[first];
-    return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
+    if (w.sourceText == nullptr) return false;
+    const char cls = ClassOfCode(w.code);
+    return (cls == '4' && strcasecmp(w.sourceText, "neither") == 0) || (cls == 'A' && strcasecmp(w.sourceText, "none") == 0);
 }
 
 // A word that may open a clause before its subject: a conjunction (class
@@ -104,7 +108,7 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
+        cut = lastClass != '9' && lastClass != '5' && !OpensWithNegatingSubject(c_, head_) && !conjoinedSubject && !it &&
               !those && !joinedPronouns &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&

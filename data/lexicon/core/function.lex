@@ -75,6 +75,8 @@ than that one	p.0	من ذلك
 than this one	p.0	من هذا
 nobody	A.1	لا أحد
 no one	A.1	لا أحد
+# "none" negates its verb and becomes "any" there (the transfer rule); alone it is لا شيء ("(none)").
+none	A.1	لا شيء
 nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
@@ -215,6 +217,9 @@ have not been	aux.6	لم !05	tense=2	mood=2	auxkind=1
 has no	aux.8	ليس !04	mood=1
 have no	aux.8	ليس !04	mood=1
 had no	aux.8	لم يكن !04	tense=2	mood=1
+has none	aux.8	ليس !04 أي شيء	mood=1
+have none	aux.8	ليس !04 أي شيء	mood=1
+had none	aux.8	لم يكن !04 أي شيء	tense=2	mood=1
 # "do not have": ليس before the owner's form, as "has no" (ليس لديّ أي مال).
 do not have	aux.8	ليس !04	mood=1
 does not have	aux.8	ليس !04	mood=1
