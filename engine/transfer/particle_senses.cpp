@@ -1,6 +1,8 @@
 // Senses of particles and of words next to names.
 #include "lexicon/codes.h"
+#include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
+#include "transfer/clause_order.h"
 #include "transfer/sense_passes.h"
 
 namespace engine {
@@ -182,10 +184,43 @@ int NameWordNear(const ChainWords& w, int a) {
     return 0;
 }
 
+// A letter opens with "dear" and whom it greets, up to a comma or the end:
+// before a name, a title or one person ("Dear John," "Dear Mrs Smith," "Dear
+// customer,") it takes its sense written before them in their gender, of
+// feature 6 (عزيزي جون, عزيزتي السيدة سميث, عزيزي العميل, أعزائي السيد والسيدة
+// سميث). Before a group it stays the adjective after it (الزملاء الأعزاء).
+void ChooseLetterOpeningSense(ChainWords& w) {
+    int dear = w.First();
+    // The article the rules put before an adjective and its noun ("the dear John").
+    const int article = w.Is(dear, '6') && w.Inserted(dear) ? dear : 0;
+    if (article) dear = w.NextWord(dear);
+    if (!w.Is(dear, '3') || !w.TextIsNoCase(dear, "dear")) return;
+    const int n = w.NextWord(dear);
+    const auto capital = [&](int x) { return w.Is(x, '-') && (w.Flags(x) & WF_CAPITAL) && !w.BeginsWithPunctuation(x); };
+    const bool person = w.Is(n, '1') && w.Feat(n, 4) == '1' && NounNumber(w.c, n) == '1';
+    if (!w.IsName(n) && !capital(n) && !person) return;
+    // Names and titles joined by "and" ("Dear Mr and Mrs Smith,") are greeted together (أعزائي).
+    bool together = false;
+    for (int x = w.NextWord(n), k = 0; x && !w.BeginsWithPunctuation(x) && k < kWordRecordCount;
+         x = w.NextWord(x), ++k) {
+        const bool joins = w.TextIsNoCase(x, "and") && w.NextWord(x);
+        if (!w.IsNoun(x) && !capital(x) && !joins) return;
+        together = together || joins;
+    }
+    const char gender = together ? '3' : w.Is(n, 'B') || (w.Is(n, '1') && w.Feat(n, 6) == '2') ? '2' : '1';
+    if (!w.InstallFeature(dear, 6, gender)) return;
+    // A person's noun keeps its article after the greeting (عزيزي العميل); a name has none.
+    if (article && person)
+        MoveRecordAfter(w.c, article, dear);
+    else if (article)
+        w.Unlink(article, article, false);
+}
+
 }  // namespace
 
 void ChooseStateSense(EngineContext& c) {
     ChainWords w(c);
+    ChooseLetterOpeningSense(w);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
         if (!w.Is(a, '1') || w.Feat(a, 7) == 'B' || !w.InstallFeature(a, 7, 'B', 0, true)) continue;
         const int e = NameWordNear(w, a);
