@@ -456,6 +456,21 @@ int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClas
     return SenseWithFeature(context, v, word, bySubClass, FeatureSearch::Find);
 }
 
+bool CodeHasSenseWithFeature(const EngineContext& context, const char* code, int k, char value) {
+    if (code == nullptr) return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(context, code, &features);
+    if (FeatureChar(features, k) == value) return true;
+    SenseList list;
+    if (!OpenSenseList(context, code, false, &list)) return false;
+    const char* p = list.first;
+    for (int number = 1; number <= list.count; ++number, p = SenseList::After(p)) {
+        DecodeFeatureRef(context, list.At(p).code, &features);
+        if (FeatureChar(features, k) == value) return true;
+    }
+    return false;
+}
+
 void ExchangeSenses(EngineContext& context, int a, int b) {
     if (IsRecordIndex(a) && IsRecordIndex(b)) ExchangeSense(context, context.words[a], context.words[b]);
 }

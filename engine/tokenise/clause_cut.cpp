@@ -97,10 +97,14 @@ bool Walk::ClauseCut(const char* code, int matched) {
                                 (SubOfCode(c_.words[joiner].code) == '5' || SubOfCode(c_.words[joiner].code) == '6') &&
                                 IsRecordIndex(c_.words[joiner].prev) && c_.words[joiner].prev != head_ &&
                                 ClassOfCode(c_.words[c_.words[joiner].prev].code) == '7';
-    // "it" and its verb stay together: the verb may say what "it" is ("It
-    // rains." السماء تمطر).
-    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
-                    strcasecmp(c_.words[before].sourceText, "it") == 0;
+    // "it" and its verb stay together, and "it is" with a verb that has a sense
+    // of becoming (frame 2): the verb may say what "it" is ("It rains." السماء
+    // تمطر, "It is getting dark." يصبح الجو مظلما).
+    const char* beforeText = c_.words[before].sourceText;
+    const bool it = beforeText != nullptr &&
+                    ((beforeClass == '7' && strcasecmp(beforeText, "it") == 0) ||
+                     (beforeClass == '8' && strncasecmp(beforeText, "it ", 3) == 0 && cls == '2' &&
+                      CodeHasSenseWithFeature(c_, code, kVerbFrame, kBecomingFrame)));
     // "those" before a participle with no noun of its own is its subject
     // ("Those working." الذين يعملون): the rule that reads it needs both.
     const char* features = nullptr;

@@ -85,16 +85,17 @@ void PerfectBeforeVerb(ChainWords& w, int r) {
     if (w.Replace(r, word)) w.RenewGrammar(r);
 }
 
-// The nouns of a length of time ("for ten years", "for a long time").
+// A noun of a length of time, its kind (feature 7 '4'): "for ten years", "for
+// a long time".
 bool TimeNoun(const ChainWords& w, int r) {
-    return w.Is(r, '1') && TextIn(w, r, {"second", "minute", "hour", "day", "week", "month", "year", "decade",
-                                         "century", "time", "while", "age", "moment"});
+    return w.Is(r, '1') && w.Feat(r, 7) == kLengthOfTime;
 }
 
 // "for" before a length of time, or "since": the state goes on until now.
 int SinceOrFor(const ChainWords& w, int from) {
     for (int r = w.NextWord(from), k = 0; r && k < kWordRecordCount; r = w.NextWord(r), ++k) {
         if (w.Is(r, '5') && w.TextIsNoCase(r, "since")) return r;
+        if (w.Is(r, '4') && w.TextIsNoCase(r, "for a while")) return r;
         if (w.Is(r, '5') && w.TextIsNoCase(r, "for")) {
             int n = w.NextWord(r);
             for (int j = 0; (w.Is(n, '6') || w.Is(n, 'E') || w.Is(n, '3')) && j < kWordRecordCount; ++j)
@@ -119,7 +120,7 @@ void StateGoingOn(ChainWords& w, int r) {
     if (!been && !w.Is(v, '2')) return;
     const int marker = SinceOrFor(w, been ? r : v);
     if (!marker) return;
-    if (w.TextIsNoCase(marker, "for")) w.Install(marker, 2);
+    if (w.TextIsNoCase(marker, "for") || w.TextIsNoCase(marker, "for a while")) w.Install(marker, 2);
     if (been) {
         w.Install(r, 2);
         return;
@@ -259,31 +260,77 @@ void PastOfOneForm(ChainWords& w, int v) {
 
 // The "it" of the weather and of the time says what Arabic names: "It is
 // cold." الجو بارد, "It was late." كان الوقت متأخرا, "It rains." السماء تمطر.
-// The word becomes that noun with its article.
+// The dictionary tells them by the theme of the sense: a verb or adjective
+// of the weather and the daylight (رطب, مظلم, أمطر), an adjective of the time
+// (متأخر). A verb before the adjective that has a sense of becoming, frame 2
+// ("It is getting dark.", "It turned cold."), is "become" (أصبح). The word
+// becomes that noun with its article.
+constexpr int kVerbTheme = 14;
+constexpr int kAdjectiveTheme = 6;
+constexpr char kWeatherTheme = 'W';
+constexpr char kTimeTheme = 'T';
+
+// The word has the feature, or a sense with it, which it takes (unless test).
+bool TakeFeature(ChainWords& w, int r, int k, char value, bool test = false) {
+    return w.Feat(r, k) == value || w.InstallFeature(r, k, value, 0, test);
+}
+
+// The theme of the adjective or of a sense of it, which it takes: weather first.
+char AdjectiveTheme(ChainWords& w, int a, bool test) {
+    if (!w.Is(a, '3')) return 0;
+    for (char theme : {kWeatherTheme, kTimeTheme})
+        if (TakeFeature(w, a, kAdjectiveTheme, theme, test)) return theme;
+    return 0;
+}
+
 const char* ImpersonalNoun(ChainWords& w, int it) {
     int x = w.NextWord(it);
-    if (w.Is(it, '7')) {
-        for (int k = 0; (w.Is(x, '9') || w.Is(x, '4')) && k < 4; ++k) x = w.NextWord(x);
-        // "rains", "rained", "will snow".
-        if (w.Is(x, '2') && (w.TextBeginsNoCase(x, "rain") || w.TextBeginsNoCase(x, "snow"))) return "sky";
-    } else {
-        for (int k = 0; w.Is(x, '4') && k < 4; ++k) x = w.NextWord(x);
+    for (int k = 0; (w.Is(x, '9') || w.Is(x, '4')) && k < 4; ++k) x = w.NextWord(x);
+    // "rains", "rained", "will snow".
+    if (w.Is(x, '2') && TakeFeature(w, x, kVerbTheme, kWeatherTheme)) return "sky";
+    if (w.Is(x, '2')) {
+        int a = w.NextWord(x);
+        for (int k = 0; w.Is(a, '4') && k < 4; ++k) a = w.NextWord(a);
+        if (!AdjectiveTheme(w, a, true) || !TakeFeature(w, x, kVerbFrame, kBecomingFrame, true)) return nullptr;
+        // Written as "become" in the verb's form, whose predicate is accusative (أصبح الجو باردا).
+        const char* become = w.Feat(x, 5) == '2' ? "became" : w.Feat(x, 5) == '3' ? "becoming"
+                             : w.Feat(x, 4) == '3'   ? "becomes"
+                                                     : "become";
+        if (!w.TextIs(x, become) && !w.Replace(x, become)) return nullptr;
+        w.RenewGrammar(x);
+        // The mark the gap of "become" gives its adjective.
+        w.W(a).flags3 |= WF3_OBJECT_GROUP;
+        x = a;
     }
-    if (!w.Is(x, '3')) return nullptr;
-    if (TextIn(w, x, {"cold", "hot", "warm", "cool", "sunny", "cloudy", "rainy", "windy", "foggy", "humid",
-                      "freezing", "wet", "dry", "stormy", "snowy"}))
+    switch (AdjectiveTheme(w, x, false)) {
+    case kWeatherTheme:
         return "atmosphere";  // الجو
-    if (TextIn(w, x, {"late", "early"})) return "time";
-    return nullptr;
+    case kTimeTheme:
+        return "time";
+    default:
+        return nullptr;
+    }
 }
 
 void ImpersonalIt(ChainWords& w, int r) {
     const bool pronoun = w.Is(r, '7') && w.Sub(r) == '0' && w.TextIsNoCase(r, "it");
-    if (!pronoun && !(w.Is(r, '8') && TextIn(w, r, {"it is", "it was"}))) return;
+    // "it is", "it was", "it is not": the pronoun joined to its copula.
+    const std::string_view text = w.Text(r);
+    const bool joined = (w.Is(r, '8') || w.Is(r, '9')) && text.size() > 3 && text.size() < 24 &&
+                        (text[0] == 'i' || text[0] == 'I') && text[1] == 't' && text[2] == ' ';
+    if (!pronoun && !joined) return;
     const char* noun = ImpersonalNoun(w, r);
     if (noun == nullptr) return;
     const int before = w.Prev(r);
-    if (w.Replace(r, noun)) w.Insert(before, "the");
+    if (pronoun || TextIn(w, r, {"it is", "it was"})) {
+        if (w.Replace(r, noun)) w.Insert(before, "the");
+        return;
+    }
+    // The copula stays, with its negation, after the noun (الجو ليس باردا).
+    char copula[24];
+    text.substr(3).copy(copula, text.size() - 3);
+    copula[text.size() - 3] = '\0';
+    if (w.Replace(r, copula) && w.Insert(before, noun)) w.Insert(before, "the");
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ subject to change	j.1	قابلات للتغيير,قابلة للتغيير,قا
 and then	c8.0	ثم
 at the latest	r.1	على أقصى تقدير
 in a while	r.1	بعد قليل
+a while	r.1	قليلا
 after a while	r.1	بعد فترة
 a while ago	r.1	منذ فترة
 all over the world	r.1	في جميع أنحاء العالم
@@ -246,7 +247,9 @@ in the end	r.1	في النهاية
 very much	r.1	كثيرا جدا
 once again	r.1	مرة أخرى
 as such	r.1	بحد ذاته
+# The second after a perfect whose state goes on (أعيش هنا منذ فترة).
 for a while	r.1	لفترة
++	r.1	منذ فترة
 in detail	r.1	بالتفصيل
 in the first place	r.1	في المقام الأول
 in time	r.1	في الوقت المناسب

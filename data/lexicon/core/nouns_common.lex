@@ -268,10 +268,10 @@ grass	n.1	عشب	pl=أعشاب	g=m
 rose	n.1	وردة	pl=ورود	g=f
 plant	n.1	نبات	pl=نباتات	g=m
 seed	n.1	بذرة	pl=بذور	g=f
-spring	n.1	ربيع	pl=ربيع	g=m
-summer	n.1	صيف	pl=صيف	g=m
-autumn	n.1	خريف	pl=خريف	g=m
-winter	n.1	شتاء	pl=شتاء	g=m
+spring	n.1	ربيع	pl=ربيع	g=m	nkind=adverbial
+summer	n.1	صيف	pl=صيف	g=m	nkind=adverbial
+autumn	n.1	خريف	pl=خريف	g=m	nkind=adverbial
+winter	n.1	شتاء	pl=شتاء	g=m	nkind=adverbial
 season	n.1	فصل	pl=فصول	g=m
 nature	n.1	طبيعة	pl=طبيعة	g=f	plw=-
 environment	n.1	بيئة	pl=بيئات	g=f
@@ -292,14 +292,14 @@ insect	n.1	حشرة	pl=حشرات	g=f
 goat	n.1	ماعز	pl=ماعز	g=m
 rabbit	n.1	أرنب	pl=أرانب	g=m
 # Time.
-century	n.1	قرن	pl=قرون	g=m
-moment	n.1	لحظة	pl=لحظات	g=f
+century	n.1	قرن	pl=قرون	g=m	nkind=length
+moment	n.1	لحظة	pl=لحظات	g=f	nkind=length
 period	n.1	فترة	pl=فترات	g=f
-age	n.1	عمر	pl=أعمار	g=m
+age	n.1	عمر	pl=أعمار	g=m	nkind=length
 +	n.1	عصر	pl=عصور	g=m
 future	n.1	مستقبل	pl=مستقبل	g=m	plw=-
 beginning	n.1	بداية	pl=بدايات	g=f
-noon	n.1	ظهر	pl=ظهر	g=m
+noon	n.1	ظهر	pl=ظهر	g=m	nkind=adverbial
 holiday	n.1	عطلة	pl=عطلات	g=f
 vacation	n.1	إجازة	pl=إجازات	g=f
 birthday	n.1	عيد ميلاد	pl=أعياد ميلاد	g=m	kind=F

@@ -203,6 +203,7 @@ preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
 +	v.1	عرض	conj=a-i	vn=عرض
 get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
++	v.1	أصبح	conj=IV	frame=2
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
 +	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4

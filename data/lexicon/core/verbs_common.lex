@@ -84,6 +84,8 @@ taste	v.1	ذاق	conj=hollow-u	vn=ذوق	ap=ذائق
 turn	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
 +	v.1	أدار	trans=1	conj=IV-hollow	vn=إدارة
 +	v.1	قلب	conj=a-i	vn=قلب
+# Before an adjective it says what becomes ("It turned cold."): frame 2.
++	v.1	أصبح	conj=IV	frame=2
 betray	v.1	خان	conj=hollow-u	vn=خيانة	ap=خائن
 increase	v.1	زاد	conj=hollow-i	vn=زيادة	ap=زائد
 measure	v.1	قاس	conj=hollow-i	vn=قياس	ap=قائس	with=b
@@ -101,6 +103,7 @@ heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 +	v.1	زرع	trans=1	conj=a-a	vn=زراعة
++	v.1	أصبح	conj=IV	frame=2
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف

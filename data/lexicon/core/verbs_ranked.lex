@@ -217,7 +217,7 @@ heat	v.1	سخن	conj=II	vn=تسخين
 schedule	v.1	جدول	conj=Q	vn=جدولة
 square	v.1	ربع	conj=II	vn=تربيع
 surprise	v.1	أدهش	conj=IV	vn=إدهاش
-rain	v.1	أمطر	conj=IV	vn=إمطار
+rain	v.1	أمطر	conj=IV	vn=إمطار	theme=W
 smell	v.1	شم	conj=doubled-u	vn=شم	forms=smelled,smelled
 circle	v.1	دار حول	conj=hollow-u	vn=دوران
 double	v.1	ضاعف	conj=III	vn=مضاعفة
@@ -271,7 +271,7 @@ park	v.1	أوقف	conj=IV	vn=إيقاف
 peer	v.1	حدق	conj=II	vn=تحديق
 peer	n.1	ند	pl=أنداد	g=m	hum=yes
 secure	v.1	أمن	conj=II-hamza	vn=تأمين	with=b
-snow	v.1	أثلج	conj=IV	vn=إثلاج
+snow	v.1	أثلج	conj=IV	vn=إثلاج	theme=W
 fashion	v.1	صاغ	conj=hollow-u	vn=صياغة
 gaze	v.1	حدق	conj=II	vn=تحديق
 round	v.1	دار حول	conj=hollow-u	vn=دوران
