@@ -256,7 +256,9 @@ TEST_F(Paragraph, ALongSentenceIsTranslatedInPiecesToo) {
     for (std::size_t k = 1; k + 2 < calls.size(); ++k) {
         const std::string& piece = calls[k].text;
         EXPECT_LE(piece.size(), limit);
-        if (k + 3 < calls.size()) EXPECT_EQ(piece.back(), ',') << k;
+        if (k + 3 < calls.size()) {
+            EXPECT_EQ(piece.back(), ',') << k;
+        }
         joined += piece;
     }
     EXPECT_EQ(joined, " " + clauses + "the end.");
