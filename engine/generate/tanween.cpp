@@ -124,6 +124,8 @@ bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
     const char cls = Cls(c, word), sub = Sub(c, word);
     if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1')
         return false;
+    // A name whose text holds its article is definite (منذ الاثنينِ).
+    if (cls == '1' && sub == '2' && StartsWithArticle(text)) return false;
     if ((w.flags & (WF_NOUN_GROUP | WF_PREMODIFIER | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
         return false;
     const int next = gen::Next(c, word);

@@ -572,6 +572,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
 
     char* written = out.End(s);
     char k = WordKindCode(c, word);
+    // A name whose text holds its article (the weekdays: الاثنين, الجمعة) is
+    // written as a text that keeps its own article: no second one (صباح الاثنين).
+    const bool ownArticle = cls == '1' && sub == '2' && StartsWithArticle(form);
+    if (k == '2' && ownArticle) k = '1';
     const bool definite = IsDefinite(w);
     const bool verbalNoun = gen::CodeIs(c, word, "16");
     if (k >= '4' && k != 'G' && k != 'E' && !(verbalNoun && std::memchr(form, ' ', n) == nullptr)) {
@@ -679,7 +683,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         out.PutChar(s, ' ');
     }
     const bool oneWord = std::strchr(written, ' ') == nullptr;
-    if ((w.flags3 & 0x8000) && !definite && oneWord && Feat(c, word, 1) != '1')
+    if ((w.flags3 & 0x8000) && !definite && oneWord && Feat(c, word, 1) != '1' && !ownArticle)
         WriteIndefiniteAccusative(c, out, s, written, word);
     else if ((w.flags3 & 0x8000) && !definite && !oneWord && WordKindCode(c, word) == 'B')
         AccusativeOfEachWord(c, out, s, written, word);

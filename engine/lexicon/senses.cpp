@@ -137,13 +137,16 @@ size_t FormLengthOf(const char* text) {
     return n > kFormLengthMax ? kFormLengthMax : n;
 }
 
-// Puts a sense into a word: text, code, its features and the form length.
+// Puts a sense into a word: text, code, its features and the form length. A
+// noun written in the first of its forms (the plural: "ten floors") keeps
+// that form in its new sense (عشرة طوابق).
 void Install(EngineContext& context, int word, const Sense& sense, int firstFormOnly) {
     WordRecord& w = context.words[word];
+    const bool plural = (w.flags2 & WF2_SEMICOLON_FORMS) && !(w.flags2 & WF2_SECOND_FORM);
     w.currentText = sense.translation;
     w.code = sense.code;
     DecodeFeatureRef(context, sense.code, &w.features);
-    w.formLength = uint8_t(SelectTranslationForm(context, word, firstFormOnly));
+    w.formLength = uint8_t(SelectTranslationForm(context, word, firstFormOnly || plural));
 }
 
 // Walks an AlternativeSenses chain: the records from head through their next

@@ -125,6 +125,29 @@ bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std:
         const char* link = word + m + 1;
         if (strncasecmp(link, "past ", 5) == 0 || strncasecmp(link, "to ", 3) == 0) return true;
     }
+    // The preposition and the word after it, or the two words, are an adverb
+    // of their own ("on Mondays" أيام الاثنين, "on Sunday", "in time").
+    for (int words = 1; words <= 2; ++words) {
+        char phrase[72];
+        std::size_t length = 0;
+        for (int seen = 0; after[length] != '\0' && length < 60; ++length) {
+            const bool letter = (after[length] >= 'a' && after[length] <= 'z') ||
+                                (after[length] >= 'A' && after[length] <= 'Z');
+            if (!letter && (after[length] != ' ' || ++seen == words)) break;
+        }
+        if (length == 0 || length >= 60) break;
+        std::memcpy(phrase, tail + 1, 2);
+        phrase[2] = ' ';
+        std::memcpy(phrase + 3, after, length);
+        EntryTexts adverb;
+        if (LookUpWord(context, phrase, length + 3, &adverb) && adverb.headword != nullptr) {
+            const char* reading = LastOwnReading(context, adverb.headword);
+            for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
+                EntryTexts r;
+                if (ReadEntry(context, reading, r) && r.code != nullptr && r.code[0] == '4') return true;
+            }
+        }
+    }
     EntryTexts noun;
     if (m > 0 && m < 32 && LookUpWord(context, word, m, &noun) && noun.headword != nullptr) {
         const char* reading = LastOwnReading(context, noun.headword);

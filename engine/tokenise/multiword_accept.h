@@ -34,7 +34,8 @@ bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n
 // A verb entry ending in "at", "in" or "on" (headword of n bytes) whose
 // preposition belongs to a time after it: a clock time or a year ("arrives
 // at ten past eight", "arrived in 2010"), a part of the day or a season
-// ("arrived in the morning").
+// ("arrived in the morning"), or an adverb that opens with the preposition
+// ("works on Mondays", "arrived in time").
 bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after);
 // F[11] is '1'.
 bool EntryFeature11IsOne(const char* F);

@@ -216,11 +216,38 @@ void ChooseLetterOpeningSense(ChainWords& w) {
         w.Unlink(article, article, false);
 }
 
+// The theme of an ordinal adjective (feature 6) and of the sense of a noun
+// that an ordinal counts (feature 12).
+constexpr char kOrderTheme = 'O';
+
+// An ordinal or a number before its noun: an adjective of the order theme
+// ("twelfth"), or a number, digits that had an ordinal suffix ("the 4th")
+// among them.
+bool CountedByOrder(const ChainWords& w, int n) {
+    const int a = w.PrevWord(n);
+    return w.Is(a, 'E') || (w.Is(a, '3') && w.Feat(a, 6) == kOrderTheme);
+}
+
+// A noun that an ordinal or a number counts takes its sense of the order
+// theme, where it has one: "the twelfth floor" is a storey (الطابق الثاني
+// عشر, عشرة طوابق), not the floor under the feet (الأرضية); and "on" or "at"
+// before it is في, the sense it has before a time (في الطابق الرابع).
+void ChooseOrderedNounSense(ChainWords& w) {
+    for (int n = w.First(), k = 0; w.IsWord(n) && k < kWordRecordCount; n = w.Next(n), ++k) {
+        if (!w.Is(n, '1') || !CountedByOrder(w, n)) continue;
+        if (w.Feat(n, 12) != kOrderTheme && !w.InstallFeature(n, 12, kOrderTheme)) continue;
+        int p = w.PrevWord(w.PrevWord(n));
+        if (w.Is(p, '6')) p = w.PrevWord(p);
+        if (w.Is(p, '5') && (w.TextIsNoCase(p, "on") || w.TextIsNoCase(p, "at"))) w.InstallFeature(p, 3, '4');
+    }
+}
+
 }  // namespace
 
 void ChooseStateSense(EngineContext& c) {
     ChainWords w(c);
     ChooseLetterOpeningSense(w);
+    ChooseOrderedNounSense(w);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
         if (!w.Is(a, '1') || w.Feat(a, 7) == 'B' || !w.InstallFeature(a, 7, 'B', 0, true)) continue;
         const int e = NameWordNear(w, a);

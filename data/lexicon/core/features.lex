@@ -41,7 +41,9 @@ attr	2	with	10	b=B 0
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z
 # Themes that the rules read: W the weather and the daylight (a verb or adjective said
-# of السماء or الجو after an impersonal "it"), T the time (الوقت: "It is late.").
+# of السماء or الجو after an impersonal "it"), T the time (الوقت: "It is late."), O the
+# order: an ordinal adjective, and the sense of a noun that an ordinal counts (a storey,
+# طابق, for "the fourth floor").
 # An adjective whose entry is a superlative of its own ("best", "worst"): after
 # "the" and before its noun it opens a construct (أفضل طالبة). A regular
 # adjective carries its comparative after '%' (طويل%أطول, حذر%أكثر حذرا), which

@@ -173,7 +173,7 @@ kitchen	n.1	مطبخ	pl=مطابخ	g=m
 bathroom	n.1	حمام	pl=حمامات	g=m
 wall	n.1	جدار	pl=جدران	g=m
 floor	n.1	أرضية	pl=أرضيات	g=f
-+	n.1	طابق	pl=طوابق	g=m
++	n.1	طابق	pl=طوابق	g=m	theme=O
 roof	n.1	سقف	pl=أسقف	g=m
 building	n.1	مبنى	pl=مبان	g=m
 apartment	n.1	شقة	pl=شقق	g=f
