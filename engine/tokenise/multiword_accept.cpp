@@ -104,6 +104,24 @@ bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n
     return false;
 }
 
+bool WordAfterOne(EngineContext& context, const char* headword, std::size_t n, const char* after) {
+    if (headword == nullptr || after == nullptr || n < 5 || strncasecmp(headword + n - 4, " one", 4) != 0)
+        return false;
+    while (*after == ' ') ++after;
+    std::size_t k = 0;
+    while (k < 32 && ((after[k] >= 'a' && after[k] <= 'z') || (after[k] >= 'A' && after[k] <= 'Z'))) ++k;
+    if (k == 0 || k == 32) return false;
+    if (k == 2 && strncasecmp(after, "of", 2) == 0) return true;
+    EntryTexts next;
+    if (!LookUpWord(context, after, k, &next) || next.headword == nullptr) return false;
+    const char* reading = LastOwnReading(context, next.headword);
+    for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
+        EntryTexts r;
+        if (ReadEntry(context, reading, r) && r.code != nullptr && (r.code[0] == '1' || r.code[0] == '3')) return true;
+    }
+    return false;
+}
+
 bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after) {
     if (headword == nullptr || after == nullptr || n < 4) return false;
     const char* tail = headword + n - 3;

@@ -216,6 +216,33 @@ void ChooseLetterOpeningSense(ChainWords& w) {
         w.Unlink(article, article, false);
 }
 
+// A word that presents what follows it ("Here is your ticket.", "Here are the
+// boys.") has senses told apart by feature 6, the agreement of that noun: '1'
+// a masculine one or men (ها هو الكتاب, ها هم الأولاد), '2' a feminine one or
+// things (ها هي تذكرتك, ها هي مفاتيحك), '3' women (ها هن البنات), '4' two (ها
+// هما كتابان).
+void ChoosePresentingSense(ChainWords& w) {
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (!w.Is(r, '4') || w.Feat(r, 6) == '0' || !w.InstallFeature(r, 6, w.Feat(r, 6), 0, true)) continue;
+        int n = w.NextWord(r);
+        bool two = false;
+        for (int j = 0; (w.Is(n, '6') || w.Is(n, '3') || w.Is(n, 'E') || w.OwnerPronoun(n)) && j < 8; ++j) {
+            two = two || (w.Is(n, 'E') && (w.TextIsNoCase(n, "two") || w.TextIs(n, "2")));
+            n = w.NextWord(n);
+        }
+        if (!w.IsNoun(n)) continue;
+        const bool plural = NounNumber(w.c, n) == '3';
+        const bool human = w.Feat(n, 4) == '1';
+        const bool feminine = NounGender(w.c, n) == '2';
+        const char agreement = two || NounNumber(w.c, n) == '2' ? '4'
+                               : plural && !human   ? '2'
+                               : plural && feminine ? '3'
+                               : feminine           ? '2'
+                                                    : '1';
+        w.InstallFeature(r, 6, agreement);
+    }
+}
+
 // The theme of an ordinal adjective (feature 6) and of the sense of a noun
 // that an ordinal counts (feature 12).
 constexpr char kOrderTheme = 'O';
@@ -246,6 +273,7 @@ void ChooseOrderedNounSense(ChainWords& w) {
 
 void ChooseStateSense(EngineContext& c) {
     ChainWords w(c);
+    ChoosePresentingSense(w);
     ChooseLetterOpeningSense(w);
     ChooseOrderedNounSense(w);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {

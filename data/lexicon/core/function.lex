@@ -71,6 +71,7 @@ their	pro.1	هم	person=3	gi=61
 # ("longer than that one": أطول من ذلك); elsewhere "that" may open a clause ("said that
 # one of them...").
 this one	A.1	هذا
+that one	A.1	ذلك
 than that one	p.0	من ذلك
 than this one	p.0	من هذا
 nobody	A.1	لا أحد
@@ -336,9 +337,16 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
-# Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
-here is	r.1	هذا هو
-here are	r.1	هذه هي
+# Presenting something: ها and the pronoun of what is presented, not "here" and a
+# copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
+# or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم
+# الأولاد.
+here is	r.1	ها هو	f6=1
++	r.1	ها هي	f6=2
+here are	r.1	ها هي	f6=2
++	r.1	ها هم	f6=1
++	r.1	ها هن	f6=3
++	r.1	ها هما	f6=4
 there	r.1	هناك
 # "there is no" stands, like "there is", before the noun it denies (لا يوجد كتب).
 there is no	c8.0	لا يوجد	fs=2101103000000
