@@ -167,11 +167,13 @@ illness	n.1	مرض	pl=أمراض	g=m
 disease	n.1	مرض	pl=أمراض	g=m
 pain	n.1	ألم	pl=آلام	g=m
 medicine	n.1	دواء	pl=أدوية	g=m
++	n.1	طب	pl=طب	g=m	plw=-
 fever	n.1	حمى	pl=حميات	g=f
 # Home and everyday things.
 kitchen	n.1	مطبخ	pl=مطابخ	g=m
 bathroom	n.1	حمام	pl=حمامات	g=m
 wall	n.1	جدار	pl=جدران	g=m
+classroom	n.1	فصل	pl=فصول	g=m
 floor	n.1	أرضية	pl=أرضيات	g=f
 +	n.1	طابق	pl=طوابق	g=m	theme=O
 roof	n.1	سقف	pl=أسقف	g=m

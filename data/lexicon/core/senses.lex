@@ -17,6 +17,7 @@ save money	v.1	ادخر مال	f12=1
 save time	v.1	وفر وقت	f12=1
 save energy	v.1	وفر طاقة	f12=1
 pass exam	v.1	نجح في امتحان	f12=1
+study medicine	v.1	درس طب	f12=1
 pass test	v.1	نجح في اختبار	f12=1
 lose match	v.1	خسر مباراة	f12=1
 lose game	v.1	خسر مباراة	f12=1
