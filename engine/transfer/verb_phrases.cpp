@@ -205,15 +205,17 @@ void WhenOfAClause(ChainWords& w, int r) {
 
 // "if" with a past that is not one ("If I were rich, I would travel"): the
 // unreal condition, لو and لـ with the perfect (لو كنت غنيا لسافرت). Else the
-// verb of the condition takes the perfect (إذا درست ستنجح).
+// verb of the condition takes the perfect (إذا درست ستنجح), and its "do not"
+// is لم with the jussive (إذا لم يأت).
 void Condition(ChainWords& w, int r) {
     if (!w.Is(r, '8') || !TextIn(w, r, {"if", "if i were you"})) return;
     // "If I were you" is a condition of its own (لو كنت مكانك).
     const bool idiom = w.TextIsNoCase(r, "if i were you");
-    int would = 0, past = idiom ? r : 0, verb = 0;
+    int would = 0, past = idiom ? r : 0, verb = 0, negation = 0;
     bool comma = false;
     for (int x = w.NextWord(r), k = 0; x && k < kWordRecordCount; x = w.NextWord(x), ++k) {
         if (w.CommaToken(x)) comma = true;
+        if (!comma && !verb && w.Is(x, '9') && TextIn(w, x, {"do not", "does not"})) negation = x;
         if (!comma && !past && ((w.Is(x, '9') && (w.Feat(x, 5) == '2' || TextIn(w, x, {"were", "had"}))) ||
                                 (w.Is(x, '2') && w.Feat(x, 5) == '2')))
             past = x;
@@ -231,6 +233,10 @@ void Condition(ChainWords& w, int r) {
         return;
     }
     if (idiom) return;
+    if (negation && verb) {
+        if (w.Replace(negation, "did not")) w.RenewGrammar(negation);
+        return;
+    }
     if (verb && w.Feat(verb, 5) == '1' && w.Feat(verb, 4) != '2') w.W(verb).formKind = '2';
 }
 
