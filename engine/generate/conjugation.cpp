@@ -395,7 +395,10 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
             out.Put(d, p, k);
             return false;
         }
-        offset = g >= 0 && g <= 1 && n >= 0 && n <= 2 ? data::kImperativeOffset + 57 * g + 19 * n : -1;
+        // An English command names no one: every step of an instruction is
+        // the masculine singular, whatever noun the step before ended with
+        // (أزل المقلاة من الحرارة وحرّك, not وحرّكي).
+        offset = data::kImperativeOffset;
     }
     *patternOffset = offset;
     return true;
