@@ -94,6 +94,10 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // "there are books").
     const bool copulaBeforePresent = IsWord(w, W, '8') && HoldsCopula(w.Source(W)) && w.Feat(V, 5) == '1';
     if (V && N && copulaBeforePresent) return N;
+    // After "let" and its object the word is the verb the object does ("Let
+    // me help you." دعني أساعدك, "She let me drive." تركتني أقود).
+    if (V && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && (IsWord(w, W, '7') || w.NounLike(W)) && LetBefore(w, W))
+        return V;
     if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W) &&
         CommandBefore(w, W))
         return V;

@@ -177,7 +177,10 @@ char SelectVerbPerson(EngineContext& c, int w) {
                        c.savedImperative == 0 && std::strchr(pt, '*') == nullptr;
     const bool firstWord = gen::Prev(c, p) == c.sentenceHead;
     const int pp = gen::Prev(c, p);
-    if (firstWord && Cls(c, p) == '9' && plain) {
+    // A negated command after the words that lead up to it ("If it is hot,
+    // do not touch it." لا تلمسه) is the second person's jussive, as at the start.
+    const bool commandOpening = (c.words[p].flags4 & WF4_COMMAND) != 0;
+    if ((firstWord || commandOpening) && Cls(c, p) == '9' && plain) {
         if (StartsNoCase(ps, "do not")) {
             c.agreement[kAgreePerson] = '2';
             c.agreement[kAgreeMood] = '3';

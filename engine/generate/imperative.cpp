@@ -83,12 +83,13 @@ void PropagateImperative(EngineContext& c) {
     }
 }
 
-// The verb transfer found at the end of the words leading up to a command
-// ("Then, click ...", "To save it, choose ..."), else the first word.
+// The word transfer found at the end of the words leading up to a command
+// ("Then, click ...", "To save it, choose ...", "If so, do not ..."), else
+// the first word.
 int OpeningWord(const EngineContext& c) {
     Walk walk;
     for (int r = First(c); IsRealWord(c, r) && walk.Step(); r = Next(c, r))
-        if (IsVerb(c, r) && (c.words[r].flags4 & WF4_COMMAND)) return r;
+        if (c.words[r].flags4 & WF4_COMMAND) return r;
     return First(c);
 }
 

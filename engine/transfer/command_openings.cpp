@@ -27,8 +27,15 @@ bool OpensClause(const xfer::ChainWords& w, int r) {
     return false;
 }
 
-// A verb in its bare form: the shape of a command.
-bool BareVerb(const xfer::ChainWords& w, int r) { return w.Is(r, '2') && w.Feat(r, 4) == '4' && w.Feat(r, 5) == '1'; }
+// A verb in its bare form, or the copula "be": the shape of a command.
+bool BareVerb(const xfer::ChainWords& w, int r) {
+    return (w.Is(r, '2') && w.Feat(r, 4) == '4' && w.Feat(r, 5) == '1') || (w.Is(r, '9') && w.TextIsNoCase(r, "be"));
+}
+
+// "do not", "do" or "never" before a command's verb: its negation or stress.
+bool NegatesCommand(const xfer::ChainWords& w, int r) {
+    return (w.Is(r, '9') && (w.TextIsNoCase(r, "do not") || w.TextIsNoCase(r, "do"))) || w.TextIsNoCase(r, "never");
+}
 
 bool Colon(const xfer::ChainWords& w, int r) { return w.Cls(r) == '-' && w.Char(r) == ':'; }
 
@@ -70,6 +77,13 @@ bool SubjectLike(const xfer::ChainWords& w, int r) { return w.NounLike(r) || w.C
 
 }  // namespace
 
+void MarkCommandCopula(EngineContext& c, int command) {
+    xfer::ChainWords w(c);
+    const bool negated = NegatesCommand(w, command) || NegatesCommand(w, w.PrevWord(command));
+    const int be = NegatesCommand(w, command) ? w.NextWord(command) : command;
+    if (w.Is(be, '9') && w.TextIsNoCase(be, "be")) w.Install(be, negated ? 3 : 2);
+}
+
 int FindCommandVerb(EngineContext& c) {
     xfer::ChainWords w(c);
     // A sentence that opens by closing the quotation the one before left open
@@ -94,9 +108,11 @@ int FindCommandVerb(EngineContext& c) {
         switch (state) {
         case kCommandMayOpen:
         case kAfterOpeningComma:
-            if (BareVerb(w, r) && command == 0) {
+            if ((BareVerb(w, r) || (NegatesCommand(w, r) && BareVerb(w, w.NextWord(r)))) && command == 0) {
+                // A negated command opens with its "do not" (لا تفتح).
                 command = r;
                 state = kInCommand;
+            } else if (command && NegatesCommand(w, command) && r == w.NextWord(command)) {
             } else if (OpensOpening(w, r)) {
                 state = kInOpening;
             } else if (!LeadsToCommand(w, r)) {

@@ -14,8 +14,12 @@ struct EngineContext;
 // Scans the chunk of a top-level sentence from its first word, starting from
 // how far the chunk before it left the opening (EngineContext::commandOpening;
 // a sentence's first chunk starts from sentenceStart), and leaves that state
-// for the next chunk. Returns the bare verb that opens a command in this
-// chunk, 0 when none does.
+// for the next chunk. Returns the word that opens a command in this chunk
+// (its bare verb, "be", or the "do not" before them), 0 when none does.
 int FindCommandVerb(EngineContext& context);
+
+// The copula "be" that opens a command takes its imperative sense (كن), or
+// after "do not" or "never" its jussive one (لا تكن).
+void MarkCommandCopula(EngineContext& context, int command);
 
 }  // namespace engine

@@ -76,9 +76,13 @@ void ClearSentenceStartUnlessVerbFirst(EngineContext& c) {
     const int first = c.words[0].next;
     if (!IsRecordIndex(first) || IsEnd(c.words[first])) return;
     if (command != 0) {
+        MarkCommandCopula(c, command);
         if (command != first) c.words[command].flags4 |= WF4_COMMAND;
-        c.sentenceStart = 1;
-        return;
+        // A negated command is the jussive its "do not" asks for, not an imperative.
+        if (ClassOf(c.words[command]) == '2') {
+            c.sentenceStart = 1;
+            return;
+        }
     }
     if (ClassOf(c.words[first]) == '2') return;
     const WordRecord& w = c.words[first];
