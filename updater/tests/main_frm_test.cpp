@@ -342,7 +342,7 @@ TEST_F(UpdaterTest, CancelDuringASlowDownloadActsWithinASecond) {
     QTimer::singleShot(1000, w.Command(4), &QPushButton::click);
     w.Continue();
     EXPECT_LT(clock.elapsed(), 5000) << "pressed after a second, Cancel took more than a few more";
-    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successfull"_qs});
+    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successful"_qs});
     EXPECT_EQ(ReadAll(app_), "program");
 }
 
