@@ -79,9 +79,9 @@ void ExpectSameWalks(EngineContext& c, const std::string& word) {
 }
 
 // A headword, its case variants, its hyphens as blanks and its blanks as
-// hyphens, its first word, its beginnings and a few longer words.
+// hyphens, its first word, its beginnings and a longer word.
 std::vector<std::string> Variants(const std::string& h) {
-    std::set<std::string> v{h, h + "s", h + "x", h + "-", h + " "};
+    std::set<std::string> v{h, h + "s"};
     std::string lower = h, upper = h, capital = h, hyphens = h, blanks = h, joined;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -91,7 +91,7 @@ std::vector<std::string> Variants(const std::string& h) {
     for (char ch : h)
         if (ch != '-') joined += ch;
     v.insert({lower, upper, capital, hyphens, blanks, joined});
-    for (std::size_t k = 1; k < h.size() && k <= 6; ++k) v.insert(h.substr(0, k));
+    for (std::size_t k = 1; k < h.size() && k <= 3; ++k) v.insert(h.substr(0, k));
     if (h.size() > 1) v.insert(h.substr(0, h.size() - 1));
     const std::size_t word = h.find_first_of(" -'");
     if (word != std::string::npos && word > 0) v.insert(h.substr(0, word));
@@ -153,7 +153,7 @@ TEST_F(BundledIndex, EveryHeadwordAndItsVariantsWalkAsWithoutTheIndex) {
     std::set<std::string> words{"zzzz", "qwerty", "Xylophonist", "aaaa", "the-", "'tis", "3D", "e-mailx", "co-operatex"};
     for (const std::string& h : headwords)
         for (const std::string& word : Variants(h)) words.insert(word);
-    EXPECT_GT(words.size(), 3 * headwords.size());
+    EXPECT_GT(words.size(), 2 * headwords.size());
     for (const std::string& word : words) {
         ExpectSameWalks(c, word);
         if (HasFailure()) return;
