@@ -135,7 +135,8 @@ donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 equip	v.1	جهز	conj=II	vn=تجهيز	ap=مجهز	pp=مجهز	forms=equipped,equipped,equipping	with=b
 organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
-improve	v.1	حسن	conj=II	vn=تحسين	ap=محسن	pp=محسن
+improve	v.1	تحسن	trans=2	conj=V	vn=تحسن	ap=متحسن
++	v.1	حسن	trans=1	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
