@@ -283,17 +283,23 @@ void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
     out.Put(text, human ? "\xC7\xCA" : "\xC9");
 }
 
+bool IsConstructText(const EngineContext& c, int w, const char* text) {
+    const char kind = IsRecordIndex(w) ? Feat(c, w, 1) : '\0';
+    return (kind == 'F' || kind == '1') && Cls(c, w) == '1' && text != nullptr && std::strchr(text, ' ') != nullptr;
+}
+
 char* AppendCaseText(EngineContext& c, int w, char* text, std::size_t size, const char* caseText,
                      std::size_t length) {
     if (text == nullptr) return text;
     const std::size_t n = std::strlen(text);
     const std::size_t add = caseText ? std::strlen(caseText) : 0;
     std::size_t at = std::min(length, n);
-    if (Feat(c, w, 1) == '4' || Feat(c, w, 1) == 'F') {
+    const bool construct = IsConstructText(c, w, text);
+    if (Feat(c, w, 1) == '4' || construct) {
         const char* space = std::strchr(text, ' ');
         if (space == nullptr) return text + n;
         at = static_cast<std::size_t>(space - text);
-        if (Feat(c, w, 1) == 'F' && at > 0 && IsVowelLetterOrMark(Byte(text + at - 1))) return text + n;
+        if (construct && at > 0 && IsVowelLetterOrMark(Byte(text + at - 1))) return text + n;
     }
     if (add == 0 || n + add + 1 > size) return text + n;
     std::memmove(text + at + add, text + at, n - at + 1);
@@ -302,7 +308,7 @@ char* AppendCaseText(EngineContext& c, int w, char* text, std::size_t size, cons
 }
 
 void EndConstructSecondNoun(EngineContext& c, int w, char* text, std::size_t size) {
-    if (text == nullptr || Feat(c, w, 1) != 'F' || std::strchr(text, ' ') == nullptr) return;
+    if (!IsConstructText(c, w, text)) return;
     const std::size_t n = std::strlen(text);
     const char* genitive = CaseEndingText(c, '3');
     if (n == 0 || genitive[0] == '\0' || EndsWithVowelLetter(text) || IsVowelMarkByte(Byte(text + n - 1), 1) ||

@@ -330,10 +330,10 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         if (nounCase < '1' || nounCase > '3') nounCase = '2';
         c.nounCase = nounCase;
         // The sound feminine plural's accusative is written as its genitive.
-        // A construct of its own ('F') is written in the case of its first noun.
+        // A construct text is written in the case of its first noun.
         char head[kWorkBlockSize];
         CopyText(head, sizeof head, form);
-        if (char* space = Feat(c, word, 1) == 'F' ? std::strchr(head, ' ') : nullptr) *space = '\0';
+        if (char* space = IsConstructText(c, word, form) ? std::strchr(head, ' ') : nullptr) *space = '\0';
         formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
         const char* caseText = CaseEndingText(c, formCase);
         // A human plural in "ون" carries its case in the ending itself.

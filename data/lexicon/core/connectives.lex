@@ -14,6 +14,7 @@ thus	r.1	وبالتالي
 despite	p.0	على الرغم من
 upon	p.0	عند
 towards	p.0	نحو
+unto	p.0	إلى
 toward	p.0	نحو
 per	p.0	لكل
 via	p.0	عبر

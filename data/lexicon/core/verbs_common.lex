@@ -414,3 +414,11 @@ generate	v.1	ولد	conj=II	vn=توليد	ap=مولد	pp=مولد
 promote	v.1	روج	conj=II	vn=ترويج	ap=مروج	pp=مروج
 render	v.1	جعل	conj=a-a	vn=جعل	ap=جاعل	pp=مجعول
 deem	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	pp=معتبر
+# Verbs in "un" and "re" of the interface and the home, which the prefix retries
+# would read as another word: "undo" is no "do".
+undo	v.1	تراجع عن	kind=6	conj=VI	vn=تراجع	forms=undid,undone,undoing,undoes
+redo	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=redid,redone,redoing,redoes
+unplug	v.1	فصل	conj=a-i	vn=فصل	forms=unplugged,unplugged,unplugging
+unlock	v.1	فتح	conj=a-a	vn=فتح
+uninstall	v.1	أزال	conj=IV-hollow	vn=إزالة
+unpack	v.1	فرغ	conj=II	vn=تفريغ
