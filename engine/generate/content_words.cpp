@@ -283,7 +283,10 @@ bool WriteAdjectiveBranch(OutputLoop& loop) {
     }
     bool wrote = false;
     const bool code97 = w.grammarRecord && std::strncmp(reinterpret_cast<const char*>(w.grammarRecord), "97", 2) == 0;
-    if (w.grammarRecord && !(w.flags2 & 0x2) && !code97) {
+    // A verb's participle retagged as an adjective keeps its verb's code where
+    // an adjective has its form record: its forms are the participle's own.
+    const bool participle = (w.flags3 & WF3_RETAGGED) && (Sub(c, W) == 'E' || Sub(c, W) == 'F');
+    if (w.grammarRecord && !(w.flags2 & 0x2) && !code97 && !participle) {
         if (w.wordSource == 2) SwapDictionaries(c);
         const char* entry = SelectAgreementEntry(c, w.grammarRecord, '3');
         if (w.wordSource == 2) SwapDictionaries(c);

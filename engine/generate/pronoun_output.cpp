@@ -16,6 +16,7 @@
 #include "generate/output_loop.h"
 #include "generate/phrase_words.h"
 #include "generate/pronoun_forms.h"
+#include "transfer/referents.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -94,6 +95,7 @@ bool WriteSubjectSuffix(OutputLoop& loop, const char* english) {
     }
     if (std::strcmp(first, "i") == 0) first[0] = 'I';
     const char* suffix = SubjectSuffix(first);
+    if (Referent r; FindReferent(loop.c, loop.W, r)) suffix = ReferentPronounEntry(r, '1') + 3;
     if (suffix == nullptr || !loop.Fits(std::strlen(suffix))) return false;
     loop.out.DropTrailingBlank(loop.pos);
     loop.out.Put(loop.pos, suffix);

@@ -176,7 +176,7 @@ is	aux.1	يكون	tense=1	join=0	auxkind=1	mood=1
 are	aux.1	يكونون	tense=1	join=0	mood=1
 are	aux.1	يكونون	tense=1	join=0	auxkind=1	mood=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
-were	aux.1	كانوا	tense=2	mood=2	auxkind=1
+were	aux.1	!03	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	!0F	tense=1	mood=2
 been	aux.1	كان	tense=4

@@ -11,9 +11,10 @@ after its vowel)."""
 import argparse
 import os
 import re
-import subprocess
 import sys
 import unicodedata
+
+from translator import translate
 
 MARKS = re.compile("[\u064B-\u0652\u0640]")
 
@@ -56,14 +57,10 @@ def main():
     rows = [row for path in table_files(args.table) for row in read_rows(path)]
     if not rows:
         sys.exit(f"{args.table} holds no rows")
-    result = subprocess.run([args.translate, "-d", args.dictionary], input="\n".join(r[0] for r in rows) + "\n",
-                            capture_output=True, text=True, encoding="utf-8")
-    if result.returncode != 0:
-        sys.exit(f"the translator failed ({result.returncode}): {result.stderr}")
-    outputs = result.stdout.split("\n")
+    outputs = translate(args.translate, args.dictionary, [r[0] for r in rows])
     failures = 0
     for i, (english, accepted, marks, where) in enumerate(rows):
-        got = normal(outputs[i], marks) if i < len(outputs) else ""
+        got = normal(outputs[i], marks)
         if got not in {normal(a, marks) for a in accepted}:
             failures += 1
             print(f"FAIL {where} {english}\n  got      {got}\n  accepted {' | '.join(accepted)}")
