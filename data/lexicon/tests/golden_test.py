@@ -6,12 +6,17 @@ The table is every ".tsv" file of the golden folder, one file a topic, read in
 name order. A row is  english<TAB>accepted[|accepted...][<TAB>marks]. Rows are compared
 without vowel marks, shadda and tatweel; a row whose third field is "marks" is
 compared with them (in canonical order, so a shadda may be typed before or
-after its vowel)."""
+after its vowel).
+
+With --empty-preferences the table is translated from a copy of the dictionary
+folder that holds an empty preference file "tpref.tlb" as well: a preference
+file that chooses nothing changes no word."""
 
 import argparse
 import os
 import re
 import sys
+import tempfile
 import unicodedata
 
 from translator import translate
@@ -52,12 +57,22 @@ def main():
     parser.add_argument("--translate", required=True)
     parser.add_argument("--dictionary", required=True)
     parser.add_argument("--table", required=True, help="the golden folder, or one table file")
+    parser.add_argument("--empty-preferences", action="store_true",
+                        help="translate beside an empty preference file")
     args = parser.parse_args()
 
     rows = [row for path in table_files(args.table) for row in read_rows(path)]
     if not rows:
         sys.exit(f"{args.table} holds no rows")
-    outputs = translate(args.translate, args.dictionary, [r[0] for r in rows])
+    with tempfile.TemporaryDirectory(prefix="vamber-golden-") as folder:
+        dictionary = args.dictionary
+        if args.empty_preferences:
+            for name in os.listdir(args.dictionary):
+                if name.lower() != "tpref.tlb":
+                    os.symlink(os.path.join(os.path.abspath(args.dictionary), name), os.path.join(folder, name))
+            open(os.path.join(folder, "tpref.tlb"), "wb").close()
+            dictionary = folder
+        outputs = translate(args.translate, dictionary, [r[0] for r in rows])
     failures = 0
     for i, (english, accepted, marks, where) in enumerate(rows):
         got = normal(outputs[i], marks)
