@@ -118,7 +118,7 @@ TEST_F(Paragraph, PunctuationAndSentenceFlags) {
                             SF_SENTENCE | SF_AFTER_STOP,                   // after '!'
                             SF_SENTENCE | SF_AFTER_STOP,                   // after '?'
                             SF_SENTENCE,                                   // after ';'
-                            SF_SENTENCE,                                   // after ':'
+                            SF_SENTENCE | SF_FULL_STOP,                    // after ':', ended by '.'
                             SF_SENTENCE | SF_AFTER_STOP};                  // the remainder, after '.'
     for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[i].mode, expected[i]) << i;
     // Each sentence after '.', '!' or '?' may open with an imperative again.
@@ -238,6 +238,31 @@ TEST_F(Paragraph, ALongRemainderIsTranslatedInPieces) {
     // Too little room for the pieces: the buffer failure, counted to the piece that did not fit.
     EXPECT_EQ(Run("Go. " + std::string(16000, 'a'), 10000), TD_ERR_BUFFER);
     EXPECT_EQ(count, 3);
+}
+
+// So does a sentence too long for one: the pieces before its last are cut as
+// a remainder's are, and the last keeps the sentence's end.
+TEST_F(Paragraph, ALongSentenceIsTranslatedInPiecesToo) {
+    std::string clauses;
+    while (clauses.size() < 40000) clauses += "one two three four, ";
+    const std::string text = "Go. " + clauses + "the end. Next.";
+    EXPECT_EQ(Run(text, 100000), TD_OK);
+    EXPECT_EQ(count, text.size());
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls.front().text, "Go.");
+    EXPECT_EQ(calls[calls.size() - 2].text, " Next.");
+    const std::size_t limit = static_cast<std::size_t>(kLongestRemainder);
+    std::string joined;
+    for (std::size_t k = 1; k + 2 < calls.size(); ++k) {
+        const std::string& piece = calls[k].text;
+        EXPECT_LE(piece.size(), limit);
+        if (k + 3 < calls.size()) {
+            EXPECT_EQ(piece.back(), ',') << k;
+        }
+        joined += piece;
+    }
+    EXPECT_EQ(joined, " " + clauses + "the end.");
+    EXPECT_NE(out.find("the end. "), std::string::npos) << "the sentence keeps its full stop";
 }
 
 TEST_F(Paragraph, SpecialFlags) {
