@@ -89,6 +89,22 @@ bool EndsWithAn(const char* text) {
            (n == 2 || text[n - 3] == ' ');
 }
 
+// The clause after the relative has a subject of its own before its verb
+// ("the books that I bought"): the relative is the verb's object, which
+// Arabic names again as a suffix (الكتب التي اشتريتها). A noun of time or
+// place is no object ("the day I arrived").
+bool RelativeHasItsOwnSubject(const EngineContext& c, int relative, int noun) {
+    static const char* const kCircumstance[] = {"day", "days", "time", "times", "year", "years", "moment",
+                                                "week", "month", "morning", "evening", "night", "way",
+                                                "reason", "place", "minute", "hour"};
+    for (const char* word : kCircumstance)
+        if (gen::SourceIs(c, noun, word)) return false;
+    const int n = gen::Next(c, relative);
+    if (!gen::IsRealWord(c, n)) return false;  // the verb opens the next chunk
+    const char k = Cls(c, n);
+    return (k == '7' && Sub(c, n) == '0') || k == '8' || k == '1' || k == '6' || k == 'A' || k == 'B';
+}
+
 // Everything before the comma is the noun phrase that opens the sentence:
 // articles, possessives, numbers, adjectives and at least one noun, name or
 // pronoun.
@@ -417,7 +433,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             restorePending = true;
         }
         if (Sub(c, W) == '1' && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
-            c.relativeOpen = 1;
+            c.relativeOpen = RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap : 1;
             c.relativeVerb = 0;
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];
