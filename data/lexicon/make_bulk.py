@@ -77,18 +77,38 @@ def noun_exceptions(folder):
     return {base: forms[0] for base, forms in wordnet_exceptions(folder, "noun").items()}
 
 
-def english_verb_forms(word, exceptions):
+def english_verb_forms(word, exceptions, taken=frozenset()):
     """The forms= value the verb needs beyond lexc's spelling rules ("" when
-    none), or None when WordNet gives it irregular forms, which the core holds."""
-    given = exceptions.get(word, [])
-    if any(not f.endswith(("ed", "ing", "s")) for f in given):
-        return None
+    none). WordNet's verb.exc gives irregular forms without saying which is
+    which: a form in -en, -wn, -rn or -ne is the participle (frozen, shown,
+    torn, undone), and of two
+    others the one with "u" where the other has "a" (shrank, shrunk); a lone
+    form is the past and the participle (stung, withheld). The regular spelling
+    stays beside them, as the forms are often an older or British alternative
+    to it (knelt, spilt). Forms that are headwords of their own (taken) are left
+    out; a participle alone is the verb's only when it is the base and -n or
+    -en (sown, hewn), not another word (molten is an adjective)."""
+    given = [f for f in exceptions.get(word, []) if f.isalpha() and f.islower()]
     third, past, ing = verb_forms(word)
-    past = next((f for f in given if f.endswith("ed")), past)
     ing = next((f for f in given if f.endswith("ing")), ing)
-    if [third, past, ing] == verb_forms(word):
+    irregular = [f for f in given if not f.endswith(("ed", "ing")) and f not in (third, word + "s")]
+    past = next((f for f in given if f.endswith("ed")), past)
+    participles = [f for f in irregular if f.endswith(("en", "wn", "rn", "ne"))]
+    pasts = [f for f in irregular if f not in participles]
+    if len(pasts) >= 2:
+        a = next((f for f in pasts if "a" in f), pasts[0])
+        u = next((f for f in pasts if f != a and "u" in f), next(f for f in pasts if f != a))
+        pasts, participles = [a], [u]
+    if not pasts:
+        participles = [f for f in participles if f.startswith(word)]
+    participles = participles or pasts
+    pasts = [f for f in pasts if f not in taken]
+    participle = next((f for f in participles if f not in taken), past)
+    if not pasts and participle == past and ing == verb_forms(word)[2] and past == verb_forms(word)[1]:
         return ""
-    return f"{past},{past},{ing}"
+    past_forms = past + "".join("/" + f for f in pasts)
+    participle_forms = past + ("/" + participle if participle != past else "")
+    return f"{past_forms},{participle_forms},{ing}"
 
 
 def regular_plural(word):
@@ -189,7 +209,7 @@ def core_headwords(paths):
         attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
         if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
             words.update(verb_forms(word))
-            words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
+            words.update(f.lower() for f in attrs.get("forms", "").replace("/", ",").split(",") if f)
         if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
             words.add(attrs.get("plw", regular_plural(word)).lower())
     return words
@@ -393,13 +413,11 @@ def main():
 
         def verb_line(word):
             """The verb reading of word, or None with its reason in the report."""
-            forms = english_verb_forms(word, verb_exc)
-            if forms is None:
-                report.append(f"{word}\tverb: irregular English forms")
-                return None
+            forms = english_verb_forms(word, verb_exc, core)
             third, past, ing = verb_forms(word)
             if forms:
                 past, _, ing = forms.split(",")
+                past = past.split("/")[-1]
             if {third, past, ing} & core:
                 report.append(f"{word}\tverb: a form of it is a core headword")
                 return None
@@ -561,8 +579,10 @@ def main():
                     extra = f"\tplw={plural_word}"
                 if first and plural_word in core:
                     extra = "\tplw=-"
-                if sense in participle_senses:
-                    extra += "\thum=yes"  # WordNet's first sense of the agent noun is a person
+                if sense in participle_senses or word in people:
+                    # The agent noun of a verb, or a noun whose first sense in WordNet is a
+                    # person ("subscriber", "witness"): its plural agrees as people do.
+                    extra += "\thum=yes"
                 lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
                 confidence[conf] += 1
                 first = False

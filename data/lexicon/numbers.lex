@@ -134,4 +134,7 @@ week	n.1	أسبوع	pl=أسابيع	g=m
 # after "Mr Ali" agrees with it (جاء السيد علي); without a number it found no form.
 Mr	n.2	السيد	fs=2111101000000
 Mrs	n.2	السيدة	fs=2121102000000
+Ms	n.2	السيدة	fs=2121102000000
+Dr	n.2	الدكتور	fs=2111101000000
+Prof	n.2	الأستاذ	fs=2111101000000
 Ali	A.1	علي

@@ -13,6 +13,10 @@ namespace engine {
 
 struct EngineContext;
 
+// The context's relativeOpen for a relative clause whose relative is its
+// verb's object: the verb writes the noun's pronoun as its suffix.
+inline constexpr std::int32_t kRelativeObjectGap = 3;
+
 // The text written from start to end ends in a blank and a one-letter
 // preposition (ب, ك or ل) of a verb's or adjective's Arabic ("فخور ب", "تقدم ل"),
 // which the word after it joins (ل with the article's ل: تقدم للوظيفة).

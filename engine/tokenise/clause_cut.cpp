@@ -128,8 +128,15 @@ bool Walk::ClauseCut(const char* code, int matched) {
     if (cls == '2') DecodeFeatureRef(c_, code, &features);
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
+    // A verb's form after an article, a possessive or a number is a
+    // participle before its noun ("the broken pipes", "my stolen car"): no
+    // clause opens between them.
+    const std::uint8_t* owner = beforeClass == '7' ? c_.words[before].grammarRecord : nullptr;
+    const bool possessive = owner != nullptr && (owner[0] == '2' || owner[0] == '3');
+    const bool beforeNoun = (beforeClass == '6' && (beforeSub == '7' || beforeSub == '8')) || beforeClass == 'E' ||
+                            possessive;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
+        cut = lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
               !those && !joinedPronouns &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&

@@ -169,8 +169,8 @@ so	r.1	لذلك	f2=2
 # copula's mood (feature 3 '2') puts its predicate in the accusative. "will" is
 # the particle سَ joined to the verb after it (join '1', kind '2'), and "will not"
 # لن with the subjunctive. "has" is a modal's sub-class '8': the person form of
-# sub-class '3' reads a masculine singular third person as feminine. "were" keeps
-# كانوا: sub-class '1' takes the singular's person form, as a copula before its subject.
+# sub-class '3' reads a masculine singular third person as feminine. "were" takes
+# its subject's person form as "was" does (كانوا, كنّ, and كانت for a plural of things).
 # Before a word that is an adjective and a verb, the entry of kind 1 lets the
 # adjective win ("The door is open." الباب مفتوح), the plain one keeps a verb
 # ("The boy is reading.").
@@ -179,7 +179,7 @@ is	aux.1	يكون	tense=1	join=0	auxkind=1	mood=1
 are	aux.1	يكونون	tense=1	join=0	mood=1
 are	aux.1	يكونون	tense=1	join=0	auxkind=1	mood=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
-were	aux.1	كانوا	tense=2	mood=2	auxkind=1
+were	aux.1	!03	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	!0F	tense=1	mood=2
 # Opening a command, "be" is its imperative (كن حذرا), after "do not" or
@@ -310,7 +310,9 @@ who	D.1	اللواتي,الذين,التي,الذي	gi=43
 which	D.1	التي,الذي	gi=41
 # Asking before its noun ("Which book did you read?" أي كتاب قرأت؟).
 +	D.2	أي
-whose	D.3	الذي
+# "whose" relates as "who" does, in its noun's gender and number (الطلاب الذين
+# أسماؤهم).
+whose	D.3	اللواتي,الذين,التي,الذي	gi=43
 what	D.4	ماذا
 where	r.2	أين
 when	r.2	متى

@@ -1,5 +1,8 @@
 # Common nouns: singular, pl= the Arabic plural, g= the singular's gender,
 # hum=yes for people. plw= gives an English plural the spelling rules miss.
+# A defective noun or adjective, whose ي drops in the indefinite, is written
+# with its kasratan (قاضٍ, محامٍ): the engine writes the ي wherever it comes back
+# (القاضي, قاضي المدينة, قاضياً, قاضية).
 [entries]
 boy	n.1	ولد	pl=أولاد	g=m	hum=yes
 girl	n.1	بنت	pl=بنات	g=f	hum=yes

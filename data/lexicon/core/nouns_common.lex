@@ -45,7 +45,7 @@ hope	n.1	أمل	pl=آمال	g=m
 implement	n.1	أداة	pl=أدوات	g=f
 increase	n.1	زيادة	pl=زيادات	g=f
 issue	n.1	مسألة	pl=مسائل	g=f
-judge	n.1	قاض	pl=قضاة	g=m	hum=yes
+judge	n.1	قاضٍ	pl=قضاة	g=m	hum=yes
 laugh	n.1	ضحكة	pl=ضحكات	g=f
 limit	n.1	حد	pl=حدود	g=m
 link	n.1	رابط	pl=روابط	g=m
@@ -105,7 +105,7 @@ client	n.1	عميل	pl=عملاء	g=m	hum=yes
 farmer	n.1	مزارع	pl=مزارعون	g=m	hum=yes
 driver	n.1	سائق	pl=سائقون	g=m	hum=yes
 nurse	n.1	ممرضة	pl=ممرضات	g=f	hum=yes
-lawyer	n.1	محام	pl=محامون	g=m	hum=yes
+lawyer	n.1	محامٍ	pl=محامون	g=m	hum=yes
 soldier	n.1	جندي	pl=جنود	g=m	hum=yes
 officer	n.1	ضابط	pl=ضباط	g=m	hum=yes
 police	n.1	شرطة	pl=شرطة	g=f	plw=-

@@ -192,7 +192,7 @@ phenomenon	n.1	ظاهرة	pl=ظواهر	g=f	plw=phenomena
 significance	n.1	أهمية	pl=أهمية	g=f	plw=-
 anxiety	n.1	قلق	pl=مخاوف	g=m
 assumption	n.1	افتراض	pl=افتراضات	g=m
-club	n.1	ناد	pl=نواد	g=m
+club	n.1	نادٍ	pl=نواد	g=m
 commission	n.1	لجنة	pl=لجان	g=f
 +	n.1	عمولة	pl=عمولات	g=f
 fraction	n.1	كسر	pl=كسور	g=m
@@ -774,7 +774,7 @@ alarm	n.1	إنذار	pl=إنذارات	g=m
 anecdote	n.1	نادرة	pl=نوادر	g=f
 apprehension	n.1	تخوف	pl=مخاوف	g=m
 astonishment	n.1	ذهول	pl=ذهول	g=m	plw=-
-attorney	n.1	محام	pl=محامون	g=m	hum=yes
+attorney	n.1	محامٍ	pl=محامون	g=m	hum=yes
 axe	n.1	فأس	pl=فؤوس	g=f
 bat	n.1	خفاش	pl=خفافيش	g=m
 +	n.1	مضرب	pl=مضارب	g=m

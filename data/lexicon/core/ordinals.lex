@@ -2,7 +2,7 @@
 [entries]
 first	j.1	أولى,أول	type=two
 first	r.1	أولا
-second	j.1	ثان
+second	j.1	ثانيات,ثانية,ثانٍ	type=three
 third	j.1	ثالث
 fourth	j.1	رابع
 fifth	j.1	خامس

@@ -15,10 +15,11 @@ file that chooses nothing changes no word."""
 import argparse
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import unicodedata
+
+from translator import translate
 
 MARKS = re.compile("[\u064B-\u0652\u0640]")
 
@@ -71,14 +72,10 @@ def main():
                     os.symlink(os.path.join(os.path.abspath(args.dictionary), name), os.path.join(folder, name))
             open(os.path.join(folder, "tpref.tlb"), "wb").close()
             dictionary = folder
-        result = subprocess.run([args.translate, "-d", dictionary], input="\n".join(r[0] for r in rows) + "\n",
-                                capture_output=True, text=True, encoding="utf-8")
-    if result.returncode != 0:
-        sys.exit(f"the translator failed ({result.returncode}): {result.stderr}")
-    outputs = result.stdout.split("\n")
+        outputs = translate(args.translate, dictionary, [r[0] for r in rows])
     failures = 0
     for i, (english, accepted, marks, where) in enumerate(rows):
-        got = normal(outputs[i], marks) if i < len(outputs) else ""
+        got = normal(outputs[i], marks)
         if got not in {normal(a, marks) for a in accepted}:
             failures += 1
             print(f"FAIL {where} {english}\n  got      {got}\n  accepted {' | '.join(accepted)}")
