@@ -793,3 +793,49 @@ participle	مُ2َّ3َ4
 stem	perfect	*	اِ2َّ3َ4+
 stem	imperfect	*	~َ2َّ3ِ4+
 stem	imperative	*	اِ2َّ3ِ4+
+
+# آذى يؤذي: hurt (the fourth form of a root in hamza and ي: its perfect opens
+# with آ, its imperfect writes the hamza on و, and its last letter is weak as
+# in أعطى)
+class	41	IV-hamza-defective
+stem	perfect	C	آ2َي+
+stem	perfect	3ms	آ2َى
+stem	perfect	3fs	آ2َتْ
+stem	perfect	3md	آ2َيَا
+stem	perfect	3fd	آ2َتَا
+stem	perfect	3mp	آ2َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~ُؤْ2ِي
+stem	indicative	3md,3fd,2d	~ُؤْ2ِيَانِ
+stem	indicative	3mp,2mp	~ُؤْ2ُونَ
+stem	indicative	2fs,3fp,2fp	~ُؤْ2ِينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~ُؤْ2ِيَ
+stem	subjunctive	3md,3fd,2d	~ُؤْ2ِيَا
+stem	subjunctive	3mp,2mp	~ُؤْ2ُوا
+stem	subjunctive	2fs	~ُؤْ2ِي
+stem	subjunctive	3fp,2fp	~ُؤْ2ِينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~ُؤْ2ِ
+stem	jussive	3md,3fd,2d	~ُؤْ2ِيَا
+stem	jussive	3mp,2mp	~ُؤْ2ُوا
+stem	jussive	2fs	~ُؤْ2ِي
+stem	jussive	3fp,2fp	~ُؤْ2ِينَ
+stem	imperative	2ms	آ2ِ
+stem	imperative	2fs	آ2ِي
+stem	imperative	2d	آ2ِيَا
+stem	imperative	2mp	آ2ُوا
+stem	imperative	2fp	آ2ِينَ
+stem	passive-perfect	*	أُو2ِي+
+stem	passive-perfect	3mp	أُو2ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُؤْ2َى
+stem	passive-indicative	3md,3fd,2d	~ُؤْ2َيَانِ
+stem	passive-indicative	3mp,2mp	~ُؤْ2َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُؤْ2َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُؤْ2َى
+stem	passive-subjunctive	3md,3fd,2d	~ُؤْ2َيَا
+stem	passive-subjunctive	3mp,2mp	~ُؤْ2َوْا
+stem	passive-subjunctive	2fs	~ُؤْ2َيْ
+stem	passive-subjunctive	3fp,2fp	~ُؤْ2َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُؤْ2َ
+stem	passive-jussive	3md,3fd,2d	~ُؤْ2َيَا
+stem	passive-jussive	3mp,2mp	~ُؤْ2َوْا
+stem	passive-jussive	2fs	~ُؤْ2َيْ
+stem	passive-jussive	3fp,2fp	~ُؤْ2َيْنَ

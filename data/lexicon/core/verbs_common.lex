@@ -350,7 +350,7 @@ hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه
 dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
 push	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع
-hurt	v.1	جرح	conj=a-a	vn=جرح	ap=جارح	pp=مجروح	forms=hurt,hurt,hurting
+hurt	v.1	آذى	conj=IV-hamza-defective	vn=إيذاء	ap=مؤذ	pp=مؤذى	forms=hurt,hurt,hurting
 pick	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار
 select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار
 repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
