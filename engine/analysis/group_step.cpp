@@ -16,6 +16,7 @@
 #include "analysis/previous_word_rules.h"
 #include "analysis/reading_choice.h"
 #include "analysis/reading_resolution.h"
+#include "analysis/subject_verb.h"
 #include "lexicon/senses.h"
 #include "common/string_helpers.h"
 #include "tokenise/chain.h"
@@ -71,6 +72,9 @@ int ClauseLoop::GroupStep(int W) {
     if (g.V && g.N && PC_ != 0 && Feat(g.N, 5) == '4' && (Flags(g.B) & WF_CAPITAL)) return Keep(g, g.N);
     // G3: "capital" before a class 'C' word is the noun.
     if (g.J && g.N && std::strcmp(Source(g.N), "capital") == 0 && NextIs(g.L, 'C')) return Keep(g, g.N);
+    // The verb of the noun phrase that opens the clause.
+    if (g.N && g.V && c_.gapMode == 0)
+        if (const int verb = VerbAfterSubject(c_, g.F, g.L)) return Keep(g, verb);
     // G4: the clause rules.
     const int proposed = ClauseRules(g);
     if (proposed != 0) return proposed;

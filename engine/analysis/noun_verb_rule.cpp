@@ -50,7 +50,9 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // participle ("he is working"), never a present form ("it is water",
     // "there are books").
     const bool copulaBeforePresent = IsWord(w, W, '8') && HoldsCopula(w.Source(W)) && w.Feat(V, 5) == '1';
-    if (V && N && copulaBeforePresent) return N;
+    // What a person or thing is, is an adjective where the word is one ("She
+    // is fine."); "there is" and "there are" name a thing.
+    if (V && N && copulaBeforePresent) return J && strncasecmp(w.Source(W), "there ", 6) != 0 ? J : N;
     if (V && VerbAuxiliary(w, W)) return V;
     if (V && adverbBefore && VerbAuxiliary(w, W2)) return V;
     if (V && N && !J && w.Feat(V, 5) == '1' && w.Feat(V, 3) != '1' && IsWord(w, W, '8', 'F') &&

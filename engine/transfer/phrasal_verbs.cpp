@@ -269,10 +269,11 @@ void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
     std::string verbPart;
     int matched = 0;  // P's sense that splits the phrase; 0 its current text
     // A plural noun ("made mistakes") splits the phrase by its singular, the
-    // text after its ',' (أخطاء,خطأ), and stays a plural of its own.
+    // text after its ',' (أخطاء,خطأ) or its ';' (أسعار;سعر), and stays a
+    // plural of its own.
     const char* text = w.W(p).currentText;
     const std::string_view whole = text ? std::string_view(text, strnlen(text, kPhraseText)) : std::string_view();
-    const std::size_t comma = whole.find(',');
+    const std::size_t comma = whole.find_first_of(",;");
     const bool plural = comma != std::string_view::npos && w.Feat(p, 3) == '3' &&
                         FindAndSplit(phrase, Bare(whole.substr(comma + 1)), &verbPart);
     if (!plural && !FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {

@@ -46,11 +46,11 @@ ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "o
 # the phrasal verbs.
 WITHHELD = {
     ("up", "adj"),
-    ("play", "noun"), ("fly", "noun"), ("fall", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
+    ("play", "noun"), ("fly", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
     ("smile", "noun"), ("hurry", "noun"), ("spread", "noun"), ("gain", "noun"), ("hurt", "noun"), ("hide", "noun"),
     ("wonder", "noun"), ("fit", "noun"), ("wash", "noun"),
     ("cold", "noun"), ("dark", "noun"), ("public", "noun"), ("general", "noun"), ("private", "noun"),
-    ("current", "noun"), ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
+    ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
     ("original", "noun"), ("solid", "noun"), ("fat", "noun"), ("opposite", "noun"), ("standard", "noun"),
     ("commercial", "noun"), ("calm", "noun"), ("safe", "noun"), ("blind", "noun"), ("active", "noun"),
     ("blue", "noun"), ("white", "noun"), ("red", "noun"), ("green", "noun"), ("yellow", "noun"), ("gray", "noun"),

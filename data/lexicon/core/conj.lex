@@ -751,3 +751,40 @@ class	40	VIII-assimilated
 stem	perfect	*	اِ2َّ3َ4+
 stem	imperfect	*	~َ2َّ3ِ4+
 stem	imperative	*	اِ2َّ3ِ4+
+
+# هيأ يهيئ: prepare, format (the second form of a root whose last letter is a
+# hamza: ئ after the imperfect's kasra, أ after the fatha of the perfect).
+class	61	II-hamza-final
+stem	perfect	*	1َ2َّأ+
+stem	perfect	3md	1َ2َّآ
+stem	imperfect	*	~ُ1َ2ِّئ+
+stem	imperative	*	1َ2ِّئ+
+stem	passive-perfect	*	1ُ2ِّئ+
+stem	passive-imperfect	*	~ُ1َ2َّأ+
+
+# عض يعض: bite; مس يمس: touch (a doubled root with a in the imperfect and i in
+# the perfect before a consonant ending: عضضت)
+class	62	doubled-a
+stem	perfect	V	1َ2ّ+
+stem	perfect	C	1َ2ِ2+
+stem	imperfect	V	~َ1َ2ّ+
+stem	imperfect	C	~َ1ْ2َ2+
+stem	imperative	V	1َ2ّ+
+stem	imperative	C	اِ1ْ2َ2+
+stem	passive-perfect	V	1ُ2ّ+
+stem	passive-perfect	C	1ُ2ِ2+
+stem	passive-imperfect	V	~ُ1َ2ّ+
+stem	passive-imperfect	C	~ُ1ْ2َ2+
+
+# فر يفر: flee; رن يرن: ring (a doubled root with i in the imperfect)
+class	63	doubled-i
+stem	perfect	V	1َ2ّ+
+stem	perfect	C	1َ2َ2+
+stem	imperfect	V	~َ1ِ2ّ+
+stem	imperfect	C	~َ1ْ2ِ2+
+stem	imperative	V	1ِ2ّ+
+stem	imperative	C	اِ1ْ2ِ2+
+stem	passive-perfect	V	1ُ2ّ+
+stem	passive-perfect	C	1ُ2ِ2+
+stem	passive-imperfect	V	~ُ1َ2ّ+
+stem	passive-imperfect	C	~ُ1ْ2َ2+

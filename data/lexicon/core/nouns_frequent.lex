@@ -117,6 +117,7 @@ relief	n.1	ارتياح	pl=ارتياح	g=m	plw=-
 speed	n.1	سرعة	pl=سرعات	g=f
 stock	n.1	مخزون	pl=مخزونات	g=m
 +	n.1	سهم	pl=أسهم	g=m
++	n.1	سهم	pl=أسهم	g=m
 throat	n.1	حلق	pl=حلوق	g=m
 belief	n.1	اعتقاد	pl=معتقدات	g=m
 bond	n.1	رابطة	pl=روابط	g=f

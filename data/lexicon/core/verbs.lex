@@ -173,6 +173,9 @@ win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
 stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood	f3=1
 +	v.1	تحمل	trans=1	conj=V	vn=تحمل
 fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
++	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
++	v.1	هطل	conj=a-i	vn=هطول	ap=هاطل
++	v.1	تساقط	conj=VI	vn=تساقط	ap=متساقط
 fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies
 fear	v.1	خاف	conj=hollow-a	vn=خوف	ap=خائف
 reply	v.1	رد	conj=doubled-u	vn=رد	ap=راد

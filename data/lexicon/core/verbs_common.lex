@@ -261,7 +261,8 @@ propose	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
 admit	v.6	اعترف	conj=VIII	vn=اعتراف	ap=معترف	forms=admitted,admitted,admitting
 participate	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 subscribe	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
-spread	v.1	انتشر	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
+spread	v.1	انتشر	trans=2	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
++	v.1	نشر	trans=1	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 triumph	v.1	انتصر	conj=VIII	vn=انتصار	ap=منتصر
 set off	v.1	انطلق	conj=VIII	vn=انطلاق	ap=منطلق
 explode	v.1	انفجر	conj=VIII	vn=انفجار	ap=منفجر
@@ -383,7 +384,8 @@ lift	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
 cough	v.1	سعل	conj=a-u	vn=سعال	ap=ساعل
 chew	v.1	مضغ	conj=a-a	vn=مضغ	ap=ماضغ	pp=ممضوغ
 swallow	v.1	بلع	conj=i-a	vn=بلع	ap=بالع
-boil	v.1	غلى	conj=defective-i	vn=غليان	ap=غال
+boil	v.1	غلى	trans=2	conj=defective-i	vn=غليان	ap=غال
++	v.1	أغلى	trans=1	conj=IV-defective	vn=إغلاء
 fry	v.1	قلى	conj=defective-i	vn=قلي	ap=قال	pp=مقلي
 bake	v.1	خبز	conj=a-i	vn=خبز	ap=خابز	pp=مخبوز
 sew	v.1	خاط	conj=hollow-i	vn=خياطة	ap=خائط	forms=sewed,sewn

@@ -231,7 +231,8 @@ stream	v.1	تدفق	conj=V	vn=تدفق
 suspect	v.6	اشتبه في	kind=6	conj=VIII	vn=اشتباه
 suspect	n.1	مشتبه به	pl=مشتبه بهم	g=m	hum=yes
 trust	v.1	وثق ب	kind=6	conj=assimilated-i	vn=ثقة
-divide	v.1	قسم	conj=II	vn=تقسيم
+divide	v.1	انقسم	trans=2	conj=VIII	vn=انقسام	ap=منقسم
++	v.1	قسم	trans=1	conj=II	vn=تقسيم	pp=مقسم
 divide	n.1	انقسام	pl=انقسامات	g=m
 flash	v.1	لمع	conj=a-a	vn=لمعان
 mount	v.1	ركب	conj=i-a	vn=ركوب

@@ -1,0 +1,106 @@
+#include "analysis/subject_verb.h"
+
+#include <strings.h>
+
+#include "analysis/rule_words.h"
+#include "common/string_helpers.h"
+#include "lexicon/noun_agreement.h"
+
+namespace engine {
+
+namespace {
+
+bool Punctuation(const RuleWords& w, int r) {
+    return w.Is(r, '-') && IsPunctuationChar(static_cast<unsigned char>(w.Source(r)[0]));
+}
+
+// A word that opens a clause before its subject: a conjunction ("when",
+// "because"), a question or relative word, or a comma.
+bool ClauseOpener(const RuleWords& w, int r) { return w.Is(r, '8') || w.Is(r, 'D') || Punctuation(w, r); }
+
+struct Subject {
+    int noun = 0;              // the last noun of the phrase, which the verb follows
+    bool determined = false;   // an article, a determiner or an owner before it
+};
+
+// The noun phrase that ends right before F and opens its clause: nouns, names,
+// adjectives, numbers, determiners and owners, and the phrases of a
+// preposition after one of its nouns ("Shares of the company"). 0 when a verb,
+// an auxiliary or a pronoun comes first.
+Subject SubjectBefore(const RuleWords& w, int F) {
+    Subject s;
+    const int B = w.Prev(F);
+    const bool noun = w.Is(B, '1') || w.Is(B, 'A') || w.Is(B, 'B') || w.Is(B, 'C');
+    if (!noun || w.Possessive(B) || w.Member(B)) return {};
+    s.noun = B;
+    bool afterPreposition = false;
+    for (int r = w.Prev(B), k = 0; k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.IsHead(r) || ClauseOpener(w, r)) return afterPreposition ? Subject{} : s;
+        if (w.Member(r)) return {};
+        afterPreposition = false;
+        // An adverb that opens the clause ("When the price rose", "Yesterday
+        // prices fell") stands before the subject.
+        if (w.Is(r, '4') && (w.IsHead(w.Prev(r)) || ClauseOpener(w, w.Prev(r)))) return s;
+        if (w.Is(r, '6') || (w.Is(r, '7') && w.Sub(r) != '0')) {
+            s.determined = true;
+        } else if (w.Is(r, '5') && !w.Sub5Or6(r)) {
+            // The phrase of a preposition hangs on a noun before it.
+            afterPreposition = true;
+        } else if (!(w.Is(r, '1') || w.Is(r, 'A') || w.Is(r, 'B') || w.Is(r, 'C') || w.Is(r, '3') ||
+                     w.Is(r, 'E'))) {
+            return {};
+        }
+    }
+    return {};
+}
+
+// What follows the group ends the clause or leads an adjunct: the end,
+// punctuation, a preposition other than "of", an adverb or a number.
+bool AdjunctOrEnd(const RuleWords& w, int A, bool* end) {
+    *end = w.IsEnd(A) || Punctuation(w, A);
+    if (*end) return true;
+    if (w.Find(A, '5') && !w.Sub5Or6(A) && strcasecmp(w.Source(A), "of") != 0) return true;
+    return w.Find(A, '4') || w.Find(A, 'E') || (w.Is(A, '-') && (w.Flags(A) & WF_NUMBER));
+}
+
+// A verb or an auxiliary of the clause after the group, which would be the
+// clause's verb in its place.
+bool VerbLater(const RuleWords& w, int A) {
+    for (int r = A, k = 0; !w.IsEnd(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (ClauseOpener(w, r) || w.Sub5Or6(r)) return false;
+        if (!w.Member(r) && (w.Is(r, '2') || w.Is(r, '9'))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int VerbAfterSubject(EngineContext& c, int F, int L) {
+    RuleWords w(c);
+    int past = 0, third = 0, base = 0, noun = 0;
+    for (int r = F, k = 0; w.Valid(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (w.Cls(r) == '1') noun = r;
+        if (w.Cls(r) == '2') {
+            if (w.Feat(r, 5) == '2') past = r;
+            if (w.Feat(r, 5) == '1' && w.Feat(r, 4) == '3') third = r;
+            if (w.Feat(r, 5) == '1' && w.Feat(r, 4) == '4') base = r;
+        }
+        if (r == L) break;
+    }
+    if (!noun || !(past || third || base) || c.gapMode != 0) return 0;
+    const Subject s = SubjectBefore(w, F);
+    if (!s.noun) return 0;
+    const int A = w.Next(L);
+    bool end = false;
+    if (!AdjunctOrEnd(w, A, &end) || VerbLater(w, A)) return 0;
+    if (past) return past;
+    // A present form: a bare noun phrase at the end of its clause is as often
+    // a name of a thing ("Data transfers").
+    if (end && !s.determined) return 0;
+    const char number = w.Is(s.noun, '1') ? NounNumber(c, s.noun) : '1';
+    if (third && number == '1') return third;
+    if (base && number != '1') return base;
+    return 0;
+}
+
+}  // namespace engine
