@@ -556,7 +556,7 @@ void Participle::RetagW() {
         classChar = '3';
     } else {
         const int after = w.Next(W);
-        if (x.alternativesHead == 0 && w.Feat(W, 9) == '2' && !HasPreferenceFile(c) && w.Is(P, '5') &&
+        if (x.alternativesHead == 0 && w.Feat(W, 9) == '2' && !PreferenceNamesWord(c, W, '1') && w.Is(P, '5') &&
             (w.Is(after, '6') || w.Is(after, 'E') || w.Is(after, '3') || w.Is(after, '7') || w.NounLike(N)))
             WordSelectSense(c, 0, W, kCategoryFeatureBase + 9, '1', '3', '4', '5', 0, 0, 0);
         const bool plain = w.Feat(W, 2) == '1';

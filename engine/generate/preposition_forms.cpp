@@ -142,8 +142,8 @@ void ChoosePrepositionForm(EngineContext& c, char* state, int w, char* buffer) {
     WordRecord& r = c.words[w];
     const int n = gen::Next(c, w);
     const int b = gen::Prev(c, w);
-    if (!(c.options & TD_PARA_ALTERNATIVES) && !HasPreferenceFile(c) && std::strcmp(gen::Source(c, w), "about") == 0 &&
-        Is(c, b, '3') && Sub(c, b) == 'X') {
+    if (!(c.options & TD_PARA_ALTERNATIVES) && std::strcmp(gen::Source(c, w), "about") == 0 && Is(c, b, '3') &&
+        Sub(c, b) == 'X' && !PreferenceNamesWord(c, w)) {
         std::memcpy(buffer, kAboutAfterAdjective, sizeof kAboutAfterAdjective);
         r.currentText = buffer;
         r.formLength = 2;

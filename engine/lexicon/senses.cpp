@@ -604,6 +604,16 @@ void ApplyPreferredSenses(EngineContext& context, char classChar, int word) {
     }
 }
 
+bool PreferenceNamesWord(EngineContext& context, int word, char classChar) {
+    const WordRecord* w = Record(context, word);
+    if (w == nullptr) return false;
+    std::optional<PreferenceFiles> own;
+    const PreferenceFiles* files = context.preferences;
+    if (files == nullptr) files = &own.emplace(context);
+    if (!files->HasTpref() || files->File() == nullptr) return false;
+    return PreferredValue(*files->File(), classChar != 0 ? classChar : ClassOf(*w), w->sourceText) > 0;
+}
+
 bool HasPreferenceFile(const EngineContext& context) {
     if (context.preferences != nullptr) return context.preferences->HasTpref();
     std::string folder;

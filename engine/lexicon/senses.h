@@ -94,6 +94,13 @@ void ApplyPreferredSenses(EngineContext& context, char classChar, int word);
 // True when "tpref.tlb" exists in the dictionary folder.
 bool HasPreferenceFile(const EngineContext& context);
 
+// True when "tpref.tlb" chooses a sense for the word: it names the word's
+// source text under classChar (under the word's own class when classChar is 0)
+// with a sense number above 0. The rules that choose a sense by the words
+// around leave such a word to the user's choice and every other word as a
+// plain translation reads it.
+bool PreferenceNamesWord(EngineContext& context, int word, char classChar = 0);
+
 // The preference files looked up once for one TD_Para call, which asks about
 // them many times in each sentence. The alternatives window writes
 // "tpref.tlb" between two calls, so nothing outlives the call. While it lives

@@ -169,6 +169,7 @@ void NounBeforeCopula(ChainWords& w, int a) {
 void ChooseModifierSense(EngineContext& c) {
     ChainWords w(c);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
+        if (PreferenceNamesWord(c, a)) continue;
         if (w.Is(a, '3') && w.Feat(a, 5) != '0' && w.Sub(a) < 'Y') {
             const int g = GoverningWord(w, a);
             if (!g) {
@@ -205,6 +206,7 @@ void ChooseVerbSenseByObject(EngineContext& c) {
         if (verbCode) DecodeFeatureRef(c, verbCode, &verbFeatures);
         const bool verbalNoun = verbFeatures != nullptr && FeatureChar(verbFeatures, 6) != '0';
         if (!(w.Is(a, '2') && w.Feat(a, 6) != '0') && !verbalNoun) continue;
+        if (PreferenceNamesWord(c, a)) continue;
         const char f6 = verbalNoun ? FeatureChar(verbFeatures, 6) : w.Feat(a, 6);
         const char own6 = w.Feat(a, 6);
         const char* code = w.Code(a);

@@ -563,6 +563,7 @@ bool JoinDirectParticle(EngineContext& c, int v, int particle, const char* entry
 void ResolvePhrasalVerbs(EngineContext& c) {
     ChainWords w(c);
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (PreferenceNamesWord(c, r)) continue;
         const char* code = w.Code(r);
         const bool verb = (w.Is(r, '2') && w.Feat(r, 12) == '0') || (w.CodeIs(r, "16") && (w.Flags3(r) & WF3_RETAGGED));
         if (verb && std::strlen(code) > 5 && ((code[5] - '0') & 1) == 0) {

@@ -118,7 +118,8 @@ bool RunTransferPasses(EngineContext& c) { return RunTransferPassesWith(c, kStep
 bool RunTransferPassesWith(EngineContext& c, const TransferSteps& steps) {
     if (!IsRecordIndex(c.sentenceHead)) return false;
     ClearSentenceStartUnlessVerbFirst(c);
-    const bool standDown = (c.options & TD_PARA_ALTERNATIVES) != 0 || HasPreferenceFile(c);
+    // With a preference file the sense passes run and leave the words it names alone.
+    const bool standDown = (c.options & TD_PARA_ALTERNATIVES) != 0;
     for (int i = 0; i < steps.passCount; ++i) {
         const TransferPass& p = steps.passes[i];
         if (p.run != nullptr && Runs(c, p.condition, standDown)) p.run(c);

@@ -12,7 +12,7 @@ enum class TransferCondition {
     Always,
     TopLevelOnly,      // only for a sentence at the top level (sentenceHead 0)
     InitialNounGroup,  // only inside TD_Para, and for a top-level sentence or a gap translation
-    StandsDown,        // not with TD_PARA_ALTERNATIVES or a preference file "tpref.tlb"
+    StandsDown,        // not with TD_PARA_ALTERNATIVES; the words "tpref.tlb" names are left alone
 };
 
 // One transfer pass over the whole chain; a pass that is not written yet is an

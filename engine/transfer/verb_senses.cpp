@@ -133,7 +133,8 @@ void ChooseVerbTransitivity(EngineContext& c) {
     for (int v = w.First(), k = 0; w.IsWord(v) && k < kWordRecordCount; v = w.Next(v), ++k) {
         // A verb that took a phrase's sense with its object ("leave the room"
         // غادر الغرفة) keeps it.
-        if ((w.W(v).flags4 & WF4_PHRASE_SENSE) || !IsTransitivityCandidate(c, v)) continue;
+        if ((w.W(v).flags4 & WF4_PHRASE_SENSE) || PreferenceNamesWord(c, v) || !IsTransitivityCandidate(c, v))
+            continue;
         if (ScanForObject(w, v)) {
             if (w.Feat(v, 9) == '2') InstallTransitive(w, v);
         } else if (GovernorBefore(w, v) == Governed::None && w.Feat(v, 9) == '2') {

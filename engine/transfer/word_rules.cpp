@@ -131,7 +131,7 @@ void AlternativeRules(ChainWords& w, const WordStep& s) {
 
 void NounSenseAfterNumber(ChainWords& w, const WordStep& s) {
     const int b = s.b;
-    if (w.W(b).alternativesHead != 0 || !w.Is(b, '1') || w.Feat(b, 8) != '2' || HasPreferenceFile(w.c)) return;
+    if (w.W(b).alternativesHead != 0 || !w.Is(b, '1') || w.Feat(b, 8) != '2' || PreferenceNamesWord(w.c, b)) return;
     for (int r = s.h, n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.Prev(r), ++n) {
         if (w.Is(r, 'E') || w.CodeIs(r, "3G")) {
             w.InstallFeature(b, 8, '1');
@@ -170,9 +170,9 @@ bool NextHasNoAlternatives(ChainWords& w, int b) {
 // True when the number gate took b out of the chain and hung it on f.
 bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass&) {
     const int b = s.b, h = s.h, f = s.f;
-    const bool preference = HasPreferenceFile(w.c);
-    if (w.CodeIs(b, "3C") && w.Is(h, '3') && NextHasNoAlternatives(w, b) && !preference) w.InstallSubClass(h, 'C');
-    if (w.CodeIs(b, "37") && w.Is(h, '3') && NextHasNoAlternatives(w, b) && !preference) w.InstallSubClass(h, '7');
+    const char adjectiveSub = w.CodeIs(b, "3C") ? 'C' : w.CodeIs(b, "37") ? '7' : 0;
+    if (adjectiveSub && w.Is(h, '3') && NextHasNoAlternatives(w, b) && !PreferenceNamesWord(w.c, h))
+        w.InstallSubClass(h, adjectiveSub);
     if (w.NounLike(b) && w.PlainAdjective(f) && w.Sub(f) < 'X' && !w.CodeIs(b, "16")) {
         if (NeedsWordABeforeAdjective(w.c, b, h, f))
             w.Insert(b, "a");

@@ -39,12 +39,14 @@ bool IsAccepted(const std::string& got, const std::string& accepted) {
 // UTF-8 without vowel marks, shadda and the closing blank, as a reader compares it.
 class Bundled : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { Open(VAMBER_DICTIONARY_DIR); }
+    void TearDown() override { TD_DeInit(handle_); }
+
+    void Open(const std::string& folder) {
         ASSERT_EQ(TD_Init(&handle_), TD_OK);
-        const std::string path = std::string(VAMBER_DICTIONARY_DIR) + "/sorn.dic";
+        const std::string path = folder + "/sorn.dic";
         ASSERT_EQ(TD_Open(handle_, path.c_str(), "", 0), TD_OK);
     }
-    void TearDown() override { TD_DeInit(handle_); }
 
     std::string Translate(const std::string& text, int options = 0) {
         std::vector<char> paragraph(text.begin(), text.end());
@@ -179,6 +181,51 @@ TEST_F(Bundled, QuantifiersAreWrittenBeforeTheirNoun) {
         {"Everyone knows the teacher.", "الجميع يعرف المعلم."},
     };
     for (const auto& c : cases) EXPECT_EQ(Translate(c.english), c.arabic) << c.english;
+}
+
+// The bundled dictionary seen through a folder of its own that also holds the
+// user's preference file "tpref.tlb", as the alternatives window writes it.
+class BundledWithPreferences : public Bundled {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vamber-preferences-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        for (const auto& entry : std::filesystem::directory_iterator(VAMBER_DICTIONARY_DIR))
+            std::filesystem::create_symlink(entry.path(), folder_ / entry.path().filename());
+        Open(folder_.string());
+    }
+    void TearDown() override {
+        Bundled::TearDown();
+        std::filesystem::remove_all(folder_);
+    }
+    void Prefer(const char* text) {
+        std::filesystem::remove(folder_ / "tpref.tlb");
+        if (text != nullptr) std::ofstream(folder_ / "tpref.tlb", std::ios::binary) << text;
+    }
+
+    std::filesystem::path folder_;
+};
+
+// A choice takes the word it names, and only that word: the other words keep
+// the senses the words around them give ("old" before a person is المسن).
+TEST_F(BundledWithPreferences, AChoiceChangesOnlyTheWordItNames) {
+    const struct {
+        const char* file;  // null: no preference file
+        const char* arabic;
+    } cases[] = {
+        {nullptr, "المعلم يكتب رسالة إلى الرجل المسن."},
+        {"", "المعلم يكتب رسالة إلى الرجل المسن."},
+        {"[WORDS]\r\n", "المعلم يكتب رسالة إلى الرجل المسن."},
+        {"[WORDS]\r\n1letter=2\r\n", "المعلم يكتب حرفا إلى الرجل المسن."},
+        // The named word keeps the sense chosen, even against the words around it.
+        {"[WORDS]\r\n3old=1\r\n", "المعلم يكتب رسالة إلى الرجل القديم."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        Prefer(c.file);
+        EXPECT_EQ(Translate("The teacher writes a letter to the old man."), c.arabic);
+    }
 }
 
 TEST_F(Bundled, BookHasTwoNounSenses) {

@@ -6,13 +6,18 @@ The table is every ".tsv" file of the golden folder, one file a topic, read in
 name order. A row is  english<TAB>accepted[|accepted...][<TAB>marks]. Rows are compared
 without vowel marks, shadda and tatweel; a row whose third field is "marks" is
 compared with them (in canonical order, so a shadda may be typed before or
-after its vowel)."""
+after its vowel).
+
+With --empty-preferences the table is translated from a copy of the dictionary
+folder that holds an empty preference file "tpref.tlb" as well: a preference
+file that chooses nothing changes no word."""
 
 import argparse
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
 MARKS = re.compile("[\u064B-\u0652\u0640]")
@@ -51,13 +56,23 @@ def main():
     parser.add_argument("--translate", required=True)
     parser.add_argument("--dictionary", required=True)
     parser.add_argument("--table", required=True, help="the golden folder, or one table file")
+    parser.add_argument("--empty-preferences", action="store_true",
+                        help="translate beside an empty preference file")
     args = parser.parse_args()
 
     rows = [row for path in table_files(args.table) for row in read_rows(path)]
     if not rows:
         sys.exit(f"{args.table} holds no rows")
-    result = subprocess.run([args.translate, "-d", args.dictionary], input="\n".join(r[0] for r in rows) + "\n",
-                            capture_output=True, text=True, encoding="utf-8")
+    with tempfile.TemporaryDirectory(prefix="vamber-golden-") as folder:
+        dictionary = args.dictionary
+        if args.empty_preferences:
+            for name in os.listdir(args.dictionary):
+                if name.lower() != "tpref.tlb":
+                    os.symlink(os.path.join(os.path.abspath(args.dictionary), name), os.path.join(folder, name))
+            open(os.path.join(folder, "tpref.tlb"), "wb").close()
+            dictionary = folder
+        result = subprocess.run([args.translate, "-d", dictionary], input="\n".join(r[0] for r in rows) + "\n",
+                                capture_output=True, text=True, encoding="utf-8")
     if result.returncode != 0:
         sys.exit(f"the translator failed ({result.returncode}): {result.stderr}")
     outputs = result.stdout.split("\n")

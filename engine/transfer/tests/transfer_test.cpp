@@ -148,12 +148,14 @@ TEST(TransferSequencer, NoSentenceRunsNoPassAndLeavesNothingToGenerate) {
     }
 }
 
-TEST(TransferSequencer, APreferenceFileStandsTheSensePassesDown) {
+// The sense passes leave the words a preference file names to it, and run
+// for every other word.
+TEST(TransferSequencer, APreferenceFileLeavesTheSensePassesRunning) {
     enginetest::CompiledChain h("generation");
     h.folder().Write("tpref.tlb", {'[', 'W', 'O', 'R', 'D', 'S', ']', '\n'});
     h.Sentence({"boy"});
     h.c->inParagraph = 1;
-    EXPECT_EQ(RunSpies(*h.c), AllBut({3, 4, 13, 14}, 36));
+    EXPECT_EQ(RunSpies(*h.c), AllBut({}, 36));
 }
 
 TEST(TransferSequencer, SentenceStartIsClearedUnlessTheSentenceOpensWithAVerb) {

@@ -112,16 +112,27 @@ TEST(WordRules, ANumberThatBelongsToTheNextWordHangsOnIt) {
     EXPECT_EQ(chain[2].phraseLink, 0);
 }
 
-TEST(WordRules, ANounAfterANumberTakesItsCountedSenseUnlessPreferencesStandIt) {
+TEST(WordRules, ANounAfterANumberTakesItsCountedSenseUnlessTheUserChoseOne) {
     Live live;
     live.Run("5 tons", [](EngineContext& c) { EXPECT_EQ(FeatureChar(c.words[Find(c, "tons")].features, 8), '1'); });
     Looked chain({"five", "tons"});
     chain.Run();
     EXPECT_EQ(FeatureChar(chain[2].features, 8), '1');
-    chain.h.folder().Write("tpref.tlb", {'[', 'W', 'O', 'R', 'D', 'S', ']', '\n'});
-    chain.Set({"five", "tons"});
-    chain.Run();
-    EXPECT_EQ(FeatureChar(chain[2].features, 8), '2');
+    const struct {
+        std::string file;
+        char feature8;
+    } cases[] = {
+        {"[WORDS]\n", '1'},              // a file that chooses nothing changes nothing
+        {"[WORDS]\n1boys=1\n", '1'},     // nor one that names another word
+        {"[WORDS]\n1tons=1\n", '2'},     // the word named keeps the sense chosen
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        chain.h.folder().Write("tpref.tlb", std::vector<std::uint8_t>(k.file.begin(), k.file.end()));
+        chain.Set({"five", "tons"});
+        chain.Run();
+        EXPECT_EQ(FeatureChar(chain[2].features, 8), k.feature8);
+    }
 }
 
 TEST(WordRules, CompassLettersAndIbn) {
