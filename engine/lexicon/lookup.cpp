@@ -137,10 +137,12 @@ int CutWordToken(const EngineContext& context, const char* text, char* buffer) {
         return length;
     }
     if (*text == '\0') return 0;
+    // The cap ends the search too: a long chain of joined words costs only its token.
     const char* end = search;
-    while (*end && !InSet(context.sentenceEnds, *end) && *end != ' ' && !InSet(context.delimiterSet, *end)) ++end;
+    while (*end && end - text < kWordTokenMax && !InSet(context.sentenceEnds, *end) && *end != ' ' &&
+           !InSet(context.delimiterSet, *end))
+        ++end;
     length = static_cast<int>(end - text);
-    if (length > kWordTokenMax) length = kWordTokenMax;
     std::memcpy(buffer, text, static_cast<std::size_t>(length));
     buffer[length] = '\0';
     if (length > 0 && buffer[length - 1] == '\'') {

@@ -69,6 +69,7 @@ public:
 private:
     int Sentence(const SentencePiece& piece, int* covered);
     int Remainder(int start, int* covered);
+    int LongPieces(int* start, int end, int* covered);
     int Append(char* arabic, int start, int* covered);
     void Punctuate(char* arabic, std::size_t room, char split, char* after);
     char* Translate(char* sentence, int mode);
@@ -205,20 +206,27 @@ int LongStretchCut(const char* text, int start, int limit) {
     return limit;
 }
 
-int ParagraphRun::Remainder(int start, int* covered) {
-    // A stretch too long for one sentence goes in pieces, each a sentence of
-    // its own; a ';' or ':' that ends a piece is punctuated as a sentence's
-    // last mark is, a ',' stays in its piece as a token.
-    const int length = static_cast<int>(std::strlen(text_ + start)) + start;
-    while (length - start > kLongestRemainder) {
+// A stretch too long for one sentence goes in pieces, each a sentence of its
+// own, until what is left of [*start, end) is short enough; a ';' or ':' that
+// ends a piece is punctuated as a sentence's last mark is, a ',' stays in its
+// piece as a token. A sentence's cost grows faster than its length, so no
+// sentence is longer than this.
+int ParagraphRun::LongPieces(int* start, int end, int* covered) {
+    while (end - *start > kLongestRemainder) {
         SentencePiece piece;
-        piece.start = start;
-        piece.end = piece.next = LongStretchCut(text_, start, start + kLongestRemainder);
+        piece.start = *start;
+        piece.end = piece.next = LongStretchCut(text_, *start, *start + kLongestRemainder);
         piece.atSplit = text_[piece.end - 1] == ';' || text_[piece.end - 1] == ':';
         const int result = Sentence(piece, covered);
         if (result != TD_OK) return result;
-        start = piece.next;
+        *start = piece.next;
     }
+    return TD_OK;
+}
+
+int ParagraphRun::Remainder(int start, int* covered) {
+    const int length = static_cast<int>(std::strlen(text_ + start)) + start;
+    if (const int result = LongPieces(&start, length, covered); result != TD_OK) return result;
     char* rest = text_ + start;
     char* remembered = c_.scratchCursor;
     char* arabic = Translate(rest, flags_ | SF_SENTENCE);
@@ -243,6 +251,10 @@ int ParagraphRun::Run(int* covered) {
     SentencePiece piece;
     int position = 0;
     while (splitter.SplitIntoSentences(position, piece)) {
+        // A long sentence ends as its last piece: that piece keeps the sentence's end.
+        if (piece.addressLength == 0) {
+            if (const int result = LongPieces(&piece.start, piece.end, covered); result != TD_OK) return result;
+        }
         const int result = Sentence(piece, covered);
         if (result != TD_OK) return result;
         position = piece.next;

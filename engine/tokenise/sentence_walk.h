@@ -104,6 +104,8 @@ class Walk {
     Step SymbolMark();
     Step TokenOrWord();
     Step Token(char* start, int length, char* after, int escaped, int verbatim, bool asWritten = false);
+    // The first digit or blank at or after the position, null when there is none.
+    char* DigitOrBlankAhead();
     // A web address, e-mail address, path or amount that starts at the position.
     int WholeTokenHere(WholeTokenKind* kind) const;
     Step Word();
@@ -186,6 +188,11 @@ class Walk {
     char prefixChars_[2] = {};
     char* matchEnd_ = nullptr;
     char cutChar_ = 0;
+    // What DigitOrBlankAhead found beyond its fresh reach: the first digit or
+    // blank from farFrom_ on (null: none to the end).
+    char* farFrom_ = nullptr;
+    char* farHit_ = nullptr;
+    unsigned char digitTable_[256] = {};  // 1 for the digit set's bytes and NUL, once filled
     int possessive_ = 0;
     bool capital_ = false;
     bool comparative_ = false;

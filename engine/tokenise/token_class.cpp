@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int kTokenLengthMax = 255;  // formLength is one byte
-
 // Marks that end a number and stand as tokens of their own.
 bool IsBreakingMark(unsigned char c) {
     static constexpr char kMarks[] = "'\"()[]{}<>`~*+;=:!#%&?^|@\\/-_";

@@ -8,6 +8,9 @@ namespace engine {
 
 struct EngineContext;
 
+// The longest symbol or number token: a token's form length is one byte.
+inline constexpr int kTokenLengthMax = 255;
+
 // Writes the span at text (the tokeniser found *length bytes) as one
 // punctuation, symbol, number or escaped-text token into the record; *length
 // receives the token's length (at most 255). Brackets and braces in the token

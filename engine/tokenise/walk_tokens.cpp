@@ -2,6 +2,36 @@
 
 namespace engine::sentence_walk {
 
+namespace {
+
+// A span longer than a token is cut to a token anyway: reading two bytes past
+// the longest token decides the token as reading the whole span would.
+constexpr std::ptrdiff_t kSpanReach = kTokenLengthMax + 2;
+
+// How far ahead of the walk the text is searched afresh for a digit or blank.
+// The walk changes the text only within a word's reach of where it stands (a
+// cut mark, a split hyphen), so beyond this the text is as an earlier search
+// saw it.
+constexpr std::ptrdiff_t kFreshReach = 3 * kWordTokenBuffer;
+
+}  // namespace
+
+char* Walk::DigitOrBlankAhead() {
+    if (!digitTable_[0]) {
+        digitTable_[0] = 1;  // NUL ends the search; the table is filled
+        for (const char* d = c_.digitSet; *d != '\0'; ++d) digitTable_[U(*d)] = 1;
+    }
+    char* p = pos_;
+    for (std::ptrdiff_t i = 0; i < kFreshReach; ++i, ++p)
+        if (digitTable_[U(*p)]) return *p == '\0' ? nullptr : p;
+    // Farther on: the last search's answer while it still lies ahead.
+    if (farFrom_ == nullptr || p < farFrom_ || (farHit_ != nullptr && farHit_ < p)) {
+        farFrom_ = p;
+        farHit_ = std::strpbrk(p, c_.digitSet);
+    }
+    return farHit_;
+}
+
 Walk::Step Walk::SymbolMark() {
     if (gapKind_ != 0 && gapKind_ != '3') {
         const int before = c_.words[st_.current].prev;
@@ -42,14 +72,16 @@ Walk::Step Walk::TokenOrWord() {
         if (kind == WholeTokenKind::kAmount) return Token(pos_, whole, nullptr, 0, 0);
         return Token(pos_, whole, nullptr, 1, 1, true);
     }
-    // S2: digits ahead.
+    // S2: digits ahead. Every scan here stops within a token's reach of the
+    // position, so that a line without blanks costs in proportion to its length.
     char* spanEnd = nullptr;
-    char* digit = std::strpbrk(pos_, c_.digitSet);
+    char* digit = DigitOrBlankAhead();
     if (digit != nullptr && !(*digit == ' ' && !(digit[1] >= '1' && digit[1] <= '8'))) {
         const unsigned char first = U(*pos_);
         if (plat::IsCharAlpha1256(first) && first >= 'A' && first != 0x9C) {
+            // A word longer than the word token is cut by its length alone.
             char* p = pos_ + 1;
-            while (*p != '\0') {
+            while (*p != '\0' && p - pos_ <= kWordTokenMax) {
                 const unsigned char q = U(*p);
                 if (q >= 'A' || q == '\'') {
                     ++p;
@@ -59,21 +91,21 @@ Walk::Step Walk::TokenOrWord() {
                     break;
                 }
             }
-            if (*p != '\0') {
+            if (*p != '\0' && p - pos_ <= kWordTokenMax) {
                 cutAt_ = p;
                 cutChar_ = *p;
                 *p = ' ';
             }
         } else {
             char* p = pos_;
-            while (*p != '\0' && U(*p) < 'A' && *p != ' ') ++p;
+            while (*p != '\0' && U(*p) < 'A' && *p != ' ' && p - pos_ < kSpanReach) ++p;
             spanEnd = p;
         }
     }
     // S4: a run of delimiters.
     if (spanEnd == nullptr || spanEnd == pos_) {
         spanEnd = pos_;
-        while (InSet(c_.delimiterSet, *spanEnd)) ++spanEnd;
+        while (InSet(c_.delimiterSet, *spanEnd) && spanEnd - pos_ < kSpanReach) ++spanEnd;
     }
     if (spanEnd == pos_) return Word();
     int length = static_cast<int>(spanEnd - pos_);

@@ -383,18 +383,18 @@ void Walk::RestoreCutMark(int matched, const char* code, const char* headword) {
 // U steps: a word that no lookup found.
 Walk::Step Walk::Unknown() {
     if (IsHyphenatedToken(word_)) {
-        char* hyphen = nullptr;
+        // Only the word's own text is searched: the rest may be a long chain.
+        const std::size_t inWord = strnlen(pos_, static_cast<std::size_t>(wordLength_ > 0 ? wordLength_ : 0));
+        char* hyphen = static_cast<char*>(std::memchr(pos_, '-', inWord));
+        char* dd = hyphen;
+        while (dd != nullptr && dd[1] != '-') dd = static_cast<char*>(std::memchr(dd + 1, '-', inWord - (dd + 1 - pos_)));
         if (wordLength_ > 0 && pos_[wordLength_] == ' ' && word_[wordLength_ - 1] == '-') {
-            hyphen = std::strchr(pos_, '-');
-            if (hyphen != nullptr && hyphen >= pos_ + wordLength_) hyphen = nullptr;
             if (hyphen != nullptr) *hyphen = ' ';
-        } else if (char* dd = std::strstr(pos_, "--"); dd != nullptr && dd < pos_ + wordLength_) {
+        } else if (dd != nullptr) {
             while (*dd == '-') *dd++ = static_cast<char>(kEnDash);
             return Step::Next;
-        } else {
-            hyphen = std::strchr(pos_, '-');
-            if (hyphen != nullptr && hyphen >= pos_ + wordLength_) hyphen = nullptr;
-            if (hyphen != nullptr) *hyphen = ' ';
+        } else if (hyphen != nullptr) {
+            *hyphen = ' ';
         }
         if (hyphen != nullptr) {
             if (hyphen > pos_) {

@@ -4,9 +4,13 @@
 // texts every Debian system carries, repeated until it holds at least
 // MIN_WORDS (default 10000) words. Two long paragraphs follow: the text's
 // sentences run together into one paragraph of 1 MB, and 400 KB of it with
-// its sentence ends made commas (one stretch without a sentence end). Every
-// paragraph gets room for its translation as vamber-translate gives it; one
-// that is not translated is counted and named.
+// its sentence ends made commas (one stretch without a sentence end). Two
+// hostile lines close the run: 1 MB of punctuation marks without a blank or a
+// digit, and 1 MB of the text's words joined by hyphens. Each run reports
+// words and bytes per CPU-second, so that the hostile lines, which hold few
+// words, compare with ordinary text. Every paragraph gets room for its
+// translation as vamber-translate gives it; one that is not translated is
+// counted and named.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -33,6 +37,7 @@ const char* const kDefaultTexts[] = {
 
 constexpr std::size_t kLongParagraph = 1024 * 1024;
 constexpr std::size_t kLongStretch = 400 * 1024;
+constexpr std::size_t kHostileLine = 1024 * 1024;
 
 double CpuSeconds() {
     timespec t{};
@@ -79,18 +84,59 @@ std::string JoinedTo(const std::vector<std::string>& paragraphs, std::size_t siz
     return text;
 }
 
+// Punctuation marks, sentence ends among them, in an order a fixed generator
+// picks: no blank, no digit, no letter.
+std::string MarksLine(std::size_t size) {
+    static const char kMarks[] = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    std::string line(size, ' ');
+    unsigned state = 1;
+    for (char& c : line) {
+        state = state * 1103515245u + 12345u;
+        c = kMarks[(state >> 16) % (sizeof kMarks - 1)];
+    }
+    return line;
+}
+
+// The letters of the text's words, the words joined by hyphens.
+std::string HyphenChain(const std::vector<std::string>& paragraphs, std::size_t size) {
+    std::string chain;
+    while (chain.size() < size)
+        for (const auto& p : paragraphs) {
+            std::istringstream in(p);
+            for (std::string word; in >> word && chain.size() < size;) {
+                std::string letters;
+                for (char c : word)
+                    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters += c;
+                if (letters.empty()) continue;
+                if (!chain.empty()) chain += '-';
+                chain += letters;
+            }
+            if (chain.size() >= size) break;
+        }
+    return chain;
+}
+
+// Words of a text: blank-separated, and in a hyphen chain each joined word.
+long WordsOf(const std::string& text, bool hyphenJoined) {
+    if (!hyphenJoined) return WordsOf(text);
+    return static_cast<long>(std::count(text.begin(), text.end(), '-')) + 1;
+}
+
 struct Run {
     std::size_t paragraphs = 0;
     long words = 0;
+    std::size_t bytes = 0;
     double cpu = 0;
     std::vector<std::string> failures;  // "paragraph N (engine result R)"
 };
 
-Run Translate(vambertranslate::Translator& translator, const std::vector<std::string>& paragraphs) {
+Run Translate(vambertranslate::Translator& translator, const std::vector<std::string>& paragraphs,
+              bool hyphenJoined = false) {
     Run run;
     const vambertranslate::Options options;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        run.words += WordsOf(paragraphs[i]);
+        run.words += WordsOf(paragraphs[i], hyphenJoined);
+        run.bytes += paragraphs[i].size();
         int result = 0;
         const double start = CpuSeconds();
         translator.TranslateParagraph(paragraphs[i], i == 0, options, result);
@@ -110,6 +156,7 @@ void Report(const char* name, const Run& run) {
     std::printf("  words                  %ld\n", run.words);
     std::printf("  TD_Para CPU time       %.3f s\n", run.cpu);
     std::printf("  words per CPU-second   %.0f\n", run.cpu > 0 ? static_cast<double>(run.words) / run.cpu : 0.0);
+    std::printf("  bytes per CPU-second   %.0f\n", run.cpu > 0 ? static_cast<double>(run.bytes) / run.cpu : 0.0);
 }
 
 }  // namespace
@@ -162,6 +209,8 @@ int main(int argc, char** argv) {
     Report("text of paragraphs", Translate(translator, paragraphs));
     Report("one paragraph of 1 MB", Translate(translator, {longParagraph}));
     Report("400 KB without a sentence end", Translate(translator, {stretch}));
+    Report("a line of 1 MB of marks", Translate(translator, {MarksLine(kHostileLine)}));
+    Report("a hyphen chain of 1 MB", Translate(translator, {HyphenChain(paragraphs, kHostileLine)}, true));
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -17,7 +17,9 @@ extern "C" {
 #endif
 
 /* ---- Progress -------------------------------------------------------------
- * Called once for each piece of the reply before the piece is stored:
+ * Called once for each piece of the reply before the piece is stored, and
+ * again at least once a second while the transfer waits (for the server, or
+ * for the rest of a piece), with the same done:
  * done = 1023 for every piece read so far (whatever its real length),
  * total = the length the reply announces, 0 while it is not known.
  * Return -1 to cancel the download, any other value to go on. */
@@ -30,7 +32,8 @@ typedef int (*UpdateProgressCallback)(int done, int total);
 #define VYN_UPDATE_NOT_READ (-100)   /* the raw reply could not be stored or read back */
 #define VYN_UPDATE_SHORT (-101)      /* a reply of 4 to 999 bytes */
 #define VYN_UPDATE_NO_MEMORY (-102)  /* no memory for the reply */
-#define VYN_UPDATE_FAILED (-103)     /* transfer failed, was cancelled, or the reply is not whole */
+#define VYN_UPDATE_FAILED (-103)     /* transfer failed, was cancelled, was too slow, or the reply is not
+                                        whole (shorter than the length it announces) */
 /* Any other value is a code of the server. */
 
 /* ---- Update check ---------------------------------------------------------

@@ -17,14 +17,14 @@ namespace vlu {
 namespace {
 
 // The first L + 100 bytes of the stored reply (no more were stored when the
-// reply announced L). -100 when the file cannot be read.
+// reply announced L). -100 when the file cannot be read, or reads back
+// shorter than it was written.
 int ReadBack(const std::string& tempPath, const ReplyStore& store, std::string& text) {
     long long want = std::min(store.Announced() + kReadSlack, store.Stored());
     text.resize(static_cast<std::size_t>(want));  // bad_alloc becomes -102 at the boundary
     std::FILE* in = std::fopen(tempPath.c_str(), "rb");
     if (!in) return VYN_UPDATE_NOT_READ;
-    text.resize(std::fread(text.data(), 1, text.size(), in));
-    bool failed = std::ferror(in) != 0;
+    bool failed = std::fread(text.data(), 1, text.size(), in) != text.size() || std::ferror(in) != 0;
     std::fclose(in);
     return failed ? VYN_UPDATE_NOT_READ : 0;
 }
@@ -49,8 +49,10 @@ int DecodeReply(const std::string& text, const char* targetPath) {
 }  // namespace
 
 int CheckUpdate(const char* request, const char* tempPath, const char* targetPath, UpdateProgressCallback progress) {
-    return CheckReply([request](PieceCutter& cutter) { return request && DownloadReply(request, cutter); }, tempPath,
-                      targetPath, progress);
+    return CheckReply([request](PieceCutter& cutter, const std::function<bool()>& tick) {
+                          return request && DownloadReply(request, cutter, {}, tick);
+                      },
+                      tempPath, targetPath, progress);
 }
 
 int CheckReply(const ReplySource& download, const char* tempPath, const char* targetPath,
@@ -65,11 +67,16 @@ int CheckReply(const ReplySource& download, const char* tempPath, const char* ta
 
     ReplyStore store(out.get(), progress);
     PieceCutter cutter([&store](std::string_view piece) { return store.OnPiece(piece); });
-    bool whole = download(cutter);
+    bool whole = download(cutter, [&store] { return store.OnTick(); });
     bool closed = std::fclose(out.release()) == 0;
     if (store.Cancelled()) return VYN_UPDATE_FAILED;
     if (store.WriteFailed() || !closed) return VYN_UPDATE_NOT_READ;
     if (!whole) return VYN_UPDATE_FAILED;
+    // The framing of a reply cut between two groups can look whole (a length
+    // header that matches the cut body, or a body ended by the connection):
+    // the length the reply announced tells. It is compared with the body as
+    // sent, so that a server that counts its carriage returns is not refused.
+    if (cutter.Fed() < store.Announced()) return VYN_UPDATE_FAILED;
 
     std::string text;
     if (int failed = ReadBack(temp, store, text)) return failed;

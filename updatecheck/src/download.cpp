@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 
 #include "address.h"
@@ -35,6 +36,7 @@ bool IsFollowed(long status) {
 struct Transfer {
     CURL* curl;
     PieceCutter* cutter;
+    const TransferTick* tick;
 };
 
 // Only the body of a 200 reply is the update reply; a redirect's body is
@@ -53,6 +55,17 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return CURL_WRITEFUNC_ERROR;
 }
 
+// libcurl calls this often while data arrives and about once a second while
+// none does: the caller's tick, which may stop the transfer.
+int OnTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    try {
+        return !*t->tick || (*t->tick)() ? 0 : 1;
+    } catch (...) {
+        return 1;  // nothing may unwind through libcurl
+    }
+}
+
 bool Configure(CURL* h, curl_slist* headers, const TransferLimits& limits, Transfer* t) {
     // Redirects are followed by hand so that each hop is checked; libcurl
     // takes the proxy settings from the environment by itself.
@@ -63,15 +76,19 @@ bool Configure(CURL* h, curl_slist* headers, const TransferLimits& limits, Trans
            curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds) == CURLE_OK &&
            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_WRITEDATA, t) == CURLE_OK;
+           curl_easy_setopt(h, CURLOPT_WRITEDATA, t) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnTransferInfo) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_XFERINFODATA, t) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
 }
 
 }  // namespace
 
-bool DownloadReply(const std::string& request, PieceCutter& cutter, const TransferLimits& limits) {
+bool DownloadReply(const std::string& request, PieceCutter& cutter, const TransferLimits& limits,
+                   const TransferTick& tick) {
     std::optional<HttpAddress> address = ParseHttpAddress(request);
     if (!address) return false;
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
@@ -84,11 +101,18 @@ bool DownloadReply(const std::string& request, PieceCutter& cutter, const Transf
         (void)headers.release();
         headers.reset(list);
     }
-    Transfer transfer{curl.get(), &cutter};
+    Transfer transfer{curl.get(), &cutter, &tick};
     if (!Configure(curl.get(), headers.get(), limits, &transfer)) return false;
 
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(limits.totalSeconds);
     for (int redirects = 0;; ++redirects) {
-        if (curl_easy_setopt(curl.get(), CURLOPT_URL, address->url.c_str()) != CURLE_OK) return false;
+        // Each hop gets what is left of the whole check's time.
+        const long long left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(left)) != CURLE_OK ||
+            curl_easy_setopt(curl.get(), CURLOPT_URL, address->url.c_str()) != CURLE_OK)
+            return false;
         // A reply cut short or a dropped connection is an error here.
         if (curl_easy_perform(curl.get()) != CURLE_OK) return false;
         long status = 0;

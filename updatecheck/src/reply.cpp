@@ -36,6 +36,7 @@ constexpr std::size_t kCodeWindow = 15;
 
 bool PieceCutter::Feed(std::string_view bytes) {
     if (stopped_) return false;
+    fed_ += static_cast<long long>(bytes.size());
     for (char c : bytes) {
         if (c == '\r') continue;
         piece_.push_back(c);

@@ -34,10 +34,13 @@ public:
     bool Feed(std::string_view bytes);
     // Hands on the last piece, which ends without a line feed; false when the sink stops.
     bool Finish();
+    // The bytes of the body fed so far, carriage returns included.
+    long long Fed() const { return fed_; }
 
 private:
     Sink sink_;
     std::string piece_;
+    long long fed_ = 0;
     bool stopped_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +132,12 @@ TEST_F(CheckUpdateTest, TableOfReplies) {
         int calls = -1;                     // progress calls expected; -1: not looked at
     };
     const std::string xs(1500, 'y');
+    // A file of 768 bytes, and its reply cut after the group of its 500th byte.
+    const std::string wholeBytes = std::string(768, 'q');
+    const std::string whole = EncodeFileReply(wholeBytes);
+    std::size_t at = 0;
+    for (int groups = 0; groups <= 500; ++groups) at = whole.find('%', at + 1);
+    const std::string cut = whole.substr(0, at);
     const Case cases[] = {
         {"up to date", HttpReply(200, "-3"), -3, {}},
         {"zero", HttpReply(200, "0"), -6, {}},
@@ -142,9 +149,10 @@ TEST_F(CheckUpdateTest, TableOfReplies) {
         {"final single digit", HttpReply(200, SelfAnnounced(1000, "%41%42%4")), 0, "\x41\x42\x04"},
         {"final line feed", HttpReply(200, SelfAnnounced(1001, "%41%42\r\n")), 0, "\x41\x42"},
         {"no '%' at all", HttpReply(200, xs), -101, {}},
-        {"L above the stored length", HttpReply(200, Padded(5000, 1000, "%41")), 0, "\x41"},
+        {"L one above the stored length", HttpReply(200, Padded(1001, 1000, "%41")), -103, {}},
+        {"L far above the stored length", HttpReply(200, Padded(5000, 1000, "%41")), -103, {}},
         {"stored length is L + 100", HttpReply(200, Padded(900, 1000, "%41")), 0, "\x41"},
-        {"L at the cap", HttpReply(200, Padded(64 << 20, 1000, "%41")), 0, "\x41"},
+        {"L at the cap, far above the stored length", HttpReply(200, Padded(64 << 20, 1000, "%41")), -103, {}, 1},
         {"302-302-200", RedirectReply(302, "Location: " + s.Url("/b")), 0, "\x41\x04\x42"},
         {"301", RedirectReply(301, "Location: /seven"), 7, {}},
         {"303", RedirectReply(303, "LOCATION: /seven"), 7, {}},
@@ -157,6 +165,10 @@ TEST_F(CheckUpdateTest, TableOfReplies) {
         {"404 page", HttpReply(404, "-3\n"), -103, {}, 0},  // its body never reaches the caller
         {"401", HttpReply(401, "-3"), -103, {}, 0},
         {"500 with a file reply", HttpReply(500, EncodeFileReply(std::string(800, 'z'))), -103, {}, 0},
+        // Cut between two groups, where the framing shows no loss: only L tells.
+        {"cut, its Content-Length matching", HttpReply(200, cut), -103, {}},
+        {"cut, ended by the connection", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + cut, -103, {}},
+        {"whole, ended by the connection", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + whole, 0, wholeBytes},
         {"body cut short",
          "HTTP/1.1 200 OK\r\nContent-Length: 1500\r\nConnection: close\r\n\r\n" + SelfAnnounced(1200, "%41"), -103, {}},
         {"dropped connection", "", -103, {}, 0},
@@ -237,6 +249,21 @@ TEST_F(CheckUpdateTest, CancelStopsTheTransferAndLeavesNothing) {
         EXPECT_EQ(g_calls.size(), at);
         EXPECT_EQ(Left(), std::vector<std::string>{});
     }
+}
+
+TEST_F(CheckUpdateTest, AStalledServerStillHearsTheCancelWithinASecond) {
+    // Half a first line, then silence: no piece is complete, and the stall
+    // limit of the check is a minute away.
+    std::string reply = HttpReply(200, EncodeFileReply(std::string(1000, 'z')));
+    reply.resize(reply.size() - 2500);
+    server_->ServeThenStall("/stalls", reply);
+    g_cancelAt = 2;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Check("/stalls"), -103);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(g_calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}}));
+    EXPECT_EQ(Left(), std::vector<std::string>{});
+    server_->Serve("/stalls", "");
 }
 
 TEST_F(CheckUpdateTest, SendsTheAgentAndTheRequestHeaders) {

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -70,12 +72,21 @@ void LoopbackServer::Serve(const std::string& path, std::string raw) {
     std::lock_guard lock(mutex_);
     replies_[path] = std::move(raw);
     stalls_.erase(path);
+    drips_.erase(path);
 }
 
 void LoopbackServer::ServeThenStall(const std::string& path, std::string raw) {
     std::lock_guard lock(mutex_);
     replies_[path] = std::move(raw);
     stalls_[path] = true;
+    drips_.erase(path);
+}
+
+void LoopbackServer::ServeDripping(const std::string& path, std::string raw, std::size_t bytes, int milliseconds) {
+    std::lock_guard lock(mutex_);
+    replies_[path] = std::move(raw);
+    stalls_[path] = true;
+    drips_[path] = {bytes > 0 ? bytes : 1, milliseconds};
 }
 
 std::vector<std::string> LoopbackServer::Requests() const {
@@ -106,15 +117,22 @@ void LoopbackServer::Answer(int fd) {
     std::string path = head.substr(start, head.find(' ', start) - start);
     std::string raw;
     bool stall = false;
+    Drip drip{0, 0};
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(head);
         auto it = replies_.find(path);
         raw = it != replies_.end() ? it->second : HttpReply(404, "no such page");
         stall = stalls_.count(path) != 0;
+        auto d = drips_.find(path);
+        drip = d != drips_.end() ? d->second : Drip{raw.size(), 0};
     }
+    const std::size_t headEnd = raw.find("\r\n\r\n");
+    const std::size_t headLength = drip.milliseconds > 0 && headEnd != std::string::npos ? headEnd + 4 : 0;
     for (std::size_t sent = 0; sent < raw.size();) {
-        ssize_t n = send(fd, raw.data() + sent, raw.size() - sent, MSG_NOSIGNAL);
+        if (sent > headLength && drip.milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(drip.milliseconds));
+        const std::size_t step = sent < headLength ? headLength - sent : std::min(raw.size() - sent, drip.bytes);
+        ssize_t n = send(fd, raw.data() + sent, step, MSG_NOSIGNAL);
         if (n <= 0) break;
         sent += static_cast<std::size_t>(n);
     }

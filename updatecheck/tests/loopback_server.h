@@ -24,6 +24,10 @@ public:
     // Sends `raw` for `path`, then keeps the connection open without sending
     // more until the client gives up.
     void ServeThenStall(const std::string& path, std::string raw);
+    // Sends the head of `raw` for `path` (up to its empty line) at once and its
+    // body `bytes` at a time every `milliseconds`, then keeps the connection
+    // open like ServeThenStall; stops when the client closes the connection.
+    void ServeDripping(const std::string& path, std::string raw, std::size_t bytes, int milliseconds);
     // The request heads received so far, in order.
     std::vector<std::string> Requests() const;
 
@@ -36,6 +40,11 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::string> replies_;
     std::map<std::string, bool> stalls_;
+    struct Drip {
+        std::size_t bytes;
+        int milliseconds;
+    };
+    std::map<std::string, Drip> drips_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

@@ -230,12 +230,17 @@ bool MainFrm::UpdateFile(const QString& appName, const QString& appVer, const QS
 
 int MainFrm::DownloadProgress(int done, int total) {
     if (stopFlag_) return -1;
-    if (total == 0) return 0;
-    if (vynPr_->isHidden()) vynPr_->show();
-    const double percent = std::nearbyint(static_cast<double>(done) / total * 100.0);  // halves to even
-    vynPr_->setValue(static_cast<int>(std::min(100.0, percent)));
+    if (total != 0) {
+        if (vynPr_->isHidden()) vynPr_->show();
+        const double percent = std::nearbyint(static_cast<double>(done) / total * 100.0);  // halves to even
+        vynPr_->setValue(static_cast<int>(std::min(100.0, percent)));
+    }
+    // The message loop runs also while the total is unknown (a slow server
+    // that has not sent its first line), and a Cancel pressed meanwhile ends
+    // the download at once.
     LetMessagesRun();
-    return 10;
+    if (stopFlag_) return -1;
+    return total == 0 ? 0 : 10;
 }
 
 bool MainFrm::RunProduct(int i, const QString& runFolder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -303,6 +304,24 @@ TEST_F(UpdaterTest, CancelDuringTheFirstDownloadFailsThatProductAndChecksNothing
     EXPECT_FALSE(Requested("appname=Other"));
     EXPECT_FALSE(Requested("appname=Live%20Update"));
     EXPECT_EQ(w.List1()->item(1)->checkState(), Qt::Checked);
+}
+
+TEST_F(UpdaterTest, CancelDuringASlowDownloadActsWithinASecond) {
+    Record(u"App"_qs, app_, {});
+    // The head and part of the reply's only line, then silence: no piece
+    // completes, the total stays unknown, and the stall limit is a minute off.
+    std::string reply = FileReply("new program");
+    reply.resize(reply.size() - 600);
+    server_.ServeThenStall(Path(u"App"_qs, u"0"_qs, app_), reply);
+    MainFrm w(own_);
+    Tick(w, 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(1000, w.Command(4), &QPushButton::click);
+    w.Continue();
+    EXPECT_LT(clock.elapsed(), 5000) << "pressed after a second, Cancel took more than a few more";
+    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successfull"_qs});
+    EXPECT_EQ(ReadAll(app_), "program");
 }
 
 TEST_F(UpdaterTest, ARunningProductStopsTheRunAndIsLeftAlone) {

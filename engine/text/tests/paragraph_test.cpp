@@ -240,6 +240,31 @@ TEST_F(Paragraph, ALongRemainderIsTranslatedInPieces) {
     EXPECT_EQ(count, 3);
 }
 
+// So does a sentence too long for one: the pieces before its last are cut as
+// a remainder's are, and the last keeps the sentence's end.
+TEST_F(Paragraph, ALongSentenceIsTranslatedInPiecesToo) {
+    std::string clauses;
+    while (clauses.size() < 40000) clauses += "one two three four, ";
+    const std::string text = "Go. " + clauses + "the end. Next.";
+    EXPECT_EQ(Run(text, 100000), TD_OK);
+    EXPECT_EQ(count, text.size());
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls.front().text, "Go.");
+    EXPECT_EQ(calls[calls.size() - 2].text, " Next.");
+    const std::size_t limit = static_cast<std::size_t>(kLongestRemainder);
+    std::string joined;
+    for (std::size_t k = 1; k + 2 < calls.size(); ++k) {
+        const std::string& piece = calls[k].text;
+        EXPECT_LE(piece.size(), limit);
+        if (k + 3 < calls.size()) {
+            EXPECT_EQ(piece.back(), ',') << k;
+        }
+        joined += piece;
+    }
+    EXPECT_EQ(joined, " " + clauses + "the end.");
+    EXPECT_NE(out.find("the end. "), std::string::npos) << "the sentence keeps its full stop";
+}
+
 TEST_F(Paragraph, SpecialFlags) {
     // 8: nothing at all.
     EXPECT_EQ(Run("Hello.", 100, TD_PARA_NOP), TD_OK);
