@@ -73,7 +73,7 @@ int ClauseLoop::GroupStep(int W) {
     // G3: "capital" before a class 'C' word is the noun.
     if (g.J && g.N && std::strcmp(Source(g.N), "capital") == 0 && NextIs(g.L, 'C')) return Keep(g, g.N);
     // The verb of the noun phrase that opens the clause.
-    if (g.N && g.V && c_.gapMode == 0)
+    if ((g.N || g.J) && g.V && c_.gapMode == 0)
         if (const int verb = VerbAfterSubject(c_, g.F, g.L)) return Keep(g, verb);
     // G4: the clause rules.
     const int proposed = ClauseRules(g);

@@ -4,6 +4,7 @@
 
 #include "analysis/rule_words.h"
 #include "common/string_helpers.h"
+#include "lexicon/codes.h"
 #include "lexicon/noun_agreement.h"
 
 namespace engine {
@@ -42,7 +43,9 @@ Subject SubjectBefore(const RuleWords& w, int F) {
         // prices fell") stands before the subject.
         if (w.Is(r, '4') && (w.IsHead(w.Prev(r)) || ClauseOpener(w, w.Prev(r)))) return s;
         if (w.Is(r, '6') || (w.Is(r, '7') && w.Sub(r) != '0')) {
-            s.determined = true;
+            // A quantifier ("all", "some", "no") leaves a bare phrase the name
+            // of a thing ("All text files").
+            if (!w.Is(r, '6', '6')) s.determined = true;
         } else if (w.Is(r, '5') && !w.Sub5Or6(r)) {
             // The phrase of a preposition hangs on a noun before it.
             afterPreposition = true;
@@ -64,11 +67,34 @@ bool AdjunctOrEnd(const RuleWords& w, int A, bool* end) {
 }
 
 // A verb or an auxiliary of the clause after the group, which would be the
-// clause's verb in its place.
+// clause's verb in its place; a verb after "to" is an infinitive ("The
+// government plans to build"), no clause's verb.
 bool VerbLater(const RuleWords& w, int A) {
     for (int r = A, k = 0; !w.IsEnd(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         if (ClauseOpener(w, r) || w.Sub5Or6(r)) return false;
-        if (!w.Member(r) && (w.Is(r, '2') || w.Is(r, '9'))) return true;
+        if (w.Member(r) || !(w.Is(r, '2') || w.Is(r, '9')) || strcasecmp(w.Source(r), "to") == 0) continue;
+        const int before = w.Prev(r);
+        if (w.Is(r, '2') && w.Valid(before) && strcasecmp(w.Source(before), "to") == 0) continue;
+        return true;
+    }
+    return false;
+}
+
+bool PastFormOpensNextChunk(const EngineContext& c) {
+    const char* code = c.nextChunkCode;
+    if (code == nullptr || code[0] != '2') return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(c, code, &features);
+    return FeatureChar(features, 5) == '2';
+}
+
+// An auxiliary earlier in the clause ("is the largest sand desert"): the noun
+// phrase before the group is its complement, and the clause has its verb.
+bool AuxiliaryEarlier(const RuleWords& w, int F) {
+    for (int r = w.Prev(F), k = 0; w.Valid(r) && !w.IsHead(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (ClauseOpener(w, r) || w.Sub5Or6(r)) return false;
+        if (!w.Member(r) && w.Is(r, '9')) return true;
+        if (w.Is(r, '2')) return false;
     }
     return false;
 }
@@ -77,9 +103,10 @@ bool VerbLater(const RuleWords& w, int A) {
 
 int VerbAfterSubject(EngineContext& c, int F, int L) {
     RuleWords w(c);
-    int past = 0, third = 0, base = 0, noun = 0;
+    int past = 0, third = 0, base = 0, noun = 0, adjective = 0;
     for (int r = F, k = 0; w.Valid(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         if (w.Cls(r) == '1') noun = r;
+        if (w.Cls(r) == '3') adjective = r;
         if (w.Cls(r) == '2') {
             if (w.Feat(r, 5) == '2') past = r;
             if (w.Feat(r, 5) == '1' && w.Feat(r, 4) == '3') third = r;
@@ -87,13 +114,23 @@ int VerbAfterSubject(EngineContext& c, int F, int L) {
         }
         if (r == L) break;
     }
-    if (!noun || !(past || third || base) || c.gapMode != 0) return 0;
+    if (!(noun || adjective) || !(past || third || base) || c.gapMode != 0) return 0;
+    if (noun && w.Is(w.Prev(F), '1') && AuxiliaryEarlier(w, F)) return noun;
     const Subject s = SubjectBefore(w, F);
     if (!s.noun) return 0;
     const int A = w.Next(L);
     bool end = false;
-    if (!AdjunctOrEnd(w, A, &end) || VerbLater(w, A)) return 0;
+    if (!AdjunctOrEnd(w, A, &end)) return 0;
+    // A participle with the clause's verb after it is an adjective of the noun
+    // before it ("The city carved into rock was declared"), as a noun reading
+    // is a noun there.
+    if (VerbLater(w, A)) return noun ? noun : (past ? adjective : 0);
+    if (!noun) return 0;
     if (past) return past;
+    // A present form right before a past form that opens the next chunk is a
+    // noun the participle's phrase hangs on ("The value types supported by the
+    // binding cannot be used"): two verbs do not stand side by side.
+    if (w.IsEnd(A) && PastFormOpensNextChunk(c)) return noun;
     // A present form: a bare noun phrase at the end of its clause is as often
     // a name of a thing ("Data transfers").
     if (end && !s.determined) return 0;

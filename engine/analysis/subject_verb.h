@@ -12,8 +12,9 @@ namespace engine {
 
 struct EngineContext;
 
-// The verb reading to keep for the group F..L, or 0 when the rule does not
-// apply.
+// The reading to keep for the group F..L (its verb; its noun, or the adjective
+// of a participle, where the clause's verb comes later; its noun after the
+// noun phrase that follows an auxiliary), or 0 when the rule does not apply.
 int VerbAfterSubject(EngineContext& context, int F, int L);
 
 }  // namespace engine

@@ -283,6 +283,8 @@ should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 must not	aux.8	يجب ألا	auxkind=2	mood=2
 should not	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
 ought not to	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+ought to	aux.8	ينبغي أَنْ	auxkind=2	mood=2
+ought	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
@@ -400,6 +402,7 @@ so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
 record	n.1	سجل	pl=سجلات	g=m
++	n.1	رقم قياسي	pl=أرقام قياسية	g=m	kind=B
 electronic	j.1	إلكتروني
 northern	j.1	شمالي
 central	j.1	مركزي

@@ -6,6 +6,17 @@ second	j.1	ثان
 third	j.1	ثالث
 fourth	j.1	رابع
 fifth	j.1	خامس
+sixth	j.1	سادس
+sixth	n.1	سدس	pl=أسداس	g=m
+seventh	j.1	سابع
+seventh	n.1	سبع	pl=أسباع	g=m
+eighth	j.1	ثامن
+eighth	n.1	ثمن	pl=أثمان	g=m
+ninth	j.1	تاسع
+ninth	n.1	تسع	pl=أتساع	g=m
+tenth	j.1	عاشر
+tenth	n.1	عشر	pl=أعشار	g=m
+twentieth	j.1	عشرين	type=invariable
 Monday	n.2	الاثنين	pl=الاثنين	plw=-
 Tuesday	n.2	الثلاثاء	pl=الثلاثاء	plw=-
 Wednesday	n.2	الأربعاء	pl=الأربعاء	plw=-

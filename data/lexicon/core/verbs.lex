@@ -53,6 +53,7 @@ put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,
 stop	v.1	توقف	trans=2	conj=V	vn=توقف	ap=متوقف
 +	v.1	أوقف	trans=1	conj=IV	vn=إيقاف
 enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
++	v.1	أدخل	conj=IV	vn=إدخال
 leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
 +	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
 ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
@@ -87,6 +88,7 @@ build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
++	v.1	عمل	conj=i-a	vn=عمل
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
@@ -124,7 +126,8 @@ review	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع
 follow	v.1	تابع	conj=III	vn=متابعة	ap=متابع
 cooperate	v.1	تعاون	conj=VI	vn=تعاون	ap=متعاون
 move	v.1	انتقل	trans=2	conj=VIII	vn=انتقال	ap=منتقل
-+	v.1	حرك	trans=1	conj=II	vn=تحريك
++	v.1	نقل	trans=1	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
++	v.1	حرك	conj=II	vn=تحريك
 respect	v.1	احترم	conj=VIII	vn=احترام	ap=محترم	pp=محترم
 consider	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	forms=considered,considered
 gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gathered
@@ -150,6 +153,7 @@ break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broke
 +	v.1	كسر	trans=1	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور
 +	v.1	خالف	conj=III	vn=مخالفة
 +	v.1	أخلف	conj=IV	vn=إخلاف
++	v.1	حطم	conj=II	vn=تحطيم
 steal	v.1	سرق	conj=a-i	vn=سرقة	ap=سارق	pp=مسروق	forms=stole,stolen
 prevent	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع
 pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid	with=b
@@ -187,12 +191,14 @@ convey	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
 distribute	v.1	وزع	conj=II	vn=توزيع	ap=موزع	pp=موزع
 redistribute	v.1	وزع	conj=II	vn=إعادة توزيع	ap=موزع
 terminate	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
-end	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
+end	v.1	انتهى	trans=2	conj=VIII-defective	vn=انتهاء	ap=منته
++	v.1	أنهى	trans=1	conj=IV-defective	vn=إنهاء	ap=منه
 accompany	v.1	رافق	conj=III	vn=مرافقة	ap=مرافق	forms=accompanied,accompanied
 propagate	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 copy	v.1	نسخ	conj=a-a	vn=نسخ	ap=ناسخ	pp=منسوخ
 include	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
 apply	v.1	طبق	conj=II	vn=تطبيق	ap=مطبق	pp=مطبق
++	v.1	وضع	conj=assimilated-a	vn=وضع
 permit	v.1	سمح	conj=a-a	vn=سماح	forms=permitted,permitted,permitting
 obtain	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل
 grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح

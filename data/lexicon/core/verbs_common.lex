@@ -1,5 +1,7 @@
 # More of the commonest verbs, in the same form as verbs.lex: the stem is the
 # unvowelled 3rd person masculine singular perfect, conj= its class in conj.lex.
+# A noun of the same word stands after its verb ("print" طباعة), so that the
+# verb stays the word's first reading ("Print" اطبع).
 [entries]
 # Sound verbs of the first form.
 dance	v.1	رقص	conj=a-u	vn=رقص	ap=راقص
@@ -7,7 +9,8 @@ cross	v.1	عبر	conj=a-u	vn=عبور	ap=عابر
 rule	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 judge	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 shout	v.1	صرخ	conj=a-u	vn=صراخ	ap=صارخ
-create	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
+create	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
++	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
 drop	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض
 +	v.1	أسقط	trans=1	conj=IV	vn=إسقاط	ap=مسقط
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
@@ -31,6 +34,7 @@ profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
 touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس	with=b
 print	v.1	طبع	conj=a-a	vn=طباعة	ap=طابع	pp=مطبوع
+print	n.1	طباعة	pl=طباعة	g=f
 examine	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 check	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 wipe	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح	with=b
@@ -53,6 +57,7 @@ tie	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=tied,tied,tyin
 link	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
 bind	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=bound,bound
 knock	v.1	طرق	conj=a-u	vn=طرق	ap=طارق
+knock	n.1	طرقة	pl=طرقات	g=f
 hide	v.1	أخفى	conj=IV-defective	vn=إخفاء	ap=مخف	pp=مخفي	forms=hid,hidden
 uncover	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
 reveal	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
@@ -118,6 +123,7 @@ mean	j.1	لئيم
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
 +	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
++	v.1	أقر	conj=IV-doubled	vn=إقرار
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
 suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
@@ -188,7 +194,9 @@ observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
 agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
++	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
++	v.1	أقر	conj=IV-doubled	vn=إقرار
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt
 # The fourth form.
@@ -289,6 +297,7 @@ replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبد�
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
 conclude	v.1	استنتج	conj=X	vn=استنتاج	ap=مستنتج
 import	v.1	استورد	conj=X	vn=استيراد	ap=مستورد	pp=مستورد
+import	n.1	استيراد	pl=واردات	g=m
 extract	v.1	استخرج	conj=X	vn=استخراج	ap=مستخرج	pp=مستخرج
 consume	v.1	استهلك	conj=X	vn=استهلاك	ap=مستهلك	pp=مستهلك
 rent	v.1	استأجر	conj=X	vn=استئجار	ap=مستأجر	pp=مستأجر
@@ -329,6 +338,7 @@ sue	v.1	قاضى	conj=III-defective	vn=مقاضاة	ap=مقاض
 arise	v.1	نشأ	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose,arisen
 result	v.1	نتج	conj=a-u	vn=نتوج	ap=ناتج
 wake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=woke,woken
+wake	n.1	عقب	pl=أعقاب	g=m
 ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
 # More verbs of everyday and licence texts.
 set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
@@ -339,6 +349,8 @@ catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
 +	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق
 involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
 reduce	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
+introduce	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	pp=مقدم
+submit	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	forms=submitted,submitted,submitting
 prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
 achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
@@ -351,6 +363,7 @@ hurt	v.1	جرح	conj=a-a	vn=جرح	ap=جارح	pp=مجروح	forms=hurt,hurt,hur
 pick	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار
 select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار
 repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
+repair	n.1	إصلاح	pl=إصلاحات	g=m
 mix	v.1	خلط	conj=a-i	vn=خلط	ap=خالط	pp=مخلوط
 belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم
 exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد
@@ -384,8 +397,9 @@ lift	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
 cough	v.1	سعل	conj=a-u	vn=سعال	ap=ساعل
 chew	v.1	مضغ	conj=a-a	vn=مضغ	ap=ماضغ	pp=ممضوغ
 swallow	v.1	بلع	conj=i-a	vn=بلع	ap=بالع
++	v.1	ابتلع	conj=VIII	vn=ابتلاع
 boil	v.1	غلى	trans=2	conj=defective-i	vn=غليان	ap=غال
-+	v.1	أغلى	trans=1	conj=IV-defective	vn=إغلاء
++	v.1	أغلى	trans=1	conj=IV-defective	vn=غلي
 fry	v.1	قلى	conj=defective-i	vn=قلي	ap=قال	pp=مقلي
 bake	v.1	خبز	conj=a-i	vn=خبز	ap=خابز	pp=مخبوز
 sew	v.1	خاط	conj=hollow-i	vn=خياطة	ap=خائط	forms=sewed,sewn

@@ -95,8 +95,8 @@ paste	v.1	لصق	conj=i-a	vn=لصق	pp=ملصق
 paste	n.1	معجون	pl=معاجين	g=m
 tap	v.1	نقر	conj=a-u	vn=نقر	ap=ناقر
 tap	n.1	حنفية	pl=حنفيات	g=f
-filter	v.1	صفى	conj=II-defective	vn=تصفية	pp=مصفى
 filter	n.1	مرشح	pl=مرشحات	g=m
+filter	v.1	صفى	conj=II-defective	vn=تصفية	pp=مصفى
 highlight	v.1	أبرز	conj=IV	vn=إبراز	pp=مبرز
 +	v.1	ظلل	conj=II	vn=تظليل	pp=مظلل
 highlight	n.1	لحظة بارزة	pl=لحظات بارزة	g=f
@@ -111,18 +111,18 @@ upload	n.1	رفع	pl=رفع	g=m
 backup	n.1	نسخة احتياطية	pl=نسخ احتياطية	g=f
 toggle	v.1	بدل	conj=II	vn=تبديل
 toggle	n.1	مفتاح تبديل	pl=مفاتيح تبديل	g=m
-archive	v.1	أرشف	conj=Q	vn=أرشفة	pp=مؤرشف
 archive	n.1	أرشيف	pl=أرشيفات	g=m
+archive	v.1	أرشف	conj=Q	vn=أرشفة	pp=مؤرشف
 compress	v.1	ضغط	conj=a-a	vn=ضغط	pp=مضغوط
 compress	n.1	كمادة	pl=كمادات	g=f
-export	v.1	صدر	conj=II	vn=تصدير	ap=مصدر	pp=مصدر
 export	n.1	تصدير	pl=صادرات	g=m
-preview	v.1	عاين	conj=III	vn=معاينة
+export	v.1	صدر	conj=II	vn=تصدير	ap=مصدر	pp=مصدر
 preview	n.1	معاينة	pl=معاينات	g=f
-indent	v.1	أزاح	conj=IV-hollow	vn=إزاحة
+preview	v.1	عاين	conj=III	vn=معاينة
 indent	n.1	إزاحة	pl=إزاحات	g=f
-upgrade	v.1	رقى	conj=II-defective	vn=ترقية
+indent	v.1	أزاح	conj=IV-hollow	vn=إزاحة
 upgrade	n.1	ترقية	pl=ترقيات	g=f
+upgrade	v.1	رقى	conj=II-defective	vn=ترقية
 rotate	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
 +	v.1	دور	trans=1	conj=II	vn=تدوير	pp=مدور
 align	v.1	حاذى	conj=III-defective	vn=محاذاة

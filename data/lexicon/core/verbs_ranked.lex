@@ -173,6 +173,7 @@ blow	v.1	نفخ	conj=a-u	vn=نفخ	forms=blew,blown
 stem	v.1	نبع	conj=a-u	vn=نبع	forms=stemmed,stemmed,stemming
 struggle	v.1	كافح	conj=III	vn=كفاح
 beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
++	v.1	خفق	conj=a-i	vn=خفق
 beat	n.1	دقة	pl=دقات	g=f
 spot	v.1	لمح	conj=a-a	vn=لمح	forms=spotted,spotted,spotting
 stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
@@ -282,6 +283,7 @@ sink	n.1	مغسلة	pl=مغاسل	g=f
 appeal	v.1	ناشد	conj=III	vn=مناشدة
 beam	v.1	ابتسم	conj=VIII	vn=ابتسام
 crash	v.1	تحطم	conj=V	vn=تحطم
++	v.1	تعطل	conj=V	vn=تعطل
 credit	v.1	نسب	conj=a-i	vn=نسب
 grab	v.1	أمسك	conj=IV	vn=إمساك	forms=grabbed,grabbed,grabbing
 mistake	v.1	أخطأ	conj=IV-hamza-final	vn=خطأ	forms=mistook,mistaken
@@ -300,6 +302,7 @@ telephone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 phone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 challenge	v.1	تحدى	conj=V-defective	vn=تحدي
 discharge	v.1	صرف	conj=a-i	vn=صرف
++	v.1	أخرج	conj=IV	vn=إخراج
 discharge	n.1	تفريغ	pl=تفريغ	g=m
 gesture	v.1	أشار	conj=IV-hollow	vn=إشارة
 gesture	n.1	إيماءة	pl=إيماءات	g=f
