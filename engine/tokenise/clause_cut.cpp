@@ -116,6 +116,20 @@ bool SubjectOfAPhrase(EngineContext& c, int record, const char* verb, int length
     return false;
 }
 
+// The noun a phrase of "of" hangs on, right before the verb ("shares | of the
+// company | fell"): the verb's subject is that noun, not the last of the
+// phrase. 0 where the words before the verb are no such phrase.
+int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
+    int r = c.words[record].prev;
+    for (int k = 0; IsRecordIndex(r) && r != head && ClassOfCode(c.words[r].code) == '6' && k < 2; ++k)
+        r = c.words[r].prev;
+    if (!IsRecordIndex(r) || r == head || ClassOfCode(c.words[r].code) != '5' || c.words[r].sourceText == nullptr ||
+        strcasecmp(c.words[r].sourceText, "of") != 0)
+        return 0;
+    r = c.words[r].prev;
+    return IsRecordIndex(r) && r != head ? r : 0;
+}
+
 }  // namespace
 
 // The clause cut before a single-record word. False when analysis failed.
@@ -157,9 +171,11 @@ bool Walk::ClauseCut(const char* code, int matched) {
     if (cls == '2') DecodeFeatureRef(c_, code, &features);
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
+    const int ofHead = cls == '2' && beforeClass == '1' ? HeadOfAnOfPhrase(c_, head_, before) : 0;
     if (cls == '2') {
         cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
               !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
+              !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current));

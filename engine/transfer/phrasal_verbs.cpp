@@ -200,8 +200,19 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
     return Scan::Pass;
 }
 
+// The noun a phrase of "of" before the word hangs on ("shares" of "Shares of
+// the company fell"), else 0.
+int HeadOfOfPhrase(const ChainWords& w, int noun) {
+    int r = w.PrevWord(noun);
+    for (int k = 0; w.Is(r, '6') && k < 2; ++k) r = w.PrevWord(r);
+    if (!w.Is(r, '5') || !w.TextIsNoCase(r, "of")) return 0;
+    r = w.PrevWord(r);
+    return w.Is(r, '1') && !(w.Flags(r) & WF_PREMODIFIER) ? r : 0;
+}
+
 // The noun particle of the phrasal entry after the verb (or from the noun
-// before it); 0 when the entry fails.
+// before it, the subject: the noun itself or the one its "of" phrase hangs
+// on); 0 when the entry fails.
 int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool passive) {
     int start = w.NextWord(v);
     const int before = w.PrevWord(v), after = w.NextWord(v);
@@ -209,6 +220,8 @@ int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool pa
     if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7')))) {
         start = before;
         skipNoun = w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4';
+        const int head = HeadOfOfPhrase(w, before);
+        if (head && !passive && (w.Text(head) == particle || PluralOf(w.Text(head), particle))) return head;
     }
     Counted n;
     for (int r = start, k = 0; k < kWordRecordCount; r = w.Next(r), ++k) {

@@ -31,6 +31,16 @@ fall leaf	v.1	تساقط ورقة	f12=1
 # "leaves" is a headword of its own (the "-s" form of "leave").
 fall leaves	v.1	تساقط أوراق	f12=1
 
+# A place lies in, between or below others: it is there (يقع في), it tells
+# no lie (كذب, the sense of "lie" alone and of "lied").
+lie in	v.1	وقع في	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay in,lain in,lying in,lies in
+lie between	v.1	وقع بين	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay between,lain between,lying between,lies between
+lie below	v.1	وقع تحت	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay below,lain below,lying below,lies below
+lie beneath	v.1	وقع تحت	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay beneath,lain beneath,lying beneath,lies beneath
+lie within	v.1	وقع داخل	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay within,lain within,lying within,lies within
+lie near	v.1	وقع قرب	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay near,lain near,lying near,lies near
+lie along	v.1	وقع على طول	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay along,lain along,lying along,lies along
+
 # Medicines are taken (تناول) and swallowed as tablets (أقراص), not devices.
 take tablet	v.1	تناول قرص	f12=1
 take pill	v.1	تناول حبة	f12=1
