@@ -64,6 +64,7 @@ bool OpensAClause(const WordRecord& w) {
     return false;
 }
 
+<<<<<<< HEAD
 // The noun right before a verb is its plain subject, and a phrase entry of the
 // verb names it ("fall price", "crash program"): the two stay in one chunk, so
 // that the phrase pass, which reads one chunk's words, chooses the verb's sense
@@ -128,6 +129,31 @@ int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
         return 0;
     r = c.words[r].prev;
     return IsRecordIndex(r) && r != head ? r : 0;
+=======
+// A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
+// that verb in Arabic: a chunk that ends in such a conjunction and a noun group
+// ("we left before the rain | started") keeps its verb, which transfer puts
+// before the noun (قبل أن بدأ المطر).
+bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
+    bool noun = false;
+    int r = c.words[end].prev;
+    for (int k = 0; r != head && IsRecordIndex(r) && k < kWordRecordCount; r = c.words[r].prev, ++k) {
+        const WordRecord& w = c.words[r];
+        const char cls = ClassOfCode(w.code);
+        if (cls == '1' || cls == 'A' || cls == 'B' || cls == 'C') {
+            noun = true;
+        } else if (!(cls == '3' || cls == '6' || cls == 'E' || (cls == '7' && SubOfCode(w.code) != '0') ||
+                     (w.flags & (WF_POSSESSIVE | WF_READING)) || (cls == '-' && (w.flags & WF_NUMBER)))) {
+            break;
+        }
+    }
+    if (!noun || r == head || !IsRecordIndex(r) || !OpensAClause(c.words[r])) return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(c, c.words[r].code, &features);
+    const char mood = FeatureChar(features, 10);
+    return (ClassOfCode(c.words[r].code) == '8' && (mood == '2' || mood == '3')) ||
+           WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0;
+>>>>>>> main
 }
 
 }  // namespace
@@ -178,7 +204,8 @@ bool Walk::ClauseCut(const char* code, int matched) {
               !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
-                IndefiniteNounGroupChunk(c_, head_, st_.current));
+                IndefiniteNounGroupChunk(c_, head_, st_.current)) &&
+              !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsInMoodConjunctionAndSubject(c_, head_, st_.current));
     } else if (cls == '5') {
         cut = st_.current > kPrepositionCutAfter && sub != '4' && sub != '5' && sub != '6' &&
               st_.lastClass != '9';
