@@ -64,7 +64,6 @@ bool OpensAClause(const WordRecord& w) {
     return false;
 }
 
-<<<<<<< HEAD
 // The noun right before a verb is its plain subject, and a phrase entry of the
 // verb names it ("fall price", "crash program"): the two stay in one chunk, so
 // that the phrase pass, which reads one chunk's words, chooses the verb's sense
@@ -129,7 +128,8 @@ int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
         return 0;
     r = c.words[r].prev;
     return IsRecordIndex(r) && r != head ? r : 0;
-=======
+}
+
 // A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
 // that verb in Arabic: a chunk that ends in such a conjunction and a noun group
 // ("we left before the rain | started") keeps its verb, which transfer puts
@@ -153,7 +153,6 @@ bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
     const char mood = FeatureChar(features, 10);
     return (ClassOfCode(c.words[r].code) == '8' && (mood == '2' || mood == '3')) ||
            WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0;
->>>>>>> main
 }
 
 }  // namespace
