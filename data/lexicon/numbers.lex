@@ -128,11 +128,14 @@ billions	n.1	مليارات	f2=2	f3=3
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000
-hour	n.1	ساعة	pl=ساعات	g=f
+hour	n.1	ساعة	pl=ساعات	g=f	nkind=length
 week	3.Y	أسابيع	fs=2100060000000
-week	n.1	أسبوع	pl=أسابيع	g=m
+week	n.1	أسبوع	pl=أسابيع	g=m	nkind=length
 # Titles (code 1/2) and names. A title is a singular human noun: the verb
 # after "Mr Ali" agrees with it (جاء السيد علي); without a number it found no form.
 Mr	n.2	السيد	fs=2111101000000
 Mrs	n.2	السيدة	fs=2121102000000
+Ms	n.2	السيدة	fs=2121102000000
+Dr	n.2	الدكتور	fs=2111101000000
+Prof	n.2	الأستاذ	fs=2111101000000
 Ali	A.1	علي

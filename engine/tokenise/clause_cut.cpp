@@ -44,13 +44,17 @@ bool EndsWithPresentCopula(const char* source) {
     return false;
 }
 
-// The chunk opens with "neither": its "nor" phrase is the subject of the verb
-// after it, which stays in the chunk so that the verb takes the negation.
-bool OpensWithNeither(const EngineContext& c, int head) {
-    const int first = c.words[head].next;
+// The chunk opens with "neither" or "none", after a conjunction too ("if none
+// of ..."): its phrase is the subject of the verb after it, which stays in the
+// chunk so that the verb takes the negation.
+bool OpensWithNegatingSubject(const EngineContext& c, int head) {
+    int first = c.words[head].next;
+    if (IsRecordIndex(first) && ClassOfCode(c.words[first].code) == '8') first = c.words[first].next;
     if (!IsRecordIndex(first)) return false;
     const WordRecord& w = c.words[first];
-    return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
+    if (w.sourceText == nullptr) return false;
+    const char cls = ClassOfCode(w.code);
+    return (cls == '4' && strcasecmp(w.sourceText, "neither") == 0) || (cls == 'A' && strcasecmp(w.sourceText, "none") == 0);
 }
 
 // A word that may open a clause before its subject: a conjunction (class
@@ -186,10 +190,14 @@ bool Walk::ClauseCut(const char* code, int matched) {
                                 (SubOfCode(c_.words[joiner].code) == '5' || SubOfCode(c_.words[joiner].code) == '6') &&
                                 IsRecordIndex(c_.words[joiner].prev) && c_.words[joiner].prev != head_ &&
                                 ClassOfCode(c_.words[c_.words[joiner].prev].code) == '7';
-    // "it" and its verb stay together: the verb may say what "it" is ("It
-    // rains." السماء تمطر).
-    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
-                    strcasecmp(c_.words[before].sourceText, "it") == 0;
+    // "it" and its verb stay together, and "it is" with a verb that has a sense
+    // of becoming (frame 2): the verb may say what "it" is ("It rains." السماء
+    // تمطر, "It is getting dark." يصبح الجو مظلما).
+    const char* beforeText = c_.words[before].sourceText;
+    const bool it = beforeText != nullptr &&
+                    ((beforeClass == '7' && strcasecmp(beforeText, "it") == 0) ||
+                     (beforeClass == '8' && strncasecmp(beforeText, "it ", 3) == 0 && cls == '2' &&
+                      CodeHasSenseWithFeature(c_, code, kVerbFrame, kBecomingFrame)));
     // "those" before a participle with no noun of its own is its subject
     // ("Those working." الذين يعملون): the rule that reads it needs both.
     const char* features = nullptr;
@@ -197,9 +205,16 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
     const int ofHead = cls == '2' && beforeClass == '1' ? HeadOfAnOfPhrase(c_, head_, before) : 0;
+    // A verb's form after an article, a possessive or a number is a
+    // participle before its noun ("the broken pipes", "my stolen car"): no
+    // clause opens between them.
+    const std::uint8_t* owner = beforeClass == '7' ? c_.words[before].grammarRecord : nullptr;
+    const bool possessive = owner != nullptr && (owner[0] == '2' || owner[0] == '3');
+    const bool beforeNoun = (beforeClass == '6' && (beforeSub == '7' || beforeSub == '8')) || beforeClass == 'E' ||
+                            possessive;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
-              !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
+        cut = lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) &&
+              !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
               !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&

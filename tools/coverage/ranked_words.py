@@ -35,7 +35,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "lexicon"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from make_bulk import wordnet_exceptions  # noqa: E402
+import debian_sources  # noqa: E402
 
 POS = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}
 CLASSES = {"noun": "1ABC", "verb": "2", "adj": "3"}
@@ -311,9 +313,7 @@ def main():
                         help="list the senses WordNet holds beyond the dictionary's, a worklist")
     args = parser.parse_args()
 
-    if not os.path.exists(os.path.join(args.wordnet, "cntlist.rev")):
-        print(f"ranked_words.py: no cntlist.rev in {args.wordnet}", file=sys.stderr)
-        return 2
+    debian_sources.wordnet("ranked_words.py", args.wordnet, "cntlist.rev", "verb.exc")
     ranking = ranked(args.wordnet)
     if args.list:
         for rank, (lemma, total, tags) in enumerate(ranking[:args.top], 1):

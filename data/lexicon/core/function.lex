@@ -71,10 +71,13 @@ their	pro.1	هم	person=3	gi=61
 # ("longer than that one": أطول من ذلك); elsewhere "that" may open a clause ("said that
 # one of them...").
 this one	A.1	هذا
+that one	A.1	ذلك
 than that one	p.0	من ذلك
 than this one	p.0	من هذا
 nobody	A.1	لا أحد
 no one	A.1	لا أحد
+# "none" negates its verb and becomes "any" there (the transfer rule); alone it is لا شيء ("(none)").
+none	A.1	لا شيء
 nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
@@ -169,8 +172,8 @@ so	r.1	لذلك	f2=2
 # copula's mood (feature 3 '2') puts its predicate in the accusative. "will" is
 # the particle سَ joined to the verb after it (join '1', kind '2'), and "will not"
 # لن with the subjunctive. "has" is a modal's sub-class '8': the person form of
-# sub-class '3' reads a masculine singular third person as feminine. "were" keeps
-# كانوا: sub-class '1' takes the singular's person form, as a copula before its subject.
+# sub-class '3' reads a masculine singular third person as feminine. "were" takes
+# its subject's person form as "was" does (كانوا, كنّ, and كانت for a plural of things).
 # Before a word that is an adjective and a verb, the entry of kind 1 lets the
 # adjective win ("The door is open." الباب مفتوح), the plain one keeps a verb
 # ("The boy is reading.").
@@ -179,7 +182,7 @@ is	aux.1	يكون	tense=1	join=0	auxkind=1	mood=1
 are	aux.1	يكونون	tense=1	join=0	mood=1
 are	aux.1	يكونون	tense=1	join=0	auxkind=1	mood=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
-were	aux.1	كانوا	tense=2	mood=2	auxkind=1
+were	aux.1	!03	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	!0F	tense=1	mood=2
 # Opening a command, "be" is its imperative (كن حذرا), after "do not" or
@@ -222,6 +225,9 @@ have not been	aux.6	لم !05	tense=2	mood=2	auxkind=1
 has no	aux.8	ليس !04	mood=1
 have no	aux.8	ليس !04	mood=1
 had no	aux.8	لم يكن !04	tense=2	mood=1
+has none	aux.8	ليس !04 أي شيء	mood=1
+have none	aux.8	ليس !04 أي شيء	mood=1
+had none	aux.8	لم يكن !04 أي شيء	tense=2	mood=1
 # "do not have": ليس before the owner's form, as "has no" (ليس لديّ أي مال).
 do not have	aux.8	ليس !04	mood=1
 does not have	aux.8	ليس !04	mood=1
@@ -312,7 +318,9 @@ who	D.1	اللواتي,الذين,التي,الذي	gi=43
 which	D.1	التي,الذي	gi=41
 # Asking before its noun ("Which book did you read?" أي كتاب قرأت؟).
 +	D.2	أي
-whose	D.3	الذي
+# "whose" relates as "who" does, in its noun's gender and number (الطلاب الذين
+# أسماؤهم).
+whose	D.3	اللواتي,الذين,التي,الذي	gi=43
 what	D.4	ماذا
 where	r.2	أين
 when	r.2	متى
@@ -347,9 +355,16 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
-# Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
-here is	r.1	هذا هو
-here are	r.1	هذه هي
+# Presenting something: ها and the pronoun of what is presented, not "here" and a
+# copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
+# or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم
+# الأولاد.
+here is	r.1	ها هو	f6=1
++	r.1	ها هي	f6=2
+here are	r.1	ها هي	f6=2
++	r.1	ها هم	f6=1
++	r.1	ها هن	f6=3
++	r.1	ها هما	f6=4
 there	r.1	هناك
 # "there is no" stands, like "there is", before the noun it denies (لا يوجد كتب).
 there is no	c8.0	لا يوجد	fs=2101103000000

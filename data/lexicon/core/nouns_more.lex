@@ -42,7 +42,7 @@ carpenter	n.1	نجار	pl=نجارون	g=m	hum=yes
 merchant	n.1	تاجر	pl=تجار	g=m	hum=yes
 trader	n.1	تاجر	pl=تجار	g=m	hum=yes
 seller	n.1	بائع	pl=باعة	g=m	hum=yes
-buyer	n.1	مشتر	pl=مشترون	g=m	hum=yes
+buyer	n.1	مشترٍ	pl=مشترون	g=m	hum=yes
 pilot	n.1	طيار	pl=طيارون	g=m	hum=yes
 sailor	n.1	بحار	pl=بحارة	g=m	hum=yes
 fisherman	n.1	صياد	pl=صيادون	g=m	hum=yes	plw=fishermen

@@ -39,7 +39,7 @@ give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=ga
 think	v.6	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
 speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
 study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس
-learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1
+learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1	forms=learned/learnt,learned/learnt
 teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
@@ -74,7 +74,7 @@ start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد
 +	v.1	أعاد	trans=1	conj=IV-hollow	vn=إعادة
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
-travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling	f3=1
+travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	f3=1	forms=travelled/traveled,travelled/traveled,travelling/traveling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
 +	v.1	ذاق	conj=hollow-u	vn=تذوق
@@ -206,13 +206,14 @@ grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح
 license	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
 require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب
 contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو
-benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد
+benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد	forms=benefited/benefitted,benefited/benefitted,benefiting/benefitting
 # Verbs frequent in licence texts.
 offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
 preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
 +	v.1	عرض	conj=a-i	vn=عرض
-get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting
+get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got/gotten,getting
++	v.1	أصبح	conj=IV	frame=2
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
 +	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4

@@ -28,7 +28,7 @@ lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
-burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق
+burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
 profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
@@ -89,12 +89,14 @@ taste	v.1	ذاق	conj=hollow-u	vn=ذوق	ap=ذائق
 turn	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
 +	v.1	أدار	trans=1	conj=IV-hollow	vn=إدارة
 +	v.1	قلب	conj=a-i	vn=قلب
+# Before an adjective it says what becomes ("It turned cold."): frame 2.
++	v.1	أصبح	conj=IV	frame=2
 betray	v.1	خان	conj=hollow-u	vn=خيانة	ap=خائن
 increase	v.1	زاد	conj=hollow-i	vn=زيادة	ap=زائد
 measure	v.1	قاس	conj=hollow-i	vn=قياس	ap=قائس	with=b
 hunt	v.1	صاد	conj=hollow-i	vn=صيد	ap=صائد
 flow	v.1	سال	conj=hollow-i	vn=سيلان	ap=سائل
-lean	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
+lean	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل	forms=leaned/leant,leaned/leant
 # Defective verbs.
 spend	v.1	قضى	conj=defective-i	vn=قضاء	ap=قاض	forms=spent,spent
 +	v.1	أنفق	conj=IV	vn=إنفاق
@@ -106,6 +108,7 @@ heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 +	v.1	زرع	trans=1	conj=a-a	vn=زراعة
++	v.1	أصبح	conj=IV	frame=2
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
@@ -223,7 +226,7 @@ force	v.1	أجبر	conj=IV	vn=إجبار	ap=مجبر	pp=مجبر
 realize	v.6	أدرك	conj=IV	vn=إدراك	ap=مدرك
 realise	v.6	أدرك	conj=IV	vn=إدراك	ap=مدرك
 supervise	v.1	أشرف	conj=IV	vn=إشراف	ap=مشرف
-spoil	v.1	أفسد	conj=IV	vn=إفساد	ap=مفسد
+spoil	v.1	أفسد	conj=IV	vn=إفساد	ap=مفسد	forms=spoiled/spoilt,spoiled/spoilt
 disable	v.1	عطل	conj=II	vn=تعطيل	ap=معطل	pp=معطل
 enable	v.1	مكن	conj=II	vn=تمكين	ap=ممكن
 point	v.1	أشار	conj=IV-hollow	vn=إشارة	ap=مشير
@@ -235,7 +238,7 @@ lend	v.1	أعار	conj=IV-hollow	vn=إعارة	ap=معير	forms=lent,lent
 arouse	v.1	أثار	conj=IV-hollow	vn=إثارة	ap=مثير
 gift	v.1	أهدى	conj=IV-defective	vn=إهداء	ap=مهد
 conduct	v.1	أجرى	conj=IV-defective	vn=إجراء	ap=مجر
-cancel	v.1	ألغى	conj=IV-defective	vn=إلغاء	ap=ملغ	pp=ملغى	forms=cancelled,cancelled,cancelling
+cancel	v.1	ألغى	conj=IV-defective	vn=إلغاء	ap=ملغ	pp=ملغى	forms=cancelled/canceled,cancelled/canceled,cancelling/canceling
 satisfy	v.1	أرضى	conj=IV-defective	vn=إرضاء	ap=مرض
 insist	v.6	أصر	conj=IV-doubled	vn=إصرار	ap=مصر
 sense	v.1	أحس	conj=IV-doubled	vn=إحساس	ap=محس
@@ -357,10 +360,10 @@ achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
 jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
 hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه
-dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم
+dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
 push	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع
-hurt	v.1	جرح	conj=a-a	vn=جرح	ap=جارح	pp=مجروح	forms=hurt,hurt,hurting
+hurt	v.1	آذى	conj=IV-hamza-defective	vn=إيذاء	ap=مؤذ	pp=مؤذى	forms=hurt,hurt,hurting
 pick	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار
 select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار
 repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح

@@ -104,7 +104,7 @@ evidence	v.1	أثبت	conj=IV	vn=إثبات
 matter	v.1	أهم	conj=IV-doubled	vn=أهمية
 experiment	v.1	جرب	conj=II	vn=تجربة
 stare	v.1	حدق	conj=II	vn=تحديق
-total	v.1	بلغ	conj=a-u	vn=بلوغ
+total	v.1	بلغ	conj=a-u	vn=بلوغ	forms=totaled/totalled,totaled/totalled,totaling/totalling
 total	n.1	مجموع	pl=مجاميع	g=m
 subject	v.1	أخضع	conj=IV	vn=إخضاع
 wave	v.1	لوح	conj=II	vn=تلويح
@@ -189,7 +189,7 @@ aim	v.1	هدف إلى	kind=6	conj=a-i	vn=هدف
 brush	v.1	نظف بالفرشاة	conj=II	vn=تنظيف	with=b
 contrast	v.1	قارن	conj=III	vn=مقارنة
 dress	v.1	لبس	conj=i-a	vn=لبس
-equal	v.1	ساوى	conj=III-defective	vn=مساواة
+equal	v.1	ساوى	conj=III-defective	vn=مساواة	forms=equaled/equalled,equaled/equalled,equaling/equalling
 match	v.1	طابق	conj=III	vn=مطابقة
 crowd	v.1	احتشد	conj=VIII	vn=احتشاد
 honor	v.1	كرم	conj=II	vn=تكريم
@@ -218,8 +218,8 @@ heat	v.1	سخن	conj=II	vn=تسخين
 schedule	v.1	جدول	conj=Q	vn=جدولة
 square	v.1	ربع	conj=II	vn=تربيع
 surprise	v.1	أدهش	conj=IV	vn=إدهاش
-rain	v.1	أمطر	conj=IV	vn=إمطار
-smell	v.1	شم	conj=doubled-u	vn=شم	forms=smelled,smelled
+rain	v.1	أمطر	conj=IV	vn=إمطار	theme=W
+smell	v.1	شم	conj=doubled-u	vn=شم	forms=smelled/smelt,smelled/smelt
 circle	v.1	دار حول	conj=hollow-u	vn=دوران
 double	v.1	ضاعف	conj=III	vn=مضاعفة
 double	n.1	ضعف	pl=أضعاف	g=m
@@ -273,7 +273,7 @@ park	v.1	أوقف	conj=IV	vn=إيقاف
 peer	v.1	حدق	conj=II	vn=تحديق
 peer	n.1	ند	pl=أنداد	g=m	hum=yes
 secure	v.1	أمن	conj=II-hamza	vn=تأمين	with=b
-snow	v.1	أثلج	conj=IV	vn=إثلاج
+snow	v.1	أثلج	conj=IV	vn=إثلاج	theme=W
 fashion	v.1	صاغ	conj=hollow-u	vn=صياغة
 gaze	v.1	حدق	conj=II	vn=تحديق
 round	v.1	دار حول	conj=hollow-u	vn=دوران
@@ -380,7 +380,7 @@ jerk	n.1	هزة	pl=هزات	g=f
 pile	v.1	كدس	conj=II	vn=تكديس
 shear	v.1	جز	conj=doubled-u	vn=جز	forms=sheared,shorn
 shear	n.1	مقص	pl=مقصات	g=m
-signal	v.1	أشار	conj=IV-hollow	vn=إشارة	forms=signaled,signaled,signaling
+signal	v.1	أشار	conj=IV-hollow	vn=إشارة	forms=signaled/signalled,signaled/signalled,signaling/signalling
 staff	v.1	زود بالموظفين	conj=II	vn=تزويد
 stir	v.1	حرك	conj=II	vn=تحريك	forms=stirred,stirred,stirring	with=b
 stir	n.1	ضجة	pl=ضجات	g=f
@@ -400,7 +400,7 @@ snap	v.1	قصف	conj=a-i	vn=قصف	forms=snapped,snapped,snapping
 snap	n.1	طقة	pl=طقات	g=f
 stuff	v.1	حشا	conj=defective-u	vn=حشو	with=b
 combat	v.1	كافح	conj=III	vn=مكافحة
-label	v.1	وسم	conj=assimilated-i	vn=وسم	forms=labeled,labeled,labeling
+label	v.1	وسم	conj=assimilated-i	vn=وسم	forms=labeled/labelled,labeled/labelled,labeling/labelling
 loan	v.1	أقرض	conj=IV	vn=إقراض
 parallel	v.1	وازى	conj=III-defective	vn=موازاة
 parallel	n.1	نظير	pl=نظائر	g=m

@@ -262,7 +262,7 @@ TEST_F(Bundled, ThatAfterAVerbOfSayingIsTheConjunction) {
         {"She said that the book is new.", "قالت بأن الكتاب جديد."},
         {"The girl that came is happy.", "البنت التي جاءت سعيدة."},
         {"The boys that came are here.", "الأولاد الذين جاءوا هنا."},
-        {"The book that he is reading is new.", "الكتاب الذي هو يقرأ جديد."},
+        {"The book that he is reading is new.", "الكتاب الذي هو يقرؤه جديد."},
         {"I like that book.", "أحب ذلك الكتاب."},
     });
 }

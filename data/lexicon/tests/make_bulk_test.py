@@ -121,6 +121,28 @@ class PairKinds(unittest.TestCase):
             "chip\tn.1\tرقاقة\tsrc=f", "cover\tn.1\tغطاء كرسي\tkind=F\tsrc=f", "vital\tj.1\tحيوي\tsrc=f"])
 
 
+class IrregularVerbs(unittest.TestCase):
+    def test_forms_from_the_exception_list(self):
+        exceptions = {"freeze": ["froze", "frozen"], "shrink": ["shrank", "shrunk", "shrunken"],
+                      "kneel": ["knelt"], "sow": ["sown"], "melt": ["molten"], "spin": ["spinning", "spun"],
+                      "grind": ["ground"], "stop": ["stopped"]}
+        cases = [
+            # verb, headwords taken by the core, forms= (past, participle, -ing)
+            ("freeze", set(), "freezed/froze,freezed/frozen,freezing"),
+            ("freeze", {"frozen"}, "freezed/froze,freezed,freezing"),  # the core's adjective keeps its word
+            ("shrink", set(), "shrinked/shrank,shrinked/shrunk,shrinking"),  # "u" beside "a" is the participle
+            ("kneel", set(), "kneeled/knelt,kneeled/knelt,kneeling"),  # one form is past and participle
+            ("sow", set(), "sowed,sowed/sown,sowing"),  # the base with -n is a participle alone
+            ("melt", set(), ""),  # another word alone is an adjective, not the verb's participle
+            ("spin", set(), "spinned/spun,spinned/spun,spinning"),
+            ("grind", {"ground"}, ""),
+            ("stop", set(), ""),  # the spelling rules give what the list does
+        ]
+        for verb, taken, expected in cases:
+            with self.subTest(verb=verb, taken=taken):
+                self.assertEqual(make_bulk.english_verb_forms(verb, exceptions, taken), expected)
+
+
 class PrefixSplit(unittest.TestCase):
     def test_splits(self):
         known = {"able", "cards", "tribute", "like", "agree"}
