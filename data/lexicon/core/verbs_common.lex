@@ -16,15 +16,15 @@ drop	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
 accept	v.1	قبل	conj=i-a	vn=قبول	ap=قابل	pp=مقبول
 advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
-feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt
+feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt	state=yes
 expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,expelled,expelling
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming	f3=1
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
 refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
-happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث
-lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
+happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	state=yes
+lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost	state=yes
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
@@ -112,15 +112,15 @@ grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
-seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
-appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
+seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes
+appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes
 recite	v.1	تلا	conj=defective-u	vn=تلاوة	ap=تال
 invade	v.1	غزا	conj=defective-u	vn=غزو	ap=غاز
 erase	v.1	محا	conj=defective-u	vn=محو	ap=ماح	pp=ممحو
 survive	v.1	نجا	conj=defective-u	vn=نجاة	ap=ناج
 approach	v.1	اقترب	conj=VIII	vn=اقتراب	ap=مقترب
 dread	v.1	خشي	conj=defective-a	vn=خشية	ap=خاش
-mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
+mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant	state=yes
 mean	j.1	لئيم
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
@@ -137,7 +137,7 @@ extend	v.1	مد	conj=doubled-u	vn=مد	ap=ماد	pp=ممدود
 urge	v.1	حث	conj=doubled-u	vn=حث	ap=حاث
 # Assimilated verbs.
 promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود
-weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون
+weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون	state=yes
 describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
 donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 # The second form.
@@ -149,8 +149,8 @@ improve	v.1	تحسن	trans=2	conj=V	vn=تحسن	ap=متحسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
-believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
-prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1
+believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد	state=yes
+prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1	state=yes
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
 remind	v.1	ذكر	conj=II	vn=تذكير	ap=مذكر
@@ -188,7 +188,7 @@ settle	v.1	سوى	conj=II-defective	vn=تسوية	ap=مسو
 sing	v.1	غنى	conj=II-defective	vn=غناء	ap=مغن	forms=sang,sung
 pray	v.1	صلى	conj=II-defective	vn=صلاة	ap=مصل
 # The third form.
-suffer	v.1	عانى	conj=III-defective	vn=معاناة	ap=معان
+suffer	v.1	عانى	conj=III-defective	vn=معاناة	ap=معان	state=yes
 compete	v.1	نافس	conj=III	vn=منافسة	ap=منافس
 fight	v.1	قاتل	conj=III	vn=قتال	ap=مقاتل	forms=fought,fought
 correspond	v.1	راسل	conj=III	vn=مراسلة	ap=مراسل
@@ -278,13 +278,13 @@ spread	v.1	انتشر	trans=2	conj=VIII	vn=انتشار	ap=منتشر	forms=spre
 triumph	v.1	انتصر	conj=VIII	vn=انتصار	ap=منتصر
 set off	v.1	انطلق	conj=VIII	vn=انطلاق	ap=منطلق
 explode	v.1	انفجر	conj=VIII	vn=انفجار	ap=منفجر
-differ	v.1	اختلف	conj=VIII	vn=اختلاف	ap=مختلف
+differ	v.1	اختلف	conj=VIII	vn=اختلاف	ap=مختلف	state=yes
 apologize	v.1	اعتذر	conj=VIII	vn=اعتذار	ap=معتذر
 apologise	v.1	اعتذر	conj=VIII	vn=اعتذار	ap=معتذر
 decline	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
 retain	v.1	احتفظ	conj=VIII	vn=احتفاظ	ap=محتفظ
 commit	v.1	التزم	conj=VIII	vn=التزام	ap=ملتزم	forms=committed,committed,committing
-depend	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد
+depend	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	state=yes
 adopt	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	pp=معتمد
 violate	v.1	انتهك	conj=VIII	vn=انتهاك	ap=منتهك	pp=منتهك
 infringe	v.1	انتهك	conj=VIII	vn=انتهاك	ap=منتهك	pp=منتهك
@@ -348,10 +348,10 @@ ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
 set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
 +	v.1	ضبط	conj=a-i	vn=ضبط
 +	v.1	غرب	conj=a-u	vn=غروب
-remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
+remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق	state=yes
 catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
 +	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق
-involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
+involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن	state=yes
 reduce	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
 introduce	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	pp=مقدم
 submit	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	forms=submitted,submitted,submitting
@@ -359,7 +359,7 @@ prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
 achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
 jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
-hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه
+hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه	state=yes
 dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
 push	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع
@@ -369,15 +369,15 @@ select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختا
 repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
 repair	n.1	إصلاح	pl=إصلاحات	g=m
 mix	v.1	خلط	conj=a-i	vn=خلط	ap=خالط	pp=مخلوط
-belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم
-exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد
+belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم	state=yes
+exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد	state=yes
 kick	v.1	ركل	conj=a-u	vn=ركل	ap=راكل
 hang	v.1	علق	conj=II	vn=تعليق	ap=معلق	pp=معلق	forms=hung,hung
 shoot	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	forms=shot,shot
 argue	v.1	جادل	conj=III	vn=مجادلة	ap=مجادل
 destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 fail	v.1	فشل	conj=i-a	vn=فشل	ap=فاشل
-occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring
+occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
 contribute	v.1	ساهم	conj=III	vn=مساهمة	ap=مساهم
 fit	v.1	ناسب	conj=III	vn=مناسبة	ap=مناسب	forms=fitted,fitted,fitting
