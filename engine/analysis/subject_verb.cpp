@@ -75,6 +75,8 @@ bool VerbLater(const RuleWords& w, int A) {
         if (w.Member(r) || !(w.Is(r, '2') || w.Is(r, '9')) || strcasecmp(w.Source(r), "to") == 0) continue;
         const int before = w.Prev(r);
         if (w.Is(r, '2') && w.Valid(before) && strcasecmp(w.Source(before), "to") == 0) continue;
+        // The object of a preposition is no verb ("in May").
+        if (w.Is(before, '5') && !w.Sub5Or6(before) && strcasecmp(w.Source(before), "to") != 0) continue;
         return true;
     }
     return false;
@@ -99,7 +101,25 @@ bool AuxiliaryEarlier(const RuleWords& w, int F) {
     return false;
 }
 
+// The past form among the readings of the word that opens at A, and the
+// record after its last reading; 0 when it has none.
+int PastReadingOfWordAt(const RuleWords& w, int A, int* after) {
+    int past = 0, r = A;
+    for (int n = 0, count = w.ReadingCount(A); n < count && w.Valid(r) && !w.IsEnd(r); ++n, r = w.Next(r))
+        if (w.Cls(r) == '2' && w.Feat(r, 5) == '2') past = r;
+    *after = r;
+    return past;
+}
+
 }  // namespace
+
+bool ClauseVerbOpensAt(EngineContext& c, int A) {
+    RuleWords w(c);
+    int after = 0;
+    if (!w.Valid(A) || w.IsEnd(A) || !PastReadingOfWordAt(w, A, &after)) return false;
+    bool end = false;
+    return AdjunctOrEnd(w, after, &end) && !VerbLater(w, after);
+}
 
 int VerbAfterSubject(EngineContext& c, int F, int L) {
     RuleWords w(c);

@@ -17,4 +17,11 @@ struct EngineContext;
 // noun phrase that follows an auxiliary), or 0 when the rule does not apply.
 int VerbAfterSubject(EngineContext& context, int F, int L);
 
+
+// The word that opens at A has a past form that can be the clause's verb: what
+// follows it ends the clause or leads an adjunct, and no verb comes later; a
+// noun before it is its subject ("The cost rose sharply."), not a participle
+// before its noun.
+bool ClauseVerbOpensAt(EngineContext& context, int A);
+
 }  // namespace engine

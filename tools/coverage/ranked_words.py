@@ -63,13 +63,15 @@ ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "o
 # one as a command ("Screen only" افحص فقط, "String to find", "Border
 # color"), and the noun "draw" the command "Draw" (رسم) as a tie; a game that
 # ends level is said by "in a draw" (بالتعادل). "suburban" has no adjective
-# in Arabic: a suburban house is one of the suburbs (في الضواحي).
+# in Arabic: a suburban house is one of the suburbs (في الضواحي). "dear" as
+# a noun ("my dear") would be read in place of the adjective that opens a
+# letter ("Dear Ahmed," عزيزي أحمد).
 WITHHELD = {
     ("dozen", "adj"), ("triple", "verb"), ("looking", "adj"), ("mid", "adj"),
     ("written", "adj"), ("broken", "adj"), ("built", "adj"), ("working", "adj"), ("running", "adj"),
     ("tire", "verb"),
     ("screen", "verb"), ("string", "verb"), ("dot", "verb"), ("border", "verb"), ("draw", "noun"),
-    ("suburban", "adj"),
+    ("suburban", "adj"), ("dear", "noun"),
     ("up", "adj"),
     ("play", "noun"), ("fly", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
     ("smile", "noun"), ("hurry", "noun"), ("spread", "noun"), ("gain", "noun"), ("hurt", "noun"), ("hide", "noun"),

@@ -282,7 +282,6 @@ clamor	v.1	طالب ب	kind=6	conj=III	vn=مطالبة
 clamour	v.1	طالب ب	kind=6	conj=III	vn=مطالبة
 classic	n.1	عمل كلاسيكي	pl=أعمال كلاسيكية	g=m	kind=B
 consent	v.1	وافق على	kind=6	conj=III	vn=موافقة
-dear	n.1	عزيز	pl=أعزاء	g=m	hum=yes
 denounce	v.1	ندد ب	kind=6	conj=II	vn=تنديد
 desert	v.1	هجر	conj=a-u	vn=هجر
 due	j.1	مستحق
