@@ -797,6 +797,7 @@ stem	imperative	*	اِ2َّ3ِ4+
 # هيأ يهيئ: prepare, format (the second form of a root whose last letter is a
 # hamza: ئ after the imperfect's kasra, أ after the fatha of the perfect).
 class	61	II-hamza-final
+participle	مُ1َ2َّأ
 stem	perfect	*	1َ2َّأ+
 stem	perfect	3md	1َ2َّآ
 stem	imperfect	*	~ُ1َ2ِّئ+
@@ -807,6 +808,7 @@ stem	passive-imperfect	*	~ُ1َ2َّأ+
 # عض يعض: bite; مس يمس: touch (a doubled root with a in the imperfect and i in
 # the perfect before a consonant ending: عضضت)
 class	62	doubled-a
+participle	مَ1ْ2ُو2
 stem	perfect	V	1َ2ّ+
 stem	perfect	C	1َ2ِ2+
 stem	imperfect	V	~َ1َ2ّ+
@@ -820,6 +822,7 @@ stem	passive-imperfect	C	~ُ1ْ2َ2+
 
 # فر يفر: flee; رن يرن: ring (a doubled root with i in the imperfect)
 class	63	doubled-i
+participle	مَ1ْ2ُو2
 stem	perfect	V	1َ2ّ+
 stem	perfect	C	1َ2َ2+
 stem	imperfect	V	~َ1ِ2ّ+
@@ -834,6 +837,7 @@ stem	passive-imperfect	C	~ُ1ْ2َ2+
 # تعافى يتعافى: recover; تفادى يتفادى: avoid (the sixth form of a root whose last
 # letter is weak)
 class	64	VI-defective
+participle	مُ1َ2َا4َى
 stem	perfect	C	1َ2َا4َي+
 stem	perfect	3ms	1َ2َا4َى
 stem	perfect	3fs	1َ2َا4َتْ
@@ -879,6 +883,7 @@ stem	passive-jussive	3fp,2fp	~ُ1َ2َا4َيْنَ
 # استدعى يستدعي: summon; استثنى يستثني: exclude (the tenth form of a root
 # whose last letter is weak)
 class	65	X-defective
+participle	مُ2ْ3َ4ْ5َى
 stem	perfect	C	اِ2ْ3َ4ْ5َي+
 stem	perfect	3ms	اِ2ْ3َ4ْ5َى
 stem	perfect	3fs	اِ2ْ3َ4ْ5َتْ
@@ -924,6 +929,7 @@ stem	passive-jussive	3fp,2fp	~ُ2ْ3َ4ْ5َيْنَ
 # تدهور يتدهور: deteriorate; تلألأ يتلألأ: glitter (the second form of a verb of
 # four root letters: a ت before them)
 class	66	Q2
+participle	مُ1َ2َ3ْ4َ5
 stem	perfect	*	1َ2َ3ْ4َ5+
 stem	imperfect	*	~َ1َ2َ3ْ4َ5+
 stem	imperative	*	1َ2َ3ْ4َ5+
