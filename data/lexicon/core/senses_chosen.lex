@@ -107,7 +107,7 @@ run gas	v.1	عمل غاز	f12=1
 # A form is filled in, signed and sent as a paper to fill (استمارة).
 complete form	v.1	أكمل استمارة	f12=1
 sign form	v.1	وقع استمارة	f12=1
-submit form	v.1	أرسل استمارة	f12=1
+submit form	v.1	قدم استمارة	f12=1
 print form	v.1	طبع استمارة	f12=1
 # What a user enters into a program is put in (أدخل), where a room is gone into (دخل).
 enter name	v.1	أدخل اسم	f12=1

@@ -173,7 +173,7 @@ blow	v.1	نفخ	conj=a-u	vn=نفخ	forms=blew,blown
 stem	v.1	نبع	conj=a-u	vn=نبع	forms=stemmed,stemmed,stemming
 struggle	v.1	كافح	conj=III	vn=كفاح
 beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
-+	v.1	خفق	conj=a-i	vn=خفق
++	v.1	خفق	conj=a-i	vn=خفق	with=b
 beat	n.1	دقة	pl=دقات	g=f
 spot	v.1	لمح	conj=a-a	vn=لمح	forms=spotted,spotted,spotting
 stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
