@@ -217,6 +217,7 @@ convince	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 hold	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=held,held
 +	v.1	عقد	conj=a-i	vn=عقد
++	v.1	أجرى	conj=IV-defective	vn=إجراء
 deny	v.6	أنكر	conj=IV	vn=إنكار	ap=منكر
 neglect	v.1	أهمل	conj=IV	vn=إهمال	ap=مهمل	pp=مهمل
 issue	v.1	أصدر	conj=IV	vn=إصدار	ap=مصدر	pp=مصدر
