@@ -147,9 +147,13 @@ struct AdjectiveAgreement {
     bool dual;
 };
 
+// A participle the analysis made an adjective: it keeps its verb's stem and
+// record number, and its form is derived from that record.
+bool RetaggedParticiple(const WordRecord& w, char sub) { return sub == 'E' && (w.flags3 & WF3_RETAGGED); }
+
 // The adjective's current text as this call reads it into text (size bytes);
-// the word keeps its own. A class-'D' word, or an 'F' word with a root, is
-// derived from its root.
+// the word keeps its own. A class-'D' word, an 'F' word with a root, or a
+// retagged participle is derived from its root.
 void ReadAdjectiveText(EngineContext& c, int a, char sub, char* text, std::size_t size) {
     WordRecord& w = c.words[a];
     CopyText(text, size, "");
@@ -165,7 +169,7 @@ void ReadAdjectiveText(EngineContext& c, int a, char sub, char* text, std::size_
         if (n) std::memcpy(text, w.currentText, n);
         text[n] = '\0';
     }
-    if (sub == 'D' || (sub == 'F' && std::strchr(text, '\\'))) {
+    if (sub == 'D' || (sub == 'F' && std::strchr(text, '\\')) || RetaggedParticiple(w, sub)) {
         int flag = 0;
         if (std::strchr(text, '\\') && text[0] != '\\') {
             w.flags3 |= WF3_RETAGGED;
@@ -412,7 +416,10 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
         AddNegativePrefix(c, a, dest, size);
         return AdjectiveEnding::kNone;
     }
-    const char type = Feat(c, a, 2);
+    // A participle made an adjective takes its passive participle's regular
+    // forms (مكسور, مكسورة, مكسورون); without one it keeps its verb's stem as
+    // it stands, never an empty form.
+    const char type = RetaggedParticiple(w, sub) ? (HasDerivedForm(c, a, 0) ? '0' : '1') : Feat(c, a, 2);
     const int F = ChooseFormNumber(c, a, text, type, g);
     if (w.flags3 & 0x2000) {
         f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));
