@@ -63,6 +63,14 @@ int AdverbRules::First() {
     }
     if (!hasB) {
         if (!hasA) return w.Feat(R, 2) == '2' ? K : R;
+        // Opening the sentence before its comma and a clause, the word is a
+        // sentence adverb ("First, close the lid." أولا، أغلق الغطاء), not the
+        // first of a list ("First, Left and Right Pages").
+        if (w.Source(A)[0] == ',') {
+            const int x = w.Next(A);
+            if (!(w.Flags(x) & WF_CAPITAL) && (w.Find(x, '2') || w.Is(x, '7') || w.Is(x, '6') || w.Is(x, '4') || w.Is(x, '5')))
+                return R;
+        }
         if (w.Is(A, '3') && !w.Member(A) && w.IsEnd(w.Next(A))) return R;
     }
     if (w.Feat(R, 2) == '2' && (!hasA || w.Cls(A) != '3') && !w.Find(A, '3')) return K;

@@ -69,4 +69,14 @@ inline bool SameTextNoCase(const char* a, const char* b) {
     return std::strlen(a) == n && CompareFolded(a, b, n) == 0;
 }
 
+// "let" (any of its forms) before the object that ends at r: a pronoun, or a
+// noun with its determiner or owner ("let the children", "let my sister").
+inline bool LetBefore(const RuleWords& w, int r) {
+    int x = w.Prev(r);
+    if (!IsWord(w, r, '7') && (IsWord(w, x, '6') || IsWord(w, x, '7'))) x = w.Prev(x);
+    if (w.IsHead(x)) return false;
+    const char* t = w.Source(x);
+    return SameTextNoCase(t, "let") || SameTextNoCase(t, "lets") || SameTextNoCase(t, "letting");
+}
+
 }  // namespace engine

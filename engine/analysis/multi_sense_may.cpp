@@ -66,6 +66,16 @@ int MonthOrMay(const RuleWords& w, int W, const SenseRun& run) {
     return (g.adjective && BaseFormVerb(w, w.Next(g.last))) ? run.auxiliary : run.noun;
 }
 
+// Where the auxiliary of a command may open: the sentence start,
+// punctuation, an adverb, "and" or "or", "please". After "do not" the verb
+// takes the negation itself (لا تتركه يذهب).
+bool CommandPlace(const RuleWords& w, int B) {
+    if (w.IsHead(B)) return true;
+    const char k = w.Cls(B);
+    if (k == '-' || k == '4' || w.Sub5Or6(B)) return true;
+    return k == '9' && strcasecmp(w.Source(B), "please") == 0;
+}
+
 }  // namespace
 
 void MultiSenseMayRule(EngineContext& c) {
@@ -98,7 +108,12 @@ void MultiSenseMayRule(EngineContext& c) {
         }
         const int C = w.Next(run.last);
         int kept = 0;
-        if (w.IsEnd(C)) {
+        if (w.Sub(run.auxiliary) == '9') {
+            // "let": the auxiliary of a command where no subject or auxiliary
+            // stands before it ("Let me help." دعني أساعد), else the verb of
+            // its own ("She let me drive." تركتني أقود).
+            kept = ChainChooseReading(c, CommandPlace(w, w.Prev(W)) ? run.auxiliary : run.verb, W, run.last);
+        } else if (w.IsEnd(C)) {
             const char* next = c.nextChunkCode;
             kept = ChainChooseReading(c, (!next || !next[0] || next[0] == '2') ? run.auxiliary : run.verb, W,
                                       run.last);

@@ -38,6 +38,49 @@ bool ThemeIsJ(const EngineContext& c) { return c.theme && c.theme[0] == 'J'; }
 
 bool ChunkFollows(const EngineContext& c) { return c.nextChunkCode && c.nextChunkCode[0]; }
 
+// Some reading from r to the chunk's end is a verb.
+bool VerbAhead(const RuleWords& w, int r) {
+    for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n)
+        if (w.Cls(r) == '2') return true;
+    return false;
+}
+
+// The bare verb of a command that the words from r back belong to: the first
+// verb before r is a bare one standing where a command opens (the chunk's
+// start in a sentence that may open with one, or after a comma, an adverb,
+// a quotation mark, a colon or "please").
+bool CommandBefore(const RuleWords& w, int r) {
+    for (int x = w.Prev(r), n = 0; !w.IsHead(x) && n < kWordRecordCount; x = w.Prev(x), ++n) {
+        if (!IsWord(w, x, '2')) continue;
+        if (w.Feat(x, 4) != '4' || w.Feat(x, 5) != '1') return false;
+        const int before = w.Prev(x);
+        if (w.IsHead(before)) return w.c.sentenceStart != 0 || w.c.chunkContinuesSentence != 0;
+        const char k = w.Cls(before);
+        return w.IsComma(before) || k == '4' || (k == '-' && (w.Source(before)[0] == '"' || w.Source(before)[0] == ':')) ||
+               (k == '9' && SameTextNoCase(w.Source(before), "please"));
+    }
+    return false;
+}
+
+// A word after which a noun/verb word that follows "and" is the next step of
+// a command, not a noun joined to the last one: the end of the clause, a
+// determiner, an owner, a number, a name or a label ("Add the onions and
+// stir.", "Enter your name and press Enter.").
+bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int andWord) {
+    const char k = w.Cls(A);
+    const char ch = k == '-' ? w.Source(A)[0] : '\0';
+    if (w.IsEnd(A) || ch == '.' || ch == ',' || ch == ';' || ch == '!' || ch == '?') {
+        if (w.IsEnd(A) && ChunkFollows(c)) return false;
+        // At the clause's end the word may also be a noun joined to the one
+        // before "and" ("Add the milk and water."): it is the verb after a
+        // word that no noun would join, or after a plural one ("the onions").
+        const int before = w.Prev(andWord);
+        return !w.NounLike(before) || (IsWord(w, before, '1') && (w.Flags2(before) & WF2_SEMICOLON_FORMS));
+    }
+    if (k == '-') return (w.Flags(A) & WF_NUMBER) || ch == '"';
+    return k == '6' || k == 'E' || (k == '7' && w.Sub(A) != '0') || (w.Flags(A) & WF_CAPITAL);
+}
+
 }  // namespace
 
 int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L, char PC, int nd, int P, char PS,
@@ -51,6 +94,13 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // "there are books").
     const bool copulaBeforePresent = IsWord(w, W, '8') && HoldsCopula(w.Source(W)) && w.Feat(V, 5) == '1';
     if (V && N && copulaBeforePresent) return N;
+    // After "let" and its object the word is the verb the object does ("Let
+    // me help you." دعني أساعدك, "She let me drive." تركتني أقود).
+    if (V && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && (IsWord(w, W, '7') || w.NounLike(W)) && LetBefore(w, W))
+        return V;
+    if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W) &&
+        CommandBefore(w, W))
+        return V;
     if (V && VerbAuxiliary(w, W)) return V;
     if (V && adverbBefore && VerbAuxiliary(w, W2)) return V;
     if (V && N && !J && w.Feat(V, 5) == '1' && w.Feat(V, 3) != '1' && IsWord(w, W, '8', 'F') &&
@@ -76,6 +126,13 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     if (NounPositionTest(c, F, L, N, V, J, C, S)) return ChooseNounOrOtherReading(c, L, N, J ? J : E, F, V);
     if (w.Next(c.sentenceHead) != F || !V) return nd;
     if (w.Feat(V, 5) != '1' || w.Feat(V, 4) != '4') return nd;
+    // A sentence of one noun/verb word and a phrase after it ("Cook for ten
+    // minutes.", "Store in a cool place."): with a full stop and no verb of
+    // its own ahead it is a command, not a heading; "of" makes it a noun's
+    // phrase ("End of presentation.").
+    if (N && (mode & (kAnalyseFullStop | kAnalyseExclamation)) && IsWord(w, A, '5') && !w.Sub5Or6(A) &&
+        !SameTextNoCase(w.Source(A), "of") && !ChunkFollows(c) && !VerbAhead(w, A))
+        return V;
     const bool exclamation = (mode & kAnalyseExclamation) != 0;
     if (!exclamation) nd = kNoDecisionAtStart;
     if ((!N && !J) || exclamation ||

@@ -36,6 +36,9 @@ GroupAnswer GoesOn(int r) { return {false, 0, r}; }
 GroupAnswer VerbGroup(RuleWords& w, FinderGroup g, int D, int A, int stop, char prevClass, char prevSub) {
     EngineContext& c = w.c;
     const auto choose = [&] { return ChooseNounOrOtherReading(c, g.last, g.N, g.J, g.first, g.V); };
+    // After "let" and its object the verb the object does ("Let me help you.").
+    if (w.Feat(g.V, 4) == '4' && w.Feat(g.V, 5) == '1' && (IsWord(w, g.P, '7') || w.NounLike(g.P)) && LetBefore(w, g.P))
+        return Ends(KeepReading(w, g, g.V));
     if (ModifierClassBefore(prevClass, prevSub)) {
         if (!A && D && g.N && prevClass == '6') {
             int T = choose();

@@ -130,7 +130,7 @@ bool HeadTest(const EngineContext& c, int w) {
     // "My father let me go." تركني أبي أذهب: the subject moved behind "let"
     // and its object leaves the verb after them to the object's person.
     const int verb = FrontedVerbOfObject(c, p);
-    if (verb && c.words[verb].sourceText != nullptr && std::strcmp(c.words[verb].sourceText, "leave") == 0)
+    if (verb && c.words[verb].sourceText != nullptr && std::strcmp(c.words[verb].sourceText, "let") == 0)
         return false;
     if (k == '1') return Sub(c, p) == '6' && NextWordHasCategory(c, w, '2', 0);
     if (k == '2') {

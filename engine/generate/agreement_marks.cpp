@@ -429,7 +429,11 @@ void SubjectAgreement(EngineContext& c, int I) {
     int R = I;
     if (Cls(c, R) == '7' && IsRealWord(c, Next(c, R))) R = Next(c, R);
     Walk walk;
-    while ((Cls(c, R) == '6' || CodeIs(c, R, "3F")) && IsRealWord(c, Next(c, R)) && walk.Step()) R = Next(c, R);
+    // Its determiners and owners stand before the subject's noun ("let us my
+    // mother" تركتنا أمي).
+    while ((Cls(c, R) == '6' || CodeIs(c, R, "3F") || (Cls(c, R) == '7' && Sub(c, R) != '0')) &&
+           IsRealWord(c, Next(c, R)) && walk.Step())
+        R = Next(c, R);
     if (!IsRecordIndex(R)) return;
     const WordRecord& w = c.words[R];
     switch (Cls(c, R)) {

@@ -326,8 +326,9 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     }
     if (strncasecmp(source, "i am", 4) == 0)
         SetVerbAgreement(c, '1', '1', 0, '1', 0);
-    else if (std::strncmp(source, "we ", 3) == 0)
-        // "we" is human: the kind is the character '1', as every other call passes a character.
+    else if (std::strncmp(source, "we ", 3) == 0 || strncasecmp(source, "let's", 5) == 0)
+        // "we" is human: the kind is the character '1', as every other call
+        // passes a character. "let's" suggests what "we" do (لنبدأ).
         SetVerbAgreement(c, '1', '3', '1', '1', 0);
     if (w.flags4 & WF4_CARRIED) {
         // The verb after it writes what it says (the passive's فُتِحَ for "was

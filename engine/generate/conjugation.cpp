@@ -177,7 +177,10 @@ char SelectVerbPerson(EngineContext& c, int w) {
                        c.savedImperative == 0 && std::strchr(pt, '*') == nullptr;
     const bool firstWord = gen::Prev(c, p) == c.sentenceHead;
     const int pp = gen::Prev(c, p);
-    if (firstWord && Cls(c, p) == '9' && plain) {
+    // A negated command after the words that lead up to it ("If it is hot,
+    // do not touch it." لا تلمسه) is the second person's jussive, as at the start.
+    const bool commandOpening = (c.words[p].flags4 & WF4_COMMAND) != 0;
+    if ((firstWord || commandOpening) && Cls(c, p) == '9' && plain) {
         if (StartsNoCase(ps, "do not")) {
             c.agreement[kAgreePerson] = '2';
             c.agreement[kAgreeMood] = '3';
@@ -395,7 +398,10 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
             out.Put(d, p, k);
             return false;
         }
-        offset = g >= 0 && g <= 1 && n >= 0 && n <= 2 ? data::kImperativeOffset + 57 * g + 19 * n : -1;
+        // An English command names no one: every step of an instruction is
+        // the masculine singular, whatever noun the step before ended with
+        // (أزل المقلاة من الحرارة وحرّك, not وحرّكي).
+        offset = data::kImperativeOffset;
     }
     *patternOffset = offset;
     return true;

@@ -18,6 +18,11 @@ namespace {
 constexpr int kLetVerbEntry = 0x2D;
 
 bool IsVerb(const EngineContext& c, int r) { return Cls(c, r) == '2'; }
+
+// A quotation mark token ('"', one byte of the sentence text).
+bool IsQuoteMark(const EngineContext& c, int r) {
+    return Cls(c, r) == '-' && Source(c, r)[0] == '"' && c.words[r].formLength == 1;
+}
 bool BaseImperative(const EngineContext& c, int r) { return Feat(c, r, 4) == '4' && Feat(c, r, 5) == '1'; }
 
 bool HasImperativeSense(EngineContext& c, int V) {
@@ -60,18 +65,38 @@ void PropagateImperative(EngineContext& c) {
            walk.Step())
         P = Next(c, P);
     if (!IsRealWord(c, P)) return;
+    bool quoted = false;
     for (int Q = Next(c, P); IsRealWord(c, Q) && walk.Step(); Q = Next(c, Q)) {
+        if (IsQuoteMark(c, Q)) quoted = !quoted;
         if (!IsVerb(c, Q)) continue;
         const int before = Prev(c, Q);
-        if (!BaseImperative(c, Q) || !(IsPrepositionSub5Or6(c, before) || Cls(c, before) == '4')) return;
-        c.words[Q].flags |= WF_IMPERATIVE;
+        if (BaseImperative(c, Q) && (IsPrepositionSub5Or6(c, before) || Cls(c, before) == '4')) {
+            c.words[Q].flags |= WF_IMPERATIVE;
+            continue;
+        }
+        // A verb inside the step does not end the command: a label in quotes
+        // ("click \"Forgot password?\" and follow ..."), an infinitive after
+        // "to", a participle that describes its noun ("fill in the attached
+        // form and return it").
+        const bool describes = Feat(c, Q, 5) != '1' && (IsNoun(c, before) || Cls(c, before) == '6');
+        if (!quoted && !CodeIs(c, before, "94") && !describes) return;
     }
+}
+
+// The word transfer found at the end of the words leading up to a command
+// ("Then, click ...", "To save it, choose ...", "If so, do not ..."), else
+// the first word.
+int OpeningWord(const EngineContext& c) {
+    Walk walk;
+    for (int r = First(c); IsRealWord(c, r) && walk.Step(); r = Next(c, r))
+        if (c.words[r].flags4 & WF4_COMMAND) return r;
+    return First(c);
 }
 
 void ExamineOpening(EngineContext& c) {
     bool letSeen = false, firstVerbSeen = false;
     Walk walk;
-    int X = First(c);
+    int X = OpeningWord(c);
     while (IsRealWord(c, X) && walk.Step()) {
         const char k = Cls(c, X);
         if (k == '2') {
@@ -89,7 +114,7 @@ void ExamineOpening(EngineContext& c) {
         }
         const bool doBeforeVerb = k == '9' && (SourceIs(c, X, "do not") || (SourceIs(c, X, "do") && Feat(c, X, 0) == '3')) &&
                                   IsVerb(c, NextWord(c, X));
-        const bool quoteBeforeVerb = SourceIs(c, X, "\"") && Prev(c, X) == c.sentenceHead && IsVerb(c, NextWord(c, X));
+        const bool quoteBeforeVerb = IsQuoteMark(c, X) && Prev(c, X) == c.sentenceHead && IsVerb(c, NextWord(c, X));
         // A comma between commands ("Open the file, then save it."): the series
         // goes on, in this chunk or in the next one, which opens with its verb.
         const int afterComma = NextWord(c, X);

@@ -203,6 +203,11 @@ struct EngineContext {
     // Set by the clause cut for the chunks after it: their first verb keeps
     // the agreement the chunk before it left.
     std::int32_t chunkContinuesSentence;
+    // How far the words before a command have come, carried from one chunk of
+    // a top-level sentence into the next: transfer's command scan keeps it
+    // (an opening clause still waiting for its comma, or a place where a
+    // command may stand).
+    std::int32_t commandOpening;
     // Set with it when the cut came right after a pronoun and its present
     // copula ("she is"): a verb's "-ing" form opening the chunk is then the
     // verb of that subject, not a verbal noun.

@@ -177,6 +177,7 @@ int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
         *end = '\0';
         int mode = flags_ | SF_SENTENCE;
         if (split == '!') mode |= SF_EXCLAMATION;
+        if (split == '.') mode |= SF_FULL_STOP;
         arabic = Translate(text_ + piece.start, mode);
         *end = saved;
         if (arabic) HitTableReplace(c_, arabic, RoomAt(arabic));

@@ -15,6 +15,7 @@ struct EngineContext;
 // tokeniser adds its own chunk bits; the values are analysis's mode bits).
 inline constexpr int SF_SENTENCE = 0x2;       // every sentence
 inline constexpr int SF_EXCLAMATION = 0x20;   // the sentence ends with '!'
+inline constexpr int SF_FULL_STOP = 0x40;     // the sentence ends with '.'
 inline constexpr int SF_AFTER_STOP = 0x400;   // it opens the paragraph or follows '.', '!' or '?'
 
 // Longest remainder (the text after the last sentence end) that is translated

@@ -156,7 +156,9 @@ bool Walk::WriteEntryRun(const char* entry, const EntryTexts& taken, int gapMode
             w.flags2 = 0;
             w.flags4 = 0;
             w.formLength = static_cast<uint8_t>(SelectTranslationForm(c_, r, 0));
-            w.flags3 = possessive_ != 0 ? WF3_POSSESSIVE : 0;
+            // A headword that holds the apostrophe itself ("let's") has no
+            // possessive ending after it.
+            w.flags3 = possessive_ != 0 && std::strchr(e.headword, '\'') == nullptr ? WF3_POSSESSIVE : 0;
             w.grammarRecord = GrammarRecordOf(e.code, c_);
             w.flags = capital_ ? WF_CAPITAL : 0;
             RecordReset(c_, r);

@@ -148,9 +148,12 @@ void NegateNever(ChainWords& w) {
         const int last = ClauseLastWord(w, next);
         if (NegateAuxiliary(w, before) || (w.Is(next, '9') && NegateAuxiliary(w, next))) {
             w.Unlink(r, r, false);
-        } else if (w.Is(next, '2') && w.IsFirst(r) && w.Feat(next, 5) == '1' && w.Feat(next, 4) == '4') {
-            // Before the base form at the start it is a command (لا تفتح الباب أبدا).
-            w.Replace(r, "do not");
+        } else if (w.Is(next, '2') && (w.IsFirst(r) || (w.W(r).flags4 & WF4_COMMAND)) && w.Feat(next, 5) == '1' &&
+                   w.Feat(next, 4) == '4') {
+            // Before the base form at the start, or where a command opens
+            // after its opening words, it is a command (لا تفتح الباب أبدا).
+            const std::uint32_t command = w.W(r).flags4 & WF4_COMMAND;
+            if (w.Replace(r, "do not")) w.W(r).flags4 |= command;
         } else if (w.Is(next, '2')) {
             BecomeNegation(w, r, next);
         }

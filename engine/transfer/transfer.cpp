@@ -6,6 +6,7 @@
 #include "sornvamber.h"
 #include "transfer/adverb_placement.h"
 #include "transfer/clause_order.h"
+#include "transfer/command_openings.h"
 #include "transfer/local_reordering.h"
 #include "transfer/passive_verbs.h"
 #include "transfer/verb_phrases.h"
@@ -66,27 +67,24 @@ char ClassOf(const WordRecord& w) { return w.code ? w.code[0] : '\0'; }
 bool IsEnd(const WordRecord& w) { return w.next == -1; }
 
 // A sentence of TD_Para that opens with a word other than a verb (or a quote
-// before one) does not start with the verb-first pattern.
+// before one) does not start with the verb-first pattern, unless the words
+// before its verb lead up to a command ("Then click OK.", "If it fails,
+// restart it."): that verb is marked, and the imperative is examined from it.
 void ClearSentenceStartUnlessVerbFirst(EngineContext& c) {
     if (c.sentenceHead != 0) return;
-    int first = c.words[0].next;
+    const int command = FindCommandVerb(c);
+    const int first = c.words[0].next;
     if (!IsRecordIndex(first) || IsEnd(c.words[first])) return;
-    if (ClassOf(c.words[first]) == '2') return;
-    // Adverbs that open a command, with their comma ("Then open the box.",
-    // "Finally, close the door."): the verb after them is still the first
-    // word of a command when it is the bare form.
-    bool adverbs = false;
-    for (int n = 0; IsRecordIndex(first) && !IsEnd(c.words[first]) && n < kWordRecordCount; ++n) {
-        const WordRecord& a = c.words[first];
-        const bool comma = adverbs && ClassOf(a) == '-' && a.sourceText && a.sourceText[0] == ',';
-        if (ClassOf(a) != '4' && !comma) break;
-        adverbs = true;
-        first = a.next;
+    if (command != 0) {
+        MarkCommandCopula(c, command);
+        if (command != first) c.words[command].flags4 |= WF4_COMMAND;
+        // A negated command is the jussive its "do not" asks for, not an imperative.
+        if (ClassOf(c.words[command]) == '2') {
+            c.sentenceStart = 1;
+            return;
+        }
     }
-    if (adverbs && IsRecordIndex(first) && !IsEnd(c.words[first]) && ClassOf(c.words[first]) == '2' &&
-        FeatureChar(c.words[first].features, 4) == '4' && FeatureChar(c.words[first].features, 5) == '1')
-        return;
-    first = c.words[0].next;
+    if (ClassOf(c.words[first]) == '2') return;
     const WordRecord& w = c.words[first];
     if (w.sourceText && w.sourceText[0] == '"' && IsRecordIndex(w.next) && !IsEnd(c.words[w.next]) &&
         ClassOf(c.words[w.next]) == '2')

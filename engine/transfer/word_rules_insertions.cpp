@@ -431,13 +431,12 @@ void TheAfterNameGroup(ChainWords& w, const WordStep& s) {
 
 }  // namespace
 
-// "let" after its subject ("I let him go.") is the verb "let" in the past
-// (تركته يذهب), not the imperative دع, which would lose its subject.
+// "let" after its subject ("I let him go.") is the past: its base form is
+// its past form too, and a story tells what was let (تركته يذهب).
 void LetAfterSubject(ChainWords& w, const WordStep& s) {
-    if (!w.Is(s.b, '9') || !w.TextIsNoCase(s.b, "let") || !s.h) return;
+    if (!w.Is(s.b, '2') || !w.TextIsNoCase(s.b, "let") || !s.h) return;
+    if (w.Feat(s.b, 4) != '4' || w.Feat(s.b, 5) != '1') return;
     if (!(w.CodeIs(s.h, "70") || w.NounLike(s.h))) return;
-    if (!w.Replace(s.b, "leave")) return;
-    w.RenewGrammar(s.b);
     w.W(s.b).formKind = '2';
 }
 

@@ -179,6 +179,10 @@ was	aux.1	!03	tense=2	mood=2	auxkind=1
 were	aux.1	كانوا	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	!0F	tense=1	mood=2
+# Opening a command, "be" is its imperative (كن حذرا), after "do not" or
+# "never" its jussive (لا تكن متأخرا).
++	aux.1	كُنْ	tense=1	mood=2
++	aux.1	تَكُنْ	tense=1	mood=2
 been	aux.1	كان	tense=4
 # "being" before a participle: the passive in progress (الجسر يُبنى, كان يُبنى).
 is being	aux.1	يكون	tense=1	join=0	mood=1
@@ -287,6 +291,13 @@ might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
+# "let" after its subject is the verb of its own ("She let me drive." تركتني
+# أقود, "He lets us play." يتركنا نلعب).
+# "let's" suggests what "we" do: لِـ and the jussive (لنبدأ), "let's not" لا
+# and the jussive (لا نتجادل).
+let's	aux.8	لِ	join=1	auxkind=2	mood=3
+let's not	aux.6	لا	auxkind=2	mood=3
+let	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=let,let,letting,lets
 please	aux.9	من فضلك	auxkind=2
 continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
 # Question words and relatives.

@@ -118,7 +118,7 @@ TEST_F(Paragraph, PunctuationAndSentenceFlags) {
                             SF_SENTENCE | SF_AFTER_STOP,                   // after '!'
                             SF_SENTENCE | SF_AFTER_STOP,                   // after '?'
                             SF_SENTENCE,                                   // after ';'
-                            SF_SENTENCE,                                   // after ':'
+                            SF_SENTENCE | SF_FULL_STOP,                    // after ':', ended by '.'
                             SF_SENTENCE | SF_AFTER_STOP};                  // the remainder, after '.'
     for (int i = 0; i < 6; ++i) EXPECT_EQ(calls[i].mode, expected[i]) << i;
     // Each sentence after '.', '!' or '?' may open with an imperative again.
