@@ -129,7 +129,9 @@ TEST_F(CodesTest, VerbRecordNumberComesFromItsTranslationsDigits) {
     SetMit({{"01", "n", "a", "o"}, {"2D", "noun", "", "other"}});
     EXPECT_STREQ(MitRecordField(*ctx, 0, "2"), "2D");
     EXPECT_STREQ(MitRecordField(*ctx, 1, "2"), "noun");
-    EXPECT_STREQ(MitRecordField(*ctx, 3, "2"), "");  // the walk stops at the empty field 2
+    // An empty field keeps its place: the one after it is still found.
+    EXPECT_STREQ(MitRecordField(*ctx, 2, "2"), "");
+    EXPECT_STREQ(MitRecordField(*ctx, 3, "2"), "other");
     EXPECT_STREQ(MitRecordField(*ctx, 3, "1"), "o");
     EXPECT_EQ(MitRecordField(*ctx, 4, "1"), nullptr);
     EXPECT_EQ(MitRecordField(*ctx, 0, "0"), nullptr);
