@@ -25,6 +25,7 @@ struct AppSetting {
     qint16 SpeechReady = 0;
     qint16 Speaking = 0;
     QString BatchTransPath;
+    QString BatchFolder;  // the folder the batch dialog showed last in this run
     qint16 BatchRunning = 0;
     qint16 ShowAlt = 1;
     qint16 ShowMeaning = 1;

@@ -39,6 +39,7 @@ const CaptionKey M27{"MSG", "M27",
                      "than the box holds and was cut to 40,000 characters"};
 const CaptionKey M30{"MSG", "M30", "This word cannot be added to a word list"};
 const CaptionKey M31{"MSG", "M31", "Occurrences replaced:"};
+const CaptionKey M32{"MSG", "M32", "The help page cannot be opened:"};
 
 const CaptionKey MainFile{"D13", "C02", "&File"};
 const CaptionKey MainNew{"D13", "C03", "&New"};
@@ -80,6 +81,7 @@ const CaptionKey SpellAddTo{"D11", "C09", "Add Words to:"};
 const CaptionKey SpellSuggestions{"D11", "C10", "Suggestio&ns:"};
 const CaptionKey SpellChangeTo{"D11", "C11", "Change &To:"};
 const CaptionKey SpellNotFound{"D11", "C12", "Not in Dictionar&y"};
+const CaptionKey SpellStart{"D11", "C13", "&Start"};
 
 const CaptionKey AltCaption{"D01", "C01", "Alternative Words Manager"};
 const CaptionKey AltApply{"D01", "C02", "Apply"};
@@ -209,8 +211,8 @@ std::span<const CaptionKey* const> AllCaptionKeys() {
         &MainHelp, &MainAbout,
         &M28, &M29, &BatchCaption, &BatchTranslate, &BatchCancel, &BatchDelete, &BatchClearAll, &BatchDirectories,
         &BatchFiles, &BatchToTranslate, &BatchEnglishText,
-        &M30, &M31, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
-        &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound,
+        &M30, &M31, &M32, &SpellCaption, &SpellNew, &SpellCancel, &SpellAdd, &SpellChangeAll, &SpellChange, &SpellIgnore,
+        &SpellIgnoreAll, &SpellAddTo, &SpellSuggestions, &SpellChangeTo, &SpellNotFound, &SpellStart,
         &AddFileCaption, &AddFileLabel, &AddFileCancel, &AddFileOk, &AltCaption, &AltApply,
         &PrintOk, &PrintCancel, &PrintLeft, &PrintRight, &PrintTop, &PrintBottom, &PageSetupCaption, &PrintCaption,
         &MainSaveAs, &MainPrint, &MainPrintCol, &MainPrintSetup, &MainPageSetup, &MainCut, &MainCopy, &MainPaste,

@@ -23,7 +23,7 @@ extern const CaptionKey M26, M27;
 // A word that a word list cannot hold.
 extern const CaptionKey M30;
 // Replace All's count of the replacements it made, for the status bar.
-extern const CaptionKey M31;
+extern const CaptionKey M31, M32;
 // The main window's menus.
 extern const CaptionKey MainFile, MainNew, MainOpen, MainClose, MainSave, MainExit, MainEdit, MainLanguage,
     MainEnglish, MainArabic, MainTranslateMenu, MainTranslate, MainPartial, MainTools, MainDictionary, MainParaAlign,
@@ -36,7 +36,7 @@ extern const CaptionKey DictCaption, DictFrame, DictArabic, DictEnglish, DictSea
     DictEntries;
 // The spelling window: caption, buttons and labels.
 extern const CaptionKey SpellCaption, SpellNew, SpellCancel, SpellAdd, SpellChangeAll, SpellChange, SpellIgnore,
-    SpellIgnoreAll, SpellAddTo, SpellSuggestions, SpellChangeTo, SpellNotFound;
+    SpellIgnoreAll, SpellAddTo, SpellSuggestions, SpellChangeTo, SpellNotFound, SpellStart;
 // The alternatives window: its caption and Apply.
 extern const CaptionKey AltCaption, AltApply;
 // The new word-list dialog.

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -177,11 +178,9 @@ DirectTrans::DirectTrans(EngineAdapter& engine, QWidget* owner)
     connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { NodeExpanded(item, true); });
     connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { NodeExpanded(item, false); });
 
-    SetFolder(QDir::homePath());
-    driveIndex_ = Drive1->findData(QDir::homePath());
-    Drive1->blockSignals(true);
-    Drive1->setCurrentIndex(driveIndex_);
-    Drive1->blockSignals(false);
+    // The dialog opens again where it was last in this run of the editor.
+    const QString last = App().BatchFolder;
+    SetFolder(!last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath());
     DoMyCaps();
 }
 
@@ -218,9 +217,46 @@ void DirectTrans::DoMyCaps() {
 
 void DirectTrans::SetFolder(const QString& folder) {
     folder_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    App().BatchFolder = folder_;
     FillFolders();
     FillFiles();
+    ShowFolderInBox();
     Command3->setEnabled(false);
+}
+
+void DirectTrans::ShowFolderInBox() {
+    const QSignalBlocker block(Drive1);
+    int shown = -1;
+    for (int i = 0; i < Drive1->count() && shown < 0; ++i)
+        if (i != folderItem_ && Drive1->itemData(i).toString() == folder_) shown = i;
+    if (shown >= 0 && folderItem_ >= 0) {
+        Drive1->removeItem(folderItem_);
+        if (shown > folderItem_) --shown;
+        folderItem_ = -1;
+    }
+    if (shown < 0) {
+        if (folderItem_ < 0) {
+            Drive1->addItem(QString());
+            folderItem_ = Drive1->count() - 1;
+        }
+        // What shows first of a long path is its end: the folder the lists show.
+        QStyleOptionComboBox option;
+        option.initFrom(Drive1);
+        const int room = Drive1->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Drive1)
+                             .width() - 4;
+        Drive1->setItemText(folderItem_, kLeftToRightMark + Drive1->fontMetrics().elidedText(folder_, Qt::ElideLeft, room));
+        Drive1->setItemData(folderItem_, folder_);
+        shown = folderItem_;
+    }
+    Drive1->setCurrentIndex(shown);
+    Drive1->setToolTip(folder_);
+    driveIndex_ = shown;
+}
+
+void DirectTrans::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ShowFolderInBox();
 }
 
 void DirectTrans::FillFolders() {
@@ -254,7 +290,6 @@ void DirectTrans::DriveChange(int index) {
         Drive1->blockSignals(false);
         return;
     }
-    driveIndex_ = index;
     SetFolder(drive);
 }
 
@@ -409,21 +444,22 @@ bool DirectTrans::TransFile(const QString& path, EditSetting& setting) {
         ShowMessageText(this, GetCaption(Captions::M28) + u"\r\n"_qs + outPath, support::MsgBoxStyle::Critical);
         return false;
     }
-    QStringList lines = ToQtBreaks(text).split(u'\n');
+    const QString qtText = ToQtBreaks(text);
+    QStringList lines = qtText.split(u'\n');
     if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();  // the last line's end is no line of its own
-    const qint64 length = QFileInfo(path).size();
+    const qint64 length = qtText.size();
     qint64 done = 0;
     bool written = true;
-    std::string bytes;
+    // The output is the system's text: UTF-8, a line ending in LF.
     for (const QString& line : lines) {
         QString piece;
-        if (engText->isChecked()) piece = line + u"\r\n"_qs;
-        piece += TransPara(engine_, line, 0, setting) + u"\r\n"_qs;
-        DocumentBytes(piece, bytes);
+        if (engText->isChecked()) piece = line + u'\n';
+        piece += TransPara(engine_, line, 0, setting) + u'\n';
+        const std::string bytes = Utf8Bytes(piece, LineBreak::Lf);
         if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             written = false;
         QCoreApplication::processEvents();
-        done += line.size() + 2;
+        done += line.size() + 1;
         if (length > 0 && done * 100 / length <= 100) pb2->SetValue(static_cast<float>(done * 100 / length));
         if (setting.TransStatus != 0 || !written) break;
     }

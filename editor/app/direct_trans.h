@@ -68,6 +68,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The folder's line fits the drive box as it is laid out now.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
@@ -78,6 +80,9 @@ private:
     void DriveChange(int index);
     void FillFolders();
     void FillFiles();
+    // The drive box shows the folder the lists show: a drive on its own line,
+    // another folder on a line of its own, cut at its start to fit the box.
+    void ShowFolderInBox();
     void NodeClick(QTreeWidgetItem* item);
     void NodeExpanded(QTreeWidgetItem* item, bool expanded);
     QList<QTreeWidgetItem*> FileNodes() const;
@@ -89,6 +94,7 @@ private:
     EditSetting setting_;
     QString folder_;
     int driveIndex_ = 0;
+    int folderItem_ = -1;  // the drive box's line for a folder that is no drive; -1 when none
     int FileNodeCount = 0;
     bool released_ = false;
 };

@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
-#include <limits>
+#include <QSize>
 
 #include "app/app_setting.h"
 #include "app/captions.h"
@@ -28,6 +30,11 @@ namespace editor {
 namespace {
 
 constexpr int kBarHeight = support::Twips(375);
+// The window's design size, which the workspace places it by.
+constexpr QSize kDesignSize(support::Twips(4680), support::Twips(3195));
+// The font sizes a box takes, in points.
+constexpr int kSmallestFontSize = 1;
+constexpr int kLargestFontSize = 400;
 constexpr std::uint32_t kYesNoCancelQuestion = support::MsgBoxStyle::YesNoCancel | support::MsgBoxStyle::Question;
 
 std::size_t Index(int box) { return static_cast<std::size_t>(box & 1); }
@@ -36,11 +43,13 @@ std::size_t Index(int box) { return static_cast<std::size_t>(box & 1); }
 
 QString DocumentCaption(const QString& path) { return u"Al-Sorn - "_qs + path; }
 
+QSize EditFrm::sizeHint() const { return kDesignSize; }
+
 EditFrm::EditFrm(EngineAdapter& engine, const QString& caption, DocumentHost host, QWidget* parent)
     : QWidget(parent), engine_(engine), host_(std::move(host)) {
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(312, 213);
+    resize(kDesignSize);
     // Document windows do not test TD_Init: a failed instance gives handle 0,
     // which every later call refuses.
     engine_.JoinUser(&setting_.EngineHandle);
@@ -112,7 +121,7 @@ void EditFrm::SetFontParam(const QVariant& param, qint32 function) {
     case 1: {
         bool ok = false;
         const int size = param.toInt(&ok);
-        if (!ok || size <= 0 || size > std::numeric_limits<qint16>::max()) return;
+        if (!ok || size < kSmallestFontSize || size > kLargestFontSize) return;
         setting_.FontSize[Index(box)] = static_cast<qint16>(size);
         break;
     }
@@ -275,6 +284,9 @@ bool EditFrm::QueryUnload() {
         ShowMessage(this, Captions::M4, support::MsgBoxStyle::Critical);
         return false;
     }
+    // A question names no file for an untitled document: the window it asks
+    // about comes to the front first.
+    if (GetDataChanged(0) || GetDataChanged(1)) BringToFront();
     const CaptionKey* questions[2] = {&Captions::M5, &Captions::M6};
     for (int box = 0; box < 2; ++box) {
         if (!GetDataChanged(box)) continue;
@@ -299,6 +311,17 @@ bool EditFrm::QueryUnload() {
     const AppSetting& app = App();
     settings.WriteShowSwitches(app.ShowAlt, app.ShowMeaning, app.ShowSpelling);
     return true;
+}
+
+void EditFrm::BringToFront() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) {
+        raise();
+        return;
+    }
+    if (sub->isMinimized()) sub->showNormal();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    sub->raise();
 }
 
 void EditFrm::closeEvent(QCloseEvent* event) {

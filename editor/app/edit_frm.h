@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/edit_setting.h"
+#include "core/document_file.h"
 #include "core/para_map.h"
 
 class QMimeData;
@@ -75,6 +76,10 @@ public:
     void SetDataChanged(int box, bool changed) { setting_.DataChanged[static_cast<std::size_t>(box & 1)] = changed ? -1 : 0; }
     const QString& FileName(int box) const { return setting_.FileName[static_cast<std::size_t>(box & 1)]; }
     void SetFileName(const QString& path, int box = 0) { setting_.FileName[static_cast<std::size_t>(box & 1)] = path; }
+    // The line breaks a plain-text save of the box writes: those of the file it
+    // was read from, LF for a box read from none.
+    LineBreak BoxLineBreak(int box) const { return lineBreaks_[static_cast<std::size_t>(box & 1)]; }
+    void SetLineBreak(int box, LineBreak lineBreak) { lineBreaks_[static_cast<std::size_t>(box & 1)] = lineBreak; }
     void Set_MDI_Properties(bool enable);
     // Saves the active box (asking for a name when it has none); true when the file was written.
     bool SaveFile();
@@ -100,6 +105,8 @@ public:
     void Dropped(const QMimeData* data);
     // A right-button press in a box: wParam from the press (right 2, Shift 4, Ctrl 8).
     void RightPress(int box, const QPoint& at, Qt::KeyboardModifiers modifiers);
+    // The design size: the workspace places and cascades the window by it.
+    QSize sizeHint() const override;
 
 signals:
     // Once, when the window closes (or goes without closing): its instance is released by then.
@@ -119,6 +126,8 @@ private:
     void GotFocus(int box);
     // The closing questions; false when the window must stay.
     bool QueryUnload();
+    // Shows the window above the other documents, restored when minimised.
+    void BringToFront();
 
     bool released_ = false;
     EngineAdapter& engine_;
@@ -130,6 +139,7 @@ private:
     bool loading_ = true;
     bool running_ = false;  // DoTrans is between its first and last step
     std::array<quint64, 2> mapChanges_{};  // the boxes' change counts when the map was built
+    std::array<LineBreak, 2> lineBreaks_{LineBreak::Lf, LineBreak::Lf};
 };
 
 }  // namespace editor

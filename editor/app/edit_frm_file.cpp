@@ -23,13 +23,14 @@ constexpr std::uint32_t kSaveAsFlags = 1026;
 bool EditFrm::WriteBox(int box, const QString& path) {
     const QString text = Editor(box)->Text();
     std::string bytes;
-    // A character the file cannot hold is never dropped without the user's word.
-    if (DocumentBytes(text, bytes) > 0 &&
+    // A character the file cannot hold is never dropped without the user's word;
+    // only a ".srn" document cannot hold some.
+    if (IsSrnName(path) && DocumentBytes(text, bytes) > 0 &&
         ShowMessage(this, Captions::M26, support::MsgBoxStyle::OkCancel | support::MsgBoxStyle::Question) !=
             support::MsgBoxResult::Ok)
         return false;
     QString error;
-    if (WriteDocumentFile(path, text, &error)) return true;
+    if (WriteDocumentFile(path, text, BoxLineBreak(box), &error)) return true;
     ShowMessageWithoutBase(this, error + u" -20"_qs, support::MsgBoxStyle::Exclamation, App().Title);
     return false;
 }

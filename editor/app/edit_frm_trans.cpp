@@ -57,7 +57,8 @@ void EditFrm::DoTrans(TextBox* myBox, const QString& myText) {
             target->SetSel(targetStart, targetLength);
             cut = target->SetSelText(result) < result.size();
         } else {
-            target->SetText(result);
+            // One edit: Ctrl+Z brings back the translator's own text.
+            target->ReplaceText(result);
             cut = target->Length() < result.size();
         }
     }

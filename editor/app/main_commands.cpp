@@ -325,7 +325,9 @@ void MainEditor::ArrangeIcons() { LineUpMinimised(*mdi_); }
 void MainEditor::ShowHelpContent() {
     const char* page = App().Language == 1 ? "Vamber Sorn A.HTML" : "Vamber Sorn E.HTML";
     const QString path = QString::fromStdString(plat::ProgramFolder()) + u"/Help/"_qs + QString::fromLatin1(page);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // A page that is missing, or that no program opens, is not passed over in silence.
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ShowMessageText(this, GetCaption(Captions::M32) + u"\r\n"_qs + path, support::MsgBoxStyle::Exclamation);
 }
 
 bool MainEditor::ChoosePrinterForJob() {

@@ -41,6 +41,7 @@
 #include "app/spell_frm.h"
 #include "app/text_box.h"
 #include "app/update_client.h"
+#include "app/window_arrange.h"
 #include "app/word_lists.h"
 #include "core/document_file.h"
 #include "core/engine_adapter.h"
@@ -171,21 +172,51 @@ bool MainEditor::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainEditor::MakeUserDictionary() {
-    const QString folder = support::UserDataFolder() + QStringLiteral("/vamber/dictionary");
-    const std::string target = QFile::encodeName(folder).toStdString();
-    if (!plat::MakeFolders(target)) return false;
+namespace {
+
+QString UserDictionaryFolder() { return support::UserDataFolder() + QStringLiteral("/vamber/dictionary"); }
+
+// Links each file of the running program's bundled dictionary into the
+// per-user folder. A link that is missing, dangling or points anywhere else
+// (the bundled folder of another build or install) is made again; the user's
+// own files there (the preference file) stay. False when a link could not be
+// made or the bundled folder holds no file.
+bool LinkBundledDictionary(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    const std::filesystem::path bundled(plat::BundledDictionaryFolder());
+    const fs::path bundled = fs::absolute(plat::BundledDictionaryFolder(), error).lexically_normal();
+    if (error) return false;
     bool any = false;
-    for (const auto& entry : std::filesystem::directory_iterator(bundled, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        const std::filesystem::path link = std::filesystem::path(target) / entry.path().filename();
-        if (!std::filesystem::exists(std::filesystem::symlink_status(link, error)))
-            std::filesystem::create_symlink(std::filesystem::absolute(entry.path(), error), link, error);
+    for (const auto& entry : fs::directory_iterator(bundled, error)) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
         any = true;
+        const fs::path link = folder / entry.path().filename();
+        const fs::file_status status = fs::symlink_status(link, entryError);
+        if (fs::exists(status) && !fs::is_symlink(status)) continue;
+        if (fs::is_symlink(status)) {
+            if (fs::read_symlink(link, entryError) == entry.path() && fs::exists(link, entryError)) continue;
+            fs::remove(link, entryError);
+        }
+        fs::create_symlink(entry.path(), link, entryError);
+        if (entryError) return false;
     }
-    if (error || !any) return false;
+    return any && !error;
+}
+
+// The per-user folder, where one was made, linked to the running program's bundled dictionary.
+void RenewUserDictionary() {
+    const std::filesystem::path folder(QFile::encodeName(UserDictionaryFolder()).toStdString());
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) LinkBundledDictionary(folder);
+}
+
+}  // namespace
+
+bool MainEditor::MakeUserDictionary() {
+    const QString folder = UserDictionaryFolder();
+    const std::string target = QFile::encodeName(folder).toStdString();
+    if (!plat::MakeFolders(target) || !LinkBundledDictionary(target)) return false;
     const QString settings = QString::fromLatin1(support::kSettingsFileName);
     if (!support::PutProfileText(u"Dictionaries"_qs, u"Full Path"_qs, folder, settings) ||
         !support::PutProfileText(u"Dictionaries"_qs, u"Full Name"_qs, folder + u"/vynData.img"_qs, settings))
@@ -208,6 +239,9 @@ bool MainEditor::Start(const QStringList& arguments) {
         ShowMessageText(this, GetCaption(Captions::M7), kStartupError);
         return false;
     }
+    // The per-user folder follows the program that runs now: another build or
+    // install may have linked it to a dictionary that is older or gone.
+    if (probe != missing) RenewUserDictionary();
     app.DictPath = settings.ReadDictPath();
     WriteLiveUpdateList();
     // Step 4: the splash window shows while start-up goes on; it goes when start-up ends.
@@ -468,8 +502,7 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
         DocumentClosed(slot);
     });
     documents_.append(doc);
-    // The document's own size, not its (empty) size hint, decides the window's size.
-    const QSize wanted = doc->size();
+    // The workspace places the window by the document's size hint, its design size.
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A document window's system menu holds the standard items only: Qt's
@@ -477,7 +510,8 @@ EditFrm* MainEditor::LoadNewEditor(const QString& txt, const QString& fileName) 
     for (QAction* a : sub->systemMenu()->actions())
         if (a->isCheckable()) sub->systemMenu()->removeAction(a);
     sub->show();
-    sub->resize(wanted + (sub->size() - doc->size()));
+    // A hidden workspace places its windows when it shows.
+    if (mdi_->isVisible()) KeepInside(*mdi_, *sub);
     mdi_->setActiveSubWindow(sub);
     return doc;
 }
@@ -498,17 +532,18 @@ void MainEditor::OpenFile(const QString& path, bool arbTxt) {
         }
         if (CheckDocLimit()) return;
     }
-    const QFileInfo info(path);
-    if (!info.isFile()) return;
+    if (!QFileInfo(path).isFile()) return;
+    QString text;
+    LineBreak lineBreak = LineBreak::Lf;
+    if (!ReadDocumentFile(path, text, kDocumentHeaderSize, &lineBreak)) return;
+    // The limit counts the characters the box would hold, not the file's bytes.
     bool partial = false;
-    if (info.size() > kDocumentReadLimit) {
+    if (CrLfLength(ToQtBreaks(text)) > kBoxMaxLength) {
         if (ShowMessage(this, Captions::M9, support::MsgBoxStyle::YesNo | support::MsgBoxStyle::Question) !=
             support::MsgBoxResult::Yes)
             return;
         partial = true;
     }
-    QString text;
-    if (!ReadDocumentFile(path, text)) return;
     if (arbTxt) {
         EditFrm* doc = ActiveEditFrm();
         if (!doc) return;
@@ -516,6 +551,7 @@ void MainEditor::OpenFile(const QString& path, bool arbTxt) {
         doc->SetDataChanged(1, false);
         // A file read only in part is never the save target: saving would cut it.
         doc->SetFileName(partial ? QString() : path, 1);
+        doc->SetLineBreak(1, lineBreak);
         return;
     }
     recent_.Push(path);
@@ -524,6 +560,7 @@ void MainEditor::OpenFile(const QString& path, bool arbTxt) {
     doc->SetDataChanged(0, false);
     doc->SetDataChanged(1, false);
     doc->SetFileName(partial ? QString() : path);
+    doc->SetLineBreak(0, lineBreak);
 }
 
 void MainEditor::dragEnterEvent(QDragEnterEvent* event) {

@@ -172,9 +172,9 @@ void SpellFrm::DoMyCaps() {
                          {addCmd_, &SpellAdd, true},
                          {command1_, &SpellNew, true},
                          {cancelCmd_, &SpellCancel, true}});
-    // The button's text follows the state; only its font comes with the caption.
-    const QString ignore = GetCaption(SpellIgnore, QString::fromUtf8(SpellIgnore.Default), ignoreCmd_[0], true);
-    ignoreCmd_[0]->setText(checking_ ? ignore : u"&Start"_qs);
+    // The button says Start, or Ignore while a check goes on.
+    const CaptionKey& state = checking_ ? SpellIgnore : SpellStart;
+    ignoreCmd_[0]->setText(GetCaption(state, QString::fromUtf8(state.Default), ignoreCmd_[0], true));
     // The boxes take the interface's font with their labels' captions.
     GetCaption(SpellNotFound, QString(), text1_, true);
     GetCaption(SpellChangeTo, QString(), text2_, true);
@@ -222,7 +222,7 @@ void SpellFrm::SetEnables(bool flag) {
     if (flag) {
         ignoreCmd_[0]->setText(GetCaption(Captions::SpellIgnore));
     } else {
-        ignoreCmd_[0]->setText(u"&Start"_qs);
+        ignoreCmd_[0]->setText(GetCaption(Captions::SpellStart));
         list1_->clear();
         text1_->clear();
         text2_->clear();

@@ -25,6 +25,17 @@ void TextBox::SetText(const QString& text) {
     setPlainText(qt.first(FittingUnits(qt, maxLength_)));
 }
 
+void TextBox::ReplaceText(const QString& text) {
+    const QString qt = ToQtBreaks(text);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertText(qt.first(FittingUnits(qt, maxLength_)));
+    c.endEditBlock();
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+}
+
 int TextBox::SelStart() const { return QtToCrLf(QtText(), textCursor().selectionStart()); }
 
 int TextBox::SelLength() const {

@@ -20,8 +20,12 @@ public:
 
     // The text with CR LF line breaks.
     QString Text() const;
-    // Replaces the text; what passes the maximum length is cut off.
+    // Replaces the text; what passes the maximum length is cut off. The undo
+    // history starts again: a text loaded is not undone into the one before.
     void SetText(const QString& text);
+    // Replaces the text as one edit the user can undo (Ctrl+Z gives the text
+    // before back), cut off as SetText cuts it; the caret goes to the start.
+    void ReplaceText(const QString& text);
     int Length() const;
 
     int SelStart() const;

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace editor {
 namespace {
@@ -36,6 +37,15 @@ void Tile(QMdiArea& area, bool stacked) {
 
 void TileStacked(QMdiArea& area) { Tile(area, true); }
 void TileSideBySide(QMdiArea& area) { Tile(area, false); }
+
+void KeepInside(QMdiArea& area, QMdiSubWindow& window) {
+    const QRect room = area.viewport()->rect();
+    QRect g = window.geometry();
+    g.setSize(g.size().boundedTo(room.size()));
+    g.moveLeft(std::clamp(g.left(), room.left(), room.right() + 1 - g.width()));
+    g.moveTop(std::clamp(g.top(), room.top(), room.bottom() + 1 - g.height()));
+    if (g != window.geometry()) window.setGeometry(g);
+}
 
 void LineUpMinimised(QMdiArea& area) {
     const QRect room = area.viewport()->rect();

@@ -2,6 +2,7 @@
 #pragma once
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace editor {
 
@@ -11,5 +12,7 @@ void TileStacked(QMdiArea& area);
 void TileSideBySide(QMdiArea& area);
 // The minimised windows in a row along the bottom of the area, from its leading edge.
 void LineUpMinimised(QMdiArea& area);
+// Moves the window wholly into the area, made smaller first where it is larger.
+void KeepInside(QMdiArea& area, QMdiSubWindow& window);
 
 }  // namespace editor

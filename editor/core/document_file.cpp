@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <optional>
 
 #include "core/box_text.h"
 #include "core/engine_text.h"
@@ -9,6 +11,48 @@
 #include "platform/paths.h"
 
 namespace editor {
+
+namespace {
+
+// Every byte is a character here, NULs included: the text is not cut short.
+QString FromCp1256(std::string_view bytes) {
+    const std::u16string utf16 = plat::Cp1256ToUtf16(bytes);
+    return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
+}
+
+// Bytes decoded in `encoding`, a byte-order mark at their start dropped.
+// `valid` says whether they were text in it; each bad sequence reads as U+FFFD.
+QString Decoded(std::string_view bytes, QStringConverter::Encoding encoding, bool* valid = nullptr) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (valid) *valid = !decoder.hasError();
+    return text;
+}
+
+LineBreak FirstLineBreak(QStringView text) {
+    const qsizetype at = text.indexOf(u'\n');
+    return at > 0 && text[at - 1] == u'\r' ? LineBreak::CrLf : LineBreak::Lf;
+}
+
+QString DecodeDocument(const QString& path, std::string_view body, std::size_t headerSize, LineBreak* lineBreak) {
+    const bool srn = IsSrnName(path) && body.starts_with(DocumentSignature());
+    if (srn) body.remove_prefix(std::min<std::size_t>(body.size(), headerSize));
+    QString text;
+    if (srn) {
+        text = FromCp1256(body);
+    } else if (body.starts_with("\xFF\xFE") || body.starts_with("\xFE\xFF")) {
+        text = Decoded(body, body[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    } else {
+        bool utf8 = false;
+        text = Decoded(body, QStringConverter::Utf8, &utf8);
+        if (!utf8) text = FromCp1256(body);
+    }
+    if (text.endsWith(u' ')) text.chop(1);
+    if (lineBreak) *lineBreak = srn ? LineBreak::CrLf : FirstLineBreak(text);
+    return text;
+}
+
+}  // namespace
 
 std::string DocumentSignature() {
     std::string s = "Al-Sorn English-Arabic Translator File";
@@ -26,18 +70,13 @@ bool OpensAsDocument(const QString& path) {
     return ext != u"wri" && ext != u"doc" && ext != u"rtf";
 }
 
-bool ReadDocumentFile(const QString& path, QString& text, std::size_t headerSize) {
+bool ReadDocumentFile(const QString& path, QString& text, std::size_t headerSize, LineBreak* lineBreak) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    std::string_view body(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (IsSrnName(path) && body.starts_with(DocumentSignature()))
-        body.remove_prefix(std::min<std::size_t>(body.size(), headerSize));
-    if (body.ends_with(' ')) body.remove_suffix(1);
-    // Every byte is a character here, NULs included: the text is not cut short.
-    const std::u16string utf16 = plat::Cp1256ToUtf16(body);
-    text = QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
+    text = DecodeDocument(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), headerSize,
+                          lineBreak);
     return true;
 }
 
@@ -68,10 +107,23 @@ int DocumentBytes(const QString& text, std::string& bytes) {
     return unmappable;
 }
 
-bool WriteDocumentFile(const QString& path, const QString& text, QString* error) {
+std::string Utf8Bytes(const QString& text, LineBreak lineBreak) {
+    QString lines = ToQtBreaks(text);
+    if (lineBreak == LineBreak::CrLf) lines = ToCrLf(lines);
+    // A reader drops a byte-order mark at the start: a text that begins with
+    // U+FEFF keeps it behind one.
+    if (lines.startsWith(QChar(0xFEFF))) lines.prepend(QChar(0xFEFF));
+    return lines.toStdString();
+}
+
+bool WriteDocumentFile(const QString& path, const QString& text, LineBreak lineBreak, QString* error) {
     std::string body;
-    DocumentBytes(text, body);
-    if (IsSrnName(path)) body.insert(0, DocumentSignature() + "\r\n");
+    if (IsSrnName(path)) {
+        DocumentBytes(text, body);
+        body.insert(0, DocumentSignature() + "\r\n");
+    } else {
+        body = Utf8Bytes(text, lineBreak);
+    }
     body += ' ';
     QSaveFile file(path);
     // Unbuffered, a short write shows at the write itself; a buffered one can

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/entry_index.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
 #include "common/word_record.h"
@@ -123,6 +124,11 @@ struct EngineContext {
     std::int32_t userValue;       // the value TD_Open_User was given; nothing reads it
     std::uint8_t* profImage;      // the specialised dictionary part (its file from byte 0x4000)
     std::int32_t profImageSize;   // bytes of it loaded; every read of it stays below
+    // The entry indexes of the main image and of the specialised dictionary
+    // part (common/entry_index.h), made when each is loaded and freed with it;
+    // null when there was no memory for them. They change places with the data.
+    EntryIndex* mainEntryIndex;
+    EntryIndex* profEntryIndex;
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 

@@ -52,6 +52,7 @@ void ShareFields(EngineContext& s, const EngineContext* m) {
     VAMBER_SHARE(poolAdjust);
     VAMBER_SHARE(mainTableBase);
     VAMBER_SHARE(mainImageBlock);
+    VAMBER_SHARE(mainEntryIndex);
     VAMBER_SHARE(mainLoaded);
 #undef VAMBER_SHARE
     if (m)
@@ -221,6 +222,7 @@ TD_API int TD_DeInitUser(TD_HANDLE handle) {
     EngineContext* context = LockInstance(handle);
     if (!context) return TD_ERR_HANDLE;
     FreeIfLoaded(context->profLoaded, context->profBlock);
+    FreeEntryIndex(context->profEntryIndex);
     FreeIfLoaded(context->userLoaded, context->userBlock);
     FreeInstanceBuffers(*context);
     DestroyInstance(handle, context);
@@ -234,7 +236,9 @@ TD_API int TD_DeInit(TD_HANDLE handle) {
     LeaveMainData(*context);
     FreeInstanceBuffers(*context);
     FreeIfLoaded(context->mainLoaded, context->mainImageBlock);
+    FreeEntryIndex(context->mainEntryIndex);
     FreeIfLoaded(context->profLoaded, context->profBlock);
+    FreeEntryIndex(context->profEntryIndex);
     FreeIfLoaded(context->userLoaded, context->userBlock);
     FreeGlobalBlock(context->textPoolBlock);
     FreeGlobalBlock(context->tableBlock);

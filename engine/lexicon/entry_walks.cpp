@@ -2,21 +2,13 @@
 
 #include <cstring>
 
+#include "common/entry_index.h"
 #include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/lookup.h"
 
 namespace engine {
 namespace {
-
-// The start of the NUL-terminated string that ends just before `end`, not
-// reaching below `floor`; null when there is none.
-const char* StringBefore(const char* end, const char* floor) {
-    if (end == nullptr || end - 1 <= floor || end[-1] != '\0') return nullptr;
-    const char* p = end - 2;
-    while (p >= floor && *p != '\0') --p;
-    return p + 1 < end - 1 ? p + 1 : nullptr;
-}
 
 // Entries lie in the loaded image: in the entry area or among the headwords
 // after the bucket index.
@@ -28,17 +20,45 @@ bool InImage(const EngineContext& context, const char* p) {
     return start != nullptr && p != nullptr && p > start && p < start + context.imageSize;
 }
 
+// The start of the NUL-terminated text of the image that ends just before
+// `end` (inside the image), not reaching below the image's start; null when
+// there is none or it is empty.
+const char* StringBefore(const EngineContext& context, const char* end) {
+    const char* floor = ImageStart(context);
+    if (end == nullptr || end - 1 <= floor || end[-1] != '\0') return nullptr;
+    if (const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize)) {
+        const std::int64_t nul = PreviousFieldEnd(*index, end - 1 - floor, 0);
+        const char* start = floor + nul + 1;
+        return start < end - 1 ? start : nullptr;
+    }
+    const char* p = end - 2;
+    while (p >= floor && *p != '\0') --p;
+    return p + 1 < end - 1 ? p + 1 : nullptr;
+}
+
 }  // namespace
 
 const char* EntryOfCode(const EngineContext& context, const char* code) {
     if (!InImage(context, code)) return nullptr;
-    const char* translation = StringBefore(code, ImageStart(context));
-    return translation != nullptr ? StringBefore(translation, ImageStart(context)) : nullptr;
+    const char* translation = StringBefore(context, code);
+    return translation != nullptr ? StringBefore(context, translation) : nullptr;
 }
 
 const char* PreviousEntry(const EngineContext& context, const char* entry) {
     if (!InImage(context, entry)) return nullptr;
-    const char* code = StringBefore(entry, ImageStart(context));
+    // Among the records the entry before is the record before, from the third
+    // on (the first record's headword may begin inside a text), and none when
+    // one of its texts is empty.
+    const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize);
+    if (const EntryRecord* r = index ? RecordAt(*index, entry - ImageStart(context)) : nullptr;
+        r != nullptr && r - index->records >= 2) {
+        const EntryRecord& before = r[-1];
+        const std::int64_t head = HeadLength(before);
+        const std::int64_t translation = std::int64_t{before.code} - before.headword - head - 2;
+        const std::int64_t code = std::int64_t{r->headword} - before.code - 1;
+        return head > 0 && translation > 0 && code > 0 ? ImageStart(context) + before.headword : nullptr;
+    }
+    const char* code = StringBefore(context, entry);
     return code != nullptr ? EntryOfCode(context, code) : nullptr;
 }
 

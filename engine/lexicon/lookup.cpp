@@ -5,6 +5,7 @@
 
 #include "common/bucket_key.h"
 #include "common/data_constants.h"
+#include "common/entry_index.h"
 #include "common/lookup_order.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
@@ -15,14 +16,23 @@
 namespace engine {
 namespace {
 
-// The part of memory a walk may read: the image, and its bucket index inside it.
+// The part of memory a walk may read: the image, and its bucket index inside
+// it; with the image's entry index when it was made from these bytes.
 struct DictionaryView {
     const std::uint8_t* image = nullptr;
     std::int64_t size = 0;
     const std::uint8_t* index = nullptr;
+    const EntryIndex* entries = nullptr;
 };
 
-DictionaryView ViewOf(const EngineContext& c) { return {c.image, c.mainLoaded ? c.imageSize : 0, c.mainIndex}; }
+DictionaryView ViewWithIndex(const std::uint8_t* image, std::int64_t size, const std::uint8_t* index,
+                             const EntryIndex* entries) {
+    return {image, size, index, EntryIndexFor(entries, image, size)};
+}
+
+DictionaryView ViewOf(const EngineContext& c) {
+    return ViewWithIndex(c.image, c.mainLoaded ? c.imageSize : 0, c.mainIndex, c.mainEntryIndex);
+}
 
 // A byte below 'A': the end of a headword, a blank, a hyphen, an apostrophe, a
 // digit; bytes of 0x80 and above count as below 'A' too.
@@ -32,6 +42,12 @@ bool BelowA(unsigned char c) { return c < 'A' || c >= 0x80; }
 const char* TextIn(const DictionaryView& v, const void* p, const char** next) {
     const auto* at = static_cast<const std::uint8_t*>(p);
     if (!v.image || at < v.image || at >= v.image + v.size) return nullptr;
+    if (v.entries) {
+        const std::int64_t nul = NextFieldEnd(*v.entries, at - v.image, v.size);
+        if (nul < 0) return nullptr;
+        *next = reinterpret_cast<const char*>(v.image + nul + 1);
+        return reinterpret_cast<const char*>(at);
+    }
     const void* nul = std::memchr(at, 0, static_cast<std::size_t>(v.image + v.size - at));
     if (!nul) return nullptr;
     *next = static_cast<const char*>(nul) + 1;
@@ -39,6 +55,16 @@ const char* TextIn(const DictionaryView& v, const void* p, const char** next) {
 }
 
 bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
+    const EntryRecord* r = nullptr;
+    if (v.entries && entry >= reinterpret_cast<const char*>(v.image) &&
+        (r = RecordAt(*v.entries, entry - reinterpret_cast<const char*>(v.image))) != nullptr) {
+        const char* image = reinterpret_cast<const char*>(v.image);
+        e.headword = entry;
+        e.translation = entry + HeadLength(*r) + 1;
+        e.code = image + r->code;
+        e.next = image + NextEntryAt(*v.entries, r);
+        return true;
+    }
     const char* next = nullptr;
     if (!(e.headword = TextIn(v, entry, &next))) return false;
     if (!(e.translation = TextIn(v, next, &next))) return false;
@@ -60,49 +86,101 @@ const char* SlotEntry(const DictionaryView& v, int slot) {
     return reinterpret_cast<const char*>(v.image + entryAt);
 }
 
-// Walks the entries from start, in headword order, to the one the token names.
-// The walk stops with no entry at `done`, from where a walk found none before:
-// what follows is read the same way whatever the start.
-const char* ScanFrom(const DictionaryView& v, const char* start, const char* token, int length, const char* done) {
+// The entry record the slot's walk starts from, or -1 when the walk is to
+// read its entries (no index, a bucket index of other data, a slot whose
+// entry is not among the records).
+std::int32_t SlotRecord(const DictionaryView& v, int slot) {
+    const EntryIndex* x = v.entries;
+    if (slot < 0 || slot >= data::kBucketSlotCount || !x || !x->records || !v.index || v.index - v.image != x->bucketIndex)
+        return -1;
+    return x->slotRecords[slot];
+}
+
+// CompareFolded(a, b, n) for a text a of HeadKey aKey and a headword b of
+// HeadKey bKey: the keys decide within the first four bytes, the texts after.
+int CompareKeyed(const char* a, std::uint32_t aKey, const char* b, std::uint32_t bKey, std::size_t n) {
+    if (n == 0) return 0;
+    const std::uint32_t mask = n >= 4 ? ~std::uint32_t{0} : ~(~std::uint32_t{0} >> (8 * n));
+    const std::uint32_t x = aKey & mask, y = bKey & mask;
+    if (x != y) return x < y ? -1 : 1;
+    // Equal so far: a terminator among the four bytes ends the comparison.
+    const bool ended = (x & 0xFF000000u) == 0 || (x & 0x00FF0000u) == 0 || (x & 0x0000FF00u) == 0 || (x & 0xFFu) == 0;
+    if (n <= 4 || ended) return 0;
+    return CompareFolded(a + 4, b + 4, n - 4);
+}
+
+// Whether the entry with headword h of n bytes ends the walk for the token
+// of L bytes: Found when it is the token's entry, Stop when it sorts after
+// the token, else Pass. compare(k) is CompareFolded(token, h, k).
+enum class Step { Pass, Found, Stop };
+template <typename Compare>
+Step TryHeadword(const char* token, std::size_t L, const char* h, std::size_t n, bool hyphenOptional,
+                 const Compare& compare) {
+    const unsigned char first = static_cast<unsigned char>(token[0]);
+    const char* hyphen = hyphenOptional ? std::strchr(h, '-') : nullptr;
+    if (hyphen) {
+        const std::size_t P = static_cast<std::size_t>(hyphen - h);
+        if (P > L) return compare(L) == 0 && h[L] == ' ' ? Step::Found : Step::Pass;
+        if (token[P] != '-') {
+            const int c = compare(P);
+            if (c < 0) return Step::Stop;
+            if (c == 0 && CompareFolded(token + P, h + P + 1, L - P) == 0 && L + 1 <= n &&
+                BelowA(static_cast<unsigned char>(h[L + 1])) && CaseRuleAccepts(first, static_cast<unsigned char>(h[0])))
+                return Step::Found;
+        }
+    }
+    if (L <= n) {
+        const int c = compare(L);
+        if (c < 0) return Step::Stop;
+        if (c == 0 && BelowA(static_cast<unsigned char>(h[L])) && CaseRuleAccepts(first, static_cast<unsigned char>(h[0])))
+            return Step::Found;
+    } else if (compare(n) < 0) {
+        return Step::Stop;
+    }
+    return Step::Pass;
+}
+
+// Walks the entries from the slot's first one, in headword order, to the one
+// the token names. The walk stops with no entry at `done`, from where a walk
+// found none before: what follows is read the same way whatever the start.
+// The entry records give each entry's headword and its code's flags without
+// reading the entry; without them the entries are read one by one, in the
+// same order and with the same stops.
+const char* ScanFrom(const DictionaryView& v, int slot, const char* token, int length, const char* done) {
     if (!token || length <= 0) return nullptr;
     const std::size_t L = static_cast<std::size_t>(length);
-    const unsigned char first = static_cast<unsigned char>(token[0]);
+    if (const std::int32_t first = SlotRecord(v, slot); first >= 0) {
+        const std::uint32_t key = HeadKey(token, L);
+        const EntryRecord* r = v.entries->records + first;
+        const EntryRecord* const end = v.entries->records + v.entries->recordCount;
+        for (; r != end; ++r) {
+            const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
+            if (h == done) return nullptr;
+            const std::uint32_t hKey = r->key;
+            const auto compare = [&](std::size_t k) { return CompareKeyed(token, key, h, hKey, k); };
+            const Step step = TryHeadword(token, L, h, HeadLength(*r), (CodeByte5(*r) & 0x02) != 0, compare);
+            if (step == Step::Found) return h;
+            if (step == Step::Stop) return nullptr;
+        }
+        return nullptr;
+    }
     EntryTexts e;
-    for (const char* p = start; p && p != done && ReadEntryIn(v, p, e); p = e.next) {
+    for (const char* p = SlotEntry(v, slot); p && p != done && ReadEntryIn(v, p, e); p = e.next) {
         // The terminators are where ReadEntryIn found them: the headword ends
         // before the translation, the code before the next entry.
-        const char* h = e.headword;
-        const std::size_t n = static_cast<std::size_t>(e.translation - h - 1);
+        const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
         const bool hyphenOptional = e.next - e.code - 1 > 5 && (e.code[5] & 0x02);
-        const char* hyphen = hyphenOptional ? std::strchr(h, '-') : nullptr;
-        if (hyphen) {
-            const std::size_t P = static_cast<std::size_t>(hyphen - h);
-            if (P > L) {
-                if (CompareFolded(token, h, L) == 0 && h[L] == ' ') return p;
-                continue;
-            }
-            if (token[P] != '-') {
-                const int c = CompareFolded(token, h, P);
-                if (c < 0) return nullptr;
-                if (c == 0 && CompareFolded(token + P, h + P + 1, L - P) == 0 && L + 1 <= n &&
-                    BelowA(static_cast<unsigned char>(h[L + 1])) && CaseRuleAccepts(first, static_cast<unsigned char>(h[0])))
-                    return p;
-            }
-        }
-        if (L <= n) {
-            const int c = CompareFolded(token, h, L);
-            if (c < 0) return nullptr;
-            if (c == 0 && BelowA(static_cast<unsigned char>(h[L])) && CaseRuleAccepts(first, static_cast<unsigned char>(h[0])))
-                return p;
-        } else if (CompareFolded(token, h, n) < 0) {
-            return nullptr;
-        }
+        const char* h = e.headword;
+        const auto compare = [&](std::size_t k) { return CompareFolded(token, h, k); };
+        const Step step = TryHeadword(token, L, h, n, hyphenOptional, compare);
+        if (step == Step::Found) return p;
+        if (step == Step::Stop) return nullptr;
     }
     return nullptr;
 }
 
 const char* ScanBucket(const DictionaryView& v, const char* token, int length, bool twoLettersOnly) {
-    return ScanFrom(v, SlotEntry(v, BucketKey(token, twoLettersOnly)), token, length, nullptr);
+    return ScanFrom(v, BucketKey(token, twoLettersOnly), token, length, nullptr);
 }
 
 bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
@@ -121,7 +199,8 @@ bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts& text
     const auto* at = reinterpret_cast<const std::uint8_t*>(entry);
     if (context.profLoaded && context.profImage != nullptr && at >= context.profImage &&
         at < context.profImage + context.profImageSize)
-        return ReadEntryIn({context.profImage, context.profImageSize, nullptr}, entry, texts);
+        return ReadEntryIn(ViewWithIndex(context.profImage, context.profImageSize, nullptr, context.profEntryIndex),
+                           entry, texts);
     return ReadEntryIn(ViewOf(context), entry, texts);
 }
 
@@ -166,10 +245,9 @@ const char* FindEntryForWord(const EngineContext& context, const char* token, in
     const DictionaryView v = ViewOf(context);
     const int threeLetters = token ? BucketKey(token, false) : -1;
     const int twoLetters = token ? BucketKey(token, true) : -1;
-    const char* done = SlotEntry(v, threeLetters);
-    const char* entry = ScanFrom(v, done, token, length, nullptr);
+    const char* entry = ScanFrom(v, threeLetters, token, length, nullptr);
     if (entry || twoLetters == threeLetters) return entry;
-    return ScanFrom(v, SlotEntry(v, twoLetters), token, length, done);
+    return ScanFrom(v, twoLetters, token, length, SlotEntry(v, threeLetters));
 }
 
 const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked) {
@@ -253,23 +331,54 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
     const std::int64_t indexAt = data::kBucketIndexBase + static_cast<std::int64_t>(ReadInt32(v.image + data::kEntryAreaAOffset));
     if (indexAt < data::kEntryAreaOffset || indexAt + data::kIndexFixedEnd > v.size) return TD_ERR_NO_DICTIONARY;
     v.index = v.image + indexAt;
+    v.entries = EntryIndexFor(v.image == c->image ? c->mainEntryIndex : c->profEntryIndex, v.image, v.size);
 
     const std::size_t capacity = resultSize > 0 ? static_cast<std::size_t>(resultSize) : 0;
     if (!word) return TD_NOT_FOUND;
     const std::size_t b = std::strlen(word);
+    const int slot = BucketKey(word, false);
+    // The walk passes the entries of the word's slot up to the first whose
+    // headword is the word (and accepts it by the case rule), or to the first
+    // that sorts after it; entryOut gets each entry it passes.
+    const auto consider = [&](const char* h, std::size_t n, int cmp) {
+        if (entryOut) *entryOut = h;
+        if (cmp < 0 || (cmp == 0 && b < n)) return Step::Stop;
+        if (cmp != 0 || b != n) return Step::Pass;
+        return CaseRuleAccepts(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(h[0])) ? Step::Found
+                                                                                                      : Step::Pass;
+    };
+    const char* match = nullptr;
     EntryTexts e;
-    for (const char* p = SlotEntry(v, BucketKey(word, false)); p && ReadEntryIn(v, p, e); p = e.next) {
-        if (entryOut) *entryOut = p;
-        const std::size_t n = std::strlen(e.headword);
-        const int cmp = CompareFolded(word, e.headword, b < n ? b : n);
-        if (cmp < 0 || (cmp == 0 && b < n)) break;
-        if (cmp != 0 || b != n) continue;
-        if (!CaseRuleAccepts(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(e.headword[0]))) continue;
+    if (const std::int32_t first = SlotRecord(v, slot); first >= 0) {
+        const std::uint32_t key = HeadKey(word, b);
+        const EntryRecord* const end = v.entries->records + v.entries->recordCount;
+        for (const EntryRecord* r = v.entries->records + first; r != end; ++r) {
+            const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
+            const std::size_t n = HeadLength(*r);
+            const Step step = consider(h, n, CompareKeyed(word, key, h, r->key, b < n ? b : n));
+            if (step == Step::Stop) break;
+            if (step == Step::Found) {
+                match = h;
+                break;
+            }
+        }
+    } else {
+        for (const char* p = SlotEntry(v, slot); p && ReadEntryIn(v, p, e); p = e.next) {
+            const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
+            const Step step = consider(p, n, CompareFolded(word, e.headword, b < n ? b : n));
+            if (step == Step::Stop) break;
+            if (step == Step::Found) {
+                match = p;
+                break;
+            }
+        }
+    }
+    if (match && ReadEntryIn(v, match, e)) {
         CopyText(result, capacity, e.headword);
         if (std::strlen(e.translation) + std::strlen(e.code) + 2 > capacity) return TD_ERR_BUFFER;
         if (!wantHeadword) CopyText(result, capacity, e.translation);
         return TD_OK;
     }
-    if (BucketKey(word, false) >= 0 && SlotEntry(v, BucketKey(word, false))) CopyText(result, capacity, word);
+    if (slot >= 0 && SlotEntry(v, slot)) CopyText(result, capacity, word);
     return TD_NOT_FOUND;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/data_constants.h"
+#include "common/entry_index.h"
 #include "common/scramble.h"
 #include "instance/global_blocks.h"
 #include "sornvamber.h"
@@ -16,6 +17,8 @@ namespace {
 
 void UnloadImage(EngineContext& c) {
     if (c.mainLoaded) FreeGlobalBlock(c.mainImageBlock);
+    FreeEntryIndex(c.mainEntryIndex);
+    c.mainEntryIndex = nullptr;
     c.mainLoaded = 0;
     c.mainImageBlock = 0;
     c.image = nullptr;
@@ -72,6 +75,7 @@ int engine::OpenDictionary(TD_HANDLE handle, const char* path, const char*, int3
     c.imageSize = length;
     c.mainEntries = image + data::kEntryAreaOffset;
     c.mainIndex = image + layout.indexOffset;
+    c.mainEntryIndex = BuildEntryIndex(image, length, layout.indexOffset);
     // The dictionary's own "the" becomes the article when it is short enough.
     char the[50];
     if (LookUpOneWord(block, "the", the, sizeof the, 0, nullptr, &c) == TD_OK && std::strlen(the) < 5) {

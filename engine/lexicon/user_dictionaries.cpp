@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/data_constants.h"
+#include "common/entry_index.h"
 #include "common/lookup_order.h"
 #include "common/scramble.h"
 #include "instance/data_files.h"
@@ -56,6 +57,8 @@ void ReleaseUserList(EngineContext& c) {
 
 void ReleaseSpecialised(EngineContext& c) {
     if (c.profLoaded) FreeGlobalBlock(c.profBlock);
+    FreeEntryIndex(c.profEntryIndex);
+    c.profEntryIndex = nullptr;
     c.profLoaded = 0;
     c.profBlock = 0;
     c.profIndex = nullptr;
@@ -199,6 +202,7 @@ void SwapDictionaries(EngineContext& c) {
     // Every read of a dictionary is bounded by the image it lies in.
     std::swap(c.image, c.profImage);
     std::swap(c.imageSize, c.profImageSize);
+    std::swap(c.mainEntryIndex, c.profEntryIndex);
 }
 
 bool InUserList(const EngineContext& c, const char* entry, const char** end) {
@@ -354,6 +358,7 @@ int engine::OpenSpecialised(TD_HANDLE handle, const char* path) {
     c.profEntries = bytes + (data::kEntryAreaOffset - data::kEntryAreaAOffset);
     c.profIndex = bytes + indexAt;
     c.profTableBase = static_cast<std::int32_t>(tableBase);
+    c.profEntryIndex = BuildEntryIndex(bytes, got, indexAt);
     c.profLoaded = 1;
     return TD_OK;
 }

@@ -1,7 +1,7 @@
 // Drives the editor's readers of outside data. The first byte picks one:
 // - a ".srn" or plain document file: the rest is the file; what is read must
-//   save and read back to the same text (when every character fits
-//   Windows-1256);
+//   save and read back to the same text (a ".srn" document when every
+//   character fits Windows-1256);
 // - the alternative-group reader on the engine's output: the rest is a
 //   paragraph, translated with alternatives on the bundled dictionary, then
 //   read in tree mode and in menu mode for a word of the output;
@@ -13,17 +13,13 @@
 #include <QString>
 
 #include "core/alt_groups.h"
+#include "core/box_text.h"
 #include "core/document_file.h"
 #include "core/engine_text.h"
 #include "engine_session.h"
 
 namespace {
 
-QString OneBreak(QString text) {
-    text.replace(u"\r\n"_qs, u"\n"_qs);
-    text.replace(u'\r', u'\n');
-    return text;
-}
 
 void ReadGroups(const QString& result, std::uint8_t at) {
     QString word;
@@ -50,13 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QString name = QString::fromStdString(folder.file((at & 1) ? "doc.srn" : "doc.txt"));
             fuzz::WriteWholeFile(name.toStdString(), body);
             QString text;
-            if (!editor::ReadDocumentFile(name, text)) break;
+            editor::LineBreak lineBreak = editor::LineBreak::Lf;
+            if (!editor::ReadDocumentFile(name, text, editor::kDocumentHeaderSize, &lineBreak)) break;
             std::string bytes;
-            if (editor::DocumentBytes(text, bytes) != 0) break;
-            if (!editor::WriteDocumentFile(name, text)) break;
-            // Saving writes every line break as CR LF, so texts compare with their breaks made one.
+            if (editor::IsSrnName(name) && editor::DocumentBytes(text, bytes) != 0) break;
+            if (!editor::WriteDocumentFile(name, text, lineBreak)) break;
+            // A save writes every line break alike, so texts compare with their breaks made one.
             QString again;
-            fuzz::Check(editor::ReadDocumentFile(name, again) && OneBreak(again) == OneBreak(text),
+            fuzz::Check(editor::ReadDocumentFile(name, again) && editor::ToQtBreaks(again) == editor::ToQtBreaks(text),
                         "a document does not read back");
             break;
         }

@@ -42,6 +42,8 @@ int Progress(int done, int total) { return g_running ? g_running->DownloadProgre
 
 void LetMessagesRun() { QCoreApplication::processEvents(); }
 
+const QString kNotUpdated = QStringLiteral(" update was not successful");
+
 QFont ListFont() {
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSizeF(12);
@@ -277,7 +279,7 @@ bool MainFrm::RunProduct(int i, const QString& runFolder) {
             list1_->item(i)->setCheckState(Qt::Unchecked);
         }
     }
-    if (!ok) list2_->addItem(text + u" update was not successfull"_qs);
+    if (!ok) list2_->addItem(text + kNotUpdated);
     queue_.clear();
     support::vynff::Shared().DelDirectory(folder);
     return ok;
@@ -330,8 +332,13 @@ void MainFrm::Continue() {
     commands_[4]->setEnabled(true);
     label3_->hide();
     int succeeded = 0;
-    for (int i = 0; i < ProductCount() && !runFolder.isEmpty(); ++i) {
+    for (int i = 0; i < ProductCount(); ++i) {
         if (list1_->item(i)->checkState() != Qt::Checked) continue;
+        // Without a download folder nothing can be fetched: each product says so.
+        if (runFolder.isEmpty()) {
+            list2_->addItem(listTexts_[static_cast<std::size_t>(i)] + kNotUpdated);
+            continue;
+        }
         list1_->setCurrentRow(i);
         if (IsWorking(programPaths_[static_cast<std::size_t>(i)])) {
             support::Prompts().MsgBox(
@@ -350,7 +357,8 @@ void MainFrm::Continue() {
     commands_[3]->setEnabled(true);
     commands_[5]->setEnabled(true);
     commands_[4]->setEnabled(false);
-    label3_->show();
+    // A run in which nothing was brought up to date ends with its failure lines only.
+    label3_->setVisible(succeeded > 0);
 }
 
 void MainFrm::Cancel() { stopFlag_ = true; }

@@ -202,8 +202,28 @@ TEST_F(UpdaterTest, AnAllUpToDateProductChangesNothing) {
     Tick(w, 0);
     w.Continue();
     EXPECT_EQ(Lines(w.List2()), QStringList{u"App is up-to-date"_qs});
+    EXPECT_FALSE(w.Label3()->isHidden());
     EXPECT_EQ(ReadAll(File("share/a.dat")), "old a");
     EXPECT_EQ(ReadAll(app_), "program");
+}
+
+// Without a folder for its downloads the run fetches nothing, and says so of
+// each ticked product.
+TEST_F(UpdaterTest, ARunWithoutADownloadFolderFailsEachProduct) {
+    const QString other = root_ + u"/other/bin/Other"_qs;
+    WriteAll(other, "other");
+    Record(u"App"_qs, app_, {});
+    Record(u"Other"_qs, other, {});
+    MainFrm w(own_);
+    Tick(w, 0);
+    Tick(w, 1);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(root_ + u"/no/such/folder"_qs));
+    w.Continue();
+    qputenv("TMPDIR", tmp);
+    EXPECT_EQ(Lines(w.List2()), (QStringList{u"App update was not successful"_qs, u"Other update was not successful"_qs}));
+    EXPECT_TRUE(w.Label3()->isHidden());
+    EXPECT_TRUE(server_.Requests().empty());
 }
 
 // The self-check asks about the library only after the program's own check
@@ -268,7 +288,9 @@ TEST_F(UpdaterTest, AProductWithOneFailingOrRefusedFileChangesNone) {
         MainFrm w(own_);
         Tick(w, 0);
         w.Continue();
-        EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successfull"_qs});
+        EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successful"_qs});
+        EXPECT_TRUE(w.Label3()->isHidden()) << "a run that updated nothing says no \"File update is complete\"";
+        EXPECT_TRUE(w.Command(3)->isEnabled()) << "the run has ended";
         EXPECT_EQ(ReadAll(app_), "program");
         EXPECT_EQ(ReadAll(File("share/a.dat")), "old a");
         EXPECT_EQ(ReadAll(File("share/b.dat")), "old b");
@@ -299,7 +321,7 @@ TEST_F(UpdaterTest, CancelDuringTheFirstDownloadFailsThatProductAndChecksNothing
     // Pressed while the run lets the message loop run, before the download's progress.
     QTimer::singleShot(0, w.Command(4), &QPushButton::click);
     w.Continue();
-    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successfull"_qs});
+    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successful"_qs});
     EXPECT_EQ(ReadAll(app_), "program");
     EXPECT_FALSE(Requested("appname=Other"));
     EXPECT_FALSE(Requested("appname=Live%20Update"));
@@ -320,7 +342,7 @@ TEST_F(UpdaterTest, CancelDuringASlowDownloadActsWithinASecond) {
     QTimer::singleShot(1000, w.Command(4), &QPushButton::click);
     w.Continue();
     EXPECT_LT(clock.elapsed(), 5000) << "pressed after a second, Cancel took more than a few more";
-    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successfull"_qs});
+    EXPECT_EQ(Lines(w.List2()), QStringList{u"App update was not successful"_qs});
     EXPECT_EQ(ReadAll(app_), "program");
 }
 

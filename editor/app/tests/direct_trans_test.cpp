@@ -51,19 +51,18 @@ struct BatchFixture : DocFixture {
         frm->SetFolder(in);
         return *frm;
     }
-    // The output TransPara gives for `lines`, each English line first when `english`.
+    // The output TransPara gives for `lines`, each English line first when
+    // `english`: UTF-8, each line ending in LF.
     QByteArray Expected(const QStringList& lines, bool english) {
         EditSetting setting;
         engine.JoinUser(&setting.EngineHandle);
         QString text;
         for (const QString& line : lines) {
-            if (english) text += line + u"\r\n"_qs;
-            text += TransPara(engine, line, 0, setting) + u"\r\n"_qs;
+            if (english) text += line + u"\n"_qs;
+            text += TransPara(engine, line, 0, setting) + u"\n"_qs;
         }
         engine.ReleaseUser(setting.EngineHandle);
-        std::string bytes;
-        DocumentBytes(text, bytes);
-        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        return text.toUtf8();
     }
     QStringList Keys(const DirectTrans& frm) const {
         QStringList keys;
@@ -114,11 +113,70 @@ TEST_F(BatchFixture, ATwoFileRunWritesEachLineAndItsTranslation) {
     EXPECT_FALSE(App().BatchRunning);
     EXPECT_EQ(DocFixture::ReadFile(out + u"a.arb"_qs), Expected({kLine, QString(), u"The book."_qs}, true));
     const QByteArray b = DocFixture::ReadFile(out + u"b.arb"_qs);
-    EXPECT_TRUE(b.startsWith("\r\n\r\n")) << "the CR LF after the signature is an empty first line";
+    EXPECT_TRUE(b.startsWith("\n\n")) << "the CR LF after the signature is an empty first line";
     EXPECT_EQ(b, Expected({QString(), kLine}, true));
     EXPECT_EQ(DocFixture::ReadFile(out + u"c.arb"_qs), Expected({u"First line"_qs, kLine}, true))
         << "without the signature the first line stays";
     EXPECT_EQ(frm.Command2->text(), u"&Translate"_qs);
+}
+
+// A UTF-8 input reads as what it is, and the output is UTF-8 with LF line
+// ends: "Import Arabic Text" of it gives the translations back as they were.
+TEST_F(BatchFixture, AUtf8FileTranslatesIntoUtf8ThatImportsBack) {
+    const QString accents = QString::fromUtf8("The café is “open”.");
+    Input(u"utf8.txt"_qs, (accents + u"\n"_qs + kLine + u"\n"_qs).toUtf8());
+    DirectTrans& frm = Open();
+    ASSERT_TRUE(frm.AddFile(u"utf8.txt"_qs));
+    frm.engText->setChecked(true);
+    frm.TranslateClick();
+    const QByteArray written = DocFixture::ReadFile(out + u"utf8.arb"_qs);
+    EXPECT_EQ(written, Expected({accents, kLine}, true));
+    EXPECT_TRUE(written.startsWith(accents.toUtf8() + "\n")) << "the English line as it was read";
+    EXPECT_FALSE(written.contains('\r'));
+
+    frm.engText->setChecked(false);
+    frm.TranslateClick();
+    main->OpenFile(out + u"utf8.arb"_qs, true);
+    EditFrm& doc = Doc();
+    EXPECT_EQ(doc.Editor(1)->Text(), QString::fromUtf8(Expected({accents, kLine}, false)).replace(u"\n"_qs, u"\r\n"_qs));
+    EXPECT_FALSE(doc.Editor(1)->document()->isUndoAvailable()) << "an imported file has no edit to undo";
+}
+
+// The drive box shows the folder the lists show (a long path cut at its start
+// to fit), and the dialog opens again at the last folder of this run.
+TEST_F(BatchFixture, TheDriveBoxShowsTheFolderAndTheDialogOpensAgainThere) {
+    const QString inner = in + u"/a folder with a name too long for the box to show whole"_qs;
+    ASSERT_TRUE(QDir().mkpath(inner));
+    const auto expectShown = [](const DirectTrans& frm, const QString& folder) {
+        EXPECT_EQ(frm.Drive1->currentData().toString(), folder);
+        EXPECT_EQ(frm.Drive1->toolTip(), folder);
+        const QString text = frm.Drive1->currentText();
+        EXPECT_TRUE(text.startsWith(QChar(0x200E))) << "a path reads left to right";
+        EXPECT_TRUE(folder.endsWith(text.mid(1).remove(QChar(0x2026)))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QFileInfo(folder).fileName().right(8))) << "its end shows";
+    };
+    DirectTrans& frm = Open();
+    frm.show();
+    QApplication::processEvents();
+    const int drives = frm.Drive1->count() - 1;  // with the line of the folder `in`
+    expectShown(frm, in);
+    QListWidgetItem* item = frm.Dir1->findItems(QFileInfo(inner).fileName(), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    emit frm.Dir1->itemActivated(item);
+    EXPECT_EQ(frm.Folder(), inner);
+    expectShown(frm, inner);
+    EXPECT_LE(frm.Drive1->fontMetrics().horizontalAdvance(frm.Drive1->currentText()), frm.Drive1->width());
+    EXPECT_EQ(frm.Drive1->count(), drives + 1) << "one line for the folder, whichever it is";
+    frm.SetFolder(u"/"_qs);
+    EXPECT_EQ(frm.Drive1->currentData().toString(), u"/"_qs);
+    EXPECT_EQ(frm.Drive1->count(), drives) << "a drive shows on its own line";
+    frm.SetFolder(inner);
+    ASSERT_TRUE(frm.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    DirectTrans* again = DirectTrans::Open(engine, main.get());
+    EXPECT_EQ(again->Folder(), inner);
+    expectShown(*again, inner);
 }
 
 TEST_F(BatchFixture, StopEndsTheRunAfterTheCurrentLineAndClosingWaits) {
@@ -286,6 +344,9 @@ TEST_F(BatchFixture, TheArabicInterfaceMirrorsTheDialogAndItsPathsReadLeftToRigh
         if (language == 1) {
             EXPECT_GE(screenink::InkColumns(tree, row, ground).last, row.right() - 8) << "the path at the right of its row";
         }
+        // A folder whose path the box shows whole in both interfaces.
+        frm->SetFolder(u"/tmp"_qs);
+        QApplication::processEvents();
         QStyleOptionComboBox option;
         option.initFrom(frm->Drive1);
         const QRect field = frm->Drive1->style()->subControlRect(QStyle::CC_ComboBox, &option,

@@ -73,9 +73,17 @@ TEST_F(DocFixture, SavingAPartlyReadFileAsksForANameAndLeavesTheOriginal) {
     EXPECT_TRUE(doc.GetDataChanged(0));
 }
 
+// A ".srn" document is Windows-1256; a text file holds every character.
 TEST_F(DocFixture, CharactersTheFileCannotHoldAreWrittenOnlyWhenTheUserAgrees) {
     EditFrm& doc = Doc();
-    const QString path = temp.file(u"n.txt"_qs);
+    const QString text = temp.file(u"n.txt"_qs);
+    doc.Editor(0)->SetText(QString::fromUtf8("señor"));
+    doc.SetFileName(text);
+    EXPECT_TRUE(doc.SaveFile());
+    EXPECT_EQ(ReadFile(text), "se\xC3\xB1or ");
+    EXPECT_TRUE(prompts.Calls().empty()) << "nothing to ask";
+
+    const QString path = temp.file(u"n.srn"_qs);
     doc.Editor(0)->SetText(QString::fromUtf8("señor"));
     doc.SetFileName(path);
     prompts.AnswerMsgBox(MsgBoxResult::Cancel);
@@ -86,7 +94,7 @@ TEST_F(DocFixture, CharactersTheFileCannotHoldAreWrittenOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(doc.GetDataChanged(0));
     prompts.AnswerMsgBox(MsgBoxResult::Ok);
     EXPECT_TRUE(doc.SaveFile());
-    EXPECT_EQ(ReadFile(path), "se?or ");
+    EXPECT_EQ(ReadFile(path), Signed("se?or "));
     EXPECT_FALSE(doc.GetDataChanged(0));
 }
 
@@ -155,6 +163,39 @@ TEST_F(DocFixture, ImportingPutsAFileIntoTheArabicBox) {
     EXPECT_EQ(prompts.Calls().back().Style, 36u);
     EXPECT_EQ(other.Editor(1)->Length(), 40000);
     EXPECT_TRUE(other.FileName(1).isEmpty()) << "a part of a file is never a save target";
+}
+
+// A plain-text file opened, edited and saved is UTF-8 with the line ends it
+// had, whatever it was read as; the limit on opening counts the characters the
+// box takes, not the file's bytes.
+TEST_F(DocFixture, APlainTextSaveIsUtf8WithTheLineEndsTheFileHad) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QByteArray saved;  // after " end" is typed at the end of the text
+    };
+    const Case cases[] = {
+        {"utf8-lf.txt", "caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D\nsecond", "caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D\nsecond end "},
+        {"cp1256-crlf.txt", "\xC7\xE1\r\n\xC8", "\xD8\xA7\xD9\x84\r\n\xD8\xA8 end "},
+        {"utf16.txt", QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), "a\r\nb end "},
+        {"one-line.txt", "abc", "abc end "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteFile(QString::fromLatin1(c.name), c.bytes);
+        main->OpenFile(path, false);
+        EditFrm& doc = *main->Documents().back();
+        doc.Editor(0)->SetSel(doc.Editor(0)->Length(), 0);
+        doc.Editor(0)->SetSelText(u" end"_qs);
+        ASSERT_TRUE(doc.SaveFile());
+        EXPECT_EQ(ReadFile(path), c.saved);
+        doc.close();
+    }
+    const QString arabic = WriteFile(u"long-arabic.txt"_qs, QString(30000, QChar(0x0628)).toUtf8());
+    const std::size_t before = prompts.Calls().size();
+    main->OpenFile(arabic, false);
+    EXPECT_EQ(prompts.Calls().size(), before) << "60,000 bytes, 30,000 characters: no question";
+    EXPECT_EQ(main->Documents().back()->Editor(0)->Length(), 30000);
 }
 
 }  // namespace

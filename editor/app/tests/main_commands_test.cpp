@@ -22,6 +22,7 @@
 
 #include "app/captions.h"
 #include "doc_fixture.h"
+#include "window_bounds.h"
 
 using namespace doctests;
 
@@ -283,7 +284,8 @@ TEST_F(CommandFixture, ActivationShowsTheSettingsWithoutSendingThemBackAndTheRib
         const char* text;
         int size;
     };
-    for (const Typed& t : {Typed{"30", 30}, Typed{"abc", 30}, Typed{"0", 30}, Typed{"40000", 30}, Typed{"13", 13}}) {
+    for (const Typed& t : {Typed{"30", 30}, Typed{"abc", 30}, Typed{"0", 30}, Typed{"40000", 30}, Typed{"401", 30},
+                           Typed{"400", 400}, Typed{"-5", 400}, Typed{"1", 1}, Typed{"13", 13}}) {
         QLineEdit* edit = main->FontSzCombo()->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(t.text));
@@ -401,6 +403,13 @@ TEST_F(CommandFixture, ContentOpensTheHelpPageOfTheInterfaceLanguage) {
     EXPECT_EQ(recorder.Urls[0].toLocalFile(), folder + u"Vamber Sorn E.HTML"_qs);
     EXPECT_EQ(recorder.Urls[1].toLocalFile(), folder + u"Vamber Sorn A.HTML"_qs);
     for (const QUrl& url : recorder.Urls) EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
+    EXPECT_TRUE(prompts.Calls().empty());
+
+    // Without a program that opens it (the offscreen platform has none), the page is not passed over in silence.
+    content->trigger();
+    ASSERT_EQ(prompts.Calls().size(), 1u);
+    EXPECT_EQ(prompts.Calls()[0].Text, GetCaption(Captions::M32) + u"\r\n"_qs + folder + u"Vamber Sorn A.HTML"_qs);
+    main->LanguageAction(0)->trigger();
 }
 
 TEST_F(CommandFixture, EveryMenuItemHasItsHelpTextAndAStatusBarClickClearsIt) {
@@ -430,6 +439,62 @@ TEST_F(CommandFixture, EveryMenuItemHasItsHelpTextAndAStatusBarClickClearsIt) {
     ASSERT_LT(x, bar->width());
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
     EXPECT_TRUE(main->Panel(1)->text().isEmpty());
+}
+
+// New documents lie wholly on the workspace in both interfaces, and Cascade
+// gives each its design size, both boxes on the workspace.
+TEST_F(CommandFixture, NewDocumentsAndCascadeStayOnTheWorkspaceInBothInterfaces) {
+    ShowMain();
+    EXPECT_EQ(windowbounds::OffWorkspace(*main->MdiArea()).join(u"; "_qs).toStdString(), "") << "the document of the start";
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "English" : "Arabic");
+        CloseAll();
+        main->LanguageAction(language)->trigger();
+        for (int n = 1; n <= 3; ++n) {
+            main->New();
+            QApplication::processEvents();
+            EXPECT_EQ(windowbounds::OffWorkspace(*main->MdiArea()).join(u"; "_qs).toStdString(), "") << n << " new";
+        }
+        main->MenuItem(u"mnuWinOp2"_qs)->trigger();
+        EXPECT_EQ(windowbounds::OffWorkspace(*main->MdiArea()).join(u"; "_qs).toStdString(), "") << "cascaded";
+    }
+    main->LanguageAction(0)->trigger();
+}
+
+// Records which document is in front of the others when a question comes.
+struct FrontAtQuestions : support::ScriptedPromptService {
+    QMdiArea* area = nullptr;
+    QList<QWidget*> fronts;
+    MsgBoxResult MsgBox(QWidget* parent, const QString& text, std::uint32_t style, const QString& title) override {
+        const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+        QMdiSubWindow* active = area->activeSubWindow();
+        fronts.append(active && !stack.isEmpty() && stack.last() == active ? active->widget() : nullptr);
+        return ScriptedPromptService::MsgBox(parent, text, style, title);
+    }
+};
+
+// An untitled document's save question names no file: at exit it comes with
+// its own window in front, not the one the user last looked at.
+TEST_F(CommandFixture, AtExitEachSaveQuestionComesWithItsDocumentInFront) {
+    ShowMain();
+    EditFrm& first = Doc();
+    first.Editor(0)->SetText(u"unsaved English"_qs);
+    main->New();
+    EditFrm& second = Doc();
+    second.Editor(1)->SetText(u"unsaved Arabic"_qs);
+    main->New();
+    ASSERT_NE(&Doc(), &second);
+    FrontAtQuestions questions;
+    questions.area = main->MdiArea();
+    questions.AnswerMsgBox(MsgBoxResult::No);
+    questions.AnswerMsgBox(MsgBoxResult::No);
+    support::InstallPrompts(&questions);
+    EXPECT_TRUE(main->close());
+    support::InstallPrompts(&prompts);
+    ASSERT_EQ(questions.Calls().size(), 2u);
+    EXPECT_EQ(questions.Calls()[0].Text, GetCaption(Captions::M5) + u' ');
+    EXPECT_EQ(questions.Calls()[1].Text, GetCaption(Captions::M6) + u' ');
+    EXPECT_EQ(questions.fronts, (QList<QWidget*>{&first, &second}));
 }
 
 }  // namespace

@@ -29,10 +29,12 @@
 #include "core/engine_adapter.h"
 #include "core/locales.h"
 #include "core/testing/engine_double.h"
+#include "platform/folders.h"
 #include "support/live_update_file.h"
 #include "support/profiletext.h"
 #include "support/scriptedprompt.h"
 #include "../../support/tests/tempenv.h"
+#include "window_bounds.h"
 
 using namespace editor;
 using support::MsgBoxResult;
@@ -318,6 +320,9 @@ TEST_F(MainFixture, AnArabicStartIsRightToLeftWithTheArabicTitle) {
     EXPECT_EQ(w.windowTitle(), ArabicTitle());
     EXPECT_EQ(MsgBoxStyleBase, 0x181000u);
     EXPECT_TRUE(w.LanguageAction(1)->isChecked());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(windowbounds::OffWorkspace(*w.MdiArea()).join(u"; "_qs).toStdString(), "") << "the document of the start";
 }
 
 // The items of a document window's system menu, without its separators.
@@ -347,6 +352,49 @@ TEST_F(MainFixture, DocumentSystemMenusSpeakTheInterfaceLanguage) {
     EXPECT_EQ(SystemMenuTexts(w.Documents().back()), arabic);
     w.LanguageAction(0)->trigger();
     for (const EditFrm* doc : w.Documents()) EXPECT_EQ(SystemMenuTexts(doc), english) << "and back";
+}
+
+// At every start the per-user folder follows the running program's bundled
+// dictionary: a link that is missing, dangling or into another folder is made
+// again, the user's own files stay; with the settings naming the folder and
+// with settings that name none yet.
+TEST_F(MainFixture, EachStartLinksTheUsersFolderToThisProgramsDictionary) {
+    const QString folder = data.file(u"vamber/dictionary"_qs);
+    const QString bundled = QString::fromStdString(plat::BundledDictionaryFolder());
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "settings name the folder" : "no dictionary named yet");
+        QFile::remove(SettingsPath());
+        if (named) {
+            std::string bytes;
+            ASSERT_TRUE(support::ToCp1256(u"[Dictionaries]\r\nFull Path="_qs + folder + u"\r\nFull Name="_qs + folder +
+                                              u"/vynData.img\r\n"_qs,
+                                          bytes));
+            QFile settings(SettingsPath());
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+            settings.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        }
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString other = temp.write(u"other/vynData.img"_qs, "another build's image");
+        for (const char* name : {"vynData.img", "general.tbl", "01.wsd", "02.wsd"}) QFile::remove(folder + u'/' + QLatin1String(name));
+        ASSERT_TRUE(QFile::link(other, folder + u"/vynData.img"_qs));
+        ASSERT_TRUE(QFile::link(temp.file(u"gone/general.tbl"_qs), folder + u"/general.tbl"_qs));
+        // The user's own word list in place of a bundled one.
+        const QString own = temp.write(u"02.wsd"_qs, "the user's own list");
+        ASSERT_TRUE(QFile::copy(own, folder + u"/02.wsd"_qs));
+
+        MainEditor w(engine);
+        ASSERT_TRUE(w.Start({}));
+        for (const char* name : {"vynData.img", "general.tbl", "01.wsd"}) {
+            const QFileInfo link(folder + u'/' + QLatin1String(name));
+            EXPECT_TRUE(link.isSymLink()) << name;
+            EXPECT_EQ(link.symLinkTarget(), QFileInfo(bundled + u'/' + QLatin1String(name)).absoluteFilePath()) << name;
+        }
+        EXPECT_FALSE(QFileInfo(folder + u"/02.wsd"_qs).isSymLink());
+        QFile kept(folder + u"/02.wsd"_qs);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "the user's own list");
+        EXPECT_TRUE(Messages().isEmpty());
+    }
 }
 
 }  // namespace

@@ -253,6 +253,10 @@ TEST_F(SpellFixture, TheArabicInterfaceMirrorsTheLayout) {
     EXPECT_EQ(s.IgnoreCmd(0)->x(), 8 + s.IgnoreCmd(1)->width() + 8);
     EXPECT_EQ(s.CancelCmd()->x(), 8);
     EXPECT_EQ(s.IgnoreCmd(0)->text(), GetCaption(Captions::SpellIgnore)) << "captions of the Arabic interface";
+    s.SetEnables(false);
+    EXPECT_EQ(s.IgnoreCmd(0)->text(), QString::fromUtf8("ا&بدأ"));
+    s.DoMyCaps();
+    EXPECT_EQ(s.IgnoreCmd(0)->text(), QString::fromUtf8("ا&بدأ")) << "the start state's caption in Arabic";
     App().Language = 0;
     s.DoMyCaps();
     EXPECT_EQ(s.Label1(1)->x(), 8);

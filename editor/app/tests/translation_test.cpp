@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 
@@ -234,6 +235,31 @@ TEST_F(DocFixture, F5TranslatesAnOpenedDocument) {
     ASSERT_EQ(doc->Editor(0)->Text(), QString::fromLatin1(text));
     QTest::keyClick(main.get(), Qt::Key_F5);
     EXPECT_EQ(doc->Editor(1)->Text(), Arabic() + u"\r\n"_qs + QString::fromUtf8("ولد يقرأ قلم."));
+}
+
+// The run replaces the whole Arabic box as one edit: Ctrl+Z after F5 gives the
+// translator's post-edited text back. A file opened starts a history of its own.
+TEST_F(DocFixture, F5IsOneEditThatCtrlZUndoes) {
+    const QString path = WriteFile(u"one.txt"_qs, kSentence.toUtf8());
+    main->OpenFile(path, false);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    EditFrm* doc = main->Documents().back();
+    TextBox* arabic = doc->Editor(1);
+    EXPECT_FALSE(doc->Editor(0)->document()->isUndoAvailable()) << "an opened file has no edit to undo";
+    QTest::keyClick(main.get(), Qt::Key_F5);
+    ASSERT_EQ(arabic->Text(), Arabic());
+    // The translator mends the Arabic by hand, then translates again.
+    arabic->setFocus();
+    arabic->moveCursor(QTextCursor::End);
+    for (const QChar c : QString::fromUtf8(" جداً"))
+        QTest::sendKeyEvent(QTest::Click, arabic, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    const QString edited = arabic->Text();
+    ASSERT_NE(edited, Arabic());
+    QTest::keyClick(main.get(), Qt::Key_F5);
+    ASSERT_EQ(arabic->Text(), Arabic());
+    QTest::keyClick(arabic, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(arabic->Text(), edited);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -96,6 +99,24 @@ inline QStringList Faults(const QWidget& window) {
         if (auto* p = qobject_cast<QPushButton*>(c); p && !p->text().isEmpty() && !p->icon().isNull()) {
             if (const int gap = WidestGapInLabel(*p); gap > 8)
                 faults << Describe(c, at) + QStringLiteral(" stands %1 px from its picture").arg(gap);
+        }
+    }
+    return faults;
+}
+
+// The document windows of an MDI area that reach outside its workspace, or
+// whose text boxes do not show there at least `least` pixels each way.
+inline QStringList OffWorkspace(const QMdiArea& area, int least = 100) {
+    QStringList faults;
+    const QRect room = area.viewport()->rect();
+    for (const QMdiSubWindow* sub : area.subWindowList()) {
+        if (!room.contains(sub->geometry()))
+            faults << sub->windowTitle() + u": "_qs + Describe(sub, sub->geometry()) + u" reaches outside "_qs +
+                          Describe(area.viewport(), room);
+        for (const QPlainTextEdit* box : sub->findChildren<QPlainTextEdit*>()) {
+            const QRect at(box->mapTo(area.viewport(), QPoint(0, 0)), box->size());
+            if (!room.contains(at) || at.width() < least || at.height() < least)
+                faults << sub->windowTitle() + u": box "_qs + Describe(box, at);
         }
     }
     return faults;

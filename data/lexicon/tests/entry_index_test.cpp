@@ -1,0 +1,295 @@
+// The entry index changes no walk: every lookup and every step between
+// entries gives with it what the walk over the bytes gives without it, on the
+// bundled dictionary (every headword, with its case, hyphen and prefix
+// variants, and words it lacks) and on a small image whose entries are out of
+// order, with slots that point anywhere.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/bucket_key.h"
+#include "common/data_constants.h"
+#include "common/entry_index.h"
+#include "instance/data_files.h"
+#include "instance/instance_lock.h"
+#include "lexicon/entry_walks.h"
+#include "lexicon/lookup.h"
+#include "platform/handles.h"
+#include "sornvamber.h"
+
+using namespace engine;
+namespace data = engine::data;
+
+namespace {
+
+// A place in the image as a number, so that two runs can be compared.
+std::string At(const EngineContext& c, const char* p) {
+    return p ? std::to_string(reinterpret_cast<const std::uint8_t*>(p) - c.image) : "none";
+}
+
+// The steps from an entry: its texts, its homographs, the entries before it.
+std::string EntrySteps(const EngineContext& c, const char* entry) {
+    std::string s;
+    EntryTexts e;
+    if (!ReadEntry(c, entry, e)) return "unreadable";
+    s += " texts " + At(c, e.headword) + "," + At(c, e.translation) + "," + At(c, e.code) + "," + At(c, e.next);
+    int walked = 0;
+    s += " last " + At(c, LastHomographEntry(c, entry, &walked)) + "/" + std::to_string(walked);
+    s += " own " + At(c, LastOwnReading(c, entry));
+    s += " before " + At(c, PreviousEntry(c, entry)) + " reading " + At(c, PreviousReading(c, entry));
+    s += " of-code " + At(c, EntryOfCode(c, e.code));
+    return s;
+}
+
+// Every walk of a word: the lookups of the tokeniser (both buckets) and of
+// TD_One (its result, and the entry it stopped at on a miss), and the steps
+// from the entry found.
+std::string WordWalks(EngineContext& c, const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    const char* found = FindEntryForWord(c, word.c_str(), n);
+    std::string s = "find " + At(c, found);
+    s += " three " + At(c, ScanBucketForWord(c, word.c_str(), n, false));
+    s += " two " + At(c, ScanBucketForWord(c, word.c_str(), n, true));
+    char result[256] = "untouched";
+    const char* stop = nullptr;
+    const int r = LookUpOneWord(0, word.c_str(), result, sizeof result, 0, &stop, &c);
+    s += " one " + std::to_string(r) + " " + result + " at " + At(c, stop);
+    if (found) s += EntrySteps(c, found);
+    return s;
+}
+
+// The same walks with the instance's entry index set aside.
+template <typename Walks>
+std::string WithoutIndex(EngineContext& c, const Walks& walks) {
+    EntryIndex* const index = c.mainEntryIndex;
+    c.mainEntryIndex = nullptr;
+    const std::string s = walks();
+    c.mainEntryIndex = index;
+    return s;
+}
+
+void ExpectSameWalks(EngineContext& c, const std::string& word) {
+    const auto walks = [&] { return WordWalks(c, word); };
+    EXPECT_EQ(walks(), WithoutIndex(c, walks)) << "word \"" << word << "\"";
+}
+
+// A headword, its case variants, its hyphens as blanks and its blanks as
+// hyphens, its first word, its beginnings and a longer word.
+std::vector<std::string> Variants(const std::string& h) {
+    std::set<std::string> v{h, h + "s"};
+    std::string lower = h, upper = h, capital = h, hyphens = h, blanks = h, joined;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+    for (char& ch : hyphens) ch = ch == ' ' ? '-' : ch;
+    for (char& ch : blanks) ch = ch == '-' ? ' ' : ch;
+    for (char ch : h)
+        if (ch != '-') joined += ch;
+    v.insert({lower, upper, capital, hyphens, blanks, joined});
+    for (std::size_t k = 1; k < h.size() && k <= 3; ++k) v.insert(h.substr(0, k));
+    if (h.size() > 1) v.insert(h.substr(0, h.size() - 1));
+    const std::size_t word = h.find_first_of(" -'");
+    if (word != std::string::npos && word > 0) v.insert(h.substr(0, word));
+    v.erase("");
+    return {v.begin(), v.end()};
+}
+
+// The first entry any slot names: the walks of the image go on from there.
+const char* FirstSlotEntry(const EngineContext& c) {
+    const char* first = nullptr;
+    for (int slot = 0; slot < data::kBucketSlotCount; ++slot) {
+        const std::int32_t value = ReadInt32(c.mainIndex + 4 * slot);
+        if (value < 0 || (c.mainIndex - c.image) + value >= c.imageSize) continue;
+        const char* at = reinterpret_cast<const char*>(c.mainIndex + value);
+        if (!first || at < first) first = at;
+    }
+    return first;
+}
+
+class BundledIndex : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TD_Init(&handle_), TD_OK);
+        const std::string path = std::string(VAMBER_DICTIONARY_DIR) + "/sorn.dic";
+        ASSERT_EQ(TD_Open(handle_, path.c_str(), "", 0), TD_OK);
+        lock_ = std::make_unique<InstanceLock>(handle_);
+        ASSERT_NE(lock_->get()->mainEntryIndex, nullptr);
+        ASSERT_NE(lock_->get()->mainEntryIndex->records, nullptr);
+    }
+    void TearDown() override {
+        lock_.reset();
+        TD_DeInit(handle_);
+    }
+    EngineContext& c() { return *lock_->get(); }
+
+    TD_HANDLE handle_ = 0;
+    std::unique_ptr<InstanceLock> lock_;
+};
+
+TEST_F(BundledIndex, EveryHeadwordAndItsVariantsWalkAsWithoutTheIndex) {
+    EngineContext& c = this->c();
+    // The headwords, read entry by entry without the index.
+    std::vector<const char*> entries;
+    std::set<std::string> headwords;
+    WithoutIndex(c, [&] {
+        EntryTexts e;
+        for (const char* p = FirstSlotEntry(c); p && ReadEntry(c, p, e); p = e.next) {
+            entries.push_back(p);
+            headwords.insert(e.headword);
+        }
+        return std::string();
+    });
+    ASSERT_GT(headwords.size(), 10000u);
+    for (const char* entry : entries) {
+        const auto steps = [&] { return EntrySteps(c, entry); };
+        ASSERT_EQ(steps(), WithoutIndex(c, steps)) << "entry at " << At(c, entry);
+    }
+    // Words the dictionary lacks walk to the same stop.
+    std::set<std::string> words{"zzzz", "qwerty", "Xylophonist", "aaaa", "the-", "'tis", "3D", "e-mailx", "co-operatex"};
+    for (const std::string& h : headwords)
+        for (const std::string& word : Variants(h)) words.insert(word);
+    EXPECT_GT(words.size(), 2 * headwords.size());
+    for (const std::string& word : words) {
+        ExpectSameWalks(c, word);
+        if (HasFailure()) return;
+    }
+}
+
+// An image of the entries given, in the order given; each slot names the
+// first entry of its key unless `slots` names another place for it.
+struct SmallImage {
+    struct Entry {
+        std::string headword, translation, code;
+    };
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::int64_t> starts;  // where each entry begins
+
+    SmallImage(const std::vector<Entry>& entries) {
+        const std::size_t index = data::kBucketIndexBase;
+        bytes.assign(index + data::kIndexFixedEnd + 64, 0);
+        std::memset(bytes.data() + index, 0xFF, data::kBucketIndexBytes);
+        for (const Entry& e : entries) {
+            starts.push_back(static_cast<std::int64_t>(bytes.size()));
+            const int slot = BucketKey(e.headword.c_str(), false);
+            if (slot >= 0 && Slot(slot) < 0) SetSlot(slot, starts.back());
+            for (const std::string* text : {&e.headword, &e.translation, &e.code}) {
+                bytes.insert(bytes.end(), text->begin(), text->end());
+                bytes.push_back(0);
+            }
+        }
+    }
+    std::int32_t Slot(int slot) const {
+        std::int32_t v;
+        std::memcpy(&v, bytes.data() + data::kBucketIndexBase + 4 * slot, 4);
+        return v;
+    }
+    void SetSlot(int slot, std::int64_t at) {
+        const std::int32_t v = static_cast<std::int32_t>(at - data::kBucketIndexBase);
+        std::memcpy(bytes.data() + data::kBucketIndexBase + 4 * slot, &v, 4);
+    }
+};
+
+// An instance whose main image is the small image, with its entry index.
+class SmallImageInstance {
+public:
+    explicit SmallImageInstance(const SmallImage& image) {
+        EXPECT_EQ(TD_Init(&handle_), TD_OK);
+        lock_ = std::make_unique<InstanceLock>(handle_);
+        EngineContext& c = *lock_->get();
+        c.mainImageBlock = plat::BlockAlloc(image.bytes.size() + data::kImageBlockSpare);
+        c.image = static_cast<std::uint8_t*>(plat::BlockLock(c.mainImageBlock));
+        std::memcpy(c.image, image.bytes.data(), image.bytes.size());
+        plat::BlockUnlock(c.mainImageBlock);
+        c.imageSize = static_cast<std::int32_t>(image.bytes.size());
+        c.mainIndex = c.image + data::kBucketIndexBase;
+        c.mainEntries = c.image + data::kEntryAreaOffset;
+        c.mainLoaded = 1;
+        c.mainEntryIndex = BuildEntryIndex(c.image, c.imageSize, data::kBucketIndexBase);
+    }
+    ~SmallImageInstance() {
+        lock_.reset();
+        EXPECT_EQ(TD_DeInit(handle_), TD_OK);  // frees the image and its index
+    }
+    EngineContext& c() { return *lock_->get(); }
+
+private:
+    TD_HANDLE handle_ = 0;
+    std::unique_ptr<InstanceLock> lock_;
+};
+
+TEST(SmallImageIndex, UnsortedEntriesAndStraySlotsWalkAsWithoutTheIndex) {
+    // Code byte 5 bit 0x02: the headword's hyphen may be left out.
+    const std::string hyphenOptional = "10000\x02" "00";
+    SmallImage image({{"may", "\xD1\xC8\xE3\xC7", "9001"},
+                      {"May", "\xE3\xC7\xED\xE6", "1001"},
+                      {"maybe", "x", "4001"},
+                      {"mad", "\xC3", "1001"},
+                      {"make up", "\xC3\xC8", "2001"},
+                      {"make", "\xC8", "2001"},
+                      {"ma", "", "1001"},
+                      {"e-mail", "\xC8\xD1", hyphenOptional},
+                      {"email", "\xC8", "1001"},
+                      {"co-op", "\xC8", hyphenOptional},
+                      {"cab", "\xC8", ""},
+                      {"cat", "\xC8", "1001"},
+                      {"Cat", "\xC8", "1001"},
+                      {"zebra", "\xC8", "1001"},
+                      {"m", "\xC8", "1001"},
+                      {"mb", "\xC8", "1001"}});
+    // Slots into the middle of a headword (the first of them before every
+    // entry, so that the records begin inside a text), onto a translation, and
+    // onto the entry after its key's first.
+    image.SetSlot(BucketKey("may", false), image.starts[0] + 1);
+    image.SetSlot(BucketKey("zeb", false), image.starts[13] + 2);
+    image.SetSlot(BucketKey("cab", false), image.starts[10] + 4);
+    image.SetSlot(BucketKey("cat", false), image.starts[12]);
+    SmallImageInstance instance(image);
+    EngineContext& c = instance.c();
+    ASSERT_NE(c.mainEntryIndex, nullptr);
+    ASSERT_NE(c.mainEntryIndex->records, nullptr);
+
+    std::set<std::string> words{"ebra", "bra", "at", "Ma", "MAY", "mayb", "maybes", "many", "make-up", "makeup",
+                                "coop", "co op", "cob", "ca", "c", "z", "zz", "mc", "email-", "E-MAIL"};
+    for (const char* h : {"may", "May", "maybe", "mad", "make up", "make", "ma", "e-mail", "email", "co-op", "cab",
+                          "cat", "Cat", "zebra", "m", "mb"})
+        for (const std::string& v : Variants(h)) words.insert(v);
+    for (const std::string& word : words) ExpectSameWalks(c, word);
+    for (std::int64_t at = data::kBucketIndexBase + data::kIndexFixedEnd; at < c.imageSize; ++at) {
+        const char* p = reinterpret_cast<const char*>(c.image) + at;
+        const auto steps = [&] { return EntrySteps(c, p); };
+        EXPECT_EQ(steps(), WithoutIndex(c, steps)) << "from byte " << at;
+    }
+    // The walks reach entries at all, by the image's own order: "May" and
+    // "maybe" are past the text the slot of "may" starts in, and the slot
+    // that starts at "Cat" has no entry for "cat".
+    EXPECT_EQ(At(c, FindEntryForWord(c, "May", 3)), std::to_string(image.starts[1]));
+    EXPECT_EQ(At(c, FindEntryForWord(c, "maybe", 5)), std::to_string(image.starts[2]));
+    EXPECT_EQ(At(c, FindEntryForWord(c, "Cat", 3)), std::to_string(image.starts[12]));
+    EXPECT_EQ(FindEntryForWord(c, "cat", 3), nullptr);
+}
+
+TEST(SmallImageIndex, DataLoadedAnewIsWalkedByItsBytes) {
+    SmallImage image({{"may", "\xD1", "9001"}, {"mad", "\xC3", "1001"}});
+    const EntryIndex* index = BuildEntryIndex(image.bytes.data(), static_cast<std::int64_t>(image.bytes.size()),
+                                              data::kBucketIndexBase);
+    ASSERT_NE(index, nullptr);
+    std::vector<std::uint8_t> copy = image.bytes;
+    const auto size = static_cast<std::int64_t>(image.bytes.size());
+    EXPECT_EQ(EntryIndexFor(index, image.bytes.data(), size), index);
+    EXPECT_EQ(EntryIndexFor(index, copy.data(), size), nullptr);
+    EXPECT_EQ(EntryIndexFor(index, image.bytes.data(), size - 1), nullptr);
+    // The field ends are the bytes' terminators.
+    for (std::int64_t at = 0; at < size; ++at) {
+        const void* nul = std::memchr(image.bytes.data() + at, 0, static_cast<std::size_t>(size - at));
+        const std::int64_t expected = nul ? static_cast<const std::uint8_t*>(nul) - image.bytes.data() : -1;
+        ASSERT_EQ(NextFieldEnd(*index, at, size), expected) << at;
+    }
+    FreeEntryIndex(const_cast<EntryIndex*>(index));
+}
+
+}  // namespace
