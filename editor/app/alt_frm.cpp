@@ -115,6 +115,9 @@ AltFrm::AltFrm(EngineAdapter& engine, EditFrm& doc, QWidget* parent)
     connect(tree_, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* node) { Paint(node, Qt::blue, Qt::white); });
     connect(tree_, &QTreeWidget::itemClicked, this, &AltFrm::Clicked);
+    // Right to left, the tree repaints a row that loses the highlight without
+    // its indented side, which would keep a piece of the old highlight.
+    connect(tree_, &QTreeWidget::itemSelectionChanged, tree_->viewport(), qOverload<>(&QWidget::update));
     connect(timer1_, &QTimer::timeout, this, &AltFrm::TimerFired);
 
     // Opening.

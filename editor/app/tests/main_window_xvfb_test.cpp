@@ -375,6 +375,35 @@ TEST(EditorWindow, TheSpellingAndAlternativesWindowsReadRightToLeftInArabic) {
         EXPECT_GT(text.last, area.right() - 12) << "the Arabic paragraph ends at the box's right margin";
         EXPECT_GT(text.first, area.left() + area.width() / 2);
         EXPECT_GT(alt.Tree()->x(), alt.Text1()->x() + alt.Text1()->width()) << "the tree stands on the right";
+
+        // A click on another sense moves the highlight: on the screen, not
+        // only in a fresh drawing, no other row keeps any of it.
+        QTreeWidget* tree = alt.Tree();
+        QTreeWidgetItem* word = alt.Node(1);
+        ASSERT_NE(word, nullptr);
+        ASSERT_GE(word->childCount(), 2);
+        ASSERT_EQ(tree->currentItem(), word->child(0));
+        QTreeWidgetItem* other = nullptr;
+        for (int i = 1; i < word->childCount() && !other; ++i)
+            if (word->child(i)->text(0) != word->child(0)->text(0)) other = word->child(i);
+        ASSERT_NE(other, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+        // What the screen shows now, no repaint of the whole window asked for.
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        ASSERT_EQ(tree->currentItem(), other);
+        const QImage screen = alt.screen()->grabWindow(alt.winId()).toImage();
+        EXPECT_TRUE(screen.save(shots + u"/alternatives-chosen-arabic.png"_qs));
+        const QColor highlight = tree->palette().color(QPalette::Active, QPalette::Highlight);
+        const QPoint origin = tree->viewport()->mapTo(&alt, QPoint(0, 0));
+        for (int i = 0; i < word->childCount(); ++i) {
+            const QRect item = tree->visualItemRect(word->child(i));
+            const QRect row = QRect(0, item.top(), tree->viewport()->width(), item.height()).translated(origin);
+            int lit = 0;
+            for (int y = row.top() + 1; y < row.bottom(); ++y)
+                for (int x = row.left(); x <= row.right(); ++x) lit += screen.pixelColor(x, y) == highlight;
+            if (word->child(i) == other) EXPECT_GT(lit, 0) << "the chosen row is highlighted";
+            else EXPECT_EQ(lit, 0) << "row " << i << " keeps a highlight";
+        }
         alt.cmd(2)->click();
     }
     support::InstallPrompts(nullptr);

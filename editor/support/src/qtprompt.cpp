@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "support/button_style.h"
+
 namespace support {
 
 namespace {
@@ -63,6 +65,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
     for (const MsgBoxResult r : MsgBoxButtons(style)) box->addButton(ToQt(r));
     box->setDefaultButton(ToQt(MsgBoxDefault(style)));
     box->setLayoutDirection(MsgBoxDirection(style));
+    // A desktop theme gives the buttons pictures.
+    KeepCaptionsBesidePictures(*box);
     if (style & MsgBoxStyle::RightAligned) {
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -131,6 +135,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogReq
         if (path.contains(u'/')) d->setDirectory(name.absolutePath());
         d->selectFile(name.fileName());
     }
+    KeepCaptionsBesidePictures(*d);
     return d;
 }
 

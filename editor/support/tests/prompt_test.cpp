@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +61,55 @@ TEST(Prompt, ArabicMessageBoxIsRightToLeftRightAlignedAndOnTop) {
     const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+}
+
+// The columns of a button's picture (pure red) and of its caption (dark
+// pixels), inside the button's frame; -1 when none.
+struct LabelColumns {
+    int pictureLeft = -1, pictureRight = -1, captionLeft = -1, captionRight = -1;
+};
+
+LabelColumns ColumnsOf(const QImage& image) {
+    LabelColumns c;
+    const auto widen = [](int& left, int& right, int x) {
+        if (left < 0 || x < left) left = x;
+        right = std::max(right, x);
+    };
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.red() > 200 && p.green() < 60 && p.blue() < 60) widen(c.pictureLeft, c.pictureRight, x);
+            else if (p.red() < 110 && p.green() < 110 && p.blue() < 110) widen(c.captionLeft, c.captionRight, x);
+        }
+    }
+    return c;
+}
+
+// A desktop theme gives a message box's buttons pictures; in both directions
+// of the program the caption stays beside its picture, inside the button.
+TEST(Prompt, AMessageBoxButtonKeepsItsCaptionBesideItsPicture) {
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        const std::uint32_t style =
+            (direction == Qt::RightToLeft ? MsgBoxStyle::ArabicBase : 0u) | MsgBoxStyle::YesNo | MsgBoxStyle::Question;
+        const auto box = MakeMessageBox(nullptr, "Save?", style, "");
+        QAbstractButton* button = box->button(QMessageBox::Yes);
+        button->setIcon(QIcon(red));
+        button->setText(QString::fromUtf8("نعم"));
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        const LabelColumns c = ColumnsOf(button->grab().toImage());
+        ASSERT_GE(c.pictureLeft, 0);
+        ASSERT_GE(c.captionLeft, 0);
+        const int gap = direction == Qt::RightToLeft ? c.pictureLeft - c.captionRight : c.captionLeft - c.pictureRight;
+        EXPECT_GT(gap, 0) << "the caption on the picture's far side";
+        EXPECT_LE(gap, 8) << "caption " << c.captionLeft << "-" << c.captionRight << ", picture " << c.pictureLeft
+                          << "-" << c.pictureRight << " of " << button->width();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(Prompt, EnglishStartUpBoxHasNoBase) {
