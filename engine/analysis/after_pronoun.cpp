@@ -29,8 +29,11 @@ int ChoiceAfterPronoun(EngineContext& c, const GroupReadings& g, int P) {
     const int N = g.noun, V = g.verb, J = g.adjective, F = g.first, L = g.last;
     const uint8_t* G = c.words[P].grammarRecord;
     if (w.Feat(V, 5) == '1' && G) {
-        // "he" with a base form after it is no subject and verb yet.
-        if (G[0] && G[1] && G[2] && G[3] && G[4] == '1' && w.Feat(V, 4) == '4' && w.Feat(P, 0) == '3') return 0;
+        // "he" with a base form after it is no subject and verb yet, unless the
+        // form is its past as well ("she hurt herself", "he put it there").
+        if (G[0] && G[1] && G[2] && G[3] && G[4] == '1' && w.Feat(V, 4) == '4' && w.Feat(P, 0) == '3' &&
+            WordSelectSense(c, 0, V, kCategoryFeatureBase + 5, '2', 0, 0, 0, 0, 0, 1) == 0)
+            return 0;
         if (G[0] && G[1] && G[2] == '1' && !FirstWord(w, P) && !w.PrevIs(P, '5') && !w.PrevIs(P, 'D')) return 0;
     }
     if (w.Feat(V, 5) == '2' && J && w.Sub(P) != '1') {

@@ -198,6 +198,9 @@ inline constexpr uint32_t WF4_COMPARATIVE_FORM = 0x1000;
 // ("Ali and Omar are tall"): written in the dual, feminine when both are.
 inline constexpr uint32_t WF4_PAIR_PREDICATE = 0x2000;
 inline constexpr uint32_t WF4_PAIR_FEMININE = 0x4000;
+// A noun that came before another in an English compound and follows it in the
+// Arabic construct ("kitchen" of "the kitchen door": باب المطبخ): genitive.
+inline constexpr uint32_t WF4_CONSTRUCT_SECOND = 0x80000;
 // A bare verb that opens a command after the words that lead up to it (an
 // adverb, an opening phrase or clause and its comma, a quotation mark):
 // generation examines the imperative from it.

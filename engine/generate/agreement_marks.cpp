@@ -436,7 +436,10 @@ void SubjectAgreement(EngineContext& c, int I) {
         R = Next(c, R);
     if (!IsRecordIndex(R)) return;
     const WordRecord& w = c.words[R];
-    switch (Cls(c, R)) {
+    // A noun or a name is a third person, whoever the clause before spoke of.
+    const char k = Cls(c, R);
+    if (k == '1' || k == 'A' || k == 'B' || k == '-' || k == 'C') c.agreement[kAgreePerson] = '3';
+    switch (k) {
     case '1':
         c.agreement[kAgreeGender] = (w.flags3 & kWrittenFeminine) ? '2' : NounGender(c, R);
         c.agreement[kAgreeKind] = Feat(c, R, 4);

@@ -27,11 +27,13 @@ const char* TextInImage(const EngineContext& c, std::int64_t offset, std::size_t
 
 }  // namespace
 
+bool IsVowelLetterOrMark(unsigned char b) {
+    return b == ar::kAlef || b == ar::kWaw || b == ar::kAlefMaqsura || b == ar::kYa || plat::IsVowelMark1256(b);
+}
+
 int EndsWithVowelLetter(const char* text) {
     const std::size_t n = text ? std::strlen(text) : 0;
-    if (n == 0) return 0;
-    const auto b = static_cast<unsigned char>(text[n - 1]);
-    return b == ar::kAlef || b == ar::kWaw || b == ar::kAlefMaqsura || b == ar::kYa || plat::IsVowelMark1256(b) ? 1 : 0;
+    return n > 0 && IsVowelLetterOrMark(static_cast<unsigned char>(text[n - 1])) ? 1 : 0;
 }
 
 int IsVowelMarkByte(unsigned char byte, int flag) {

@@ -42,6 +42,8 @@ inline constexpr unsigned char kSukun = 0xFA;
 inline constexpr unsigned char kArabicComma = 0xA1;
 }  // namespace ar
 
+// ا, و, ى, ي or a vowel mark: a word that ends in one takes no case text.
+bool IsVowelLetterOrMark(unsigned char b);
 // The text ends with a vowel letter (ا و ى ي) or a vowel mark.
 int EndsWithVowelLetter(const char* text);
 // A vowel mark; with flag also "آ" and "ى".

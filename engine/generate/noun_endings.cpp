@@ -43,6 +43,7 @@ char NounCase(EngineContext& c, int w) {
     const int p = gen::Prev(c, w);
     const bool real = gen::IsRealWord(c, p);
     const char pc = real ? Cls(c, p) : '\0';
+    if ((c.words[w].flags4 & WF4_CONSTRUCT_SECOND) && real && IsNounLikeWord(c, p)) return '3';
     if (current == '1') {
         if (IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
         if (real && IsNounLikeWord(c, p)) return Definite(c, w) && Definite(c, p) ? '2' : '3';
@@ -76,6 +77,8 @@ char Mood(EngineContext& c, int w) {
     const char current = c.nounCase;
     const WordRecord& r = c.words[w];
     if (r.flags & WF_IMPERATIVE) return '2';
+    // A verb that transfer put before its subject is followed by that subject.
+    if (r.flags4 & WF4_FRONTED_VERB) return '1';
     const int next = gen::Next(c, w);
     if (gen::IsRealWord(c, next) && IsPrepositionSub5Or6(c, next)) return current;
     const int p = gen::Prev(c, w);
@@ -280,21 +283,39 @@ void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
     out.Put(text, human ? "\xC7\xCA" : "\xC9");
 }
 
+bool IsConstructText(const EngineContext& c, int w, const char* text) {
+    const char kind = IsRecordIndex(w) ? Feat(c, w, 1) : '\0';
+    return (kind == 'F' || kind == '1') && Cls(c, w) == '1' && text != nullptr && std::strchr(text, ' ') != nullptr;
+}
+
 char* AppendCaseText(EngineContext& c, int w, char* text, std::size_t size, const char* caseText,
                      std::size_t length) {
     if (text == nullptr) return text;
     const std::size_t n = std::strlen(text);
     const std::size_t add = caseText ? std::strlen(caseText) : 0;
     std::size_t at = std::min(length, n);
-    if (Feat(c, w, 1) == '4') {
+    const bool construct = IsConstructText(c, w, text);
+    if (Feat(c, w, 1) == '4' || construct) {
         const char* space = std::strchr(text, ' ');
         if (space == nullptr) return text + n;
         at = static_cast<std::size_t>(space - text);
+        if (construct && at > 0 && IsVowelLetterOrMark(Byte(text + at - 1))) return text + n;
     }
     if (add == 0 || n + add + 1 > size) return text + n;
     std::memmove(text + at + add, text + at, n - at + 1);
     std::memcpy(text + at, caseText, add);
     return text + n + add;
+}
+
+void EndConstructSecondNoun(EngineContext& c, int w, char* text, std::size_t size) {
+    if (!IsConstructText(c, w, text)) return;
+    const std::size_t n = std::strlen(text);
+    const char* genitive = CaseEndingText(c, '3');
+    if (n == 0 || genitive[0] == '\0' || EndsWithVowelLetter(text) || IsVowelMarkByte(Byte(text + n - 1), 1) ||
+        n + 2 > size)
+        return;
+    text[n] = genitive[0];
+    text[n + 1] = '\0';
 }
 
 char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {

@@ -19,10 +19,18 @@ std::size_t SoundPluralEnding(EngineContext& context, int word, const char* form
                               std::size_t formLength, int possessorGiven);
 // The feminine form of the form in text (size bytes of room).
 void ApplyFeminineRule(EngineContext& context, int word, char* text, std::size_t size);
+// A noun's text of several words that is a construct of its own: kind 'F' (the
+// article on its second noun: زر التشغيل) or kind '1' (its article written in
+// it: درجة حرارة الغرفة).
+bool IsConstructText(const EngineContext& context, int word, const char* text);
 // Puts the case text after the first length bytes of text (after its first
-// word for a word of kind '4'); returns the end of the text.
+// word for a word of kind '4' or a construct text); returns the end of the text.
 char* AppendCaseText(EngineContext& context, int word, char* text, std::size_t size, const char* caseText,
                      std::size_t length);
+// A construct text (زر التشغيل, رقم هاتف) carries its case on its first noun
+// (AppendCaseText); its last noun is genitive (رقمَ هاتفِك), with the tanween
+// that WriteIndefiniteTanween gives an indefinite one.
+void EndConstructSecondNoun(EngineContext& context, int word, char* text, std::size_t size);
 // Adds the short vowel of nounCase to an adjective's form.
 char* AddCaseVowel(EngineContext& context, char* text, std::size_t size, int word);
 // Ends an adjective's form, which took the ending given from its head: a dual

@@ -176,7 +176,10 @@ void ReverseNounCompounds(EngineContext& c) {
             Y = Next(c, Y);
         }
         if (n > 0) {
-            // P, the moved words (last first), X, then Y.
+            // P, the moved words (last first), X, then Y: all but the first
+            // are the construct's genitives.
+            for (int k = 0; k + 1 < n; ++k) c.words[moved[k]].flags4 |= WF4_CONSTRUCT_SECOND;
+            c.words[X].flags4 |= WF4_CONSTRUCT_SECOND;
             LinkReversed(c, Prev(c, X), moved, n, X);
             c.words[X].next = Y;
             if (IsRecordIndex(Y)) c.words[Y].prev = X;

@@ -80,14 +80,6 @@ const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
     return AttachedPronounOfAgreement(c);
 }
 
-// The text's last word is أن (not أنّ).
-bool EndsWithAn(const char* text) {
-    if (text == nullptr) return false;
-    const std::size_t n = std::strlen(text);
-    return n >= 2 && Byte(text + n - 2) == ar::kAlefHamza && Byte(text + n - 1) == ar::kNun &&
-           (n == 2 || text[n - 3] == ' ');
-}
-
 }  // namespace
 
 OutputLoop::OutputLoop(EngineContext& context, int m, char* f, char* fi, char* sc)
@@ -169,6 +161,11 @@ bool OutputLoop::WriteWord(int word) {
     SettleAlternativeGroup(c, out, W);
     if (pos != nullptr && wordStart != nullptr) {
         const char* end = out.End(pos);
+        // A sukun before the article's joining alif takes the kasra that carries
+        // the two words over (ما لم يصلِ الضيوفُ).
+        if (end - wordStart >= 2 && wordStart - out.area >= 2 && Byte(wordStart) == ar::kAlef &&
+            Byte(wordStart + 1) == ar::kLam && wordStart[-1] == ' ' && Byte(wordStart - 2) == ar::kSukun)
+            wordStart[-2] = static_cast<char>(ar::kKasra);
         const bool joined = wordStart > out.area && end >= wordStart && wordStart[-1] != lastBefore;
         if (joined || WroteText(wordStart, end)) MarkWritten();
     }
@@ -327,8 +324,10 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             c.agreement[kAgreeMood] = '2';
             c.agreement[kVerbFormSet] = '4';
         } else {
-            // A conjunction that ends in أن puts its verb in the subjunctive (قبل أن تغادر).
-            c.agreement[kAgreeMood] = EndsWithAn(w.currentText) ? '2' : 0;
+            // A conjunction in أن puts its verb in the subjunctive (قبل أن تغادر), ما لم
+            // in the jussive (ما لم تدفع).
+            const char mood = Feat(c, W, 10);
+            c.agreement[kAgreeMood] = mood == '2' || mood == '3' ? mood : 0;
         }
         const std::size_t length = std::strlen(form);
         if (!Fits(length + (c.pendingChar ? 1 : 0))) return false;

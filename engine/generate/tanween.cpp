@@ -55,6 +55,10 @@ bool WrittenAsPlural(const EngineContext& c, int word) {
 // مفاتيح and وزراء, أصدقاء, and adjectives of the patterns of أحمر (the
 // invariable adjectives that begin with أ) and حمراء.
 bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
+    // A word of four letters or more that ends in و after another letter is a
+    // loanword written as it is said (فيديو, يورو, كيلو): it takes no ending;
+    // the Arabic words in و are shorter (دلو, نمو) or end in a doubled و.
+    if (l.count >= 4 && l.Last() == ar::kWaw && l.Last(1) != ar::kWaw) return true;
     if (WrittenAsPlural(c, word)) {
         if (l.count == 5 && l.at[2] == ar::kAlef && l.Last() != ar::kTaMarbuta) return true;
         if (l.count == 6 && l.at[2] == ar::kAlef && l.at[4] == ar::kYa) return true;
@@ -117,20 +121,40 @@ void SettleTanween(char* form, std::size_t size, char nounCase, bool definite) {
     }
 }
 
-bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
-    const std::size_t n = text ? std::strlen(text) : 0;
-    if (n < 2 || !gen::IsRealWord(c, word) || std::strchr(text, ' ') != nullptr) return false;
+namespace {
+
+// The word stands indefinite with nothing it governs after it: no article, owner
+// or dual, no noun after it, nor an owner's pronoun that goes on the noun after
+// it (حقيبةُ مدرستِك).
+bool IndefiniteAndLast(const EngineContext& c, int word) {
     const WordRecord& w = c.words[word];
-    const char cls = Cls(c, word), sub = Sub(c, word);
-    if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1')
-        return false;
     if ((w.flags & (WF_NOUN_GROUP | WF_PREMODIFIER | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
         return false;
     const int next = gen::Next(c, word);
-    return !(gen::IsRealWord(c, next) && IsNounLikeWord(c, next));
+    return !(gen::IsRealWord(c, next) && (IsNounLikeWord(c, next) || (Cls(c, next) == '7' && Sub(c, next) != '0')));
+}
+
+}  // namespace
+
+bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
+    const std::size_t n = text ? std::strlen(text) : 0;
+    if (n < 2 || !gen::IsRealWord(c, word) || std::strchr(text, ' ') != nullptr) return false;
+    const char cls = Cls(c, word), sub = Sub(c, word);
+    if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1')
+        return false;
+    return IndefiniteAndLast(c, word);
 }
 
 void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
+    // An indefinite construct of its own ends in the tanween of its second
+    // noun's genitive (زرُ تشغيلٍ).
+    const std::size_t length = text ? std::strlen(text) : 0;
+    if (length > 0 && gen::IsRealWord(c, word) && Cls(c, word) == '1' && Feat(c, word, 1) == 'F' &&
+        std::strchr(text, ' ') != nullptr) {
+        if (Byte(text + length - 1) == ar::kKasra && IndefiniteAndLast(c, word))
+            text[length - 1] = static_cast<char>(ar::kKasratan);
+        return;
+    }
     if (!TakesIndefiniteEnding(c, text, word)) return;
     const std::size_t n = std::strlen(text);
     const unsigned char last = Byte(text + n - 1);

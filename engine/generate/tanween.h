@@ -43,7 +43,8 @@ void WriteIndefiniteAccusative(const EngineContext& context, const OutText& out,
 // or kasratan. Nothing changes for a definite or possessed word, one that
 // governs the noun after it (مكتبُ المدينة), a dual or a name; a word that
 // takes no tanween keeps its damma and takes the fatha for its genitive
-// (أحمرُ, في مساجدَ).
+// (أحمرُ, في مساجدَ). An indefinite construct of its own (kind 'F') ends in
+// the kasratan of its second noun (زرُ تشغيلٍ).
 void WriteIndefiniteTanween(const EngineContext& context, char* text, int word);
 // The word's form, text, is written with the tanween of its case: an indefinite
 // noun or adjective of one word that no noun follows, no dual and no name.

@@ -339,6 +339,7 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
     const int next = gen::Next(c, word);
     char formCase = 0;            // the case the form was built in
     std::size_t caseBytes = 0;    // bytes of case text added after the form
+    bool caseWritten = false;     // the form took the case text of its case
     if (gen::IsTemplateWord(c, word)) {
         const char* t = w.currentText ? w.currentText : "";
         const char* f = w.gapText;
@@ -360,7 +361,11 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         if (nounCase < '1' || nounCase > '3') nounCase = '2';
         c.nounCase = nounCase;
         // The sound feminine plural's accusative is written as its genitive.
-        formCase = nounCase == '2' && IsSoundFemininePlural(c, word, form) ? '3' : nounCase;
+        // A construct text is written in the case of its first noun.
+        char head[kWorkBlockSize];
+        CopyText(head, sizeof head, form);
+        if (char* space = IsConstructText(c, word, form) ? std::strchr(head, ' ') : nullptr) *space = '\0';
+        formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
         const char* caseText = CaseEndingText(c, formCase);
         // A human plural in "ون" carries its case in the ending itself.
         if (EndsWithVowelLetter(form) || Sub(c, word) == '6' ||
@@ -378,6 +383,7 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
                     const std::size_t before = std::strlen(dest);
                     AppendCaseText(c, word, dest, size, caseText, before);
                     caseBytes = std::strlen(dest) - before;
+                    caseWritten = true;
                 }
             }
         }
@@ -392,8 +398,10 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
     // An indefinite "father" or "brother" that governs the noun after it is
     // written as before a possessor (أبو علي).
     const bool governs = possessor == 0 && !IsDefinite(w) && gen::IsRealWord(c, next) && IsNounLikeWord(c, next);
-    if (!gen::IsTemplateWord(c, word) && !(w.flags & 0x10))
+    if (!gen::IsTemplateWord(c, word) && !(w.flags & 0x10)) {
         SettleTanween(dest, size, formCase, IsDefinite(w) || possessor != 0 || governs);
+        if (caseWritten) EndConstructSecondNoun(c, word, dest, size);
+    }
     // Possessor forms of "father" and "brother".
     if (possessor != 0 || (governs && fatherOrBrother)) {
         const char* p = possessor != 0 ? gen::Source(c, possessor) : "";

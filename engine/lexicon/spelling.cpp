@@ -65,7 +65,10 @@ bool HasWantedClass(EngineContext& c, const char* entry, char wanted) {
     int guard = 0;
     for (const char* r = LastOwnReading(c, entry); r != nullptr && guard < kReadingsLooked && ReadEntry(c, r, e);
          r = PreviousReading(c, r), ++guard) {
-        if (e.code[0] == wanted) return true;
+        // A demonstrative ("this", class '3' sub-class 'F') is no adjective here.
+        const bool demonstrative = e.code[0] == '3' && e.code[1] == 'F';
+        if (!demonstrative && (e.code[0] == wanted || (wanted == kOpenClass && e.code[0] >= '1' && e.code[0] <= '4')))
+            return true;
         const char* features = nullptr;
         DecodeFeatureRef(c, e.code, &features);
         if (std::strchr(e.translation, '\\') != nullptr && e.code[0] != 'C' && FeatureChar(features, 11) == '3')
@@ -274,9 +277,10 @@ int AmericanSpelling(EngineContext& c, char* word, char* text, uint32_t* kind) {
         }
         restore();
     }
+    // "dis" negates a word of an open class only ("distill" is no "till").
     if (n >= 6 && BeginsWithNoCase(kept, "dis")) {
         std::memmove(word, kept + 3, static_cast<std::size_t>(n - 2));
-        if (Known(c, word)) {
+        if (Known(c, word, kOpenClass)) {
             std::memset(text, ' ', 3);
             if (kind) *kind = WF2_PREFIX_DIS;
             return 1;
@@ -417,7 +421,11 @@ int StripWordPrefix(EngineContext& c, char* text, char* token) {
         std::memcpy(rest, start, n);
         while (n > 0 && IsPunctuationChar(U(rest[n - 1]))) --n;
         rest[n] = '\0';
-        if (n == 0 || !MainHeadword(c, rest, headword)) return 0;
+        // The rest is a word of an open class ("unthis" is no "not this").
+        const char* entry = nullptr;
+        if (n == 0 || !MainHeadword(c, rest, headword, &entry) || entry == nullptr ||
+            !HasWantedClass(c, entry, kOpenClass))
+            return 0;
         if (std::strlen(token) > p) token[p] = '\0';
         return 1;
     }

@@ -19,7 +19,9 @@ struct EngineContext;
 
 // 0 when the word (leading blanks skipped, its token cut) has an entry, or,
 // with useOtherSources, the specialised dictionary or the user list knows it;
-// else TD_NOT_FOUND. A wantedClass other than 0 asks for a reading of that class.
+// else TD_NOT_FOUND. A wantedClass other than 0 asks for a reading of that class,
+// kOpenClass for a noun, verb, adjective or adverb.
+inline constexpr char kOpenClass = '*';
 int IsKnownWord(EngineContext& context, const char* word, int useOtherSources, char wantedClass);
 
 // Comparative and superlative endings ("ier", "er", "iest", "est", "lly", "ly",

@@ -62,6 +62,31 @@ bool OpensAClause(const WordRecord& w) {
     return false;
 }
 
+// A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
+// that verb in Arabic: a chunk that ends in such a conjunction and a noun group
+// ("we left before the rain | started") keeps its verb, which transfer puts
+// before the noun (قبل أن بدأ المطر).
+bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
+    bool noun = false;
+    int r = c.words[end].prev;
+    for (int k = 0; r != head && IsRecordIndex(r) && k < kWordRecordCount; r = c.words[r].prev, ++k) {
+        const WordRecord& w = c.words[r];
+        const char cls = ClassOfCode(w.code);
+        if (cls == '1' || cls == 'A' || cls == 'B' || cls == 'C') {
+            noun = true;
+        } else if (!(cls == '3' || cls == '6' || cls == 'E' || (cls == '7' && SubOfCode(w.code) != '0') ||
+                     (w.flags & (WF_POSSESSIVE | WF_READING)) || (cls == '-' && (w.flags & WF_NUMBER)))) {
+            break;
+        }
+    }
+    if (!noun || r == head || !IsRecordIndex(r) || !OpensAClause(c.words[r])) return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(c, c.words[r].code, &features);
+    const char mood = FeatureChar(features, 10);
+    return (ClassOfCode(c.words[r].code) == '8' && (mood == '2' || mood == '3')) ||
+           WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0;
+}
+
 }  // namespace
 
 // The clause cut before a single-record word. False when analysis failed.
@@ -108,7 +133,8 @@ bool Walk::ClauseCut(const char* code, int matched) {
               !those && !joinedPronouns &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
-                IndefiniteNounGroupChunk(c_, head_, st_.current));
+                IndefiniteNounGroupChunk(c_, head_, st_.current)) &&
+              !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsInMoodConjunctionAndSubject(c_, head_, st_.current));
     } else if (cls == '5') {
         cut = st_.current > kPrepositionCutAfter && sub != '4' && sub != '5' && sub != '6' &&
               st_.lastClass != '9';

@@ -99,6 +99,10 @@ bool ObjectPronoun(ChainWords& w, int r) {
     return g != nullptr && g[0] == '1';
 }
 
+// A conjunction that gives its verb a mood (أن, لم) stands right before that
+// verb in Arabic: "before the film starts" is قبل أن يبدأ الفيلم.
+bool GovernsMood(const ChainWords& w, int r) { return w.Is(r, '8') && w.Feat(r, 10) != '0'; }
+
 struct SubjectGroup {
     int start = 0;  // its first word, 0 when the verb stays
     bool atHead = false;
@@ -116,7 +120,7 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
         }
         const bool closes = (w.Is(r, 'D') && w.Sub(r) != '2' && !(w.Flags3(r) & WF3_THAT_TEXT) &&
                              (!w.TextIs(r, "that") || ThatClosesGroup(w, r))) ||
-                            (w.Is(r, '5') && w.Feat(r, 3) == '2') || w.CommaToken(r);
+                            (w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || w.CommaToken(r);
         if (w.Is(r, '6')) {
             start = r;
         } else if (w.NounLike(r)) {
@@ -168,7 +172,7 @@ void FrontVerbs(EngineContext& c) {
     bool conjunction = false;
     int r = w.First();
     for (int visits = 0; w.IsWord(r) && visits < 2 * kWordRecordCount; ++visits) {
-        if (w.Is(r, '5') && w.Feat(r, 3) == '2') conjunction = true;
+        if ((w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r)) conjunction = true;
         if (!FrontableVerb(w, r)) {
             r = w.Next(r);
             continue;

@@ -215,7 +215,12 @@ void ChooseGovernedSenses(EngineContext& c) {
             x = after;
         }
         const bool person = w.Is(x, '7') || w.IsName(x) || (w.NounLike(x) && w.Feat(x, 4) == '1');
-        if (w.Is(v, '2') && w.Feat(v, 10) == 'B' && !person) w.InstallFeature(p, 3, '5');
+        if (!w.Is(v, '2') || person) continue;
+        // A verb with a sense of its own for the thing it is done with takes
+        // it there ("provide the guests with food" زود الضيوف بالطعام).
+        if (w.Feat(v, 10) != 'B' && w.InstallFeature(v, 10, 'B', 0, true) && w.InstallFeature(v, 10, 'B'))
+            w.RenewGrammar(v);
+        if (w.Feat(v, 10) == 'B') w.InstallFeature(p, 3, '5');
     }
 }
 
@@ -226,9 +231,13 @@ void ChoosePrepositionBeforeNumber(EngineContext& c) {
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;
         int x = w.NextWord(p);
-        for (int n = 0; w.Is(x, '6') && w.Text(x).size() == 1 && w.Feat(x, 0) == '3' && n < kWordRecordCount; ++n)
+        bool one = false;  // "a" or "an" counts one of the noun ("at least an hour" ما لا يقل عن ساعة)
+        for (int n = 0; w.Is(x, '6') && w.Text(x).size() <= 2 && w.Feat(x, 0) == '3' && n < kWordRecordCount; ++n) {
+            one = true;
             x = w.NextWord(x);
-        if (w.Is(x, 'E') || w.Char(x) == '$' || (w.Is(x, '1') && w.Feat(x, 7) == '5')) w.InstallFeature(p, 3, '3');
+        }
+        if (w.Is(x, 'E') || w.Char(x) == '$' || (w.Is(x, '1') && (w.Feat(x, 7) == '5' || one)))
+            w.InstallFeature(p, 3, '3');
     }
 }
 

@@ -465,16 +465,20 @@ bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
 // takes the phrase's entry in its own form ("picked up" التقط) and keeps its
 // agreement, and the particle goes, where the particle ends its clause ("put
 // it on the table" keeps its preposition).
-bool SplitPhrasalVerb(ChainWords& w, int v) {
+bool SplitPhrasalVerb(ChainWords& w, int v, std::string* particle) {
     EngineContext& c = w.c;
     int o = w.NextWord(v), p = 0, article = 0;
     Entry e;
-    if (w.Is(o, '7') && w.Sub(o) != '2') {
+    // An owner's pronoun ("our offer") opens a noun phrase like "the".
+    const bool owner = w.Is(o, '7') && w.Sub(o) != '0' && w.IsNoun(w.NextWord(o));
+    if (w.Is(o, '7') && w.Sub(o) != '2' && !owner) {
         if (w.Sub(o) == '0' && !w.TextIsNoCase(o, "it") && !w.TextIsNoCase(o, "you")) return false;
         p = w.NextWord(o);
         if (!ParticleEntry(w, v, p, e)) return false;
     } else {
-        for (int k = 0; k < 4 && !p && (w.Is(o, '6') || w.Is(o, '3') || w.Is(o, '1') || w.Is(o, '7', '2')); ++k) {
+        for (int k = 0;
+             k < 4 && !p && (w.Is(o, '6') || w.Is(o, '3') || w.Is(o, '1') || w.Is(o, '7', '2') || (k == 0 && owner));
+             ++k) {
             const bool end = w.Is(o, '1') || (k == 0 && w.Is(o, '7'));
             // An article the rules gave the particle read as an adjective
             // ("the radio off") goes with it.
@@ -494,7 +498,12 @@ bool SplitPhrasalVerb(ChainWords& w, int v) {
     x.currentText = e.texts.translation;
     x.formLength = uint8_t(SelectTranslationForm(c, v, 0));
     x.grammarRecord = GrammarRecordOf(e.texts.code, c);
-    w.Unlink(article && w.NextWord(article) == p ? article : p, p, false);
+    *particle = std::string(w.Text(p));
+    const int first = article && w.NextWord(article) == p ? article : p;
+    // The noun before the particle ends the object: it modifies nothing now.
+    const int noun = w.PrevWord(first);
+    if (w.Is(noun, '1')) w.W(noun).flags &= ~WF_PREMODIFIER;
+    w.Unlink(first, p, false);
     return true;
 }
 
@@ -571,7 +580,13 @@ void ResolvePhrasalVerbs(EngineContext& c) {
             if (!entry) continue;
             const int before = w.PrevWord(r);
             const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' && w.Feat(before, 5) == '2';
-            if (w.Is(r, '2') && SplitPhrasalVerb(w, r)) continue;
+            std::string particle;
+            if (w.Is(r, '2') && SplitPhrasalVerb(w, r, &particle)) {
+                // The object between the words may still choose the phrasal
+                // verb's sense ("turn the heat down" خفض الحرارة).
+                if (const char* phrasal = LookUp(c, base + " " + particle)) NounParticle(w, r, phrasal, passive);
+                continue;
+            }
             if (!NounParticle(w, r, entry, passive)) AdverbParticle(w, r, base);
         } else if (w.Is(r, '5')) {
             NounCompound(w, r);

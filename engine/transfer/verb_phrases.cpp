@@ -178,12 +178,25 @@ bool OpensClause(const ChainWords& w, int r) {
     return Finite(w, k);
 }
 
-// "after", "before" and "since" before a clause are its conjunction (بعد أن
-// أكمل عمله, قبل أن تغادر), not the preposition of a noun (بعد الاجتماع).
+// The sense of a preposition that is a conjunction ("after" بعد أن, "until"
+// حتى before a clause), 0 for none.
+int ConjunctionSense(ChainWords& w, int r) {
+    const char* text = nullptr;
+    const char* code = nullptr;
+    const int count = SenseOfWord(w.c, r, 1, &text, &code);
+    for (int n = 2; n <= count; ++n)
+        if (SenseOfWord(w.c, r, n, &text, &code) > 0 && code != nullptr && code[0] == '8') return n;
+    return 0;
+}
+
+// A preposition with a conjunction of its own ("after", "before", "since",
+// "until") takes it before a clause (بعد أن أكمل عمله, قبل أن تغادر, حتى يصل
+// الطبيب), and stays the preposition of a noun (بعد الاجتماع).
 void ConjunctionBeforeClause(ChainWords& w, int r) {
-    if (!w.Is(r, '5') || !TextIn(w, r, {"after", "before", "since"}) || !OpensClause(w, r)) return;
+    if (!w.Is(r, '5') || !OpensClause(w, r)) return;
+    const int sense = ConjunctionSense(w, r);
     const bool before = w.TextIsNoCase(r, "before");
-    if (!w.Install(r, 2) || !before) return;
+    if (!sense || !w.Install(r, sense) || !before) return;
     // What had not happened yet is the imperfect (قبل أن تغادر, for "before she left").
     for (int v = w.NextWord(r), k = 0; v && k < 8; v = w.NextWord(v), ++k)
         if (w.Is(v, '2')) {

@@ -7,13 +7,14 @@ though	c8.0	مع أنّ
 whereas	c8.0	في حين أنّ
 while	c8.0	بينما
 whilst	c8.0	بينما
-unless	c8.0	ما لم
+unless	c8.0	ما لم	mood=jussive
 # Adverbs that join a sentence to the one before.
 however	r.1	ومع ذلك
 thus	r.1	وبالتالي
 despite	p.0	على الرغم من
 upon	p.0	عند
 towards	p.0	نحو
+unto	p.0	إلى
 toward	p.0	نحو
 per	p.0	لكل
 via	p.0	عبر
@@ -35,12 +36,13 @@ upon arrival	r.1	عند الوصول
 upon receipt of	p.0	عند استلام
 once upon a time	r.1	كان يا ما كان
 # The reflexive pronouns: the object or the complement of a preposition that
-# is its own subject (آذت نفسها, يتحدث إلى نفسه), without the article.
-myself	n.1	نفسي	kind=1
-yourself	n.1	نفسك	kind=1
-himself	n.1	نفسه	kind=1
-herself	n.1	نفسها	kind=1
-ourselves	n.1	أنفسنا	kind=1
-yourselves	n.1	أنفسكم	kind=1
-itself	n.1	نفسه	kind=1
-themselves	n.1	أنفسهم	kind=1
+# is its own subject (آذت نفسها, يتحدث إلى نفسه), without the article; their
+# text ends in its pronoun, so they take no case ending (sub-class X).
+myself	n.X	نفسي	kind=1
+yourself	n.X	نفسك	kind=1
+himself	n.X	نفسه	kind=1
+herself	n.X	نفسها	kind=1
+ourselves	n.X	أنفسنا	kind=1
+yourselves	n.X	أنفسكم	kind=1
+itself	n.X	نفسه	kind=1
+themselves	n.X	أنفسهم	kind=1

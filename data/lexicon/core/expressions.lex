@@ -122,17 +122,17 @@ within walking distance	r.1	على مسافة قريبة سيرا على الأ�
 out	j.1	خارج
 embed	v.1	ضمن	conj=II	vn=تضمين	ap=مضمن	forms=embedded,embedded,embedding
 # Conjunctions: each opens its clause.
-as soon as	c8.0	بمجرد أن
+as soon as	c8.0	بمجرد أن	mood=subjunctive
 as long as	c8.0	طالما
 so long as	c8.0	طالما
-so that	c8.0	لكي
+so that	c8.0	لكي	mood=subjunctive
 even if	c8.0	حتى لو
 even though	c8.0	على الرغم من أنّ
 as if	c8.0	كما لو أنّ
 as though	c8.0	كما لو أنّ
 now that	c8.0	بما أنّ
-provided that	c8.0	شريطة أن
-providing that	c8.0	شريطة أن
+provided that	c8.0	شريطة أن	mood=subjunctive
+providing that	c8.0	شريطة أن	mood=subjunctive
 except that	c8.0	إلا أنّ
 every time	c8.0	كلما
 each time	c8.0	كلما

@@ -48,6 +48,10 @@ attr	5	case	2	nom=1 acc=2 gen=3 0
 # Pronouns: person (0) and agreement kind (1: '1' human).
 attr	7	person	0	1-3
 attr	7	agree	1	0-3
+# Conjunctions: the mood (10) of the verb a conjunction governs (بعد أن يصل,
+# ما لم يصل); such a conjunction stands right before its verb, so a noun subject
+# goes after the verb (قبل أن يبدأ الفيلم).
+attr	8	mood	10	subjunctive=2 jussive=3 0
 # Auxiliaries: mood (3), kind (4), form set (5); own (6) '1' marks the reading that is
 # a verb of its own ("do" before no verb), whose object pronoun is its suffix (فعلته).
 attr	9	mood	3	0-5

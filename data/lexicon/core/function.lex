@@ -115,10 +115,11 @@ about	p.0	عن
 +	p.0	حوالي	f3=3
 under	p.0	تحت
 after	p.0	بعد
-# Before a clause, its conjunction (بعد أن أكمل عمله).
-+	c8.0	بعد أن
+# Before a clause, its conjunction (بعد أن أكمل عمله), its verb right after it
+# (بعد أن غادر المعلم).
++	c8.0	بعد أن	mood=subjunctive
 before	p.0	قبل
-+	c8.0	قبل أن
++	c8.0	قبل أن	mood=subjunctive
 between	p.0	بين
 among	p.0	بين
 into	p.0	إلى
@@ -137,7 +138,9 @@ by	p.0	ب	join=1
 +	p.0	من قبل
 like	p.0	مثل
 until	p.0	حتى
++	c8.0	حتى	mood=subjunctive
 till	p.0	حتى
++	c8.0	حتى	mood=subjunctive
 past	p.0	بعد
 +	p.0	و	join=1	f3=4
 out of	p.0	من
@@ -145,7 +148,7 @@ following	p.0	بعد
 over	p.0	فوق
 behind	p.0	خلف
 since	p.0	منذ
-+	c8.0	منذ أن
++	c8.0	منذ أن	mood=subjunctive
 per-cent	n.1	بالمئة	pl=بالمئة	plw=-
 # Conjunctions.
 and	p.6	و	join=1

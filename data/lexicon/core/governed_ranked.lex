@@ -57,3 +57,22 @@ harmful to	j.F	ضارات ب,ضارة ب,ضار ب,ضارون ب	type=three
 allergic to	j.F	مصابات بحساسية من,مصابة بحساسية من,مصاب بحساسية من,مصابون بحساسية من	type=three
 # Nouns with the preposition they govern.
 access to	p.0	إمكانية الوصول إلى
+# "turn down" rejects an offer (رفض العرض) but lowers a setting (خفض الحرارة),
+# whether its object follows it or stands between its words ("turn the heat
+# down"); "turn up" with an object raises it (رفع الصوت).
+turn down heat	v.1	خفض حرارة	f12=1
+turn down fire	v.1	خفض نار	f12=1
+turn down gas	v.1	خفض غاز	f12=1
+turn down temperature	v.1	خفض درجة حرارة	f12=1
+turn down volume	v.1	خفض مستوى صوت	f12=1
+turn down sound	v.1	خفض صوت	f12=1
+turn down music	v.1	خفض موسيقى	f12=1
+turn down radio	v.1	خفض مذياع	f12=1
+turn down television	v.1	خفض تلفاز	f12=1
+turn down tv	v.1	خفض تلفزيون	f12=1
+turn down light	v.1	خفض ضوء	f12=1
+turn up volume	v.1	رفع مستوى صوت	f12=1
+turn up music	v.1	رفع موسيقى	f12=1
+turn up radio	v.1	رفع مذياع	f12=1
+turn up television	v.1	رفع تلفاز	f12=1
+turn up tv	v.1	رفع تلفزيون	f12=1

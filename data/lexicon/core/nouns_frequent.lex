@@ -60,6 +60,7 @@ particle	n.1	جسيم	pl=جسيمات	g=m
 series	n.1	سلسلة	pl=سلاسل	g=f	plw=-
 operation	n.1	عملية	pl=عمليات	g=f
 volume	n.1	حجم	pl=أحجام	g=m
++	n.1	مستوى صوت	pl=مستويات صوت	g=m	kind=F
 +	n.1	مجلد	pl=مجلدات	g=m
 circumstance	n.1	ظرف	pl=ظروف	g=m
 emotion	n.1	عاطفة	pl=عواطف	g=f
@@ -138,6 +139,14 @@ companion	n.1	رفيق	pl=رفاق	g=m	hum=yes
 construction	n.1	بناء	pl=أبنية	g=m
 county	n.1	مقاطعة	pl=مقاطعات	g=f
 dollar	n.1	دولار	pl=دولارات	g=m
+euro	n.1	يورو	pl=يورو	g=m
+dinar	n.1	دينار	pl=دنانير	g=m
+dirham	n.1	درهم	pl=دراهم	g=m
+riyal	n.1	ريال	pl=ريالات	g=m
+rial	n.1	ريال	pl=ريالات	g=m
+franc	n.1	فرنك	pl=فرنكات	g=m
+rupee	n.1	روبية	pl=روبيات	g=f
+yen	n.1	ين	pl=ين	g=m	plw=-
 faith	n.1	إيمان	pl=إيمان	g=m	plw=-
 guy	n.1	رجل	pl=رجال	g=m	hum=yes
 reference	n.1	مرجع	pl=مراجع	g=m

@@ -39,6 +39,7 @@ put off	v.1	أرجأ	conj=IV-hamza-final	vn=إرجاء	forms=put off,put off,put
 put out	v.1	أطفأ	conj=IV-hamza-final	vn=إطفاء	forms=put out,put out,putting out,puts out
 call off	v.1	ألغى	conj=IV-defective	vn=إلغاء	forms=called off,called off,calling off,calls off
 turn down	v.1	رفض	conj=a-u	vn=رفض	forms=turned down,turned down,turning down,turns down
++	v.1	خفض	conj=II	vn=تخفيض
 come across	v.1	صادف	conj=III	vn=مصادفة	forms=came across,come across,coming across,comes across
 keep on	v.1	واصل	conj=III	vn=مواصلة	forms=kept on,kept on,keeping on,keeps on
 hand in	v.1	سلم	conj=II	vn=تسليم	forms=handed in,handed in,handing in,hands in
@@ -48,7 +49,8 @@ sign up	v.1	سجل	conj=II	vn=تسجيل	forms=signed up,signed up,signing up,si
 # No object.
 set out	v.1	انطلق	conj=VIII	vn=انطلاق	forms=set out,set out,setting out,sets out
 come out	v.1	خرج	conj=a-u	vn=خروج	forms=came out,come out,coming out,comes out
-turn up	v.1	ظهر	conj=a-a	vn=ظهور	forms=turned up,turned up,turning up,turns up
+turn up	v.1	ظهر	trans=2	conj=a-a	vn=ظهور	forms=turned up,turned up,turning up,turns up
++	v.1	رفع	trans=1	conj=a-a	vn=رفع
 come down	v.1	نزل	conj=a-i	vn=نزول	forms=came down,come down,coming down,comes down
 get away	v.1	هرب	conj=a-u	vn=هروب	forms=got away,got away,getting away,gets away
 break out	v.1	اندلع	conj=VIII	vn=اندلاع	forms=broke out,broken out,breaking out,breaks out

@@ -14,5 +14,8 @@ what kind of	det.6	أي نوع من	join=2	kind=6
 what sort of	det.6	أي نوع من	join=2	kind=6
 what type of	det.6	أي نوع من	join=2	kind=6
 which of	det.6	أي من	join=2	kind=6
+which of you	det.6	أي منكم	join=2	kind=6
+which of us	det.6	أي منا	join=2	kind=6
+which of them	det.6	أي منهم	join=2	kind=6
 how much	det.6	كم من	join=2	kind=6
 how many	num.C	كم	fs=2100000000000

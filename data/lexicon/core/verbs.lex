@@ -116,6 +116,7 @@ record	v.1	سجل	conj=II	vn=تسجيل	ap=مسجل	pp=مسجل
 define	v.1	حدد	conj=II	vn=تحديد	ap=محدد	pp=محدد
 develop	v.1	طور	conj=II	vn=تطوير	ap=مطور	forms=developed,developed,developing
 provide	v.1	وفر	conj=II	vn=توفير	ap=موفر
++	v.1	زود	conj=II	vn=تزويد	ap=مزود	with=b
 download	v.1	حمل	conj=II	vn=تحميل	ap=محمل
 test	v.1	جرب	conj=II	vn=تجربة	ap=مجرب
 share	v.1	شارك	conj=III	vn=مشاركة	ap=مشارك
@@ -207,7 +208,7 @@ cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
 +	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4
 +	v.1	شحن	conj=a-a	vn=شحن	ap=شاحن	pp=مشحون
-cover	v.1	شمل	conj=i-a	vn=شمول	ap=شامل	pp=مشمول	with=b
+cover	v.1	غطى	conj=II-defective	vn=تغطية	ap=مغط	pp=مغطى	with=b
 control	v.1	تحكم	conj=V	vn=تحكم	ap=متحكم	forms=controlled,controlled,controlling
 list	v.1	أدرج	conj=IV	vn=إدراج	ap=مدرج	pp=مدرج
 access	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل

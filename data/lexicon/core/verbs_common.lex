@@ -135,7 +135,8 @@ donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 equip	v.1	جهز	conj=II	vn=تجهيز	ap=مجهز	pp=مجهز	forms=equipped,equipped,equipping	with=b
 organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
 organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
-improve	v.1	حسن	conj=II	vn=تحسين	ap=محسن	pp=محسن
+improve	v.1	تحسن	trans=2	conj=V	vn=تحسن	ap=متحسن
++	v.1	حسن	trans=1	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
@@ -413,3 +414,11 @@ generate	v.1	ولد	conj=II	vn=توليد	ap=مولد	pp=مولد
 promote	v.1	روج	conj=II	vn=ترويج	ap=مروج	pp=مروج
 render	v.1	جعل	conj=a-a	vn=جعل	ap=جاعل	pp=مجعول
 deem	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	pp=معتبر
+# Verbs in "un" and "re" of the interface and the home, which the prefix retries
+# would read as another word: "undo" is no "do".
+undo	v.1	تراجع عن	kind=6	conj=VI	vn=تراجع	forms=undid,undone,undoing,undoes
+redo	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=redid,redone,redoing,redoes
+unplug	v.1	فصل	conj=a-i	vn=فصل	forms=unplugged,unplugged,unplugging
+unlock	v.1	فتح	conj=a-a	vn=فتح
+uninstall	v.1	أزال	conj=IV-hollow	vn=إزالة
+unpack	v.1	فرغ	conj=II	vn=تفريغ

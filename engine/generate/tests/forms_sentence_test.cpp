@@ -74,13 +74,14 @@ TEST_F(FormSentences, ASubjectBeforeIsOpensWithTheEmphaticParticle) {
 
 TEST_F(FormSentences, ADefinitePhraseTakesTheArticlesItsKindNames) {
     // The owner of "'s" is definite and follows what it owns: kind 'B' puts the
-    // article on both of its words, 'F' on the second. The owner is the first
+    // article on both of its words, 'F' on the second, with the owner's genitive
+    // on its first noun and its own on the second (مركزِ الشرطةِ). The owner is the first
     // word after the determiner "the" (a "68" word); its mark 0x800 would give
     // a second object after a noun the accusative, but an owner stays genitive.
     EXPECT_EQ(Translate("The school's book."),
               "\xDF\xCA\xC7\xC8 \xC7\xE1\xE3\xCF\xD1\xD3\xC9 \xC7\xE1\xCB\xC7\xE4\xE6\xED\xC9" + kKasra + ". ");
     EXPECT_EQ(Translate("The station's book."),
-              "\xDF\xCA\xC7\xC8 \xE3\xD1\xDF\xD2 \xC7\xE1\xD4\xD1\xD8\xC9" + kKasra + ". ");
+              "\xDF\xCA\xC7\xC8 \xE3\xD1\xDF\xD2" + kKasra + " \xC7\xE1\xD4\xD1\xD8\xC9" + kKasra + ". ");
 }
 
 TEST_F(FormSentences, APlaceNameKeepsTheArticleItsTranslationHolds) {

@@ -57,9 +57,13 @@ TEST_F(Spelling, KnownWordsAndTheMorphologyThatReachesThem) {
         // A hyphen-optional entry written without or with its hyphen.
         {"online", TD_OK, nullptr},
         {"on-line", TD_OK, nullptr},
-        // "un" only before an adjective.
+        // "un" only before an adjective, "dis" only before a word of an open
+        // class: no demonstrative or preposition is negated.
         {"unhappy", TD_OK, "  happy"},
         {"unkind", TD_NOT_FOUND, nullptr},
+        {"unthis", TD_NOT_FOUND, nullptr},
+        {"disorder", TD_OK, "   order"},
+        {"distill", TD_NOT_FOUND, nullptr},
         // Comparative, superlative and -ly endings of known adjectives.
         {"happiest", TD_OK, "happy   "},
         {"happier", TD_OK, "happy  "},

@@ -47,6 +47,8 @@ TEST(Prefixes, APrefixBeforeAKnownWordStillJoinsIt) {
     const Case cases[] = {
         {"The reread plan.", "إعادة", "قراءة", "re"},
         {"The re-read plan.", "إعادة", "قراءة", "re"},
+        // No prefix joins a word of a closed class: the word stays as typed.
+        {"The unthis plan.", "unthis", "خطة", "غير"},
     };
     ExpectTranslations(std::begin(cases), std::end(cases));
 }
