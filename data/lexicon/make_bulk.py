@@ -280,12 +280,20 @@ HAND_CHECK = [
     "# Hand check of the bulk readings: bulk_sample.py BULK.lex --seed 67 draws 100 readings at random and takes",
     "# the 100 headwords of most use (the tag counts of WordNet's cntlist.rev); each is read for its part of",
     "# speech and an Arabic translation a reader can use.",
-    "# Last check (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used. Mended by rule since:",
-    "# adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a final",
-    "# \"يئ\", and readings written as a core function word (adjust كيف, even حتى); the most used function-like",
-    "# adverbs (once, even, away, slowly, hardly, along) and own, lie, swing, miss, demonstrate are core words now.",
-    "# That mends 3 of the 12 random and 12 of the 14 most used; left are FreeDict's own wrong senses (maypole,",
-    "# undeterred, saucy, mulch, namer, anode, sahara ...).",
+    "# Check before last (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used; mended by",
+    "# rule then: adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a",
+    "# final \"يئ\", readings written as a core function word, and the most used function-like adverbs made core.",
+    "# Last check (seed 67, on the bulk the ranked words to 5,000 left): 12 of the 100 random readings wrong",
+    "# (abounding كثر, engrossing نسخ, suburban في ضاحية مدينة, unsounded غير بدا, gin جنّ, inset شكل, anther,",
+    "# descender, opel, entranceway, volvulus, workforce قوى العاملة), 6 of the 100 most used (ahead في المقدّمة,",
+    "# apart على حدة, down أسفل, around حول, primarily أوليا, anode قطب الموجب). Mended by rule since: an",
+    "# adjective said as the phrase of a preposition is left out (the engine wrote العلى الإنترنت), and so is an",
+    "# \"-ing\" or \"-ed\" adjective given as a bare verb of three letters; ahead, apart, backward, online and",
+    "# overseas are core words now. That mends 3 of the 12 random and 2 of the 6 most used; left are FreeDict's",
+    "# own wrong senses and a construct written with the adjective's article (قطب الموجب, قوى العاملة).",
+    "# Mended too, from the readings' use in sentences: a noun of two words takes the article where its kind",
+    "# asks (الغدة الدرقية, قاعدة البيانات, no longer الغدة درقية, القاعدة بيانات), and a verbal noun whose",
+    "# article was taken off opens with its plain alef, and so does its plural (انحراف انحرافات, not إنحراف).",
 ]
 FUNCTION_CLASSES = ("p", "det", "pro", "c8", "aux", "rel", "5", "6", "7", "8", "9", "D")
 
@@ -308,6 +316,73 @@ def function_word_texts(paths):
             if part and " " not in part and ARABIC.match(part):
                 texts.add(part)
     return texts
+
+
+def adjective_texts(paths, lines):
+    """The one-word Arabic of the core's and the bulk's adjectives (each form
+    of a two- or three-form one), without vowel marks."""
+    texts = set()
+    rows = [line.split("\t") for _, line in source_lines(paths, ("[entries]",))]
+    rows += [line.split("\t") for line in lines]
+    for fields in rows:
+        if len(fields) < 3 or not fields[1].startswith("j."):
+            continue
+        for part in fields[2].split("%")[0].split(","):
+            part = re.sub("[\u064B-\u0652]", "", part).strip()
+            if part and " " not in part:
+                texts.add(part)
+    return texts
+
+
+def pair_kind(text, adjectives):
+    """How the article goes on a noun of two words: on both where the second is
+    an adjective ("B": الصوت الساكن, المضادات الحيوية), on neither where the
+    second has its own ("1": غطاء الرأس), else on the second, the noun a
+    construct ends in ("F": قاعدة البيانات); None for any other text."""
+    words = text.replace(SHADDA_MARK, "").split(" ")
+    if len(words) != 2:
+        return None
+    second = words[1]
+    if second.startswith("ال"):
+        return "1"
+    base = second[:-1] if second.endswith("ة") else second
+    if second in adjectives or base in adjectives or re.search("..ي$", base):
+        return "B"
+    return "F"
+
+
+def with_pair_kinds(lines, adjectives):
+    """The noun rows with the kind of their two-word texts: without it the
+    engine puts the article on the first word alone (العنوان رأسي)."""
+    out = []
+    for line in lines:
+        fields = line.split("\t")
+        if len(fields) > 3 and fields[1] == CLASSES["noun"] and not any(f.startswith("kind=") for f in fields[3:]):
+            kind = pair_kind(fields[2], adjectives)
+            if kind:
+                at = next((i for i, f in enumerate(fields) if f.startswith("src=")), len(fields))
+                fields.insert(at, f"kind={kind}")
+                line = "\t".join(fields)
+        out.append(line)
+    return out
+
+
+def participle_adjective(word, text, adjectives, verbs):
+    """False where the Arabic of an adjective that is a verb's "-ing" or "-ed"
+    form is a bare verb or verbal noun of three letters ("abounding": كثر,
+    "engrossing": نسخ), which a participle never is (مسل, ممل open with م; غني,
+    ذكي are adjectives in ي, جافّ, حادّ of a doubled root). "rugged" (وعر) is
+    the form of no verb, "uncomplicated" (سهل) of none either."""
+    ending = re.search("(ing|ed)$", word)
+    if not ending:
+        return True
+    stem = word[:ending.start()]
+    bases = {stem, stem + "e", stem[:-1], stem[:-1] + "y" if stem.endswith("i") else stem}
+    if not bases & verbs:
+        return True
+    if SHADDA_MARK in text:
+        return True
+    return " " in text or len(text) != 3 or text.startswith("م") or text.endswith("ي") or text in adjectives
 
 
 def Indefinite(word):
@@ -340,6 +415,11 @@ def clean(translation, wordClass):
     # "بشكل ..." ("in a ... way") translates an adverb, never a noun or adjective.
     if wordClass in ("noun", "adj") and words[0] == "بشكل":
         return None
+    # An adjective said as the phrase of a preposition ("ahead": في المقدّمة,
+    # "online": على الإنترنت) takes no article or ending: the engine would write
+    # العلى الإنترنت.
+    if wordClass == "adj" and len(words) > 1 and words[0] in TRAILING_PREPOSITIONS | {"الى"}:
+        return None
     # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
     # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
@@ -350,6 +430,8 @@ def clean(translation, wordClass):
     # a name keeps its own ("العراق").
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]
+        # The article gone, the verbal noun's alef stands first ("الإنحراف").
+        words = [WASL.sub("ا", w) for w in words]
     if wordClass == "adj":
         # An adjective is not a verbal noun of the second form ("nauseating": تقزيز).
         if len(words) == 1 and re.fullmatch("ت..ي.", words[0].replace(SHADDA_MARK, "")):
@@ -403,12 +485,17 @@ def main():
             if len(parts) == 3 and HEADWORD.match(parts[0]):
                 rows[parts[0]] = (dict_b64(parts[1]), dict_b64(parts[2]))
 
+    core_adjective_texts = adjective_texts(args.core, [])
+    wordnet_verbs = {w for w, kinds in pos.items() if "verb" in kinds}
+
     def senses_of(word, kind):
         start, length = rows[word]
         body = data[start:start + length].decode("utf-8", "replace").split("\n")[1:]
         found = []
         for sense in body:
             text = clean(sense, kind)
+            if text and kind == "adj" and not participle_adjective(word, text, core_adjective_texts, wordnet_verbs):
+                continue
             if text and text not in found:
                 found.append(text)
         return found
@@ -570,6 +657,11 @@ def main():
                 plural = sense
             elif first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
                 plural, conf = plural_rows[0], 3
+                # The plural opens as its singular does (انحراف, انحرافات; اجتماع
+                # سري, اجتماعات سرية).
+                head_word = sense.split(" ")[0]
+                if head_word[:1] == "ا" and plural[:1] == "إ" and plural[1:].startswith(head_word[1:]):
+                    plural = "ا" + plural[1:]
             elif bulk_nouns.rule_plural(sense):
                 plural, conf = bulk_nouns.rule_plural(sense), 2
             else:
@@ -605,6 +697,7 @@ def main():
     if args.report:
         with open(args.report, "w", encoding="utf-8") as out:
             out.write("\n".join(HAND_CHECK + report) + "\n")
+    lines = with_pair_kinds(lines, adjective_texts(args.core, lines))
     with open(args.output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -509,10 +509,12 @@ bool CountsForConjunction(const EngineContext& c, int P) {
     return true;
 }
 
+// A noun after "and", "or" or "nor" takes the article of the one before it
+// (الشاي والقهوة, لا أريد الشاي ولا القهوة).
 void Conjunctions(EngineContext& c) {
     Walk walk;
     for (int C = First(c); IsRealWord(c, C) && walk.Step(); C = Next(c, C)) {
-        if (!IsPrepositionSub5Or6(c, C) || !CountsForConjunction(c, PrevWord(c, C))) continue;
+        if (!(IsPrepositionSub5Or6(c, C) || SourceIs(c, C, "nor")) || !CountsForConjunction(c, PrevWord(c, C))) continue;
         const int E = NextWord(c, C);
         if (!(Is1(c, E) || IsAdjective(c, E)) || Marked(c, E)) continue;
         int last = 0, x = E;
