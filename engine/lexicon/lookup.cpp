@@ -42,12 +42,6 @@ bool BelowA(unsigned char c) { return c < 'A' || c >= 0x80; }
 const char* TextIn(const DictionaryView& v, const void* p, const char** next) {
     const auto* at = static_cast<const std::uint8_t*>(p);
     if (!v.image || at < v.image || at >= v.image + v.size) return nullptr;
-    if (v.entries) {
-        const std::int64_t nul = NextFieldEnd(*v.entries, at - v.image, v.size);
-        if (nul < 0) return nullptr;
-        *next = reinterpret_cast<const char*>(v.image + nul + 1);
-        return reinterpret_cast<const char*>(at);
-    }
     const void* nul = std::memchr(at, 0, static_cast<std::size_t>(v.image + v.size - at));
     if (!nul) return nullptr;
     *next = static_cast<const char*>(nul) + 1;
@@ -61,7 +55,7 @@ bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
         const char* image = reinterpret_cast<const char*>(v.image);
         e.headword = entry;
         e.translation = entry + HeadLength(*r) + 1;
-        e.code = image + r->code;
+        e.code = image + CodeAt(*r);
         e.next = image + NextEntryAt(*v.entries, r);
         return true;
     }
@@ -149,6 +143,7 @@ Step TryHeadword(const char* token, std::size_t L, const char* h, std::size_t n,
 const char* ScanFrom(const DictionaryView& v, int slot, const char* token, int length, const char* done) {
     if (!token || length <= 0) return nullptr;
     const std::size_t L = static_cast<std::size_t>(length);
+    const char* start = SlotEntry(v, slot);
     if (const std::int32_t first = SlotRecord(v, slot); first >= 0) {
         const std::uint32_t key = HeadKey(token, L);
         const EntryRecord* r = v.entries->records + first;
@@ -162,10 +157,11 @@ const char* ScanFrom(const DictionaryView& v, int slot, const char* token, int l
             if (step == Step::Found) return h;
             if (step == Step::Stop) return nullptr;
         }
-        return nullptr;
+        // What follows the records is read by its bytes.
+        start = reinterpret_cast<const char*>(v.image) + v.entries->recordsEnd;
     }
     EntryTexts e;
-    for (const char* p = SlotEntry(v, slot); p && p != done && ReadEntryIn(v, p, e); p = e.next) {
+    for (const char* p = start; p && p != done && ReadEntryIn(v, p, e); p = e.next) {
         // The terminators are where ReadEntryIn found them: the headword ends
         // before the translation, the code before the next entry.
         const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);

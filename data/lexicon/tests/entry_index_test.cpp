@@ -283,12 +283,23 @@ TEST(SmallImageIndex, DataLoadedAnewIsWalkedByItsBytes) {
     EXPECT_EQ(EntryIndexFor(index, image.bytes.data(), size), index);
     EXPECT_EQ(EntryIndexFor(index, copy.data(), size), nullptr);
     EXPECT_EQ(EntryIndexFor(index, image.bytes.data(), size - 1), nullptr);
-    // The field ends are the bytes' terminators.
+    // A record is found from its headword's first byte and from no other, its
+    // fields where the bytes' terminators put them.
+    ASSERT_NE(index->records, nullptr);
+    int found = 0;
     for (std::int64_t at = 0; at < size; ++at) {
-        const void* nul = std::memchr(image.bytes.data() + at, 0, static_cast<std::size_t>(size - at));
-        const std::int64_t expected = nul ? static_cast<const std::uint8_t*>(nul) - image.bytes.data() : -1;
-        ASSERT_EQ(NextFieldEnd(*index, at, size), expected) << at;
+        const EntryRecord* r = RecordAt(*index, at);
+        if (r == nullptr) continue;
+        ++found;
+        ASSERT_EQ(r->headword, at);
+        const char* h = reinterpret_cast<const char*>(image.bytes.data()) + at;
+        EXPECT_EQ(HeadLength(*r), std::strlen(h)) << at;
+        EXPECT_EQ(TranslationLength(*r), std::strlen(h + HeadLength(*r) + 1)) << at;
+        const char* code = h + HeadLength(*r) + TranslationLength(*r) + 2;
+        EXPECT_EQ(CodeAt(*r), code - reinterpret_cast<const char*>(image.bytes.data())) << at;
+        EXPECT_EQ(NextEntryAt(*index, r), CodeAt(*r) + static_cast<std::int64_t>(std::strlen(code)) + 1) << at;
     }
+    EXPECT_EQ(found, index->recordCount);
     FreeEntryIndex(const_cast<EntryIndex*>(index));
 }
 
