@@ -148,10 +148,15 @@ const char* ScanFrom(const DictionaryView& v, int slot, const char* token, int l
         const std::uint32_t key = HeadKey(token, L);
         const EntryRecord* r = v.entries->records + first;
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
+        const std::int64_t doneAt = done ? done - reinterpret_cast<const char*>(v.image) : -1;
         for (; r != end; ++r) {
-            const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
-            if (h == done) return nullptr;
+            if (r->headword == doneAt) return nullptr;
             const std::uint32_t hKey = r->key;
+            // A headword whose first four folded bytes sort before the token's
+            // is neither the token's entry nor after it, unless its hyphen may
+            // be left out: most entries a walk passes end here.
+            if (hKey < key && (CodeByte5(*r) & 0x02) == 0) continue;
+            const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
             const auto compare = [&](std::size_t k) { return CompareKeyed(token, key, h, hKey, k); };
             const Step step = TryHeadword(token, L, h, HeadLength(*r), (CodeByte5(*r) & 0x02) != 0, compare);
             if (step == Step::Found) return h;
