@@ -350,29 +350,31 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
     };
     const char* match = nullptr;
     EntryTexts e;
+    const char* start = SlotEntry(v, slot);
+    bool ended = false;
     if (const std::int32_t first = SlotRecord(v, slot); first >= 0) {
         const std::uint32_t key = HeadKey(word, b);
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
-        for (const EntryRecord* r = v.entries->records + first; r != end; ++r) {
+        for (const EntryRecord* r = v.entries->records + first; r != end && !ended; ++r) {
             const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
+            // A headword whose first four folded bytes sort before the word's is passed.
+            if (r->key < key) {
+                if (entryOut) *entryOut = h;
+                continue;
+            }
             const std::size_t n = HeadLength(*r);
             const Step step = consider(h, n, CompareKeyed(word, key, h, r->key, b < n ? b : n));
-            if (step == Step::Stop) break;
-            if (step == Step::Found) {
-                match = h;
-                break;
-            }
+            if (step == Step::Found) match = h;
+            ended = step != Step::Pass;
         }
-    } else {
-        for (const char* p = SlotEntry(v, slot); p && ReadEntryIn(v, p, e); p = e.next) {
-            const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
-            const Step step = consider(p, n, CompareFolded(word, e.headword, b < n ? b : n));
-            if (step == Step::Stop) break;
-            if (step == Step::Found) {
-                match = p;
-                break;
-            }
-        }
+        // What follows the records is read by its bytes.
+        start = reinterpret_cast<const char*>(v.image) + v.entries->recordsEnd;
+    }
+    for (const char* p = start; !ended && p && ReadEntryIn(v, p, e); p = e.next) {
+        const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
+        const Step step = consider(p, n, CompareFolded(word, e.headword, b < n ? b : n));
+        if (step == Step::Found) match = p;
+        ended = step != Step::Pass;
     }
     if (match && ReadEntryIn(v, match, e)) {
         CopyText(result, capacity, e.headword);
