@@ -126,18 +126,28 @@ void IndexEntries(EntryIndex& index) {
     index.records = static_cast<EntryRecord*>(std::malloc(static_cast<std::size_t>(most) * sizeof(EntryRecord)));
     index.blockRecords = static_cast<std::uint32_t*>(std::malloc(blocks * sizeof(std::uint32_t)));
     index.slotRecords = static_cast<std::int32_t*>(std::malloc(data::kBucketSlotCount * sizeof(std::int32_t)));
-    if (index.records != nullptr && index.blockRecords != nullptr && index.slotRecords != nullptr)
+    index.groupKeys = static_cast<std::uint32_t*>(std::malloc(static_cast<std::size_t>(most / kRecordGroup + 1) * sizeof(std::uint32_t)));
+    if (index.records != nullptr && index.blockRecords != nullptr && index.slotRecords != nullptr &&
+        index.groupKeys != nullptr)
         AddRecords(index, first, most);
     if (index.recordCount == 0) {
         std::free(index.records);
         std::free(index.blockRecords);
         std::free(index.slotRecords);
+        std::free(index.groupKeys);
         index.records = nullptr;
         index.blockRecords = nullptr;
         index.slotRecords = nullptr;
+        index.groupKeys = nullptr;
         return;
     }
     IndexBlocks(index);
+    for (std::int64_t g = 0; g < index.recordCount / kRecordGroup; ++g) {
+        std::uint32_t most = 0;
+        for (const EntryRecord* r = index.records + g * kRecordGroup; r != index.records + (g + 1) * kRecordGroup; ++r)
+            most = (CodeByte5(*r) & 0x02) != 0 ? ~std::uint32_t{0} : std::max(most, r->key);
+        index.groupKeys[g] = most;
+    }
     // The slots of a sorted image name their entries in image order; any
     // other slot finds its record by a search.
     const EntryRecord* const begin = index.records;
@@ -182,6 +192,7 @@ void FreeEntryIndex(EntryIndex* index) {
     std::free(index->records);
     std::free(index->blockRecords);
     std::free(index->slotRecords);
+    std::free(index->groupKeys);
     delete index;
 }
 

@@ -35,6 +35,7 @@ inline std::int64_t CodeAt(const EntryRecord& r) {
 }
 
 inline constexpr std::int64_t kRecordBlock = 128;
+inline constexpr std::int64_t kRecordGroup = 16;
 
 struct EntryIndex {
     const std::uint8_t* bytes = nullptr;  // the data it was made from
@@ -45,6 +46,10 @@ struct EntryIndex {
     std::int64_t recordsEnd = 0;          // offset after the last record's code
     std::uint32_t* blockRecords = nullptr;  // for each kRecordBlock bytes up to recordsEnd: the first record at or after the block's start
     std::int32_t* slotRecords = nullptr;  // kBucketSlotCount: the record of the slot's entry, or -1
+    // For each whole group of kRecordGroup records from the first: the largest
+    // key among them, or the largest key there is when the hyphen of one of
+    // them may be left out.
+    std::uint32_t* groupKeys = nullptr;
 };
 
 // The index of `size` bytes whose bucket index lies at `bucketIndex`; null when
@@ -70,6 +75,20 @@ inline const EntryRecord* RecordAt(const EntryIndex& index, std::int64_t at) {
     const EntryRecord* const end = index.records + index.recordCount;
     while (r != end && r->headword < at) ++r;
     return r != end && r->headword == at ? r : nullptr;
+}
+
+// Where a walk at record r goes on after passing the whole groups from r on
+// whose keys all sort before `key` (when r begins a group): every entry in them
+// sorts before the word of that key and none of them may leave out a hyphen,
+// so the walk would pass each. The group that holds the entry at `stopAt`,
+// where the walk is to end, is not passed.
+inline const EntryRecord* PassGroups(const EntryIndex& index, const EntryRecord* r, std::uint32_t key,
+                                     std::int64_t stopAt) {
+    std::int64_t i = r - index.records;
+    while (i % kRecordGroup == 0 && i + kRecordGroup <= index.recordCount && index.groupKeys[i / kRecordGroup] < key &&
+           !(stopAt >= index.records[i].headword && stopAt <= index.records[i + kRecordGroup - 1].headword))
+        i += kRecordGroup;
+    return index.records + i;
 }
 
 // The offset of the entry after the record's.

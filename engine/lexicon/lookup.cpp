@@ -150,6 +150,7 @@ const char* ScanFrom(const DictionaryView& v, int slot, const char* token, int l
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
         const std::int64_t doneAt = done ? done - reinterpret_cast<const char*>(v.image) : -1;
         for (; r != end; ++r) {
+            if ((r = PassGroups(*v.entries, r, key, doneAt)) == end) break;
             if (r->headword == doneAt) return nullptr;
             const std::uint32_t hKey = r->key;
             // A headword whose first four folded bytes sort before the token's
@@ -356,6 +357,10 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
         const std::uint32_t key = HeadKey(word, b);
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
         for (const EntryRecord* r = v.entries->records + first; r != end && !ended; ++r) {
+            if (const EntryRecord* after = PassGroups(*v.entries, r, key, -1); after != r) {
+                if (entryOut) *entryOut = reinterpret_cast<const char*>(v.image) + after[-1].headword;
+                if ((r = after) == end) break;
+            }
             const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
             // A headword whose first four folded bytes sort before the word's is passed.
             if (r->key < key) {
