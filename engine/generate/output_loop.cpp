@@ -264,6 +264,8 @@ void OutputLoop::Frame() {
         PutRaw("'", 1);
     else if (w.flags4 & WF4_DOUBLE_QUOTES)
         PutRaw("\"", 1);
+    else if (w.flags4 & WF4_LABEL)
+        PutRaw(kLabelOpen, 1);
 }
 
 bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
@@ -513,11 +515,39 @@ void OutputLoop::Spacing() {
     }
 }
 
+// A label names the element as it is printed on it: with no case ending, and
+// a noun with no article («حفظ», not الحفظَ); an adjective keeps its article
+// («التالي»).
+void OutputLoop::PlainLabel(char* text, bool noun) {
+    char* end = text + std::strlen(text);
+    if (noun && end - text > 4 && StartsWithArticle(text)) {
+        // The sun letter's shadda belongs to the article.
+        const std::size_t cut = Byte(text + 3) == ar::kShadda ? 2 : 0;
+        std::memmove(text, text + 2, static_cast<std::size_t>(end - text) - 1);
+        end -= 2;
+        if (cut) {
+            std::memmove(text + 1, text + 2, static_cast<std::size_t>(end - text) - 1);
+            --end;
+        }
+    }
+    bool fathatan = false;
+    for (; end > text + 1 && IsVowelMarkByte(Byte(end - 1), 0) && Byte(end - 1) != ar::kShadda; --end)
+        fathatan = fathatan || Byte(end - 1) == ar::kFathatan;
+    // The alif that carries the accusative tanween goes with it.
+    if (fathatan && end > text + 2 && Byte(end - 1) == ar::kAlef) --end;
+    *end = '\0';
+}
+
 void OutputLoop::Closing() {
     const WordRecord& cw = c.words[C];
     if (cw.flags4 & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) {
         out.DropTrailingBlank(pos);
         PutRaw((cw.flags4 & WF4_SINGLE_QUOTES) ? "' " : "\" ", 2);
+    } else if (cw.flags4 & WF4_LABEL) {
+        out.DropTrailingBlank(pos);
+        if (wordStart != nullptr && Byte(wordStart) == static_cast<unsigned char>(kLabelOpen[0]))
+            PlainLabel(wordStart + 1, Cls(c, C) != '3');
+        PutRaw(kLabelClose, 2);
     }
     previousClass = cls;
     RestoreText();

@@ -277,10 +277,22 @@ int AmericanSpelling(EngineContext& c, char* word, char* text, uint32_t* kind) {
         }
         restore();
     }
-    // "dis" negates a word of an open class only ("distill" is no "till").
+    // "non" negates an adjective as "un" does (غير زراعي).
+    if (n >= 6 && BeginsWithNoCase(kept, "non")) {
+        std::memmove(word, kept + 3, static_cast<std::size_t>(n - 2));
+        if (Known(c, word, '3')) {
+            std::memset(text, ' ', 3);
+            if (kind) *kind = WF2_PREFIX_UN;
+            return 1;
+        }
+        restore();
+    }
+    // "un" and "dis" negate an adjective (غير أمين). Before a verb or a noun
+    // they reverse it ("disconnect", "discomfort"), which the base alone would
+    // turn into its opposite: such a word gets no reading from the base.
     if (n >= 6 && BeginsWithNoCase(kept, "dis")) {
         std::memmove(word, kept + 3, static_cast<std::size_t>(n - 2));
-        if (Known(c, word, kOpenClass)) {
+        if (Known(c, word, '3')) {
             std::memset(text, ' ', 3);
             if (kind) *kind = WF2_PREFIX_DIS;
             return 1;
@@ -425,6 +437,17 @@ int StripWordPrefix(EngineContext& c, char* text, char* token) {
         const char* entry = nullptr;
         if (n == 0 || !MainHeadword(c, rest, headword, &entry) || entry == nullptr ||
             !HasWantedClass(c, entry, kOpenClass))
+            return 0;
+        // The prefix's entry stands before a noun only (إعادة انتخاب). Before
+        // a verb or an adjective it would be lost and leave the bare word,
+        // which says the opposite ("unplug", "anticompetitive") or loses the
+        // repetition ("repaint"): such a word is left as it is written ("un"
+        // and "non" before an adjective are the negation retries' words).
+        // The rest is the noun's headword itself: an inflected form
+        // ("preheats", "readjustments") hides the verb it may be, and its
+        // prefix would be written before it as a word of its own.
+        if (std::strcmp(prefix, "un") == 0 || n < 3 || strcasecmp(headword, rest) != 0 ||
+            !HasWantedClass(c, entry, '1') || HasWantedClass(c, entry, '2') || HasWantedClass(c, entry, '3'))
             return 0;
         if (std::strlen(token) > p) token[p] = '\0';
         return 1;

@@ -1,4 +1,5 @@
 #include "tokenise/sentence_walk.h"
+#include "tokenise/predicates.h"
 
 namespace engine::sentence_walk {
 namespace {
@@ -128,8 +129,17 @@ bool Walk::ClauseCut(const char* code, int matched) {
     if (cls == '2') DecodeFeatureRef(c_, code, &features);
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
+    // A capitalised or quoted verb right after click, press, choose ... is the
+    // label of what is acted on ("Click Save.", "Click \"Cancel\"."): it stays
+    // in the verb's chunk, where analysis reads it as that label.
+    const int beforeQuote = c_.words[before].prev;
+    const bool quoted = beforeClass == '-' && c_.words[before].currentText != nullptr &&
+                        (c_.words[before].currentText[0] == '"' || c_.words[before].currentText[0] == '\'') &&
+                        IsRecordIndex(beforeQuote) && beforeQuote != head_;
+    const bool label = (capital_ && ActsOnInterfaceElement(c_.words[before].sourceText)) ||
+                       (quoted && ActsOnInterfaceElement(c_.words[beforeQuote].sourceText));
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
+        cut = !label && lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
               !those && !joinedPronouns &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
