@@ -35,6 +35,9 @@ why is *	aux.0	لماذا *	gap
 why are *	aux.0	لماذا *	gap
 why is it *	aux.0	لماذا هو *	gap
 why is he *	aux.0	لماذا هو *	gap
+why is she *	aux.0	لماذا هي *	gap
+why are they *	aux.0	لماذا هم *	gap
+why are we *	aux.0	لماذا نحن *	gap
 why are you *	aux.0	لماذا أنت *	gap
 why am I *	aux.0	لماذا أنا *	gap
 how is *	aux.0	كيف *	gap

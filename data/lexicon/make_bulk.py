@@ -15,9 +15,9 @@ An "-er" agent noun whose translation only spells the English word takes its
 verb's participle or goes to the report. Verbs (src=eng-ara-verb) come from the rows of
 the base, past and "-s" forms where hunspell-ar confirms the perfect and the
 imperfect and the letters tell the conjugation class (bulk_verbs.py); the
-verbs it cannot establish go to the report with the reason. Without the
-sources it writes an empty [entries] section, so the dictionary still builds
-from the core."""
+verbs it cannot establish go to the report with the reason. A missing source
+stops it with the Debian package to install: a dictionary of the core alone
+would build and pass for the bundled one."""
 
 import argparse
 import gzip
@@ -28,6 +28,7 @@ import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from dictd import dict_b64  # noqa: E402
+import debian_sources  # noqa: E402
 
 import bulk_nouns
 import bulk_verbs
@@ -77,18 +78,38 @@ def noun_exceptions(folder):
     return {base: forms[0] for base, forms in wordnet_exceptions(folder, "noun").items()}
 
 
-def english_verb_forms(word, exceptions):
+def english_verb_forms(word, exceptions, taken=frozenset()):
     """The forms= value the verb needs beyond lexc's spelling rules ("" when
-    none), or None when WordNet gives it irregular forms, which the core holds."""
-    given = exceptions.get(word, [])
-    if any(not f.endswith(("ed", "ing", "s")) for f in given):
-        return None
+    none). WordNet's verb.exc gives irregular forms without saying which is
+    which: a form in -en, -wn, -rn or -ne is the participle (frozen, shown,
+    torn, undone), and of two
+    others the one with "u" where the other has "a" (shrank, shrunk); a lone
+    form is the past and the participle (stung, withheld). The regular spelling
+    stays beside them, as the forms are often an older or British alternative
+    to it (knelt, spilt). Forms that are headwords of their own (taken) are left
+    out; a participle alone is the verb's only when it is the base and -n or
+    -en (sown, hewn), not another word (molten is an adjective)."""
+    given = [f for f in exceptions.get(word, []) if f.isalpha() and f.islower()]
     third, past, ing = verb_forms(word)
-    past = next((f for f in given if f.endswith("ed")), past)
     ing = next((f for f in given if f.endswith("ing")), ing)
-    if [third, past, ing] == verb_forms(word):
+    irregular = [f for f in given if not f.endswith(("ed", "ing")) and f not in (third, word + "s")]
+    past = next((f for f in given if f.endswith("ed")), past)
+    participles = [f for f in irregular if f.endswith(("en", "wn", "rn", "ne"))]
+    pasts = [f for f in irregular if f not in participles]
+    if len(pasts) >= 2:
+        a = next((f for f in pasts if "a" in f), pasts[0])
+        u = next((f for f in pasts if f != a and "u" in f), next(f for f in pasts if f != a))
+        pasts, participles = [a], [u]
+    if not pasts:
+        participles = [f for f in participles if f.startswith(word)]
+    participles = participles or pasts
+    pasts = [f for f in pasts if f not in taken]
+    participle = next((f for f in participles if f not in taken), past)
+    if not pasts and participle == past and ing == verb_forms(word)[2] and past == verb_forms(word)[1]:
         return ""
-    return f"{past},{past},{ing}"
+    past_forms = past + "".join("/" + f for f in pasts)
+    participle_forms = past + ("/" + participle if participle != past else "")
+    return f"{past_forms},{participle_forms},{ing}"
 
 
 def regular_plural(word):
@@ -189,7 +210,7 @@ def core_headwords(paths):
         attrs = dict(a.split("=", 1) for a in fields[3:] if "=" in a)
         if len(fields) > 1 and fields[1].startswith("v.") and "conj" in attrs:
             words.update(verb_forms(word))
-            words.update(f.lower() for f in attrs.get("forms", "").split(",") if f)
+            words.update(f.lower() for f in attrs.get("forms", "").replace("/", ",").split(",") if f)
         if len(fields) > 1 and fields[1].startswith("n.") and "pl" in attrs:
             words.add(attrs.get("plw", regular_plural(word)).lower())
     return words
@@ -229,12 +250,14 @@ SPLIT_PREFIXES = ("pre", "semi", "un", "multi", "re", "non", "sub", "anti")
 
 
 def prefix_split(word, known, adjectives):
-    """The reading the engine's "un" and "dis" retries would give a word that
-    has no entry of its own ("unable" as "un" + "able", "dishonest" as "dis" +
-    "honest"), as "un+able", or None. The retries take a rest that is an
-    adjective, and leave short words alone."""
+    """The reading the engine's "un", "non" and "dis" retries would give a word
+    that has no entry of its own ("unable" as "un" + "able", "dishonest" as
+    "dis" + "honest"), as "un+able", or None. The retries take a rest that is
+    an adjective, and leave short words alone."""
     if len(word) >= 5 and word.startswith("un") and word[2:] in adjectives:
         return "un+" + word[2:]
+    if len(word) >= 6 and word.startswith("non") and word[3:] in adjectives:
+        return "non+" + word[3:]
     if len(word) >= 6 and word.startswith("dis") and word[3:] in adjectives:
         return "dis+" + word[3:]
     return None
@@ -276,12 +299,20 @@ HAND_CHECK = [
     "# Hand check of the bulk readings: bulk_sample.py BULK.lex --seed 67 draws 100 readings at random and takes",
     "# the 100 headwords of most use (the tag counts of WordNet's cntlist.rev); each is read for its part of",
     "# speech and an Arabic translation a reader can use.",
-    "# Last check (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used. Mended by rule since:",
-    "# adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a final",
-    "# \"يئ\", and readings written as a core function word (adjust كيف, even حتى); the most used function-like",
-    "# adverbs (once, even, away, slowly, hardly, along) and own, lie, swing, miss, demonstrate are core words now.",
-    "# That mends 3 of the 12 random and 12 of the 14 most used; left are FreeDict's own wrong senses (maypole,",
-    "# undeterred, saucy, mulch, namer, anode, sahara ...).",
+    "# Check before last (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used; mended by",
+    "# rule then: adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a",
+    "# final \"يئ\", readings written as a core function word, and the most used function-like adverbs made core.",
+    "# Last check (seed 67, on the bulk the ranked words to 5,000 left): 12 of the 100 random readings wrong",
+    "# (abounding كثر, engrossing نسخ, suburban في ضاحية مدينة, unsounded غير بدا, gin جنّ, inset شكل, anther,",
+    "# descender, opel, entranceway, volvulus, workforce قوى العاملة), 6 of the 100 most used (ahead في المقدّمة,",
+    "# apart على حدة, down أسفل, around حول, primarily أوليا, anode قطب الموجب). Mended by rule since: an",
+    "# adjective said as the phrase of a preposition is left out (the engine wrote العلى الإنترنت), and so is an",
+    "# \"-ing\" or \"-ed\" adjective given as a bare verb of three letters; ahead, apart, backward, online and",
+    "# overseas are core words now. That mends 3 of the 12 random and 2 of the 6 most used; left are FreeDict's",
+    "# own wrong senses and a construct written with the adjective's article (قطب الموجب, قوى العاملة).",
+    "# Mended too, from the readings' use in sentences: a noun of two words takes the article where its kind",
+    "# asks (الغدة الدرقية, قاعدة البيانات, no longer الغدة درقية, القاعدة بيانات), and a verbal noun whose",
+    "# article was taken off opens with its plain alef, and so does its plural (انحراف انحرافات, not إنحراف).",
 ]
 FUNCTION_CLASSES = ("p", "det", "pro", "c8", "aux", "rel", "5", "6", "7", "8", "9", "D")
 
@@ -304,6 +335,73 @@ def function_word_texts(paths):
             if part and " " not in part and ARABIC.match(part):
                 texts.add(part)
     return texts
+
+
+def adjective_texts(paths, lines):
+    """The one-word Arabic of the core's and the bulk's adjectives (each form
+    of a two- or three-form one), without vowel marks."""
+    texts = set()
+    rows = [line.split("\t") for _, line in source_lines(paths, ("[entries]",))]
+    rows += [line.split("\t") for line in lines]
+    for fields in rows:
+        if len(fields) < 3 or not fields[1].startswith("j."):
+            continue
+        for part in fields[2].split("%")[0].split(","):
+            part = re.sub("[\u064B-\u0652]", "", part).strip()
+            if part and " " not in part:
+                texts.add(part)
+    return texts
+
+
+def pair_kind(text, adjectives):
+    """How the article goes on a noun of two words: on both where the second is
+    an adjective ("B": الصوت الساكن, المضادات الحيوية), on neither where the
+    second has its own ("1": غطاء الرأس), else on the second, the noun a
+    construct ends in ("F": قاعدة البيانات); None for any other text."""
+    words = text.replace(SHADDA_MARK, "").split(" ")
+    if len(words) != 2:
+        return None
+    second = words[1]
+    if second.startswith("ال"):
+        return "1"
+    base = second[:-1] if second.endswith("ة") else second
+    if second in adjectives or base in adjectives or re.search("..ي$", base):
+        return "B"
+    return "F"
+
+
+def with_pair_kinds(lines, adjectives):
+    """The noun rows with the kind of their two-word texts: without it the
+    engine puts the article on the first word alone (العنوان رأسي)."""
+    out = []
+    for line in lines:
+        fields = line.split("\t")
+        if len(fields) > 3 and fields[1] == CLASSES["noun"] and not any(f.startswith("kind=") for f in fields[3:]):
+            kind = pair_kind(fields[2], adjectives)
+            if kind:
+                at = next((i for i, f in enumerate(fields) if f.startswith("src=")), len(fields))
+                fields.insert(at, f"kind={kind}")
+                line = "\t".join(fields)
+        out.append(line)
+    return out
+
+
+def participle_adjective(word, text, adjectives, verbs):
+    """False where the Arabic of an adjective that is a verb's "-ing" or "-ed"
+    form is a bare verb or verbal noun of three letters ("abounding": كثر,
+    "engrossing": نسخ), which a participle never is (مسل, ممل open with م; غني,
+    ذكي are adjectives in ي, جافّ, حادّ of a doubled root). "rugged" (وعر) is
+    the form of no verb, "uncomplicated" (سهل) of none either."""
+    ending = re.search("(ing|ed)$", word)
+    if not ending:
+        return True
+    stem = word[:ending.start()]
+    bases = {stem, stem + "e", stem[:-1], stem[:-1] + "y" if stem.endswith("i") else stem}
+    if not bases & verbs:
+        return True
+    if SHADDA_MARK in text:
+        return True
+    return " " in text or len(text) != 3 or text.startswith("م") or text.endswith("ي") or text in adjectives
 
 
 def Indefinite(word):
@@ -336,6 +434,11 @@ def clean(translation, wordClass):
     # "بشكل ..." ("in a ... way") translates an adverb, never a noun or adjective.
     if wordClass in ("noun", "adj") and words[0] == "بشكل":
         return None
+    # An adjective said as the phrase of a preposition ("ahead": في المقدّمة,
+    # "online": على الإنترنت) takes no article or ending: the engine would write
+    # العلى الإنترنت.
+    if wordClass == "adj" and len(words) > 1 and words[0] in TRAILING_PREPOSITIONS | {"الى"}:
+        return None
     # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
     # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
@@ -346,6 +449,8 @@ def clean(translation, wordClass):
     # a name keeps its own ("العراق").
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]
+        # The article gone, the verbal noun's alef stands first ("الإنحراف").
+        words = [WASL.sub("ا", w) for w in words]
     if wordClass == "adj":
         # An adjective is not a verbal noun of the second form ("nauseating": تقزيز).
         if len(words) == 1 and re.fullmatch("ت..ي.", words[0].replace(SHADDA_MARK, "")):
@@ -375,234 +480,246 @@ def main():
     lines = ["# Made by make_bulk.py from the FreeDict English-Arabic dictionary (GPL-2+)",
              "# with parts of speech from WordNet 3.0. Do not edit.", "[entries]"]
     index_path, dict_path = args.freedict + ".index", args.freedict + ".dict.dz"
-    if not (os.path.exists(index_path) and os.path.exists(dict_path) and os.path.isdir(args.wordnet)):
-        print("make_bulk.py: word-list sources missing; the bulk part stays empty", file=sys.stderr)
-    else:
-        pos = wordnet_lemmas(args.wordnet)
-        verb_exc = wordnet_exceptions(args.wordnet, "verb")
-        inflected = {form for forms in verb_exc.values() for form in forms}
-        perfects, imperfects = bulk_verbs.hunspell_verbs(args.hunspell)
-        verbs = {w for w, kinds in pos.items() if "verb" in kinds}
-        core = core_headwords(args.core)
-        participles = core_participles(args.core)
-        comparatives = core_comparatives(args.core)
-        function_texts = function_word_texts(args.core)
-        names, people, places, women = bulk_nouns.wordnet_nouns(args.wordnet)
-        names = {w for w in names if not bulk_nouns.inflected(w, pos)}
-        exceptions = noun_exceptions(args.wordnet)
-        data = gzip.open(dict_path).read()
-        rows = {}
-        with open(index_path, encoding="utf-8") as f:
-            for line in f:
-                parts = line.rstrip("\n").split("\t")
-                if len(parts) == 3 and HEADWORD.match(parts[0]):
-                    rows[parts[0]] = (dict_b64(parts[1]), dict_b64(parts[2]))
+    debian_sources.freedict("make_bulk.py", args.freedict, "dict-freedict-eng-ara")
+    debian_sources.wordnet("make_bulk.py", args.wordnet, "index.noun", "index.verb", "index.adj", "index.adv",
+                           "noun.exc", "verb.exc", "data.noun", "cntlist.rev")
+    debian_sources.hunspell_ar("make_bulk.py", args.hunspell)
+    pos = wordnet_lemmas(args.wordnet)
+    verb_exc = wordnet_exceptions(args.wordnet, "verb")
+    inflected = {form for forms in verb_exc.values() for form in forms}
+    perfects, imperfects = bulk_verbs.hunspell_verbs(args.hunspell)
+    verbs = {w for w, kinds in pos.items() if "verb" in kinds}
+    core = core_headwords(args.core)
+    participles = core_participles(args.core)
+    comparatives = core_comparatives(args.core)
+    function_texts = function_word_texts(args.core)
+    names, people, places, women = bulk_nouns.wordnet_nouns(args.wordnet)
+    names = {w for w in names if not bulk_nouns.inflected(w, pos)}
+    exceptions = noun_exceptions(args.wordnet)
+    data = gzip.open(dict_path).read()
+    rows = {}
+    with open(index_path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 3 and HEADWORD.match(parts[0]):
+                rows[parts[0]] = (dict_b64(parts[1]), dict_b64(parts[2]))
 
-        def senses_of(word, kind):
-            start, length = rows[word]
-            body = data[start:start + length].decode("utf-8", "replace").split("\n")[1:]
-            found = []
-            for sense in body:
-                text = clean(sense, kind)
-                if text and text not in found:
-                    found.append(text)
-            return found
+    core_adjective_texts = adjective_texts(args.core, [])
+    wordnet_verbs = {w for w, kinds in pos.items() if "verb" in kinds}
 
-        def verb_line(word):
-            """The verb reading of word, or None with its reason in the report."""
-            forms = english_verb_forms(word, verb_exc)
-            if forms is None:
-                report.append(f"{word}\tverb: irregular English forms")
-                return None
-            third, past, ing = verb_forms(word)
-            if forms:
-                past, _, ing = forms.split(",")
-            if {third, past, ing} & core:
-                report.append(f"{word}\tverb: a form of it is a core headword")
-                return None
-            texts = lambda w: senses_of(w, "verb") if w in rows else []
-            perfect_rows = texts(word) + texts(past)
-            imperfect_rows = texts(third) + texts(word)
-            found = bulk_verbs.establish(perfect_rows, imperfect_rows, perfects, imperfects)
-            if found[0] is None:
-                report.append(f"{word}\tverb: {found[1]}")
-                return None
-            cls, stem, vn, ap = found
-            if stem.replace(bulk_verbs.SHADDA, "") in function_texts:
-                report.append(f"{word}\tverb: its stem is written as a function word ({stem})")
-                return None
-            if ap:
-                participles.setdefault(word, ap)
-            extra = "".join(f"\t{k}={v}" for k, v in (("vn", vn), ("ap", ap), ("forms", forms)) if v)
-            return f"{word}\tv.1\t{stem}\tconj={cls}{extra}\tsrc=eng-ara-verb\tconf=2"
+    def senses_of(word, kind):
+        start, length = rows[word]
+        body = data[start:start + length].decode("utf-8", "replace").split("\n")[1:]
+        found = []
+        for sense in body:
+            text = clean(sense, kind)
+            if text and kind == "adj" and not participle_adjective(word, text, core_adjective_texts, wordnet_verbs):
+                continue
+            if text and text not in found:
+                found.append(text)
+        return found
 
-        def verb_form(text):
-            """Whether the word is, for hunspell-ar, a verb's imperfect or a perfect
-            of a shape adjectives do not share: a perfect of three letters only
-            with its shadda ("حطّم", not "قاس"), of four only in "تفعّل" (not the
-            "أفعل" of colours, the "فاعل" of participles), none in the relative
-            "ـي"."""
-            w = text.replace(bulk_verbs.SHADDA, "")
-            if len(w) < 3 or w.endswith(("ي", "ة", "ا")):
-                return False
-            if w.startswith("ي"):
-                return len(w) >= 4 and w in imperfects
-            if w not in perfects:
-                return False
-            if len(w) == 3:
-                return text[2:3] == bulk_verbs.SHADDA
-            if len(w) == 4:
-                return w[0] == "ت" and bulk_verbs.SHADDA in text
-            return True
-
-        def past_form(text):
-            """Whether a past form's translation is the verb's perfect: one of the
-            shapes verb_form takes, or the fourth form's "أفعل" ("affixed": ألصق)."""
-            w = text.replace(bulk_verbs.SHADDA, "")
-            return verb_form(text) or (len(w) == 4 and w[0] == "أ" and w in perfects)
-
-        def agent_noun(word, sense):
-            """The participle standing for an "-er" agent noun (a person, by
-            WordNet's first sense) whose translation only spells the English
-            word, "" when the word is no such noun ("poker", "pager" are loans),
-            or None (with the report line) when its verb has no participle here."""
-            if word not in people or not bulk_nouns.transliteration(word, sense):
-                return ""
-            base = bulk_nouns.agent_base(word, verbs)
-            if base is None:
-                return ""
-            if base in participles:
-                return participles[base]
-            report.append(f"{word}\tnoun: the translation spells the agent noun of '{base}', a verb without a participle")
+    def verb_line(word):
+        """The verb reading of word, or None with its reason in the report."""
+        forms = english_verb_forms(word, verb_exc, core)
+        third, past, ing = verb_forms(word)
+        if forms:
+            past, _, ing = forms.split(",")
+            past = past.split("/")[-1]
+        if {third, past, ing} & core:
+            report.append(f"{word}\tverb: a form of it is a core headword")
             return None
+        texts = lambda w: senses_of(w, "verb") if w in rows else []
+        perfect_rows = texts(word) + texts(past)
+        imperfect_rows = texts(third) + texts(word)
+        found = bulk_verbs.establish(perfect_rows, imperfect_rows, perfects, imperfects)
+        if found[0] is None:
+            report.append(f"{word}\tverb: {found[1]}")
+            return None
+        cls, stem, vn, ap = found
+        if stem.replace(bulk_verbs.SHADDA, "") in function_texts:
+            report.append(f"{word}\tverb: its stem is written as a function word ({stem})")
+            return None
+        if ap:
+            participles.setdefault(word, ap)
+        extra = "".join(f"\t{k}={v}" for k, v in (("vn", vn), ("ap", ap), ("forms", forms)) if v)
+        return f"{word}\tv.1\t{stem}\tconj={cls}{extra}\tsrc=eng-ara-verb\tconf=2"
 
-        report = []
-        count = verbs_made = names_made = agents_made = 0
-        confidence = {1: 0, 2: 0, 3: 0}
-        for word in sorted(rows):
-            if word in core:
+    def verb_form(text):
+        """Whether the word is, for hunspell-ar, a verb's imperfect or a perfect
+        of a shape adjectives do not share: a perfect of three letters only
+        with its shadda ("حطّم", not "قاس"), of four only in "تفعّل" (not the
+        "أفعل" of colours, the "فاعل" of participles), none in the relative
+        "ـي"."""
+        w = text.replace(bulk_verbs.SHADDA, "")
+        if len(w) < 3 or w.endswith(("ي", "ة", "ا")):
+            return False
+        if w.startswith("ي"):
+            return len(w) >= 4 and w in imperfects
+        if w not in perfects:
+            return False
+        if len(w) == 3:
+            return text[2:3] == bulk_verbs.SHADDA
+        if len(w) == 4:
+            return w[0] == "ت" and bulk_verbs.SHADDA in text
+        return True
+
+    def past_form(text):
+        """Whether a past form's translation is the verb's perfect: one of the
+        shapes verb_form takes, or the fourth form's "أفعل" ("affixed": ألصق)."""
+        w = text.replace(bulk_verbs.SHADDA, "")
+        return verb_form(text) or (len(w) == 4 and w[0] == "أ" and w in perfects)
+
+    def agent_noun(word, sense):
+        """The participle standing for an "-er" agent noun (a person, by
+        WordNet's first sense) whose translation only spells the English
+        word, "" when the word is no such noun ("poker", "pager" are loans),
+        or None (with the report line) when its verb has no participle here."""
+        if word not in people or not bulk_nouns.transliteration(word, sense):
+            return ""
+        base = bulk_nouns.agent_base(word, verbs)
+        if base is None:
+            return ""
+        if base in participles:
+            return participles[base]
+        report.append(f"{word}\tnoun: the translation spells the agent noun of '{base}', a verb without a participle")
+        return None
+
+    report = []
+    count = verbs_made = names_made = agents_made = 0
+    confidence = {1: 0, 2: 0, 3: 0}
+    for word in sorted(rows):
+        if word in core:
+            continue
+        kinds = pos.get(word, set())
+        verb = verb_line(word) if "verb" in kinds else None
+        if verb:
+            lines.append(verb)
+            verbs_made += 1
+        src = "eng-ara"
+        if len(kinds) > 1:
+            # Several parts of speech: the translation tells which one it gives.
+            kind = several_kind(senses_of(word, "adv"), kinds, verb_form)
+            src = "eng-ara-several"
+        elif kinds:
+            kind = next(iter(kinds))
+        else:
+            kind = None
+        if kind is None or kind == "verb":
+            if not verb:
+                report.append(f"{word}\tno reading established ({', '.join(sorted(kinds)) or 'no part of speech'})")
+            count += 1 if verb else 0
+            continue
+        if word in comparatives and (kind in ("adj", "adv") or
+                                     any(comparative_text(t) for t in senses_of(word, kind)[:1])):
+            # Its base gives it the comparative the core writes (أطول), with its senses; a
+            # noun row that translates the comparative ("warmer": أدفأ) is that too.
+            report.append(f"{word}\t{kind}: the comparative of a core adjective, found through its base")
+            count += 1 if verb else 0
+            continue
+        if kind == "noun" and word in names:
+            written = [t for t in senses_of(word, "name")[:MAX_SENSES] if t]
+            # A place's one-word "ي" form is its person; a person's name may end so (ماري, علي).
+            if written and (word in people or not bulk_nouns.relative_adjective(written[0])):
+                # A name has no plural; its English plural is no headword of its own.
+                for i, text in enumerate(written):
+                    gender = bulk_nouns.name_gender(text, word in places, word in women)
+                    head, extra = (word, "\tplw=-") if i == 0 else ("+", "")
+                    lines.append(f"{head}\t{CLASSES['noun']}\t{text}\tpl={text}\tg={gender}\tkind=1{extra}\tsrc={src}\tconf=1")
+                    confidence[1] += 1
+                count += 1
+                names_made += 1
                 continue
-            kinds = pos.get(word, set())
-            verb = verb_line(word) if "verb" in kinds else None
-            if verb:
-                lines.append(verb)
-                verbs_made += 1
-            src = "eng-ara"
-            if len(kinds) > 1:
-                # Several parts of speech: the translation tells which one it gives.
-                kind = several_kind(senses_of(word, "adv"), kinds, verb_form)
-                src = "eng-ara-several"
-            elif kinds:
-                kind = next(iter(kinds))
-            else:
-                kind = None
-            if kind is None or kind == "verb":
-                if not verb:
-                    report.append(f"{word}\tno reading established ({', '.join(sorted(kinds)) or 'no part of speech'})")
-                count += 1 if verb else 0
-                continue
-            if word in comparatives and (kind in ("adj", "adv") or
-                                         any(comparative_text(t) for t in senses_of(word, kind)[:1])):
-                # Its base gives it the comparative the core writes (أطول), with its senses; a
-                # noun row that translates the comparative ("warmer": أدفأ) is that too.
-                report.append(f"{word}\t{kind}: the comparative of a core adjective, found through its base")
-                count += 1 if verb else 0
-                continue
-            if kind == "noun" and word in names:
-                written = [t for t in senses_of(word, "name")[:MAX_SENSES] if t]
-                # A place's one-word "ي" form is its person; a person's name may end so (ماري, علي).
-                if written and (word in people or not bulk_nouns.relative_adjective(written[0])):
-                    # A name has no plural; its English plural is no headword of its own.
-                    for i, text in enumerate(written):
-                        gender = bulk_nouns.name_gender(text, word in places, word in women)
-                        head, extra = (word, "\tplw=-") if i == 0 else ("+", "")
-                        lines.append(f"{head}\t{CLASSES['noun']}\t{text}\tpl={text}\tg={gender}\tkind=1{extra}\tsrc={src}\tconf=1")
-                        confidence[1] += 1
-                    count += 1
-                    names_made += 1
-                    continue
-            senses = senses_of(word, kind)[:MAX_SENSES]
-            # A word written as a function word of the core is read as that word ("even": حتى).
-            if kind != "adv":
-                senses = [t for t in senses if t.replace(SHADDA_MARK, "") not in function_texts]
-            if word in verbs or (word.endswith("s") and word[:-1] in verbs):
-                # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
-                senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
-            if kind != "noun":
-                # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة),
-                # and an "-ed" or irregular past adjective not the verb's perfect ("affixed": ألصق).
-                senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))
-                          and not ((word.endswith("ed") or word in inflected) and past_form(t.split(" ")[0]))]
-            if kind == "adj":
-                # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا,
-                # "lengthwise": طوليا).
-                senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651?\u0627$", t) else t for t in senses]
+        senses = senses_of(word, kind)[:MAX_SENSES]
+        # A word written as a function word of the core is read as that word ("even": حتى).
+        if kind != "adv":
+            senses = [t for t in senses if t.replace(SHADDA_MARK, "") not in function_texts]
+        if word in verbs or (word.endswith("s") and word[:-1] in verbs):
+            # An imperfect ("clothes": يكسو) is a verb's translation, not this word's.
+            senses = [t for t in senses if not re.match("^ي[^ ]{2,}[^ ة]$", t)]
+        if kind != "noun":
+            # An adjective or adverb is not a phrase led by a verb ("bladed": يحتوي على شفرة),
+            # and an "-ed" or irregular past adjective not the verb's perfect ("affixed": ألصق).
+            senses = [t for t in senses if not (t.startswith("ي") and verb_form(t.split(" ")[0]))
+                      and not ((word.endswith("ed") or word in inflected) and past_form(t.split(" ")[0]))]
+        if kind == "adj":
+            # The adverb's accusative alif on a relative adjective ("stepwise": تدريجيّا,
+            # "lengthwise": طوليا).
+            senses = [t[:-1] if " " not in t and re.search("...\u064a\u0651?\u0627$", t) else t for t in senses]
+        if not senses:
+            count += 1 if verb else 0
+            continue
+        code = CLASSES[kind]
+        participle_senses = set()
+        if kind == "noun":
+            agents = [agent_noun(word, t) for t in senses]
+            participle_senses = {a for a in agents if a}
+            agents_made += 1 if participle_senses else 0
+            senses = [a or t for a, t in zip(agents, senses) if a is not None]
+            senses = [t for i, t in enumerate(senses) if t not in senses[:i]]
             if not senses:
                 count += 1 if verb else 0
                 continue
-            code = CLASSES[kind]
-            participle_senses = set()
-            if kind == "noun":
-                agents = [agent_noun(word, t) for t in senses]
-                participle_senses = {a for a in agents if a}
-                agents_made += 1 if participle_senses else 0
-                senses = [a or t for a, t in zip(agents, senses) if a is not None]
-                senses = [t for i, t in enumerate(senses) if t not in senses[:i]]
-                if not senses:
-                    count += 1 if verb else 0
-                    continue
-            if kind != "noun":
-                conf = 3 if src == "eng-ara" else 1
-                lines.append(f"{word}\t{code}\t{senses[0]}\tsrc={src}\tconf={conf}")
-                lines.extend(f"+\t{code}\t{sense}\tsrc={src}\tconf={conf}" for sense in senses[1:])
-                count += 1
-                continue
-            plural_word = exceptions.get(word, regular_plural(word))
-            plural_rows = senses_of(plural_word, "noun") if plural_word in rows and plural_word not in core else []
-            first = True
-            for sense in senses:
-                plural, conf = None, 1
-                if sense in participle_senses:
-                    # The plural row spells the English plural as the singular row did.
-                    plural = sense
-                elif first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
-                    plural, conf = plural_rows[0], 3
-                elif bulk_nouns.rule_plural(sense):
-                    plural, conf = bulk_nouns.rule_plural(sense), 2
-                else:
-                    plural = sense
-                gender = "f" if sense.split(" ")[0].endswith("ة") else "m"
-                head = word if first else "+"
-                extra = ""
-                if first and plural_word != regular_plural(word):
-                    extra = f"\tplw={plural_word}"
-                if first and plural_word in core:
-                    extra = "\tplw=-"
-                if sense in participle_senses:
-                    extra += "\thum=yes"  # WordNet's first sense of the agent noun is a person
-                lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
-                confidence[conf] += 1
-                first = False
+        if kind != "noun":
+            conf = 3 if src == "eng-ara" else 1
+            lines.append(f"{word}\t{code}\t{senses[0]}\tsrc={src}\tconf={conf}")
+            lines.extend(f"+\t{code}\t{sense}\tsrc={src}\tconf={conf}" for sense in senses[1:])
             count += 1
-        print(f"make_bulk.py: nouns by plural confidence {confidence}", file=sys.stderr)
-        print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading, {names_made} names, "
-              f"{agents_made} agent nouns by their verb's participle", file=sys.stderr)
-        # Words left without a reading that the engine's prefix retries would
-        # read as another word's negation, or its word split as a prefix and a
-        # word: the report names what they would become.
-        made = {line.split("\t")[0]: line.split("\t")[1] for line in lines[3:] if not line.startswith("+")}
-        adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
-        known = core | set(made)
-        for word in sorted(rows):
-            if word not in known:
-                split = prefix_split(word, known, adjectives)
-                if split:
-                    report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
-                elif split := word_split(word, known):
-                    report.append(f"{word}\tno entry: the prefix split reads it as {split}")
-        if args.report:
-            with open(args.report, "w", encoding="utf-8") as out:
-                out.write("\n".join(HAND_CHECK + report) + "\n")
+            continue
+        plural_word = exceptions.get(word, regular_plural(word))
+        plural_rows = senses_of(plural_word, "noun") if plural_word in rows and plural_word not in core else []
+        first = True
+        for sense in senses:
+            plural, conf = None, 1
+            if sense in participle_senses:
+                # The plural row spells the English plural as the singular row did.
+                plural = sense
+            elif first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
+                plural, conf = plural_rows[0], 3
+                # The plural opens as its singular does (انحراف, انحرافات; اجتماع
+                # سري, اجتماعات سرية).
+                head_word = sense.split(" ")[0]
+                if head_word[:1] == "ا" and plural[:1] == "إ" and plural[1:].startswith(head_word[1:]):
+                    plural = "ا" + plural[1:]
+            elif bulk_nouns.rule_plural(sense):
+                plural, conf = bulk_nouns.rule_plural(sense), 2
+            else:
+                plural = sense
+            gender = "f" if sense.split(" ")[0].endswith("ة") else "m"
+            head = word if first else "+"
+            extra = ""
+            if first and plural_word != regular_plural(word):
+                extra = f"\tplw={plural_word}"
+            if first and plural_word in core:
+                extra = "\tplw=-"
+            if sense in participle_senses or word in people:
+                # The agent noun of a verb, or a noun whose first sense in WordNet is a
+                # person ("subscriber", "witness"): its plural agrees as people do.
+                extra += "\thum=yes"
+            lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
+            confidence[conf] += 1
+            first = False
+        count += 1
+    print(f"make_bulk.py: nouns by plural confidence {confidence}", file=sys.stderr)
+    print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading, {names_made} names, "
+          f"{agents_made} agent nouns by their verb's participle", file=sys.stderr)
+    # Words left without a reading that the engine's prefix retries would
+    # read as another word's negation, or its word split as a prefix and a
+    # word: the report names what they would become.
+    made = {line.split("\t")[0]: line.split("\t")[1] for line in lines[3:] if not line.startswith("+")}
+    adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
+    known = core | set(made)
+    for word in sorted(rows):
+        if word not in known:
+            split = prefix_split(word, known, adjectives)
+            if split:
+                report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
+            elif split := word_split(word, known):
+                report.append(f"{word}\tno entry: the prefix split reads it as {split}")
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as out:
+            out.write("\n".join(HAND_CHECK + report) + "\n")
+    lines = with_pair_kinds(lines, adjective_texts(args.core, lines))
     with open(args.output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 

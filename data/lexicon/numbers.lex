@@ -46,6 +46,7 @@ August	n.1	أغسطس	fs=2100000300000
 September	n.1	سبتمبر	fs=2100000300000
 October	n.1	أكتوبر	fs=2100000300000
 November	n.1	نوفمبر	fs=2100000300000
+Nov	n.1	نوفمبر	fs=2100000300000
 December	n.1	ديسمبر	fs=2100000300000
 # Number words (class E). The Arabic forms are "masculine noun,feminine
 # noun", picked by the gender of the counted noun's singular, and for one to
@@ -127,11 +128,14 @@ billions	n.1	مليارات	f2=2	f3=3
 # Counted words: after a number joined by a hyphen ("5-hour"), the 'Y' reading
 # asks for a number (feature 5 '6').
 hour	3.Y	ساعات	fs=2100060000000
-hour	n.1	ساعة	pl=ساعات	g=f
+hour	n.1	ساعة	pl=ساعات	g=f	nkind=length
 week	3.Y	أسابيع	fs=2100060000000
-week	n.1	أسبوع	pl=أسابيع	g=m
+week	n.1	أسبوع	pl=أسابيع	g=m	nkind=length
 # Titles (code 1/2) and names. A title is a singular human noun: the verb
 # after "Mr Ali" agrees with it (جاء السيد علي); without a number it found no form.
 Mr	n.2	السيد	fs=2111101000000
 Mrs	n.2	السيدة	fs=2121102000000
+Ms	n.2	السيدة	fs=2121102000000
+Dr	n.2	الدكتور	fs=2111101000000
+Prof	n.2	الأستاذ	fs=2111101000000
 Ali	A.1	علي

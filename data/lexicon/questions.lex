@@ -34,8 +34,8 @@ how can *	aux.0	كيف يمكن أن *	gap	mood=2
 # The asking words that are phrases of their own, each with the Arabic
 # question it asks: a distance, a price, a length of time, an hour, which one.
 # Feature 2 '3': the gap's noun is the second of a construct, in the genitive.
-how far is *	aux.0	كم يبعد *	gap
-how far are *	aux.0	كم تبعد *	gap
+how far is *	aux.0	كم !11 *	gap
+how far are *	aux.0	كم !11 *	gap
 how much is *	aux.0	بكم *	gap
 how much are *	aux.0	بكم *	gap
 how much does it cost	aux.0	كم يكلف
@@ -67,3 +67,6 @@ person	11	11هذا	21هذه	12هذا	22هذه	13هذا	23هذه	11هذا	21هذ�
 person	12	11ذلك	21تلك	12ذلك	22تلك	13ذلك	23تلك	11ذلك	21تلك	12ذلك	22تلك	13ذلك	23تلك	11ذلك	21تلك	12ذلك	22تلك	13ذلك	23تلك
 person	13	11هذه+هؤلاء	21هذه+هؤلاء	12هذه+هؤلاء	22هذه+هؤلاء	13هذه+هؤلاء	23هذه+هؤلاء	11هذه+هؤلاء	21هذه+هؤلاء	12هذه+هؤلاء	22هذه+هؤلاء	13هذه+هؤلاء	23هذه+هؤلاء	11هذه+هؤلاء	21هذه+هؤلاء	12هذه+هؤلاء	22هذه+هؤلاء	13هذه+هؤلاء	23هذه+هؤلاء
 person	14	11تلك+أولئك	21تلك+أولئك	12تلك+أولئك	22تلك+أولئك	13تلك+أولئك	23تلك+أولئك	11تلك+أولئك	21تلك+أولئك	12تلك+أولئك	22تلك+أولئك	13تلك+أولئك	23تلك+أولئك	11تلك+أولئك	21تلك+أولئك	12تلك+أولئك	22تلك+أولئك	13تلك+أولئك	23تلك+أولئك
+# "How far is ...?": يبعد in the gender of the place asked about (كم تبعد المحطة؟, كم يبعد
+# المطار؟); a plural is "not human+human", as the nouns give their number.
+person	17	11أبعد	21أبعد	12نبعد	22نبعد	13نبعد	23نبعد	11تبعد	21تبعدين	12تبعدان	22تبعدان	13تبعدون	23تبعدن	11يبعد	21تبعد	12يبعدان	22تبعدان	13يبعد+يبعدون	23تبعد+يبعدن

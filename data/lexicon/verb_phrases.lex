@@ -10,6 +10,13 @@ Arabic	n.1	العربية	pl=العربية	g=f	kind=1	plw=-
 how many	num.C	كم	fs=2100000000000
 # A condition of its own: "If I were you, I would go." لو كنت مكانك لذهبت.
 if i were you	c8.1	لو كنت مكانك
+# An age is said with a verb in the person of whose age it is (ابني يبلغ من
+# العمر 12 سنة); the engine writes it in place of "is ... years old".
+be aged	v.1	بلغ من العمر	conj=a-u	vn=بلوغ	forms=was aged,been aged,being aged,is aged
+# The age at which something happened (توفي في سن الثمانين), and the age of
+# a noun ("a man aged 40" رجل بعمر 40 سنة).
+at the age of	p.0	في سن
+at age	p.0	بعمر
 # The weather's verbs: the sky rains (السماء تمطر), and the progressive of
 # "it" is said of the sky as a whole.
 rain	v.1	أمطر	conj=IV	vn=إمطار

@@ -23,6 +23,7 @@ import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import dictd  # noqa: E402
+import debian_sources  # noqa: E402
 
 PARTS = ("noun", "verb", "adj", "adv")
 MAX_ENTRY = 255
@@ -131,9 +132,9 @@ def main():
     args = parser.parse_args()
 
     lists = read_lists(args.lists)
-    if not (os.path.exists(args.freedict + ".index") and os.path.isdir(args.wordnet)):
-        print("make_wordlists.py: FreeDict or WordNet missing; no word lists made", file=sys.stderr)
-        return 0
+    debian_sources.freedict("make_wordlists.py", args.freedict, "dict-freedict-eng-ara")
+    debian_sources.wordnet("make_wordlists.py", args.wordnet,
+                           *(kind + "." + part for kind in ("index", "data") for part in ("noun", "verb", "adj", "adv")))
     translations = read_freedict(args.freedict)
     synsets, lemmas = read_wordnet(args.wordnet)
     os.makedirs(args.sources, exist_ok=True)

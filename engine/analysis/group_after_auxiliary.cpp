@@ -72,6 +72,12 @@ private:
     int WithVerb() {
         const FinderGroup& g = g_;
         const int N = g.N, V = g.V, J = g.J;
+        // A form of "be" takes no verb's base form after it: a word that is
+        // also an adjective is the adjective ("The box is light.",
+        // "Everything is fine.").
+        const bool afterBe = IsWord(w_, g.P, '9', '1') || (IsWord(w_, D_, '9', '1') && IsWord(w_, g.P, '4'));
+        if (J && c_.gapMode == 0 && afterBe && w_.Feat(V, 5) == '1' && w_.Feat(V, 4) == '4')
+            return Keep(J);
         if (N && (w_.Feat(N, 6) != '0' || w_.Feat(V, 4) == '3') && w_.Feat(V, 5) != '2') {
             if (D_ && c_.gapMode != 0 && w_.Feat(V, 4) == '3' && FirstWord() &&
                 StartsWith(w_.Source(D_), "wh") && !w_.Is(g.following, '2') &&

@@ -1,5 +1,7 @@
 #include "analysis/participle_rules.h"
 
+#include "analysis/subject_verb.h"
+
 #include <cstring>
 #include <strings.h>
 
@@ -551,7 +553,10 @@ void Participle::RetagW() {
             x.features = c.builtInCodes.feat12400000;
         } else {
             x.features = c.builtInCodes.feat22400000;
-            x.code = kind == '6' ? c.builtInCodes.code3F : c.builtInCodes.code3E;
+            // Before its noun a participle is an adjective after it in Arabic
+            // (الباب المتأثر), whatever the verb's kind.
+            const bool beforeNoun = w.Is(N, '1') || (w.Is(N, '3') && w.Is(w.Next(N), '1'));
+            x.code = kind == '6' && !beforeNoun ? c.builtInCodes.code3F : c.builtInCodes.code3E;
         }
         classChar = '3';
     } else {
@@ -602,6 +607,27 @@ void ThoseRule(EngineContext& c, RuleWords& w, int those) {
     }
 }
 
+// A verb's past or base form that is also its participle ("used", "painted",
+// "cut") after an article, a possessive or a number and before a noun is the
+// participle: "a used car" has no verb in it.
+bool PastBeforeItsNoun(const RuleWords& w, int r) {
+    const char set = w.Feat(r, 5);
+    // The "-s" form (feature 4 '3') is never a participle.
+    if (!w.Is(r, '2') || (set != '1' && set != '2') || w.Feat(r, 4) == '3' || w.Feat(r, 11) == '1') return false;
+    // A word of several readings stands in the chain once a reading.
+    int p = w.Prev(r), n = w.Next(r);
+    for (int k = 0; w.Member(p) && SameSource(w, p, r) && k < kWordRecordCount; ++k) p = w.Prev(p);
+    for (int k = 0; w.Member(n) && SameSource(w, n, r) && k < kWordRecordCount; ++k) n = w.Next(n);
+    const bool before = w.CodeBegins(p, "67") || w.CodeBegins(p, "68") || w.Is(p, 'E') ||
+                        (w.Is(p, '7') && w.Sub(p) != '0');
+    // The noun may be a word of several readings ("the printed copy").
+    const auto noun = [&w](int x) { return w.Is(x, '1') || (w.Member(x) && w.Find(x, '1')); };
+    // A word that is a noun too, before a past form that can be the
+    // clause's verb, is that verb's subject ("The cost rose sharply.").
+    if (w.Member(r) && (w.Find(r, '1') || w.Find(r, '1', -1, 0, 1)) && ClauseVerbOpensAt(w.c, n)) return false;
+    return before && (noun(n) || (w.Is(n, '3') && noun(w.Next(n))));
+}
+
 bool IsParticiple(const RuleWords& w, int r) {
     const WordRecord& x = w.c.words[r];
     return w.Cls(r) == '2' && w.Feat(r, 11) == '1' && !(x.flags2 & WF2_SUB8_MARK) && !(x.flags3 & WF3_RETAGGED);
@@ -643,6 +669,7 @@ void ApplyVerbRules(EngineContext& c) {
     Remembered M;
     for (int W = w.Next(c.sentenceHead), steps = 0; w.Valid(W) && !w.IsEnd(W) && steps < kWordRecordCount;
          W = w.Next(W), ++steps) {
+        if (PastBeforeItsNoun(w, W) && FindSenseWithFeature(c, '4', W, 0)) SelectSenseWithFeature(c, '4', W, 0);
         if (IsParticiple(w, W)) {
             Decide(c, W, M);
             continue;

@@ -34,12 +34,6 @@ int HexDigitsValue(const char* text, int count, int limit) {
 
 }  // namespace
 
-bool CodeReaches(const char* code, int pos) {
-    for (int i = 0; i < pos; ++i)
-        if (code[i] == 0) return false;
-    return true;
-}
-
 ReferenceLayout ReferenceLayoutOf(uint8_t widthCode) {
     switch (widthCode) {
         case 1:

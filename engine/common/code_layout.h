@@ -52,8 +52,13 @@ inline constexpr int32_t kClass6EFirstIndex = 3;
 // First offset from mainIndex after the '6'/'E' table; bucket entries start no lower.
 inline constexpr int32_t kGrammarTablesEnd = data::kIndexContractions + 4 * data::kClass6ETableSlots;
 
-// True when the code holds no terminator before position pos, so code[pos] may be read.
-bool CodeReaches(const char* code, int pos);
+// True when the code holds no terminator before position pos, so code[pos] may
+// be read. Inline: the readers of a code's fields ask it at every word.
+inline bool CodeReaches(const char* code, int pos) {
+    for (int i = 0; i < pos; ++i)
+        if (code[i] == 0) return false;
+    return true;
+}
 
 // ---- hexadecimal digits ('0'-'9', 'A'-'F'; lower case is not a digit)
 int HexDigitValue(char c);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generate/letters.h"
+#include "transfer/referents.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -165,7 +166,10 @@ void ReadAdjectiveText(EngineContext& c, int a, char sub, char* text, std::size_
         if (n) std::memcpy(text, w.currentText, n);
         text[n] = '\0';
     }
-    if (sub == 'D' || (sub == 'F' && std::strchr(text, '\\'))) {
+    // A verb's participle read as an adjective ("the painted wall") takes the
+    // participle its verb's record gives (مدهون), not the verb's own stem.
+    const bool participle = (sub == 'E' || sub == 'F') && (w.flags3 & WF3_RETAGGED) && text[0] != '\\';
+    if (sub == 'D' || (sub == 'F' && std::strchr(text, '\\')) || participle) {
         int flag = 0;
         if (std::strchr(text, '\\') && text[0] != '\\') {
             w.flags3 |= WF3_RETAGGED;
@@ -198,7 +202,13 @@ void AgreeWithHead(EngineContext& c, int a, char sub, const char* text, Adjectiv
     if (!gen::IsRealWord(c, h) || h == a) h = 0;
     const int before = gen::Prev(c, a);
     bool withHead = true;
-    if (h && sub == 'F' && Is(c, before, '1')) {
+    Referent referent;
+    if (h && (Cls(c, h) == '8' || Cls(c, h) == '7') && FindReferent(c, h, referent)) {
+        // "it is", "they were": the noun the pronoun refers back to.
+        g.gender = referent.gender, g.number = referent.number, g.kind = referent.human ? '1' : '0';
+        if (referent.number == '2') g.dual = TakesDual(c, a, sub, text), g.number = '1';
+        withHead = false;
+    } else if (h && sub == 'F' && Is(c, before, '1')) {
         g.gender = Feat(c, h, 2), g.number = Feat(c, h, 3), g.kind = Feat(c, h, 4);
     } else if (h && Cls(c, h) == '8' && Feat(c, h, 3) != '0') {
         g.gender = Feat(c, h, 3), g.number = Feat(c, h, 4), g.kind = Feat(c, h, 5);

@@ -111,6 +111,9 @@ char* PrepareStemForSuffix(char* x, int flag) {
         x[last] = static_cast<char>(ar::kTa);
     } else if (letter == 0xC1) {
         x[last] = static_cast<char>(0xC6);
+    } else if (letter == 0xC3 && mark == 0xF5) {
+        // A hamza with the indicative's damma sits on و before a suffix (يقرأُ, يقرؤه).
+        x[last] = static_cast<char>(0xC4);
     } else if (letter == ar::kAlef && last > 0) {
         // The plural's "وا" loses its alif before a suffix, past the sukun a
         // voweled form puts on the waw (رَأَوْا + ه is رَأَوْه).

@@ -27,6 +27,7 @@
 #include "lexicon/spelling.h"
 #include "tokenise/multiword.h"
 #include "tokenise/predicates.h"
+#include "transfer/referents.h"
 
 namespace engine {
 
@@ -112,6 +113,22 @@ bool WriteNounBranch(OutputLoop& loop) {
     return true;
 }
 
+namespace {
+
+// The first verb of a clause whose relative is its object, with no object
+// after it, names the relative's noun again as its suffix (الكتب التي
+// اشتريتها): a verb that takes an object, not one of saying or thinking.
+bool TakesResumptivePronoun(const EngineContext& c, int verb, int next) {
+    if (Sub(c, verb) == '6' || Feat(c, verb, 1) == '6' || Feat(c, verb, 3) == '1' || Feat(c, verb, 9) == '2')
+        return false;
+    if (next <= 0) return c.nextChunkCode == nullptr || c.nextChunkCode[0] != '1';
+    const char k = Cls(c, next);
+    return k == '9' || k == '2' || k == '4' || k == '-' || k == 'D' || k == '8' ||
+           (k == '5' && IsPrepositionSub5Or6(c, next));
+}
+
+}  // namespace
+
 bool WriteVerbBranch(OutputLoop& loop) {
     EngineContext& c = loop.c;
     const int W = loop.W;
@@ -133,6 +150,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
         loop.restorePending = false;
     }
     loop.clauseLink = 0;
+    const bool objectGap = c.relativeOpen == kRelativeObjectGap && !c.relativeVerb;
     if (c.relativeOpen) c.relativeVerb = 1;
     bool thatFlag = false;
     if (next > 0 && (Sub(c, W) == '6' || FindSenseWithFeature(c, '6', W, 1))) {
@@ -160,6 +178,15 @@ bool WriteVerbBranch(OutputLoop& loop) {
         c.pendingChar = 0;
     }
     AppendWordText(c, loop.out, loop.pos, loop.form, length, 0);
+    if (objectGap && TakesResumptivePronoun(c, W, next)) {
+        const Referent noun{c.relativeAgreement[0], c.relativeAgreement[1], c.relativeAgreement[2] == '1'};
+        const Referent suffix{noun.number == '3' && !noun.human ? '2' : noun.gender,
+                              noun.number == '3' && !noun.human ? '1' : noun.number, noun.human};
+        const char* text = ReferentPronounEntry(suffix, '1') + 3;
+        if (!loop.Fits(std::strlen(text) + 1)) return false;
+        PrepareStemForSuffix(loop.pos, 0);
+        AppendWordText(c, loop.out, loop.pos, text, std::strlen(text), 0);
+    }
     if (next > 0 && Cls(c, next) == '7') {
         WordRecord& n = c.words[next];
         if (gen::CodeIs(c, gen::Next(c, next), "94")) loop.restorePending = false;
@@ -283,7 +310,10 @@ bool WriteAdjectiveBranch(OutputLoop& loop) {
     }
     bool wrote = false;
     const bool code97 = w.grammarRecord && std::strncmp(reinterpret_cast<const char*>(w.grammarRecord), "97", 2) == 0;
-    if (w.grammarRecord && !(w.flags2 & 0x2) && !code97) {
+    // A verb's participle retagged as an adjective keeps its verb's code where
+    // an adjective has its form record: its forms are the participle's own.
+    const bool participle = (w.flags3 & WF3_RETAGGED) && (Sub(c, W) == 'E' || Sub(c, W) == 'F');
+    if (w.grammarRecord && !(w.flags2 & 0x2) && !code97 && !participle) {
         if (w.wordSource == 2) SwapDictionaries(c);
         const char* entry = SelectAgreementEntry(c, w.grammarRecord, '3');
         if (w.wordSource == 2) SwapDictionaries(c);

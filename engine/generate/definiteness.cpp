@@ -40,7 +40,14 @@ bool LetterToken(const EngineContext& c, int r) {
 // An adjective of kind other than '1' that carries the noun-group mark.
 bool MarkedAdjective(const EngineContext& c, int r) { return IsAdjective(c, r) && Kind(c, r) != '1' && Marked(c, r); }
 bool Noun1OfKind3(const EngineContext& c, int r) { return Is1(c, r) && Kind(c, r) == '3'; }
-bool Feature7Not0or8(const EngineContext& c, int r) { return Feat(c, r, 7) != '0' && Feat(c, r, 7) != '8'; }
+// A noun of a length of time ("day", "year") joins what follows "of" like a
+// noun of no kind (يوم الأسبوع, أيام الشهر), unless a number counts it: then
+// "of" is من (خلال 14 يوما من الإشعار, 150 دقيقة من التمرين).
+char NounKind(const EngineContext& c, int r) {
+    const char kind = Feat(c, r, 7);
+    return kind == kLengthOfTime && !IsNumber(c, Prev(c, r)) ? '0' : kind;
+}
+bool Feature7Not0or8(const EngineContext& c, int r) { return NounKind(c, r) != '0' && NounKind(c, r) != '8'; }
 
 // The sub-class and feature 9 of a verbal noun's verb code (held in grammarRecord).
 char LinkedSub(const EngineContext& c, int r) {
@@ -90,7 +97,7 @@ void NounAfterOfLast(EngineContext& c, int F, int O, int D) {
         return;
     }
     const int before = Prev(c, F);
-    if ((Is1(c, F) && Feat(c, F, 7) != '0' && !(Flags(c, F) & WF_REGROUPED)) ||
+    if ((Is1(c, F) && NounKind(c, F) != '0' && !(Flags(c, F) & WF_REGROUPED)) ||
         (Cls(c, F) == '4' && IsNumber(c, before)) || (Is1(c, F) && Feat(c, F, 4) != '1' && Kind(c, F) == '3') ||
         (IsVerb(c, F) && CodeIs(c, Next(c, D), "67")) || Cls(c, F) == '9' || (Is1(c, F) && IsNumber(c, before)))
         MarkOf(c, O);
@@ -107,7 +114,7 @@ int NounAfterOfGroup(EngineContext& c, int F, int O, int D) {
     if (Cls(c, F) == '4' && IsNoun(c, Prev(c, F))) F2 = Prev(c, F);
     // A definite measure or part noun joins what it measures like any noun
     // (نوع الموسيقى); only an indefinite one keeps من (فنجان من الشاي).
-    if (Is1(c, F2) && (Feat(c, F2, 7) == '0' || (Feat(c, F2, 7) == kMeasureNoun && Marked(c, F2)))) return Next(c, D);
+    if (Is1(c, F2) && (NounKind(c, F2) == '0' || (NounKind(c, F2) == kMeasureNoun && Marked(c, F2)))) return Next(c, D);
     if (CodeIs(c, F2, "37") && IsNoun(c, Prev(c, F2)) && Feat(c, D, 4) == '1' && CodeIs(c, Next(c, D), "37")) {
         ShortOf(c, O);
     } else if (!(Is1(c, F2) && Feat(c, F2, 7) == 'B')) {

@@ -12,6 +12,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
 #include "platform/handles.h"
+#include "transfer/referents.h"
 
 namespace engine {
 
@@ -88,7 +89,9 @@ char* GenerateArabicWith(EngineContext& c, int mode, const GenerationSteps& step
         p.run(c);
     }
     OutputLoop loop(c, mode, blocks[0], blocks[1], blocks[2]);
-    return loop.Run();
+    char* arabic = loop.Run();
+    RememberReferents(c);
+    return arabic;
 }
 
 }  // namespace engine

@@ -112,6 +112,7 @@ std::size_t PutEnding(char* word, std::size_t n, const char* ending, char* out, 
     std::memcpy(out, word, k);
     if (k > 0 && Byte(out + k - 1) == ar::kTaMarbuta) out[k - 1] = static_cast<char>(ar::kTa);
     if (k > 0 && Byte(out + k - 1) == ar::kAlefMaqsura) out[k - 1] = static_cast<char>(ar::kYa);
+    if (k > 0 && Byte(out + k - 1) == ar::kKasratan) out[k - 1] = static_cast<char>(ar::kYa);  // قاضيان
     const std::size_t e = std::min(std::strlen(ending), room - k);
     std::memcpy(out + k, ending, e);
     return k + e;
@@ -242,6 +243,8 @@ void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
         (n > 0 && Byte(text + n - 1) == ar::kTaMarbuta))
         return;
     const OutText out = OutText::Block(text, size);
+    // A defective word takes its ي back before ة (قاضية).
+    if (n > 0 && Byte(text + n - 1) == ar::kKasratan) text[n - 1] = static_cast<char>(ar::kYa);
     if (Feat(c, w, 6) == '0') {
         out.PutChar(text, static_cast<char>(ar::kTaMarbuta));
         return;
@@ -264,6 +267,7 @@ void ApplyFeminineRule(EngineContext& c, int w, char* text, std::size_t size) {
         const std::size_t k = std::min(length, sizeof own - 1);
         std::memcpy(own, semicolon + 1, k);
         own[k] = '\0';
+        if (k > 0 && Byte(own + k - 1) == ar::kKasratan) own[k - 1] = static_cast<char>(ar::kYa);  // قاضيات
         text[0] = '\0';
         out.Put(text, own);
         out.Put(text, "\xC7\xCA");

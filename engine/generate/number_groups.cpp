@@ -456,12 +456,13 @@ int GroupLast(const EngineContext& c, int head) {
     return last;
 }
 
-// "five or six cars": the number before "or" counts the noun of the one after
-// it, and takes that noun's gender (خمس أو ست سيارات).
-void NumbersBeforeOr(EngineContext& c) {
+// "five or six cars", "five to ten girls": the number before "or" or "to"
+// counts the noun of the one after it, and takes that noun's gender (خمس أو
+// ست سيارات, خمس إلى عشر بنات). A clock time's "to" counts no noun.
+void NumbersBeforeOrTo(EngineContext& c) {
     Walk walk;
     for (int T = First(c); IsRealWord(c, T) && walk.Step(); T = Next(c, T)) {
-        if (!SourceIs(c, T, "or")) continue;
+        if (!SourceIs(c, T, "or") && !SourceIs(c, T, "to")) continue;
         const int P = Prev(c, T), N = Next(c, T);
         if (!IsRealWord(c, P) || !IsRealWord(c, N) || !IsNumber(c, P) || !IsNumber(c, N)) continue;
         const int gender = c.words[GroupLast(c, N)].wordExtra;
@@ -479,7 +480,7 @@ void FormNumberGroups(EngineContext& c) {
     Walk walk;
     for (int x = First(c); IsRealWord(c, x) && walk.Step();)
         x = IsNumber(c, x) ? NumberGroupAt(c, x) : Next(c, x);
-    NumbersBeforeOr(c);
+    NumbersBeforeOrTo(c);
     ClockTimes(c);
 }
 

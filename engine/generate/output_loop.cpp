@@ -8,6 +8,7 @@
 #include "generate/preposition_forms.h"
 #include "generate/append_text.h"
 #include "generate/content_words.h"
+#include "transfer/referents.h"
 #include "generate/conjugation.h"
 #include "generate/auxiliary_output.h"
 #include "generate/clause_particles.h"
@@ -20,6 +21,7 @@
 #include "generate/word_access.h"
 #include "generate/word_output.h"
 #include "instance/engine_context.h"
+#include "platform/cp1256.h"
 #include "lexicon/codes.h"
 #include "common/string_helpers.h"
 #include "tokenise/predicates.h"
@@ -78,6 +80,69 @@ const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
     // "all" of one first or second person has no suffix.
     if (c.agreement[kAgreePerson] != '3' && c.agreement[kAgreeNumber] == '1') return nullptr;
     return AttachedPronounOfAgreement(c);
+}
+
+// The clause after the relative has a subject of its own before its verb
+// ("the books that I bought"): the relative is the verb's object, which
+// Arabic names again as a suffix (الكتب التي اشتريتها). A noun of time or
+// place is no object ("the day I arrived").
+bool RelativeHasItsOwnSubject(const EngineContext& c, int relative, int noun) {
+    static const char* const kCircumstance[] = {"day", "days", "time", "times", "year", "years", "moment",
+                                                "week", "month", "morning", "evening", "night", "way",
+                                                "reason", "place", "minute", "hour"};
+    for (const char* word : kCircumstance)
+        if (gen::SourceIs(c, noun, word)) return false;
+    const int n = gen::Next(c, relative);
+    if (!gen::IsRealWord(c, n)) return false;  // the verb opens the next chunk
+    const char k = Cls(c, n);
+    return (k == '7' && Sub(c, n) == '0') || k == '8' || k == '1' || k == '6' || k == 'A' || k == 'B';
+}
+
+// Everything before the comma is the noun phrase that opens the sentence:
+// articles, possessives, numbers, adjectives and at least one noun, name or
+// pronoun.
+bool OpeningNounPhraseBefore(const EngineContext& c, int comma) {
+    if (c.chunkContinuesSentence) return false;
+    bool noun = false;
+    gen::Walk walk;
+    for (int x = gen::First(c); gen::IsRealWord(c, x) && x != comma && walk.Step(); x = gen::Next(c, x)) {
+        const char k = Cls(c, x);
+        if (k == '1' || k == '7' || k == 'A' || k == 'B' || k == 'C')
+            noun = true;
+        else if (k != '6' && k != '3' && k != 'E')
+            return false;
+    }
+    return noun;
+}
+
+// Whether a finite verb or a copula comes right after the comma, in its
+// chunk or opening the next one.
+bool VerbAfterComma(const EngineContext& c, int comma) {
+    const int n = gen::NextWord(c, comma);
+    if (gen::IsRealWord(c, n)) return Cls(c, n) == '2' || Cls(c, n) == '9';
+    const char* next = c.nextChunkCode;
+    return next != nullptr && (next[0] == '2' || next[0] == '9');
+}
+
+// A comma after the sentence's opening noun phrase keeps that noun's
+// agreement; the comma that closes what was inserted after it gives it back
+// to the verb that follows ("The reports, I think, were wrong." ... كانت
+// خاطئة). True when the agreement was given back.
+bool CarryOverInsertion(EngineContext& c, int comma) {
+    char* kept = c.insertedSubject;
+    if (kept[1] == 0) {
+        if (OpeningNounPhraseBefore(c, comma)) {
+            kept[0] = c.agreement[kAgreeGender];
+            kept[1] = c.agreement[kAgreeNumber];
+            kept[2] = c.agreement[kAgreeKind];
+            kept[3] = c.agreement[kAgreePerson];
+        }
+        return false;
+    }
+    if (!VerbAfterComma(c, comma)) return false;
+    SetVerbAgreement(c, kept[0], kept[1], kept[2], kept[3], 0);
+    std::memset(kept, 0, sizeof c.insertedSubject);
+    return true;
 }
 
 }  // namespace
@@ -167,16 +232,38 @@ bool OutputLoop::WriteWord(int word) {
             Byte(wordStart + 1) == ar::kLam && wordStart[-1] == ' ' && Byte(wordStart - 2) == ar::kSukun)
             wordStart[-2] = static_cast<char>(ar::kKasra);
         const bool joined = wordStart > out.area && end >= wordStart && wordStart[-1] != lastBefore;
-        if (joined || WroteText(wordStart, end)) MarkWritten();
+        if (joined || WroteWord(lastBefore, wordStart, end)) MarkWritten();
     }
     firstWritten_ = true;
     return true;
 }
 
-bool OutputLoop::WroteText(const char* from, const char* to) {
-    for (const char* p = from; p != nullptr && p < to; ++p)
-        if (*p != ' ') return true;
-    return false;
+bool OutputLoop::WroteWord(char before, const char* from, const char* to) {
+    constexpr unsigned char kAlef = 0xC7, kLam = 0xE1, kTatweel = 0xDC;
+    unsigned char letters[2] = {};
+    int count = 0;
+    bool other = false, apart = false;
+    for (const char* p = from; p != nullptr && p < to; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (ch == ' ') {
+            apart = count > 0;
+            continue;
+        }
+        if (plat::IsVowelMarkOrShadda1256(ch) || ch == kTatweel) continue;
+        apart = false;
+        if (ch < 0x80 || !plat::IsCharAlpha1256(ch)) {
+            other = true;  // Latin letters, digits and marks kept as typed
+            continue;
+        }
+        if (count < 2) letters[count] = ch;
+        ++count;
+    }
+    if (other || count > 2) return other || count > 0;
+    // What an adjective or noun that lost its own text leaves: the article
+    // alone, or one letter standing apart. A letter that joins the word after
+    // it (و, ب, ل) or the one before it (the suffix ه) is a word of its own.
+    if (count == 2) return !(apart && letters[0] == kAlef && letters[1] == kLam);
+    return count == 1 && (!apart || (before != ' ' && before != '\0'));
 }
 
 void OutputLoop::MarkWritten() {
@@ -279,7 +366,8 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         if (pos == nullptr) return false;
         const char first = w.sourceText ? w.sourceText[0] : '\0';
         if (std::strchr("\")>]}", first) && first) restorePending = false;
-        if (first == ',' && Cls(c, gen::NextWord(c, W)) != 'D') SetVerbAgreement(c, '1', '1', '0', '3', 0);
+        if (first == ',' && !CarryOverInsertion(c, W) && Cls(c, gen::NextWord(c, W)) != 'D')
+            SetVerbAgreement(c, '1', '1', '0', '3', 0);
         if (w.flags & 0x40) ApplyOwnBits(w.flags);
         return true;
     }
@@ -321,6 +409,11 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         saving = true;
         ConjugateVerb(c, W, fill, kWorkBlockSize);
         FillTemplate(c, W, form, kWorkBlockSize, fill, 0);
+        // "it is", "they are": the pronoun of the noun they refer back to
+        // (هي حمراء for a car, for keys), and its agreement for the predicate.
+        Referent referent;
+        const bool referring = Sub(c, W) == '0' && Feat(c, W, 3) == '1' && FindReferent(c, W, referent);
+        if (referring) CopyText(form, kWorkBlockSize, ReferentPronounEntry(referent, '2') + 3);
         if (w.flags3 & WF3_CLAUSE_VERB) {
             c.saveNextAgreement = 1;
             c.agreement[kAgreeMood] = '2';
@@ -350,7 +443,9 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
                               WriteSubjectSuffix(*this, gen::Source(c, W));
         if (!suffixed) AppendWordText(c, out, pos, form + skip, length - skip, W);
         c.nounCase = WordKindCode(c, W) == '6' && joinMode == '1' ? '3' : 0;
-        if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')
+        if (referring)
+            SetVerbAgreement(c, referent.gender, referent.number, referent.human ? '1' : '0', '3', 0);
+        else if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')
             SetVerbAgreement(c, Feat(c, W, 3), Feat(c, W, 4), Feat(c, W, 5), Feat(c, W, 6), 0);
         return true;
     }
@@ -362,7 +457,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             restorePending = true;
         }
         if (Sub(c, W) == '1' && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
-            c.relativeOpen = 1;
+            c.relativeOpen = RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap : 1;
             c.relativeVerb = 0;
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];

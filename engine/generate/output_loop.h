@@ -13,6 +13,10 @@ namespace engine {
 
 struct EngineContext;
 
+// The context's relativeOpen for a relative clause whose relative is its
+// verb's object: the verb writes the noun's pronoun as its suffix.
+inline constexpr std::int32_t kRelativeObjectGap = 3;
+
 // The text written from start to end ends in a blank and a one-letter
 // preposition (ب, ك or ل) of a verb's or adjective's Arabic ("فخور ب", "تقدم ل"),
 // which the word after it joins (ل with the article's ل: تقدم للوظيفة).
@@ -85,7 +89,9 @@ class OutputLoop {
     void RestoreText();
     bool Stopped();  // false, after a word the output bound stopped
     void MarkWritten();  // WF4_WRITTEN on the words of a step that wrote text
-    static bool WroteText(const char* from, const char* to);  // anything but blanks
+    // A real word among the bytes: not blanks alone, nor a lone article or letter.
+    // `before` is the byte before `from` ('\0' at the start of the text).
+    static bool WroteWord(char before, const char* from, const char* to);
 
     int restoreWord_ = 0;
     const char* restoreText_ = nullptr;

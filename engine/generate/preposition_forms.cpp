@@ -268,10 +268,11 @@ void PickFormByAgreement(EngineContext& c, int w, const char* form, char* dest, 
         }
     }
     const char g = c.agreement[kAgreeGender], number = c.agreement[kAgreeNumber], kind = c.agreement[kAgreeKind];
+    // A plural of things takes the feminine singular (الكتب التي).
     int k = 3;
     if (kind == '1' && number == '3')
         k = g == '2' ? 0 : 1;
-    else if (g == '2' && (kind != '1' || number == '1'))
+    else if ((g == '2' && (kind != '1' || number == '1')) || (kind != '1' && number == '3'))
         k = 2;
     if (k >= count) k = count - 1;
     d.Put(dest, parts[k], lengths[k]);

@@ -5,6 +5,7 @@
 #include "common/data_constants.h"
 #include "generate/append_text.h"
 #include "generate/output_text.h"
+#include "transfer/referents.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -71,6 +72,9 @@ const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, ch
             }
         }
     }
+    // "it", "they" and their forms take the gender and number of the noun
+    // they refer back to, whatever the clause's agreement.
+    if (Referent r; FindReferent(c, u, r)) return ReferentPronounEntry(r, k);
     const char g = std::strcmp(gen::Source(c, u), "you") == 0 && c.agreement[kAgreeGender] == '2'
                        ? '1'
                        : c.agreement[kAgreeGender];
@@ -131,7 +135,10 @@ int ObjectSuffixOfPronoun(EngineContext& c, int u, char* dest, std::size_t size)
             const char* arabic;
         } kSuffixes[] = {{"he", "\xE5"},     {"she", "\xE5\xC7"}, {"they", "\xE5\xE3"}, {"you", "\xDF"},
                          {"I", "\xE4\xED"}, {"we", "\xE4\xC7"}};
-        if (std::strcmp(source, "it") == 0) {
+        Referent referent;
+        if (FindReferent(c, u, referent)) {
+            suffix = ReferentPronounEntry(referent, '1') + 3;
+        } else if (std::strcmp(source, "it") == 0) {
             int x = gen::Next(c, u);
             for (int guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount && !suffix; ++guard, x = gen::Next(c, x)) {
                 const char k = Cls(c, x);
@@ -250,7 +257,9 @@ const char* SelectPersonForm(const unsigned char* record, EngineContext& c, int 
     const int person = p >= '1' && p <= '3' ? p - '1' : 2;
     if (Sub(c, w) == '3' && p == '3' && c.agreement[kAgreeNumber] == '1' && c.agreement[kAgreeGender] == '1')
         c.agreement[kAgreeGender] = '2';
-    if (Sub(c, w) == '1' && (c.agreement[kAgreeNumber] == '2' || c.agreement[kAgreeNumber] == '3'))
+    // A plural of things agrees as a feminine singular, as a verb does (الكتب
+    // كانت جديدة, الأولاد كانوا); the gender is already the plural's.
+    if (p == '3' && c.agreement[kAgreeNumber] == '3' && c.agreement[kAgreeKind] != '1')
         c.agreement[kAgreeNumber] = '1';
     // A subject that gives no gender (a name of sub-class '0') agrees as a
     // masculine one, as its verb does (علي ليس), not as the record's first text.

@@ -16,6 +16,7 @@
 #include "generate/output_loop.h"
 #include "generate/phrase_words.h"
 #include "generate/pronoun_forms.h"
+#include "transfer/referents.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -94,6 +95,7 @@ bool WriteSubjectSuffix(OutputLoop& loop, const char* english) {
     }
     if (std::strcmp(first, "i") == 0) first[0] = 'I';
     const char* suffix = SubjectSuffix(first);
+    if (Referent r; FindReferent(loop.c, loop.W, r)) suffix = ReferentPronounEntry(r, '1') + 3;
     if (suffix == nullptr || !loop.Fits(std::strlen(suffix))) return false;
     loop.out.DropTrailingBlank(loop.pos);
     loop.out.Put(loop.pos, suffix);
@@ -333,7 +335,21 @@ bool JoinedByAnd(const EngineContext& c, int W) {
     if (Sub(c, W) != '0' || joiner <= 0 || !IsPrepositionSub5Or6(c, joiner) || !gen::SourceIs(c, joiner, "and"))
         return false;
     const int partner = gen::PrevWord(c, joiner);
-    return partner > 0 && (IsNounLikeWord(c, partner) || (Cls(c, partner) == '7' && Sub(c, partner) == '0'));
+    if (partner <= 0 || !(IsNounLikeWord(c, partner) || (Cls(c, partner) == '7' && Sub(c, partner) == '0')))
+        return false;
+    // The two are subjects of one verb only where the first opens its clause:
+    // after a verb or a preposition it is an object, and the pronoun opens a
+    // clause of its own ("I phoned my brother and he answered." ... وهو أجاب).
+    gen::Walk walk;
+    int x = gen::PrevWord(c, partner);
+    while (x > 0 && walk.Step()) {
+        const char k = Cls(c, x);
+        if (k != '6' && k != '3' && k != 'E' && !(k == '7' && Sub(c, x) != '0') && !IsNounLikeWord(c, x)) break;
+        x = gen::PrevWord(c, x);
+    }
+    if (x <= 0) return true;
+    const char k = Cls(c, x);
+    return k != '2' && k != '9' && !(k == '5' && !IsPrepositionSub5Or6(c, x));
 }
 
 // The agreement of two subjects joined by "and", the first already in the

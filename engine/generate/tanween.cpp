@@ -102,6 +102,21 @@ void SettleTanween(char* form, std::size_t size, char nounCase, bool definite) {
     if (!EndsWithTanween(form)) return;
     const std::size_t n = std::strlen(form);
     char& last = form[n - 1];
+    if (Byte(&last) == ar::kKasratan) {
+        // A defective word (قاضٍ, نادٍ): its ي comes back with the article, in
+        // the construct and in the indefinite accusative (القاضي, قاضياً).
+        if (!definite && nounCase != '2') return;
+        last = static_cast<char>(ar::kYa);
+        if (definite && nounCase == '2' && n + 1 < size) {
+            form[n] = static_cast<char>(ar::kFatha);
+            form[n + 1] = '\0';
+        } else if (!definite && n + 2 < size) {
+            form[n] = static_cast<char>(ar::kAlef);
+            form[n + 1] = static_cast<char>(ar::kFathatan);
+            form[n + 2] = '\0';
+        }
+        return;
+    }
     if (definite) {
         const unsigned char own = Byte(&last) == ar::kFathatan ? ar::kFatha
                                   : Byte(&last) == ar::kDammatan ? ar::kDamma
@@ -142,6 +157,8 @@ bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
     const char cls = Cls(c, word), sub = Sub(c, word);
     if ((cls != '1' && cls != '3') || sub >= 'X' || (cls == '3' && sub == 'F') || Feat(c, word, 1) == '1')
         return false;
+    // A name whose text holds its article is definite (منذ الاثنينِ).
+    if (cls == '1' && sub == '2' && StartsWithArticle(text)) return false;
     return IndefiniteAndLast(c, word);
 }
 

@@ -21,7 +21,8 @@ bool IsSoundFemininePlural(const EngineContext& context, int word, const char* f
 // indefinite in the nominative. A definite word, or one that a possessor or a
 // noun follows, takes the short vowel of its case instead (الأبُ, الأبِ; the
 // vowel of the tanween itself when no case is being tracked); an indefinite
-// one the tanween of its case (أبٍ, أباً).
+// one the tanween of its case (أبٍ, أباً). A form in kasratan is a defective
+// word's (قاضٍ): it takes its ي back wherever the tanween goes (القاضي, قاضياً).
 void SettleTanween(char* form, std::size_t size, char nounCase, bool definite);
 
 // "father" or "brother": the two nouns that show their case in a long vowel

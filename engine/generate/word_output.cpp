@@ -1,5 +1,7 @@
 #include "generate/word_output.h"
 
+#include "generate/output_loop.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,6 +13,7 @@
 #include "generate/conjugation.h"
 #include "generate/untranslated_tokens.h"
 #include "generate/noun_endings.h"
+#include "generate/output_loop.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
 #include "generate/tanween.h"
@@ -218,6 +221,21 @@ void FillFormTemplate(EngineContext& c, int word, char* dest, std::size_t size, 
     c.agreement[kAgreeMood] = '0';
 }
 
+namespace {
+
+// The words a verb's text keeps after its stem are only the preposition it
+// governs ("أثر على"): its participle before a noun does without it (المتأثر).
+bool GovernedPrepositionOnly(const char* kept) {
+    char spaced[16];
+    const std::size_t n = std::strlen(kept);
+    if (n == 0 || n + 2 > sizeof spaced || std::strchr(kept, ' ')) return false;
+    spaced[0] = ' ';
+    std::memcpy(spaced + 1, kept, n + 1);
+    return EndsInPrepositionWord(spaced + n + 1, spaced);
+}
+
+}  // namespace
+
 int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int flag) {
     WordRecord& w = c.words[word];
     const char cls = Cls(c, word), sub = Sub(c, word);
@@ -259,6 +277,7 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
     kept[keptLength] = '\0';
     while (keptLength > 0 && kept[keptLength - 1] == ' ') kept[--keptLength] = '\0';
     if (keptLength > 0 && kept[keptLength - 1] == '\\') kept[--keptLength] = '\0';
+    if (n == 3 && stemFirst && GovernedPrepositionOnly(kept)) keptLength = kept[0] = '\0';
     if (!stemFirst && keptLength == 2 && gen::IsEnd(c, w.next) && c.sentenceHead == 0 &&
         FeatureChar(FeaturesOfCode(c, w.grammarRecord), 0) == '1')
         keptLength = kept[0] = '\0';
@@ -580,6 +599,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
 
     char* written = out.End(s);
     char k = WordKindCode(c, word);
+    // A name whose text holds its article (the weekdays: الاثنين, الجمعة) is
+    // written as a text that keeps its own article: no second one (صباح الاثنين).
+    const bool ownArticle = cls == '1' && sub == '2' && StartsWithArticle(form);
+    if (k == '2' && ownArticle) k = '1';
     const bool definite = IsDefinite(w);
     const bool verbalNoun = gen::CodeIs(c, word, "16");
     if (k >= '4' && k != 'G' && k != 'E' && !(verbalNoun && std::memchr(form, ' ', n) == nullptr)) {
@@ -687,7 +710,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         out.PutChar(s, ' ');
     }
     const bool oneWord = std::strchr(written, ' ') == nullptr;
-    if ((w.flags3 & 0x8000) && !definite && oneWord && Feat(c, word, 1) != '1')
+    if ((w.flags3 & 0x8000) && !definite && oneWord && Feat(c, word, 1) != '1' && !ownArticle)
         WriteIndefiniteAccusative(c, out, s, written, word);
     else if ((w.flags3 & 0x8000) && !definite && !oneWord && WordKindCode(c, word) == 'B')
         AccusativeOfEachWord(c, out, s, written, word);

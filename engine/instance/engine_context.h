@@ -241,6 +241,18 @@ struct EngineContext {
     std::int32_t relativeOpen;
     char relativeAgreement[4];
     std::int32_t relativeVerb;
+    // The nouns a pronoun of the third person ("it", "they", "them", "its",
+    // "their") may stand for, across the chunks and sentences of a paragraph
+    // (transfer/referents.cpp): [0] this sentence's, [1] the sentence's before;
+    // then [0] a singular thing, [1] a plural; then [0] the first noun outside
+    // a prepositional phrase, [1] the last such, [2] the last of all. Each is
+    // gender, number and kind ('1' human), all 0 when there is none.
+    char referents[2][2][3][3];
+    // The agreement of the noun phrase that opens the sentence before a
+    // comma (gender, number, kind, person; all 0 when none): the verb after
+    // an inserted clause or parenthesis is still its verb ("The students,
+    // who were tired, went home." ... ذهبوا).
+    char insertedSubject[4];
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
 

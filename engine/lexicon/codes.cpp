@@ -72,7 +72,9 @@ const char* MitRecordField(const EngineContext& context, int n, const char* text
     const char* record = context.mitTable + data::kMitRecordSize * (r - 1);
     const char* end = record + data::kMitRecordSize;
     const char* field = record;
-    for (int k = 0; k < n && *field != 0; ++k) {
+    // Fields are counted by their terminators: an empty one (a verb with a
+    // passive participle and no active one) does not hide those after it.
+    for (int k = 0; k < n; ++k) {
         const void* nul = std::memchr(field, 0, size_t(end - field));
         if (nul == nullptr) return nullptr;
         field = static_cast<const char*>(nul) + 1;

@@ -16,6 +16,15 @@ namespace engine {
 
 struct EngineContext;
 
+// Noun kinds (feature 7 of a noun) that the rules of time read: an adverbial
+// noun (a time of day or a season) and a length of time.
+inline constexpr char kAdverbialNoun = '1';
+inline constexpr char kLengthOfTime = '4';
+// The verb frame (feature 13) of a sense of becoming: "get", "turn" and "grow"
+// before an adjective (أصبح).
+inline constexpr int kVerbFrame = 13;
+inline constexpr char kBecomingFrame = '2';
+
 // Sets out to the code's FeatureString in the text pool, or to the context's
 // default FeatureString when the reference is missing or lies outside the pool.
 // 1 when the code has a width code 1-3, else 0; out is always set.

@@ -137,13 +137,16 @@ size_t FormLengthOf(const char* text) {
     return n > kFormLengthMax ? kFormLengthMax : n;
 }
 
-// Puts a sense into a word: text, code, its features and the form length.
+// Puts a sense into a word: text, code, its features and the form length. A
+// noun written in the first of its forms (the plural: "ten floors") keeps
+// that form in its new sense (عشرة طوابق).
 void Install(EngineContext& context, int word, const Sense& sense, int firstFormOnly) {
     WordRecord& w = context.words[word];
+    const bool plural = (w.flags2 & WF2_SEMICOLON_FORMS) && !(w.flags2 & WF2_SECOND_FORM);
     w.currentText = sense.translation;
     w.code = sense.code;
     DecodeFeatureRef(context, sense.code, &w.features);
-    w.formLength = uint8_t(SelectTranslationForm(context, word, firstFormOnly));
+    w.formLength = uint8_t(SelectTranslationForm(context, word, firstFormOnly || plural));
 }
 
 // Walks an AlternativeSenses chain: the records from head through their next
@@ -442,7 +445,9 @@ int WordSelectSense(EngineContext& context, int n, int word, int position, char 
             for (char v : values) chosen = chosen || (f != 0 && f == v);
         }
         if (!chosen) continue;
-        if (!testOnly) Install(context, word, sense, 0);
+        // A word that shows the plural of its "plural;singular" text shows the
+        // plural of the new sense too ("Take two tablets": قرصين, not قرصا اثنين).
+        if (!testOnly) Install(context, word, sense, (w->flags2 & WF2_SEMICOLON_FORMS) ? 1 : 0);
         return 1;
     }
     return 0;
@@ -454,6 +459,21 @@ void SelectSenseWithFeature(EngineContext& context, char v, int word, int bySubC
 
 int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClass) {
     return SenseWithFeature(context, v, word, bySubClass, FeatureSearch::Find);
+}
+
+bool CodeHasSenseWithFeature(const EngineContext& context, const char* code, int k, char value) {
+    if (code == nullptr) return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(context, code, &features);
+    if (FeatureChar(features, k) == value) return true;
+    SenseList list;
+    if (!OpenSenseList(context, code, false, &list)) return false;
+    const char* p = list.first;
+    for (int number = 1; number <= list.count; ++number, p = SenseList::After(p)) {
+        DecodeFeatureRef(context, list.At(p).code, &features);
+        if (FeatureChar(features, k) == value) return true;
+    }
+    return false;
 }
 
 void ExchangeSenses(EngineContext& context, int a, int b) {

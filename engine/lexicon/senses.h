@@ -61,6 +61,10 @@ void SelectSenseWithFeature(EngineContext& context, char v, int word, int bySubC
 // feature 5 of the matching SenseList sense, else 0.
 int FindSenseWithFeature(EngineContext& context, char v, int word, int bySubClass);
 
+// Whether the code, or a sense of its SenseList, has feature k equal to value:
+// for a word met in the walk, before it has a record.
+bool CodeHasSenseWithFeature(const EngineContext& context, const char* code, int k, char value);
+
 // Exchanges the senses of two records: texts, form length, code (each side's
 // features decoded from its new code) and grammar record.
 void ExchangeSenses(EngineContext& context, int a, int b);

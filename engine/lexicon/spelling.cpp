@@ -415,7 +415,7 @@ constexpr const char* kWordPrefixes[] = {"pre", "semi", "un", "multi", "re", "no
 bool IsWordPrefix(const char* headword) {
     if (headword == nullptr) return false;
     for (const char* prefix : kWordPrefixes)
-        if (std::strcmp(headword, prefix) == 0) return true;
+        if (headword[0] == prefix[0] && std::strcmp(headword, prefix) == 0) return true;
     return false;
 }
 

@@ -28,17 +28,41 @@ struct FixedAbbreviation {
     int caseSensitive;
 };
 
+// Titles, the months and the Latin abbreviations of running text: none of
+// them ends its sentence.
 constexpr FixedAbbreviation kFixedAbbreviations[] = {
     {"Mr.", nullptr, 0, 1},      {"MR.", nullptr, 0, 1},
-    {"e.g.", nullptr, 0, 0},     {"Dr.", nullptr, 0, 1},
+    {"e.g.", "for example", 1, 0}, {"i.e.", "that is to say", 1, 0},
+    {"Dr.", nullptr, 0, 1},
     {"DR.", nullptr, 0, 1},      {"St.", nullptr, 0, 0},
-    {"Mrs.", nullptr, 0, 0},     {"Tel.", nullptr, 0, 0},
+    {"Mrs.", nullptr, 0, 0},     {"Ms.", nullptr, 0, 1},
+    {"Tel.", nullptr, 0, 0},
     {"Ltd.", nullptr, 0, 0},     {"Prof.", nullptr, 0, 0},
     {"Miss.", nullptr, 0, 0},    {"U.S.A", " united states", 1, 0},
     {"U.S.", "US", 1, 1},        {"a.m.", " am", 0, 0},
     {"p.m.", " pm", 0, 0},       {"U.S", "US", 1, 0},
     {"u.n.", "united nations", 1, 0}, {"u.k.", "united kingdom", 1, 0},
+    {"etc.", nullptr, 0, 0},     {"vs.", nullptr, 0, 0},
+    {"approx.", nullptr, 0, 0},
     {"can't", "cannot", 1, 0},
+};
+
+// Abbreviations that are words of a number or a date only beside a number:
+// "No." before one is "number" ("page No. 5"), elsewhere maybe the answer
+// that ends a sentence; a month's abbreviation has a day or a year beside it
+// ("5 Dec.", "Dec. 5"), elsewhere it may be a name.
+struct NumberAbbreviation {
+    const char* search;
+    const char* replacement;
+    bool numberBefore;  // a number before it counts as well as one after it
+};
+
+constexpr NumberAbbreviation kNumberAbbreviations[] = {
+    {"No.", "number", false},   {"Jan.", "January", true},    {"Feb.", "February", true},
+    {"Mar.", "March", true},    {"Apr.", "April", true},      {"Jun.", "June", true},
+    {"Jul.", "July", true},     {"Aug.", "August", true},     {"Sept.", "September", true},
+    {"Sep.", "September", true}, {"Oct.", "October", true},   {"Nov.", "November", true},
+    {"Dec.", "December", true},
 };
 
 // The first record of the contraction table, or null when the image has no
@@ -164,9 +188,38 @@ void ExpandContractions(const EngineContext& context, const char* source, WorkCo
     out[o] = '\0';
 }
 
+namespace {
+
+bool NumberBefore(const char* text, const char* at) {
+    while (at > text && at[-1] == ' ') --at;
+    return at > text && IsDigitChar(static_cast<unsigned char>(at[-1]));
+}
+
+void ReplaceBesideNumbers(WorkCopy& work, const NumberAbbreviation& row) {
+    const std::size_t n = std::strlen(row.search), r = std::strlen(row.replacement);
+    std::size_t length = std::strlen(work.text());
+    if (r > n && !work.Reserve(length + (length / n + 1) * (r - n) + 1)) return;
+    char* text = work.text();
+    for (char* match = std::strstr(text, row.search); match; match = std::strstr(match + 1, row.search)) {
+        const char* after = match + n;
+        while (*after == ' ') ++after;
+        const bool wordStart = match == text || !IsWordLetter(static_cast<unsigned char>(match[-1]));
+        const bool number =
+            IsDigitChar(static_cast<unsigned char>(*after)) || (row.numberBefore && NumberBefore(text, match));
+        if (!wordStart || !number) continue;
+        std::memmove(match + r, match + n, length - static_cast<std::size_t>(match + n - text) + 1);
+        std::memcpy(match, row.replacement, r);
+        length = length + r - n;
+    }
+}
+
+}  // namespace
+
 void ReplaceFixedAbbreviations(const EngineContext& context, WorkCopy& work) {
     std::size_t length = std::strlen(work.text());
     if (length > kLongestNormalisedText) return;
+    for (const NumberAbbreviation& row : kNumberAbbreviations) ReplaceBesideNumbers(work, row);
+    length = std::strlen(work.text());
     for (const FixedAbbreviation& row : kFixedAbbreviations) {
         const std::size_t n = std::strlen(row.search);
         const std::size_t r = row.replacement ? std::strlen(row.replacement) : 0;

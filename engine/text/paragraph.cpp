@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "transfer/referents.h"
 #include "instance/data_files.h"
 #include "instance/engine_context.h"
 #include "instance/instance_lock.h"
@@ -36,6 +37,7 @@ void ResetAfterSentenceEnd(EngineContext& c) {
     c.saveNextAgreement = 1;
     c.restoreSavedAgreement = 0;
     c.savedImperative = 0;
+    ReferentsAtSentenceEnd(c);
 }
 
 void ResetParagraphState(EngineContext& c) {
@@ -48,10 +50,12 @@ void ResetParagraphState(EngineContext& c) {
     c.pendingText[0] = '\0';
     c.pendingChar = '\0';
     std::memset(c.clauseMarks, 0, sizeof c.clauseMarks);
+    std::memset(c.insertedSubject, 0, sizeof c.insertedSubject);
     ResetAfterSentenceEnd(c);
     c.sentenceStart = 1;
     c.themeLetter = 0;
     c.nextChunkCode = nullptr;
+    ForgetReferents(c);
 }
 
 class ParagraphRun {
@@ -154,6 +158,7 @@ int ParagraphRun::Append(char* arabic, int start, int* covered) {
     std::memcpy(c_.agreement, "3110", 4);
     c_.agreement[kAgreeKind] = '0';
     std::memset(c_.clauseMarks, 0, 3);
+    std::memset(c_.insertedSubject, 0, sizeof c_.insertedSubject);
     return TD_OK;
 }
 

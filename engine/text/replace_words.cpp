@@ -27,8 +27,15 @@ bool SameText(const char* a, const char* b, std::size_t n, bool caseSensitive) {
 }
 
 // First occurrence of search (n bytes) in text at or after `from`, or null.
+// The library's byte search finds each place the search's first byte (in
+// either case) stands, so the text is compared only there.
 char* FindFrom(char* from, const char* search, std::size_t n, bool caseSensitive) {
-    for (char* p = from; *p; ++p)
+    const unsigned char first = static_cast<unsigned char>(search[0]);
+    const unsigned char lower = caseSensitive ? first : FoldAscii(first);
+    const unsigned char upper = lower >= 'a' && lower <= 'z' && !caseSensitive ? static_cast<unsigned char>(lower - 32)
+                                                                               : first;
+    const char starts[3] = {static_cast<char>(lower), static_cast<char>(upper), '\0'};
+    for (char* p = from; (p = lower == upper ? std::strchr(p, lower) : std::strpbrk(p, starts)) != nullptr; ++p)
         if (SameText(p, search, n, caseSensitive)) return p;
     return nullptr;
 }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "tokenise/sentence_walk.h"
 #include "tokenise/predicates.h"
 
@@ -43,13 +45,17 @@ bool EndsWithPresentCopula(const char* source) {
     return false;
 }
 
-// The chunk opens with "neither": its "nor" phrase is the subject of the verb
-// after it, which stays in the chunk so that the verb takes the negation.
-bool OpensWithNeither(const EngineContext& c, int head) {
-    const int first = c.words[head].next;
+// The chunk opens with "neither" or "none", after a conjunction too ("if none
+// of ..."): its phrase is the subject of the verb after it, which stays in the
+// chunk so that the verb takes the negation.
+bool OpensWithNegatingSubject(const EngineContext& c, int head) {
+    int first = c.words[head].next;
+    if (IsRecordIndex(first) && ClassOfCode(c.words[first].code) == '8') first = c.words[first].next;
     if (!IsRecordIndex(first)) return false;
     const WordRecord& w = c.words[first];
-    return ClassOfCode(w.code) == '4' && w.sourceText != nullptr && strcasecmp(w.sourceText, "neither") == 0;
+    if (w.sourceText == nullptr) return false;
+    const char cls = ClassOfCode(w.code);
+    return (cls == '4' && strcasecmp(w.sourceText, "neither") == 0) || (cls == 'A' && strcasecmp(w.sourceText, "none") == 0);
 }
 
 // A word that may open a clause before its subject: a conjunction (class
@@ -61,6 +67,72 @@ bool OpensAClause(const WordRecord& w) {
     for (const char* word : {"after", "before", "since", "until", "when", "while"})
         if (strcasecmp(w.sourceText, word) == 0) return true;
     return false;
+}
+
+// The noun right before a verb is its plain subject, and a phrase entry of the
+// verb names it ("fall price", "crash program"): the two stay in one chunk, so
+// that the phrase pass, which reads one chunk's words, chooses the verb's sense
+// (and the noun's) by its subject, as it does for a present form whose noun
+// reading keeps it beside its subject ("Prices fell." انخفضت الأسعار, "The
+// program crashed." تعطل البرنامج).
+bool SubjectOfAPhrase(EngineContext& c, int record, const char* verb, int length) {
+    constexpr int kLongest = 64;
+    const WordRecord& subject = c.words[record];
+    if (subject.sourceText == nullptr || verb == nullptr || length <= 0 || length >= kLongest ||
+        std::strlen(subject.sourceText) >= kLongest)
+        return false;
+    // One of the word's entries is a noun ("shares" is a verb's form too).
+    bool nounReading = ClassOfCode(subject.code) == '1';
+    EntryTexts own;
+    if (!nounReading && LookUpWord(c, subject.sourceText, std::strlen(subject.sourceText), &own)) {
+        for (int n = 0; !nounReading && own.code != nullptr && n < kWordRecordCount; ++n) {
+            nounReading = own.code[0] == '1';
+            const char* headword = own.headword;
+            if (own.next == nullptr || !ReadEntry(c, own.next, own) || own.headword == nullptr || headword == nullptr ||
+                strcasecmp(own.headword, headword) != 0)
+                break;
+        }
+    }
+    if (!nounReading) return false;
+    // A verb of several words ("agreed on") names its phrases by its first.
+    const char* blank = static_cast<const char*>(std::memchr(verb, ' ', static_cast<std::size_t>(length)));
+    if (blank != nullptr) length = static_cast<int>(blank - verb);
+    char form[kLongest] = {};
+    std::memcpy(form, verb, static_cast<std::size_t>(length));
+    const char* base = GeneralDatLookup(c, form);
+    if (base == nullptr || std::strlen(base) >= kLongest) base = form;
+    // A plural that is a headword of its own ("parties", "shares") names its
+    // phrase by its singular, as the phrase pass reads it.
+    const std::string noun(subject.sourceText);
+    std::string names[] = {noun, "", "", ""};
+    if (noun.size() > 3 && noun.compare(noun.size() - 3, 3, "ies") == 0) names[1] = noun.substr(0, noun.size() - 3) + "y";
+    if (noun.size() > 2 && noun.compare(noun.size() - 2, 2, "es") == 0) names[2] = noun.substr(0, noun.size() - 2);
+    if (noun.size() > 1 && noun.back() == 's') names[3] = noun.substr(0, noun.size() - 1);
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        const std::string phrase = std::string(base) + " " + name;
+        EntryTexts entry;
+        if (!LookUpWord(c, phrase.c_str(), phrase.size(), &entry) || entry.code == nullptr || entry.code[0] != '2')
+            continue;
+        const char* features = nullptr;
+        DecodeFeatureRef(c, entry.code, &features);
+        if (FeatureChar(features, 12) == '1') return true;
+    }
+    return false;
+}
+
+// The noun a phrase of "of" hangs on, right before the verb ("shares | of the
+// company | fell"): the verb's subject is that noun, not the last of the
+// phrase. 0 where the words before the verb are no such phrase.
+int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
+    int r = c.words[record].prev;
+    for (int k = 0; IsRecordIndex(r) && r != head && ClassOfCode(c.words[r].code) == '6' && k < 2; ++k)
+        r = c.words[r].prev;
+    if (!IsRecordIndex(r) || r == head || ClassOfCode(c.words[r].code) != '5' || c.words[r].sourceText == nullptr ||
+        strcasecmp(c.words[r].sourceText, "of") != 0)
+        return 0;
+    r = c.words[r].prev;
+    return IsRecordIndex(r) && r != head ? r : 0;
 }
 
 // A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
@@ -119,10 +191,14 @@ bool Walk::ClauseCut(const char* code, int matched) {
                                 (SubOfCode(c_.words[joiner].code) == '5' || SubOfCode(c_.words[joiner].code) == '6') &&
                                 IsRecordIndex(c_.words[joiner].prev) && c_.words[joiner].prev != head_ &&
                                 ClassOfCode(c_.words[c_.words[joiner].prev].code) == '7';
-    // "it" and its verb stay together: the verb may say what "it" is ("It
-    // rains." السماء تمطر).
-    const bool it = beforeClass == '7' && c_.words[before].sourceText != nullptr &&
-                    strcasecmp(c_.words[before].sourceText, "it") == 0;
+    // "it" and its verb stay together, and "it is" with a verb that has a sense
+    // of becoming (frame 2): the verb may say what "it" is ("It rains." السماء
+    // تمطر, "It is getting dark." يصبح الجو مظلما).
+    const char* beforeText = c_.words[before].sourceText;
+    const bool it = beforeText != nullptr &&
+                    ((beforeClass == '7' && strcasecmp(beforeText, "it") == 0) ||
+                     (beforeClass == '8' && strncasecmp(beforeText, "it ", 3) == 0 && cls == '2' &&
+                      CodeHasSenseWithFeature(c_, code, kVerbFrame, kBecomingFrame)));
     // "those" before a participle with no noun of its own is its subject
     // ("Those working." الذين يعملون): the rule that reads it needs both.
     const char* features = nullptr;
@@ -138,9 +214,18 @@ bool Walk::ClauseCut(const char* code, int matched) {
                         IsRecordIndex(beforeQuote) && beforeQuote != head_;
     const bool label = (capital_ && ActsOnInterfaceElement(c_.words[before].sourceText)) ||
                        (quoted && ActsOnInterfaceElement(c_.words[beforeQuote].sourceText));
+    const int ofHead = cls == '2' && beforeClass == '1' ? HeadOfAnOfPhrase(c_, head_, before) : 0;
+    // A verb's form after an article, a possessive or a number is a
+    // participle before its noun ("the broken pipes", "my stolen car"): no
+    // clause opens between them.
+    const std::uint8_t* owner = beforeClass == '7' ? c_.words[before].grammarRecord : nullptr;
+    const bool possessive = owner != nullptr && (owner[0] == '2' || owner[0] == '3');
+    const bool beforeNoun = (beforeClass == '6' && (beforeSub == '7' || beforeSub == '8')) || beforeClass == 'E' ||
+                            possessive;
     if (cls == '2') {
-        cut = !label && lastClass != '9' && lastClass != '5' && !OpensWithNeither(c_, head_) && !conjoinedSubject && !it &&
-              !those && !joinedPronouns &&
+        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) &&
+              !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
+              !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current)) &&

@@ -676,6 +676,7 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
     // 5. The headword itself.
     if (tl < n || !EqualFolded(t, h, n)) return MatchPossessiveInside(t, h, n) > 0 ? (*possessive = 2, int(n)) : 0;
     if (ClassOf(code) == '2' && (TimeAfterVerbPreposition(c, h, n, t + n) || VerbAfterVerbTo(c, h, n, t + n))) return 0;
+    if (ClassOf(code) == 'A' && WordAfterOne(c, h, n, t + n)) return 0;
     const char next = t[n];
     if (next == '\'' && (t[n + 1] == 's' || t[n + 1] == 'S')) {
         *possessive = 2;

@@ -104,6 +104,24 @@ bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n
     return false;
 }
 
+bool WordAfterOne(EngineContext& context, const char* headword, std::size_t n, const char* after) {
+    if (headword == nullptr || after == nullptr || n < 5 || strncasecmp(headword + n - 4, " one", 4) != 0)
+        return false;
+    while (*after == ' ') ++after;
+    std::size_t k = 0;
+    while (k < 32 && ((after[k] >= 'a' && after[k] <= 'z') || (after[k] >= 'A' && after[k] <= 'Z'))) ++k;
+    if (k == 0 || k == 32) return false;
+    if (k == 2 && strncasecmp(after, "of", 2) == 0) return true;
+    EntryTexts next;
+    if (!LookUpWord(context, after, k, &next) || next.headword == nullptr) return false;
+    const char* reading = LastOwnReading(context, next.headword);
+    for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
+        EntryTexts r;
+        if (ReadEntry(context, reading, r) && r.code != nullptr && (r.code[0] == '1' || r.code[0] == '3')) return true;
+    }
+    return false;
+}
+
 bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after) {
     if (headword == nullptr || after == nullptr || n < 4) return false;
     const char* tail = headword + n - 3;
@@ -112,15 +130,52 @@ bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std:
     // A number is a time when nothing follows it but what a time has: the end,
     // a mark, or "o'clock", "past", "to", "am" or "pm".
     while (*after == ' ') ++after;
-    // A part of the day, a season or "time" after the preposition is a time too.
+    // A noun of time after the preposition, with or without its article: a
+    // part of the day or a season (the adverbial noun kind, feature 7 '1'), a
+    // length of time ("on time", "in a minute": feature 7 '4'); and "a
+    // quarter" or "half" of a clock time.
     const char* word = after;
     if (strncasecmp(word, "the ", 4) == 0) word += 4;
-    for (const char* time : {"morning", "afternoon", "evening", "night", "noon", "midnight", "weekend", "time",
-                             "summer", "winter", "spring", "autumn"}) {
-        const std::size_t m = std::strlen(time);
-        const char end = word[m];
-        if (strncasecmp(word, time, m) == 0 && !((end >= 'a' && end <= 'z') || (end >= 'A' && end <= 'Z')))
-            return true;
+    if (strncasecmp(word, "a ", 2) == 0) word += 2;
+    std::size_t m = 0;
+    while (m < 32 && ((word[m] >= 'a' && word[m] <= 'z') || (word[m] >= 'A' && word[m] <= 'Z'))) ++m;
+    if (m > 0 && m < 32 && (strncasecmp(word, "quarter ", 8) == 0 || strncasecmp(word, "half ", 5) == 0)) {
+        const char* link = word + m + 1;
+        if (strncasecmp(link, "past ", 5) == 0 || strncasecmp(link, "to ", 3) == 0) return true;
+    }
+    // The preposition and the word after it, or the two words, are an adverb
+    // of their own ("on Mondays" أيام الاثنين, "on Sunday", "in time").
+    for (int words = 1; words <= 2; ++words) {
+        char phrase[72];
+        std::size_t length = 0;
+        for (int seen = 0; after[length] != '\0' && length < 60; ++length) {
+            const bool letter = (after[length] >= 'a' && after[length] <= 'z') ||
+                                (after[length] >= 'A' && after[length] <= 'Z');
+            if (!letter && (after[length] != ' ' || ++seen == words)) break;
+        }
+        if (length == 0 || length >= 60) break;
+        std::memcpy(phrase, tail + 1, 2);
+        phrase[2] = ' ';
+        std::memcpy(phrase + 3, after, length);
+        EntryTexts adverb;
+        if (LookUpWord(context, phrase, length + 3, &adverb) && adverb.headword != nullptr) {
+            const char* reading = LastOwnReading(context, adverb.headword);
+            for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
+                EntryTexts r;
+                if (ReadEntry(context, reading, r) && r.code != nullptr && r.code[0] == '4') return true;
+            }
+        }
+    }
+    EntryTexts noun;
+    if (m > 0 && m < 32 && LookUpWord(context, word, m, &noun) && noun.headword != nullptr) {
+        const char* reading = LastOwnReading(context, noun.headword);
+        for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
+            EntryTexts r;
+            const char* features = nullptr;
+            if (!ReadEntry(context, reading, r) || r.code == nullptr || r.code[0] != '1') continue;
+            DecodeFeatureRef(context, r.code, &features);
+            if (Feat(features, 7) == kAdverbialNoun || Feat(features, 7) == kLengthOfTime) return true;
+        }
     }
     std::size_t k = 0;
     if (*after >= '0' && *after <= '9') {

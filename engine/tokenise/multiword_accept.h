@@ -31,10 +31,14 @@ bool VerbBeforeEntryTest(EngineContext& context, int verb, const char* F);
 // verb or auxiliary reading: the "to" is the verb's ("agreed to pay", "agree
 // to be bound"), not the entry's ("agreed to the terms").
 bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n, const char* after);
+// An entry ending in "one" ("that one": ذلك) whose "one" belongs to what
+// follows it: "of" or a noun or adjective ("that one of them", "that one day").
+bool WordAfterOne(EngineContext& context, const char* headword, std::size_t n, const char* after);
 // A verb entry ending in "at", "in" or "on" (headword of n bytes) whose
 // preposition belongs to a time after it: a clock time or a year ("arrives
 // at ten past eight", "arrived in 2010"), a part of the day or a season
-// ("arrived in the morning").
+// ("arrived in the morning"), or an adverb that opens with the preposition
+// ("works on Mondays", "arrived in time").
 bool TimeAfterVerbPreposition(EngineContext& context, const char* headword, std::size_t n, const char* after);
 // F[11] is '1'.
 bool EntryFeature11IsOne(const char* F);

@@ -21,9 +21,11 @@ enum Opening : int {
 // Words that open a clause before the main one ("If it fails, restart ...").
 bool OpensClause(const xfer::ChainWords& w, int r) {
     if (w.Is(r, '8')) return true;
+    // The word's text is found once, not again for each opener.
+    const std::string_view text = w.Text(r);
     for (const char* word : {"if", "when", "whenever", "once", "unless", "until", "while", "before", "after",
                              "since", "because", "although", "though", "as soon as", "as long as", "in case"})
-        if (w.TextIsNoCase(r, word)) return true;
+        if (xfer::EqualNoCase(text, word)) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "lexicon/codes.h"
 #include "transfer/chain_words.h"
+#include "transfer/referents.h"
 #include "transfer/sense_passes.h"
 
 namespace engine {
@@ -180,7 +181,14 @@ void ChooseModifierSense(EngineContext& c) {
             const char cls = w.Cls(g), g4 = w.Feat(g, 4), a5 = w.Feat(a, 5);
             char wanted = 0;
             bool exact = false;
-            if (cls == '1' && g4 == '1' && a5 != '4') {
+            Referent referent;
+            if ((cls == '7' || cls == '8') && FindReferent(c, g, referent)) {
+                // "they are old" of windows: the sense of things (قديمة, not مسنة).
+                if (referent.human && a5 != '4')
+                    wanted = '1';
+                else if (!referent.human && a5 == '4')
+                    wanted = '0';
+            } else if (cls == '1' && g4 == '1' && a5 != '4') {
                 wanted = '1';
             } else if (cls == '-' || cls == '7' || cls == '8' || cls == '9' || cls == 'A' || cls == 'B') {
                 wanted = '1';

@@ -308,6 +308,52 @@ void NegateVerbBeforeNo(ChainWords& w) {
     });
 }
 
+// "none" negates the verb it goes with and is أي there, as "not ... any"
+// is: "She answered none of my letters." لم تجب عن أي من رسائلي; a subject
+// follows its negated verb or auxiliary (لم يأت أي منهم, لن يأتي أي منهم,
+// ليس أي منهم جاهزا). Without "of" it is أي شخص as a subject, أي شيء after
+// a verb; the entry, where no verb goes with it, says لا شيء ("(none)").
+void NegateNone(ChainWords& w) {
+    EachWord(w, [&](int r) {
+        // A quoted "none" is a name ("Use "none" for no wrapping.").
+        if (!w.TextIsNoCase(r, "none") || (w.W(r).flags4 & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES))) return w.Next(r);
+        const int after = w.Next(r);
+        const bool of = w.TextIsNoCase(w.NextWord(r), "of");
+        int before = w.PrevWord(r);
+        if (w.Is(before, '7') && w.Is(w.PrevWord(before), '2')) before = w.PrevWord(before);  // "gave him none"
+        if (w.Is(before, '2')) {
+            const int aux = w.PrevWord(before);
+            if (w.Is(aux, '9', '6') || (w.Is(aux, '9') && NegateAuxiliary(w, aux))) {
+                w.Replace(r, of ? "any" : "anything");
+            } else if (w.Insert(r, of ? "any" : "anything") && BecomeNegation(w, r, before)) {
+                MoveRecordAfter(w.c, r, w.Prev(before));
+            }
+            return after;
+        }
+        if (before && !w.BeginsWithPunctuation(before) && !w.Is(before, '8') && !w.Is(before, 'D')) return after;
+        int v = 0;
+        for (int x = w.NextWord(r), n = 0; x && !w.BeginsWithPunctuation(x) && n < kWordRecordCount;
+             x = w.NextWord(x), ++n)
+            if (w.Is(x, '2') || w.Is(x, '9')) {
+                v = x;
+                break;
+            }
+        if (!v) return after;
+        if (w.Is(v, '2')) {
+            // The word itself becomes the verb's negation, and the verb follows it.
+            if (!w.Insert(r, of ? "any" : "anyone") || !BecomeNegation(w, r, v)) return after;
+            MoveRecordAfter(w.c, v, r);
+            return after;
+        }
+        if (!w.Is(v, '9', '6') && !NegateAuxiliary(w, v)) return after;
+        const int verb = w.Is(w.NextWord(v), '2') ? w.NextWord(v) : 0;
+        MoveRecordAfter(w.c, v, w.Prev(r));
+        if (verb) MoveRecordAfter(w.c, verb, v);
+        w.Replace(r, of ? "any" : "anyone");
+        return after;
+    });
+}
+
 // After لم ("did not", "has not", "had not") the verb is the imperfect's
 // jussive even where the English has its past or participle (لم يجد, لم
 // يأكلوا): the perfect after لم would read as a wish.
@@ -327,6 +373,7 @@ void FrontNegationNo(EngineContext& c) {
     ChainWords w(c);
     NegateNever(w);
     NegateNeitherNor(w);
+    NegateNone(w);
     ChooseEver(w);
     NegateVerbBeforeNo(w);
     ImperfectAfterLam(w);

@@ -1,6 +1,8 @@
 // Senses of particles and of words next to names.
 #include "lexicon/codes.h"
+#include "lexicon/noun_agreement.h"
 #include "transfer/chain_words.h"
+#include "transfer/clause_order.h"
 #include "transfer/sense_passes.h"
 
 namespace engine {
@@ -182,10 +184,98 @@ int NameWordNear(const ChainWords& w, int a) {
     return 0;
 }
 
+// A letter opens with "dear" and whom it greets, up to a comma or the end:
+// before a name, a title or one person ("Dear John," "Dear Mrs Smith," "Dear
+// customer,") it takes its sense written before them in their gender, of
+// feature 6 (عزيزي جون, عزيزتي السيدة سميث, عزيزي العميل, أعزائي السيد والسيدة
+// سميث). Before a group it stays the adjective after it (الزملاء الأعزاء).
+void ChooseLetterOpeningSense(ChainWords& w) {
+    int dear = w.First();
+    // The article the rules put before an adjective and its noun ("the dear John").
+    const int article = w.Is(dear, '6') && w.Inserted(dear) ? dear : 0;
+    if (article) dear = w.NextWord(dear);
+    if (!w.Is(dear, '3') || !w.TextIsNoCase(dear, "dear")) return;
+    const int n = w.NextWord(dear);
+    const auto capital = [&](int x) { return w.Is(x, '-') && (w.Flags(x) & WF_CAPITAL) && !w.BeginsWithPunctuation(x); };
+    const bool person = w.Is(n, '1') && w.Feat(n, 4) == '1' && NounNumber(w.c, n) == '1';
+    if (!w.IsName(n) && !capital(n) && !person) return;
+    // Names and titles joined by "and" ("Dear Mr and Mrs Smith,") are greeted together (أعزائي).
+    bool together = false;
+    for (int x = w.NextWord(n), k = 0; x && !w.BeginsWithPunctuation(x) && k < kWordRecordCount;
+         x = w.NextWord(x), ++k) {
+        const bool joins = w.TextIsNoCase(x, "and") && w.NextWord(x);
+        if (!w.IsNoun(x) && !capital(x) && !joins) return;
+        together = together || joins;
+    }
+    const char gender = together ? '3' : w.Is(n, 'B') || (w.Is(n, '1') && w.Feat(n, 6) == '2') ? '2' : '1';
+    if (!w.InstallFeature(dear, 6, gender)) return;
+    // A person's noun keeps its article after the greeting (عزيزي العميل); a name has none.
+    if (article && person)
+        MoveRecordAfter(w.c, article, dear);
+    else if (article)
+        w.Unlink(article, article, false);
+}
+
+// A word that presents what follows it ("Here is your ticket.", "Here are the
+// boys.") has senses told apart by feature 6, the agreement of that noun: '1'
+// a masculine one or men (ها هو الكتاب, ها هم الأولاد), '2' a feminine one or
+// things (ها هي تذكرتك, ها هي مفاتيحك), '3' women (ها هن البنات), '4' two (ها
+// هما كتابان).
+void ChoosePresentingSense(ChainWords& w) {
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (!w.Is(r, '4') || w.Feat(r, 6) == '0' || !w.InstallFeature(r, 6, w.Feat(r, 6), 0, true)) continue;
+        int n = w.NextWord(r);
+        bool two = false;
+        for (int j = 0; (w.Is(n, '6') || w.Is(n, '3') || w.Is(n, 'E') || w.OwnerPronoun(n)) && j < 8; ++j) {
+            two = two || (w.Is(n, 'E') && (w.TextIsNoCase(n, "two") || w.TextIs(n, "2")));
+            n = w.NextWord(n);
+        }
+        if (!w.IsNoun(n)) continue;
+        const bool plural = NounNumber(w.c, n) == '3';
+        const bool human = w.Feat(n, 4) == '1';
+        const bool feminine = NounGender(w.c, n) == '2';
+        const char agreement = two || NounNumber(w.c, n) == '2' ? '4'
+                               : plural && !human   ? '2'
+                               : plural && feminine ? '3'
+                               : feminine           ? '2'
+                                                    : '1';
+        w.InstallFeature(r, 6, agreement);
+    }
+}
+
+// The theme of an ordinal adjective (feature 6) and of the sense of a noun
+// that an ordinal counts (feature 12).
+constexpr char kOrderTheme = 'O';
+
+// An ordinal or a number before its noun: an adjective of the order theme
+// ("twelfth"), or a number, digits that had an ordinal suffix ("the 4th")
+// among them.
+bool CountedByOrder(const ChainWords& w, int n) {
+    const int a = w.PrevWord(n);
+    return w.Is(a, 'E') || (w.Is(a, '3') && w.Feat(a, 6) == kOrderTheme);
+}
+
+// A noun that an ordinal or a number counts takes its sense of the order
+// theme, where it has one: "the twelfth floor" is a storey (الطابق الثاني
+// عشر, عشرة طوابق), not the floor under the feet (الأرضية); and "on" or "at"
+// before it is في, the sense it has before a time (في الطابق الرابع).
+void ChooseOrderedNounSense(ChainWords& w) {
+    for (int n = w.First(), k = 0; w.IsWord(n) && k < kWordRecordCount; n = w.Next(n), ++k) {
+        if (!w.Is(n, '1') || !CountedByOrder(w, n)) continue;
+        if (w.Feat(n, 12) != kOrderTheme && !w.InstallFeature(n, 12, kOrderTheme)) continue;
+        int p = w.PrevWord(w.PrevWord(n));
+        if (w.Is(p, '6')) p = w.PrevWord(p);
+        if (w.Is(p, '5') && (w.TextIsNoCase(p, "on") || w.TextIsNoCase(p, "at"))) w.InstallFeature(p, 3, '4');
+    }
+}
+
 }  // namespace
 
 void ChooseStateSense(EngineContext& c) {
     ChainWords w(c);
+    ChoosePresentingSense(w);
+    ChooseLetterOpeningSense(w);
+    ChooseOrderedNounSense(w);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
         if (!w.Is(a, '1') || w.Feat(a, 7) == 'B' || !w.InstallFeature(a, 7, 'B', 0, true)) continue;
         const int e = NameWordNear(w, a);
@@ -217,8 +307,10 @@ void ChooseGovernedSenses(EngineContext& c) {
         const bool person = w.Is(x, '7') || w.IsName(x) || (w.NounLike(x) && w.Feat(x, 4) == '1');
         if (!w.Is(v, '2') || person) continue;
         // A verb with a sense of its own for the thing it is done with takes
-        // it there ("provide the guests with food" زود الضيوف بالطعام).
-        if (w.Feat(v, 10) != 'B' && w.InstallFeature(v, 10, 'B', 0, true) && w.InstallFeature(v, 10, 'B'))
+        // it there ("provide the guests with food" زود الضيوف بالطعام), unless
+        // its object chose its sense ("Beat the eggs with a fork." اخفق).
+        if (w.Feat(v, 10) != 'B' && !(w.W(v).flags4 & WF4_PHRASE_SENSE) && w.InstallFeature(v, 10, 'B', 0, true) &&
+            w.InstallFeature(v, 10, 'B'))
             w.RenewGrammar(v);
         if (w.Feat(v, 10) == 'B') w.InstallFeature(p, 3, '5');
     }

@@ -1,8 +1,13 @@
 #include "transfer/passive_verbs.h"
 
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <strings.h>
 
+#include "lexicon/codes.h"
 #include "lexicon/lookup.h"
+#include "lexicon/senses.h"
 #include "transfer/chain_words.h"
 
 namespace engine {
@@ -96,6 +101,81 @@ void VerbAgain(ChainWords& w, int r) {
     if (w.Replace(r, word)) w.RenewGrammar(r);
 }
 
+// The letters of an Arabic word that may be letters of its root: its long
+// vowels, hamza seats, ة and marks left out. The word ends at a blank or at
+// the separator of its next form.
+std::string RootLetters(const char* text) {
+    static const unsigned char kNotRoot[] = {0xC7, 0xC3, 0xC5, 0xC2, 0xE6, 0xED, 0xEC, 0xC1, 0xC4, 0xC6, 0xC9};
+    std::string letters;
+    for (const char* p = text; p && *p && !std::strchr(" ,;%", *p); ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b < 0xC1 || b >= 0xF0 || std::memchr(kNotRoot, b, sizeof kNotRoot)) continue;
+        letters += *p;
+    }
+    return letters;
+}
+
+// The adjective is a participle of the verb's own root (مغلق of أغلق, مكسور
+// of كسر): every root letter of the verb stands in it, in order.
+bool SharesRoot(const char* adjective, const char* verb) {
+    const std::string a = RootLetters(adjective), v = RootLetters(verb);
+    if (v.empty()) return true;
+    std::size_t at = 0;
+    for (const char ch : v) {
+        at = a.find(ch, at);
+        if (at == std::string::npos) return false;
+        ++at;
+    }
+    return true;
+}
+
+// The verb entry among the homographs of the word's text ("fixed" the
+// adjective and the past of "fix").
+bool VerbEntryOf(const ChainWords& w, int r, EntryTexts& verb) {
+    const std::string_view text = w.Text(r);
+    char word[kWordTokenBuffer];
+    if (text.empty() || text.size() >= sizeof word) return false;
+    text.copy(word, text.size());
+    word[text.size()] = '\0';
+    const char* entry = FindEntryForWord(w.c, word, static_cast<int>(text.size()));
+    for (int k = 0; entry != nullptr && k < kWordRecordCount; ++k) {
+        EntryTexts e;
+        if (!ReadEntry(w.c, entry, e) || e.headword == nullptr || strncasecmp(e.headword, word, text.size()) != 0 ||
+            e.headword[text.size()] != '\0')
+            return false;
+        // Only the verb's past or participle form: "present" the adjective
+        // is no action done, though "present" is also a verb.
+        const char* features = nullptr;
+        DecodeFeatureRef(w.c, e.code, &features);
+        const char set = FeatureChar(features, 5);
+        if (e.code != nullptr && e.code[0] == '2' && e.translation != nullptr && (set == '2' || set == '4')) {
+            verb = e;
+            return true;
+        }
+        entry = e.next;
+    }
+    return false;
+}
+
+// After "was" or "has been", an adjective that is also a verb's participle
+// says the action done when it is another word than the verb's participle
+// ("The car was fixed." أُصلحت, not ثابتة): the word becomes the verb, whose
+// passive follows. A participle of the verb's own root is the state it
+// leaves and stays ("The door was closed." مغلقاً).
+void ActionAfterPastBe(ChainWords& w, int r, const BeForm* be) {
+    if (be == nullptr || be->tense != BeTense::Past || be->negation != 0 || !w.PlainAdjective(r) ||
+        (w.Flags3(r) & WF3_RETAGGED))
+        return;
+    EntryTexts verb;
+    if (!VerbEntryOf(w, r, verb) || SharesRoot(w.W(r).currentText, verb.translation)) return;
+    WordRecord& x = w.W(r);
+    x.currentText = verb.translation;
+    x.code = verb.code;
+    DecodeFeatureRef(w.c, x.code, &x.features);
+    x.formLength = static_cast<uint8_t>(SelectTranslationForm(w.c, r, 0));
+    w.RenewGrammar(r);
+}
+
 // The agent: the first "by" after the verb in its clause.
 int AgentBy(const ChainWords& w, int v) {
     for (int r = w.NextWord(v), k = 0; r && k < kWordRecordCount; r = w.NextWord(r), ++k) {
@@ -119,7 +199,14 @@ void MarkPassiveVerbs(EngineContext& c) {
         const bool afterCopula = PronounCopula(w, b) || (w.IsFirst(v) && c.chunkAfterPronounCopula);
         if (be == nullptr && !afterCopula) continue;
         VerbAgain(w, v);
+        ActionAfterPastBe(w, v, be);
         if (!ParticipleForm(w, v)) continue;
+        // What is done to the subject is said by the verb's transitive sense
+        // where its first is intransitive ("The house was burned." أُحرق, not
+        // احتُرق; "The lake was frozen." جُمّدت).
+        if (w.Feat(v, 9) == '2' &&
+            WordSelectSense(c, 0, v, kCategoryFeatureBase + 9, '1', '3', '4', '5', '6', 0, 0))
+            w.RenewGrammar(v);
         WordRecord& verb = w.W(v);
         verb.flags4 |= WF4_PASSIVE;
         if (be != nullptr) {

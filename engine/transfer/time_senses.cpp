@@ -122,9 +122,11 @@ void ChooseTimeSenses(EngineContext& c) {
         }
     }
     // A preposition before a time or a date ("at" في, "on" في), a copula
-    // before a time ("it is" إنها).
+    // before a time ("it is" إنها). "to" after a number ends a range (من 5
+    // إلى 9 مايو, من 9 إلى الساعة 11) and keeps its own sense.
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         const int x = AfterArticles(w, r);
+        if (w.TextIs(r, "to") && (IsNumberWord(w, w.PrevWord(r)) || IsDayHalf(w, w.PrevWord(r)))) continue;
         if ((w.Is(r, '5') && (IsOClock(w, x) || IsDate(w, x))) || (w.Is(r, '8') && IsOClock(w, x)))
             w.InstallFeature(r, 3, kTimeSense);
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "lexicon/noun_agreement.h"
+#include "tokenise/chain.h"
 #include "transfer/chain_words.h"
 
 namespace engine {
@@ -85,16 +86,17 @@ void PerfectBeforeVerb(ChainWords& w, int r) {
     if (w.Replace(r, word)) w.RenewGrammar(r);
 }
 
-// The nouns of a length of time ("for ten years", "for a long time").
+// A noun of a length of time, its kind (feature 7 '4'): "for ten years", "for
+// a long time".
 bool TimeNoun(const ChainWords& w, int r) {
-    return w.Is(r, '1') && TextIn(w, r, {"second", "minute", "hour", "day", "week", "month", "year", "decade",
-                                         "century", "time", "while", "age", "moment"});
+    return w.Is(r, '1') && w.Feat(r, 7) == kLengthOfTime;
 }
 
 // "for" before a length of time, or "since": the state goes on until now.
 int SinceOrFor(const ChainWords& w, int from) {
     for (int r = w.NextWord(from), k = 0; r && k < kWordRecordCount; r = w.NextWord(r), ++k) {
         if (w.Is(r, '5') && w.TextIsNoCase(r, "since")) return r;
+        if (w.Is(r, '4') && w.TextIsNoCase(r, "for a while")) return r;
         if (w.Is(r, '5') && w.TextIsNoCase(r, "for")) {
             int n = w.NextWord(r);
             for (int j = 0; (w.Is(n, '6') || w.Is(n, 'E') || w.Is(n, '3')) && j < kWordRecordCount; ++j)
@@ -108,19 +110,32 @@ int SinceOrFor(const ChainWords& w, int from) {
     return 0;
 }
 
+// A verb whose entry holds its "for" ("wait for") before a length of time
+// ("waiting for two hours"): the "for" is the length's, as in SinceOrFor.
+bool LengthOfTimeAfter(const ChainWords& w, int v) {
+    const std::string_view text = w.Text(v);
+    if (text.size() < 4 || !xfer::EqualNoCase(text.substr(text.size() - 4), " for")) return false;
+    int n = w.NextWord(v);
+    for (int j = 0; (w.Is(n, '6') || w.Is(n, 'E') || w.Is(n, '3')) && j < kWordRecordCount; ++j) n = w.NextWord(n);
+    return TimeNoun(w, n);
+}
+
 // "has lived here for ten years": the Arabic says it of now, the imperfect
 // with منذ (تعيش هنا منذ عشر سنوات); the perfect with منذ would say it began ten
-// years ago and is over. "has been" of a state is لا يزال (لا يزال مريضا منذ أسبوع).
+// years ago and is over. So does "has been waiting for two hours" (تنتظر منذ
+// ساعتين). "has been" of a state is لا يزال (لا يزال مريضا منذ أسبوع).
 void StateGoingOn(ChainWords& w, int r) {
     const bool been = w.Is(r, '9') && TextIn(w, r, {"has been", "have been"});
     if (!PerfectAuxiliary(w, r) && !been) return;
     const int v = NextOverAdverbs(w, r);
-    if (been && w.Is(v, '2')) return;  // the passive's "has been"
+    const bool progressive = been && w.Is(v, '2') && w.Feat(v, 5) == '3';
+    if (been && w.Is(v, '2') && !progressive) return;  // the passive's "has been"
     if (!been && !w.Is(v, '2')) return;
-    const int marker = SinceOrFor(w, been ? r : v);
+    int marker = SinceOrFor(w, been && !progressive ? r : v);
+    if (!marker && progressive && LengthOfTimeAfter(w, v)) marker = w.Insert(v, "since");  // "waiting for two hours"
     if (!marker) return;
-    if (w.TextIsNoCase(marker, "for")) w.Install(marker, 2);
-    if (been) {
+    if (w.TextIsNoCase(marker, "for") || w.TextIsNoCase(marker, "for a while")) w.Install(marker, 2);
+    if (been && !progressive) {
         w.Install(r, 2);
         return;
     }
@@ -217,15 +232,17 @@ void WhenOfAClause(ChainWords& w, int r) {
 
 // "if" with a past that is not one ("If I were rich, I would travel"): the
 // unreal condition, لو and لـ with the perfect (لو كنت غنيا لسافرت). Else the
-// verb of the condition takes the perfect (إذا درست ستنجح).
+// verb of the condition takes the perfect (إذا درست ستنجح), and its "do not"
+// is لم with the jussive (إذا لم يأت).
 void Condition(ChainWords& w, int r) {
     if (!w.Is(r, '8') || !TextIn(w, r, {"if", "if i were you"})) return;
     // "If I were you" is a condition of its own (لو كنت مكانك).
     const bool idiom = w.TextIsNoCase(r, "if i were you");
-    int would = 0, past = idiom ? r : 0, verb = 0;
+    int would = 0, past = idiom ? r : 0, verb = 0, negation = 0;
     bool comma = false;
     for (int x = w.NextWord(r), k = 0; x && k < kWordRecordCount; x = w.NextWord(x), ++k) {
         if (w.CommaToken(x)) comma = true;
+        if (!comma && !verb && w.Is(x, '9') && TextIn(w, x, {"do not", "does not"})) negation = x;
         if (!comma && !past && ((w.Is(x, '9') && (w.Feat(x, 5) == '2' || TextIn(w, x, {"were", "had"}))) ||
                                 (w.Is(x, '2') && w.Feat(x, 5) == '2')))
             past = x;
@@ -243,6 +260,10 @@ void Condition(ChainWords& w, int r) {
         return;
     }
     if (idiom) return;
+    if (negation && verb) {
+        if (w.Replace(negation, "did not")) w.RenewGrammar(negation);
+        return;
+    }
     if (verb && w.Feat(verb, 5) == '1' && w.Feat(verb, 4) != '2') w.W(verb).formKind = '2';
 }
 
@@ -272,31 +293,154 @@ void PastOfOneForm(ChainWords& w, int v) {
 
 // The "it" of the weather and of the time says what Arabic names: "It is
 // cold." الجو بارد, "It was late." كان الوقت متأخرا, "It rains." السماء تمطر.
-// The word becomes that noun with its article.
+// The dictionary tells them by the theme of the sense: a verb or adjective
+// of the weather and the daylight (رطب, مظلم, أمطر), an adjective of the time
+// (متأخر). A verb before the adjective that has a sense of becoming, frame 2
+// ("It is getting dark.", "It turned cold."), is "become" (أصبح). The word
+// becomes that noun with its article.
+constexpr int kVerbTheme = 14;
+constexpr int kAdjectiveTheme = 6;
+constexpr char kWeatherTheme = 'W';
+constexpr char kTimeTheme = 'T';
+
+// The word has the feature, or a sense with it, which it takes (unless test).
+bool TakeFeature(ChainWords& w, int r, int k, char value, bool test = false) {
+    return w.Feat(r, k) == value || w.InstallFeature(r, k, value, 0, test);
+}
+
+// The theme of the adjective or of a sense of it, which it takes: weather first.
+char AdjectiveTheme(ChainWords& w, int a, bool test) {
+    if (!w.Is(a, '3')) return 0;
+    for (char theme : {kWeatherTheme, kTimeTheme})
+        if (TakeFeature(w, a, kAdjectiveTheme, theme, test)) return theme;
+    return 0;
+}
+
 const char* ImpersonalNoun(ChainWords& w, int it) {
     int x = w.NextWord(it);
-    if (w.Is(it, '7')) {
-        for (int k = 0; (w.Is(x, '9') || w.Is(x, '4')) && k < 4; ++k) x = w.NextWord(x);
-        // "rains", "rained", "will snow".
-        if (w.Is(x, '2') && (w.TextBeginsNoCase(x, "rain") || w.TextBeginsNoCase(x, "snow"))) return "sky";
-    } else {
-        for (int k = 0; w.Is(x, '4') && k < 4; ++k) x = w.NextWord(x);
+    for (int k = 0; (w.Is(x, '9') || w.Is(x, '4')) && k < 4; ++k) x = w.NextWord(x);
+    // "rains", "rained", "will snow".
+    if (w.Is(x, '2') && TakeFeature(w, x, kVerbTheme, kWeatherTheme)) return "sky";
+    if (w.Is(x, '2')) {
+        int a = w.NextWord(x);
+        for (int k = 0; w.Is(a, '4') && k < 4; ++k) a = w.NextWord(a);
+        if (!AdjectiveTheme(w, a, true) || !TakeFeature(w, x, kVerbFrame, kBecomingFrame, true)) return nullptr;
+        // Written as "become" in the verb's form, whose predicate is accusative (أصبح الجو باردا).
+        const char* become = w.Feat(x, 5) == '2' ? "became" : w.Feat(x, 5) == '3' ? "becoming"
+                             : w.Feat(x, 4) == '3'   ? "becomes"
+                                                     : "become";
+        if (!w.TextIs(x, become) && !w.Replace(x, become)) return nullptr;
+        w.RenewGrammar(x);
+        // The mark the gap of "become" gives its adjective.
+        w.W(a).flags3 |= WF3_OBJECT_GROUP;
+        x = a;
     }
-    if (!w.Is(x, '3')) return nullptr;
-    if (TextIn(w, x, {"cold", "hot", "warm", "cool", "sunny", "cloudy", "rainy", "windy", "foggy", "humid",
-                      "freezing", "wet", "dry", "stormy", "snowy"}))
+    switch (AdjectiveTheme(w, x, false)) {
+    case kWeatherTheme:
         return "atmosphere";  // الجو
-    if (TextIn(w, x, {"late", "early"})) return "time";
-    return nullptr;
+    case kTimeTheme:
+        return "time";
+    default:
+        return nullptr;
+    }
 }
 
 void ImpersonalIt(ChainWords& w, int r) {
     const bool pronoun = w.Is(r, '7') && w.Sub(r) == '0' && w.TextIsNoCase(r, "it");
-    if (!pronoun && !(w.Is(r, '8') && TextIn(w, r, {"it is", "it was"}))) return;
+    // "it is", "it was", "it is not": the pronoun joined to its copula.
+    const std::string_view text = w.Text(r);
+    const bool joined = (w.Is(r, '8') || w.Is(r, '9')) && text.size() > 3 && text.size() < 24 &&
+                        (text[0] == 'i' || text[0] == 'I') && text[1] == 't' && text[2] == ' ';
+    if (!pronoun && !joined) return;
     const char* noun = ImpersonalNoun(w, r);
     if (noun == nullptr) return;
     const int before = w.Prev(r);
-    if (w.Replace(r, noun)) w.Insert(before, "the");
+    if (pronoun || TextIn(w, r, {"it is", "it was"})) {
+        if (w.Replace(r, noun)) w.Insert(before, "the");
+        return;
+    }
+    // The copula stays, with its negation, after the noun (الجو ليس باردا).
+    char copula[24];
+    text.substr(3).copy(copula, text.size() - 3);
+    copula[text.size() - 3] = '\0';
+    if (w.Replace(r, copula) && w.Insert(before, noun)) w.Insert(before, "the");
+}
+
+bool IsNumberWord(const ChainWords& w, int r) { return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER)); }
+
+// The nouns that count an age: "12 years old", "six months old".
+bool AgeNoun(const ChainWords& w, int r) {
+    return w.Is(r, '1') && TextIn(w, r, {"year", "years", "month", "months", "week", "weeks", "day", "days"});
+}
+
+// A subject that has an age of its own: a person, named or by a pronoun.
+bool PersonBefore(const ChainWords& w, int copula) {
+    if (w.Is(copula, '8')) return w.Sub(copula) == '0' && TextIn(w, copula, {"he is", "she is", "we are", "they are", "you are"});
+    if (w.TextIsNoCase(copula, "i am")) return true;
+    const int s = w.PrevWord(copula);
+    if (w.Is(s, '7')) return w.Sub(s) == '0' && !w.TextIsNoCase(s, "it");
+    return w.IsName(s) || (w.Is(s, '1') && w.Feat(s, 4) == '1');
+}
+
+// An age: "My son is 12 years old.", "He was 30.", "a man aged 40". Arabic
+// says it with بلغ من العمر in its subject's person (ابني يبلغ من العمر 12 سنة,
+// كان يبلغ من العمر 30 سنة), after a noun with بعمر; "old" goes, and a
+// number that counts nothing counts years. A bare number is an age only after a person ("The price is
+// 45." stays a price) and where it ends the sentence.
+// "a 5-year-old boy": the age goes after its noun as its phrase (ولد بعمر 5
+// سنوات); the number hangs on the unit it is joined to.
+void AgeBeforeNoun(ChainWords& w, int r) {
+    const int old = w.NextWord(r), noun = w.NextWord(old);
+    if (!AgeNoun(w, r) || !(w.Flags(r) & WF_HYPHEN_FIRST) || !w.TextIsNoCase(old, "old") ||
+        !(w.Flags(old) & WF_HYPHEN_SECOND) || !w.Is(noun, '1'))
+        return;
+    w.Unlink(old, old, false);
+    ChainUnlinkRun(w.c, r, r);
+    ChainLinkRunAfter(w.c, r, r, noun);
+    w.W(r).flags &= ~WF_HYPHEN_FIRST;
+    if (const int at = w.Insert(noun, "at age")) w.RenewGrammar(at);
+}
+
+void Age(ChainWords& w, int r) {
+    // The word rules put a number before the adjective after it ("a man 40
+    // aged"): "aged" goes back before its number.
+    if (w.TextIsNoCase(r, "aged") && IsNumberWord(w, w.PrevWord(r)) && w.NounLike(w.PrevWord(w.PrevWord(r))))
+        ChainSwapAdjacent(w.c, w.PrevWord(r), r);
+    const bool aged = w.TextIsNoCase(r, "aged") && w.NounLike(w.PrevWord(r));
+    const bool copula = (w.Is(r, '9') && TextIn(w, r, {"is", "are", "am", "i am", "was", "were"})) ||
+                        (w.Is(r, '8') && w.Sub(r) == '0');
+    if (!aged && !copula) return;
+    const int n = w.NextWord(r);
+    if (!IsNumberWord(w, n)) return;
+    int last = n;
+    for (int k = 0; IsNumberWord(w, w.NextWord(last)) && k < kWordRecordCount; ++k) last = w.NextWord(last);
+    const int unit = w.NextWord(last);
+    // "old" after its unit, past the article the word rules give a predicate adjective.
+    int old = w.NextWord(unit);
+    const int article = w.Is(old, '6') ? old : 0;
+    if (article) old = w.NextWord(old);
+    const bool counted = AgeNoun(w, unit) && w.PlainAdjective(old) && w.TextIsNoCase(old, "old");
+    const bool bare = !w.NextWord(last) && (w.c.nextChunkCode == nullptr || w.c.nextChunkCode[0] == '\0');
+    if (!counted && !(aged && !AgeNoun(w, unit)) && !(copula && bare && PersonBefore(w, r))) return;
+    if (counted) {
+        w.Unlink(old, old, false);
+        if (article) w.Unlink(article, article, false);
+    } else if (!AgeNoun(w, unit)) {
+        w.Insert(last, "year");
+    }
+    // After its noun the age is a phrase of its own, which leaves the verb
+    // of the sentence to its subject (رجل بعمر 40 سنة).
+    if (aged) {
+        if (w.Replace(r, "at age")) w.RenewGrammar(r);
+        return;
+    }
+    // The verb takes the copula's place where the copula writes nothing of
+    // its own; after كان or a pronoun it follows them (كان يبلغ, هو يبلغ).
+    const bool keep = w.Is(r, '8') || w.TextIsNoCase(r, "i am") || TextIn(w, r, {"was", "were"});
+    const int verb = keep ? w.Insert(r, "be aged") : (w.Replace(r, "be aged") ? r : 0);
+    if (!verb) return;
+    w.RenewGrammar(verb);
+    w.W(verb).formKind = '1';
 }
 
 }  // namespace
@@ -313,6 +457,8 @@ void RewriteVerbPhrases(EngineContext& c) {
         Condition(w, r);
         PastOfOneForm(w, r);
         ImpersonalIt(w, r);
+        Age(w, r);
+        AgeBeforeNoun(w, r);
     }
 }
 

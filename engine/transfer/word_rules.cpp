@@ -62,9 +62,15 @@ bool MillionAbbreviation(ChainWords& w, const WordStep& s) {
     return LargeNumberWord(w, s, "million", true);
 }
 
+// An adverbial noun of time with no determiner takes "a" before it, as an
+// adverb of its own, except after a number that counts it ("three evenings");
+// after a preposition it takes the article (عند الشروق, قبل الفجر), but for
+// "per", which counts each (لكل ليلة).
 bool NounOfKindOne(ChainWords& w, const WordStep& s) {
     if (!NounKindRule(w.c, s.b, '1')) return false;
-    if (!w.IsFirst(s.b) && !w.PrevIs(s.b, '6') && s.h) w.Insert(s.h, "a");
+    const bool counted = w.Is(s.h, 'E') || (w.Is(s.h, '-') && (w.Flags(s.h) & WF_NUMBER));
+    const bool the = w.Is(s.h, '5') && !w.TextIsNoCase(s.h, "per");
+    if (!w.IsFirst(s.b) && !w.PrevIs(s.b, '6') && s.h && !counted) w.Insert(s.h, the ? "the" : "a");
     return true;
 }
 

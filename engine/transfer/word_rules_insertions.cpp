@@ -1,9 +1,11 @@
 // The word rules after the number gate: inserted articles and pronouns,
 // "will", compass words, "ibn", names, quotes and split possessives.
+#include <cctype>
 #include <cstring>
 
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
+#include "lexicon/noun_agreement.h"
 #include "common/string_helpers.h"
 #include "tokenise/proper_names.h"
 #include "transfer/modal_force.h"
@@ -162,9 +164,11 @@ void Whose(ChainWords& w, const WordStep& s) {
     for (int n = 0; (w.PlainAdjective(r) || w.Is(r, 'E')) && n < kWordRecordCount; ++n) r = w.Next(r);
     if (!w.Is(r, '1')) return;
     const int a = (w.Is(h, '9') || w.Is(h, '-')) ? w.PrevWord(h) : h;
-    const char* owner = (w.Is(a, '1') && w.Feat(a, 6) != '0') ? "their"
-                        : (w.Is(a, 'A') || w.Feat(a, 2) == '1') ? "his"
-                                                                : "her";
+    // The owner pronoun of the noun "whose" follows: "their" for a plural
+    // (which a plural of things writes ها), else by the gender.
+    const char* owner = (w.Is(a, '1') && NounNumber(w.c, a) == '3') ? "their"
+                        : (w.Is(a, 'A') || (w.Is(a, '1') ? NounGender(w.c, a) == '1' : w.Feat(a, 2) == '1')) ? "his"
+                                                                                                             : "her";
     if (const int p = w.Insert(b, owner)) {
         w.RenewGrammar(p);
         if (w.Is(h, '9') && w.Next(h) == b) ChainSwapAdjacent(w.c, h, b);
@@ -245,7 +249,10 @@ void Names(ChainWords& w, const WordStep& s) {
     const char* current = w.W(b).currentText;
     const std::size_t blank = text.rfind(' ');
     // A headword is terminated where its text ends; only then is its last part a text of its own.
-    if (blank != std::string_view::npos && current && std::strchr(current, ' ') && text.data()[text.size()] == '\0')
+    // Only a name's own headword teaches its last word as a name: "no one" of
+    // the same class is written in lower case, and "One" must stay a number.
+    if (blank != std::string_view::npos && current && std::strchr(current, ' ') && text.data()[text.size()] == '\0' &&
+        blank + 1 < text.size() && std::isupper(static_cast<unsigned char>(text[blank + 1])))
         NameListAdd(w.c, 0, text.data() + blank + 1);
     const int g = w.NextWord(f);
     if (!w.CommaToken(f) || w.W(f).formLength != 1 || !g) return;
@@ -447,7 +454,9 @@ void ApplyLaterWordRules(ChainWords& w, WordStep& s, WordPass& pass) {
     ModalOfRule(w, s);
     ArticleBetweenNounAndAdjective(w, s);
     if (w.CodeIs(s.b, "26") && w.Feat(s.b, 5) == '1') InsertThatAfterReportingVerb(c, s.b, s.h, s.f);
-    if (s.h && NeedsRelativePronoun(c, s.b, s.h)) w.Insert(s.h, w.Feat(s.h, 4) == '1' ? "who" : "which");
+    // The relative a clause without "that" takes, with the forms that agree with its noun.
+    if (s.h && NeedsRelativePronoun(c, s.b, s.h))
+        if (const int r = w.Insert(s.h, w.Feat(s.h, 4) == '1' ? "who" : "which")) w.RenewGrammar(r);
     CompassLetter(w, s);
     NameBeforeAdjective(w, s);
     CountryAfterItsGroup(w, s);

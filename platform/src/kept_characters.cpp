@@ -31,6 +31,8 @@ const std::unordered_map<char32_t, unsigned char>& ByteTable() {
 }
 
 int ByteOf(char32_t c) {
+    // Windows-1256 keeps ASCII as it is: most of a text needs no table.
+    if (c < 0x80) return static_cast<int>(c);
     const auto& table = ByteTable();
     const auto it = table.find(c);
     return it == table.end() ? -1 : it->second;

@@ -28,7 +28,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from ranked_words import cntlist_rows, dictionary_classes  # noqa: E402
+import debian_sources  # noqa: E402
 
 # Left without an entry of their own, and why.
 WITHHELD = {
@@ -243,6 +245,8 @@ def main():
     parser.add_argument("--check", action="store_true", help="exit 1 when one is missing")
     args = parser.parse_args()
 
+    debian_sources.wordnet("expressions.py", args.wordnet, "cntlist.rev", "data.noun", "index.noun")
+    debian_sources.require("expressions.py", "base-files", args.licences)
     tagged = tagged_multiword(args.wordnet)
     lists = [("adverb", dict(tagged["adv"])), ("adjective", dict(tagged["adj"])),
              ("noun compound", noun_compounds(args.wordnet, tagged, args.tags)),

@@ -5,7 +5,8 @@
 //
 // A word is left out when, after the analysis, transfer and generation of its
 // chunk, none of its records was written by a step of the output loop that
-// wrote text, nor hangs on one that was. The checks
+// wrote a word (a lone article or a letter standing apart is none), nor hangs
+// on one that was. The checks
 // that judge these lines are the guard test's (data/lexicon/tests/guard_test.py).
 #include <cstdio>
 #include <cstring>

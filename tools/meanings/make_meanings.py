@@ -28,6 +28,9 @@ import argparse
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import debian_sources  # noqa: E402
 import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -254,6 +257,10 @@ def main():
     if not args.freedict and not args.source:
         sys.exit("make_meanings.py: give --freedict or --source")
     lexicon = lexicon_classes(args.lexicon)
+    if args.wordnet:
+        # Without its files every word would fall back to its ending's class.
+        debian_sources.wordnet("make_meanings.py", args.wordnet,
+                               *("index." + name for name, _ in WORDNET_CLASSES))
     wordnet = wordnet_classes(args.wordnet) if args.wordnet else ({}, {})
     entries = records(rows, lexicon, wordnet)
     meem = {k: v for k, v in entries.items() if k[0] == MEEM}

@@ -20,8 +20,8 @@ difficult	j.1	صعب%أصعب
 important	j.1	مهم%أهم
 free	j.1	مجاني	f5=5
 +	j.1	حر	f5=4
-hot	j.1	حار%أكثر حرارةً
-cold	j.1	بارد%أبرد
+hot	j.1	حار%أكثر حرارةً	theme=W
+cold	j.1	بارد%أبرد	theme=W
 fast	j.1	سريع%أسرع
 slow	j.1	بطيء%أبطأ
 near	j.1	قريب%أقرب

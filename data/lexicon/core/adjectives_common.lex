@@ -7,6 +7,8 @@ nice	j.1	لطيف%ألطف
 patient	j.1	صبور%أكثر صبراً	type=invariable
 flat	j.1	مسطح
 light	j.1	خفيف%أخف
+# Of the daylight ("It is light outside.").
++	j.1	مضيء%أكثر إضاءةً	theme=W
 heavy	j.1	ثقيل%أثقل
 high	j.1	عاليات,عالية,عال%أعلى	type=three
 low	j.1	منخفض%أدنى
@@ -16,16 +18,18 @@ deep	j.1	عميق%أعمق
 thick	j.1	سميك%أسمك
 thin	j.1	رقيق%أرق
 clear	j.1	واضح%أوضح
-dark	j.1	مظلم%أكثر ظلاماً
+dark	j.1	مظلم%أكثر ظلاماً	theme=W
 bright	j.1	ساطع%أسطع
++	j.1	مشرق%أكثر إشراقاً	theme=W
 quiet	j.1	هادئ%أهدأ
 calm	j.1	هادئ%أهدأ
 loud	j.1	عاليات,عالية,عال%أعلى	type=three
-warm	j.1	دافئ%أدفأ	f5=5
+warm	j.1	دافئ%أدفأ	f5=5	theme=W
 +	j.1	ودود%أكثر وداً	f5=4
-cool	j.1	بارد%أبرد
-dry	j.1	جاف%أكثر جفافاً
+cool	j.1	بارد%أبرد	theme=W
+dry	j.1	جاف%أكثر جفافاً	theme=W
 wet	j.1	مبلل%أكثر بللاً
++	j.1	ممطر	theme=W
 sweet	j.1	حلو%أحلى	f5=5
 +	j.1	لطيف%ألطف	f5=4
 bitter	j.1	مر%أمر
@@ -78,8 +82,8 @@ cheap	j.1	رخيص%أرخص
 modern	j.1	حديث%أحدث
 ancient	j.1	قديم%أقدم
 recent	j.1	حديث
-early	j.1	مبكر%أبكر
-late	j.1	متأخر
+early	j.1	مبكر%أبكر	theme=T
+late	j.1	متأخر	theme=T
 quick	j.1	سريع%أسرع
 sudden	j.1	مفاجئ
 final	j.1	نهائي
@@ -203,3 +207,19 @@ Chinese	j.1	صيني
 Indian	j.1	هندي
 European	j.1	أوروبي
 Islamic	j.1	إسلامي
+# The weather: after an impersonal "it" each is said of الجو (theme W).
+sunny	j.1	مشمس	theme=W
+cloudy	j.1	غائم	theme=W
+overcast	j.1	غائم	theme=W
+rainy	j.1	ممطر	theme=W
+windy	j.1	عاصف	theme=W
+stormy	j.1	عاصف	theme=W
+foggy	j.1	ضبابي	theme=W
+misty	j.1	ضبابي	theme=W
+hazy	j.1	ضبابي	theme=W
+humid	j.1	رطب	theme=W
+freezing	j.1	قارس	theme=W
+chilly	j.1	بارد%أبرد	theme=W
+icy	j.1	جليدي	theme=W
+snowy	j.1	مثلج	theme=W
+gloomy	j.1	كئيب	theme=W

@@ -286,7 +286,7 @@ intricate	j.1	معقد
 latent	j.1	كامن
 linear	j.1	خطي
 linguistic	j.1	لغوي
-mild	j.1	معتدل%ألطف
+mild	j.1	معتدل%ألطف	theme=W
 miscellaneous	j.1	متنوع
 negligible	j.1	ضئيل
 obliged	j.1	ملزم
@@ -323,7 +323,7 @@ circular	j.1	دائري
 conclusive	j.1	قاطع
 contrary	j.1	مخالف
 corporate	j.1	مؤسسي
-damp	j.1	رطب
+damp	j.1	رطب	theme=W
 destructive	j.1	مدمر
 devoted	j.1	مخلص
 disastrous	j.1	كارثي

@@ -224,6 +224,8 @@ vice president	n.1	نائب رئيس	pl=نواب رئيس	g=m	kind=F	hum=1
 foreign minister	n.1	وزير الخارجية	pl=وزراء الخارجية	g=m	kind=1	hum=1
 foreign policy	n.1	سياسة خارجية	pl=سياسات خارجية	g=f	kind=B
 point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
+freezing point	n.1	نقطة تجمد	pl=نقاط تجمد	g=f	kind=F
+boiling point	n.1	نقطة غليان	pl=نقاط غليان	g=f	kind=F
 way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
 # Tagged noun compounds of WordNet that a construct of their words misreads.
 business concern	n.1	شركة تجارية	pl=شركات تجارية	g=f	kind=B

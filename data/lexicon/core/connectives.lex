@@ -30,6 +30,10 @@ beyond	p.0	خارج
 amid	p.0	وسط
 amidst	p.0	وسط
 versus	p.0	مقابل
+# The abbreviations of running text, their full stop taken off by the engine.
+vs	p.0	مقابل
+etc	r.1	إلخ
+approx	r.1	تقريبا
 unlike	p.0	على عكس
 upon request	r.1	عند الطلب
 upon arrival	r.1	عند الوصول

@@ -144,6 +144,23 @@ in order not to	aux.4	لكي لا	auxkind=2	mood=2
 so as not to	aux.4	لكي لا	auxkind=2	mood=2
 # Adverbs of a whole clause.
 as soon as possible	r.1	في أقرب وقت ممكن
+at your earliest convenience	r.1	في أقرب وقت ممكن
+until further notice	r.1	حتى إشعار آخر
+without notice	r.1	دون إشعار مسبق
+without prior notice	r.1	دون إشعار مسبق
+at any time	r.1	في أي وقت
+at a glance	r.1	بنظرة سريعة
+in real time	r.1	في الوقت الفعلي
+on average	r.1	في المتوسط
+on foot	r.1	سيرا على الأقدام
+in the past	r.1	في الماضي
+by mistake	r.1	عن طريق الخطأ
+by accident	r.1	عن طريق الصدفة
+in the future	r.1	في المستقبل
+from home	r.1	من المنزل
+to taste	r.1	حسب الرغبة
+all rights reserved	r.1	جميع الحقوق محفوظة
+on the way back	r.1	في طريق العودة
 as a result	r.1	نتيجة لذلك
 as a rule	r.1	كقاعدة عامة
 as shown	r.1	كما هو موضح
@@ -175,6 +192,7 @@ subject to change	j.1	قابلات للتغيير,قابلة للتغيير,قا
 and then	c8.0	ثم
 at the latest	r.1	على أقصى تقدير
 in a while	r.1	بعد قليل
+a while	r.1	قليلا
 after a while	r.1	بعد فترة
 a while ago	r.1	منذ فترة
 all over the world	r.1	في جميع أنحاء العالم
@@ -246,7 +264,9 @@ in the end	r.1	في النهاية
 very much	r.1	كثيرا جدا
 once again	r.1	مرة أخرى
 as such	r.1	بحد ذاته
+# The second after a perfect whose state goes on (أعيش هنا منذ فترة).
 for a while	r.1	لفترة
++	r.1	منذ فترة
 in detail	r.1	بالتفصيل
 in the first place	r.1	في المقام الأول
 in time	r.1	في الوقت المناسب
@@ -565,6 +585,8 @@ without fear	r.1	دون خوف
 # (sub-class F), as the governed adjectives do.
 a few	det.6	بضعة	join=2
 a couple of	det.6	بضعة	join=2
+a number of	det.6	عدد من	join=2	kind=6
+plenty of	det.6	الكثير من	join=2	kind=6
 other than	p.0	غير
 such that	c8.0	بحيث
 per capita	r.1	للفرد
@@ -615,6 +637,16 @@ at sea	j.1	في حيرة	type=invariable
 comparable with	j.F	مماثلات ل,مماثلة ل,مماثل ل,مماثلون ل	type=three
 electron microscopic	j.1	مجهرية إلكترونية,مجهرية إلكترونية,مجهري إلكتروني,مجهريون إلكترونيون	type=three
 for sale	j.1	للبيع	type=invariable
+fully booked	j.1	محجوزات بالكامل,محجوزة بالكامل,محجوز بالكامل,محجوزون بالكامل	type=three
+in charge of	j.F	مسؤولات عن,مسؤولة عن,مسؤول عن,مسؤولون عن	type=three
+up to date	j.1	محدثات,محدثة,محدث,محدثون	type=three
+up-to-date	j.1	محدثات,محدثة,محدث,محدثون	type=three
+long-term	j.1	طويلات الأجل,طويلة الأجل,طويل الأجل,طويلو الأجل	type=three
+short-term	j.1	قصيرات الأجل,قصيرة الأجل,قصير الأجل,قصيرو الأجل	type=three
+full-time	j.1	بدوام كامل	type=invariable
++	r.1	بدوام كامل
+part-time	j.1	بدوام جزئي	type=invariable
++	r.1	بدوام جزئي
 good enough	j.1	جيدات بما فيه الكفاية,جيدة بما فيه الكفاية,جيد بما فيه الكفاية,جيدون بما فيه الكفاية	type=three
 in arrears	j.1	متأخر في السداد
 in length	r.1	طولا
@@ -714,6 +746,15 @@ under one's nose	r.1	تحت أنفه
 up in the air	j.1	معلق	type=invariable
 upon one's guard	j.1	متأهب
 writ large	j.1	بصورة أوضح	type=invariable
+# Verb phrases that Arabic says with another verb and its object: a rule or
+# a law "takes effect" as it enters the range of its execution (دخل حيز التنفيذ).
+take effect	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=took effect,taken effect,taking effect,takes effect
+come into force	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=came into force,come into force,coming into force,comes into force
+come into effect	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=came into effect,come into effect,coming into effect,comes into effect
+enter into force	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=entered into force,entered into force,entering into force,enters into force
+# "keep in mind" and "bear in mind" open a that-clause as "remember" does.
+keep in mind	v.6	تذكر	conj=V	vn=تذكر	forms=kept in mind,kept in mind,keeping in mind,keeps in mind
+bear in mind	v.6	تذكر	conj=V	vn=تذكر	forms=bore in mind,borne in mind,bearing in mind,bears in mind
 # "no longer" before a verb: لم يعد in its subject's person, and the verb after
 # it in the present (لم تعد تعمل هنا); person record 40 (hex 28).
 no longer	aux.8	!28	mood=1	auxkind=2

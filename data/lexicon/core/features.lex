@@ -22,10 +22,12 @@ attr	*	join	0	0-4
 attr	*	kind	1	0-9 A-Z
 # Nouns: human (4), the singular's gender (6), noun kind (7), theme (12). A measure or
 # part noun ("cup", "piece", "kind") keeps "of" as من before what it measures (فنجان من
-# الشاي) where "of" between other nouns joins them (سعر النفط).
+# الشاي) where "of" between other nouns joins them (سعر النفط). A noun of time is an
+# adverbial noun (a time of day or a season: "at dawn", "in the evening") or a length of
+# time ("for ten years"), which numbers count.
 attr	1ABC	hum	4	no=0 yes=1 0 1
 attr	1ABC	g	6	m=1 f=2 0
-attr	1ABC	nkind	7	measure=2 0-9
+attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 0-9
 attr	1ABC	theme	12	0-9 A-Z
 # Verbs: object (6), transitivity (9), frame (13), theme (14).
 attr	2	obj	6	0-9
@@ -42,6 +44,10 @@ attr	2	with	10	b=B 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z
+# Themes that the rules read: W the weather and the daylight (a verb or adjective said
+# of السماء or الجو after an impersonal "it"), T the time (الوقت: "It is late."), O the
+# order: an ordinal adjective, and the sense of a noun that an ordinal counts (a storey,
+# طابق, for "the fourth floor").
 # An adjective whose entry is a superlative of its own ("best", "worst"): after
 # "the" and before its noun it opens a construct (أفضل طالبة). A regular
 # adjective carries its comparative after '%' (طويل%أطول, حذر%أكثر حذرا), which

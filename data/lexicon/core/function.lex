@@ -71,10 +71,13 @@ their	pro.1	هم	person=3	gi=61
 # ("longer than that one": أطول من ذلك); elsewhere "that" may open a clause ("said that
 # one of them...").
 this one	A.1	هذا
+that one	A.1	ذلك
 than that one	p.0	من ذلك
 than this one	p.0	من هذا
 nobody	A.1	لا أحد
 no one	A.1	لا أحد
+# "none" negates its verb and becomes "any" there (the transfer rule); alone it is لا شيء ("(none)").
+none	A.1	لا شيء
 nothing	A.1	لا شيء
 anything	A.1	أي شيء
 anyone	A.1	أي شخص
@@ -169,8 +172,8 @@ so	r.1	لذلك	f2=2
 # copula's mood (feature 3 '2') puts its predicate in the accusative. "will" is
 # the particle سَ joined to the verb after it (join '1', kind '2'), and "will not"
 # لن with the subjunctive. "has" is a modal's sub-class '8': the person form of
-# sub-class '3' reads a masculine singular third person as feminine. "were" keeps
-# كانوا: sub-class '1' takes the singular's person form, as a copula before its subject.
+# sub-class '3' reads a masculine singular third person as feminine. "were" takes
+# its subject's person form as "was" does (كانوا, كنّ, and كانت for a plural of things).
 # Before a word that is an adjective and a verb, the entry of kind 1 lets the
 # adjective win ("The door is open." الباب مفتوح), the plain one keeps a verb
 # ("The boy is reading.").
@@ -179,7 +182,7 @@ is	aux.1	يكون	tense=1	join=0	auxkind=1	mood=1
 are	aux.1	يكونون	tense=1	join=0	mood=1
 are	aux.1	يكونون	tense=1	join=0	auxkind=1	mood=1
 was	aux.1	!03	tense=2	mood=2	auxkind=1
-were	aux.1	كانوا	tense=2	mood=2	auxkind=1
+were	aux.1	!03	tense=2	mood=2	auxkind=1
 we were	aux.1	كنّا	tense=2	mood=2	auxkind=1
 be	aux.1	!0F	tense=1	mood=2
 # Opening a command, "be" is its imperative (كن حذرا), after "do not" or
@@ -222,6 +225,9 @@ have not been	aux.6	لم !05	tense=2	mood=2	auxkind=1
 has no	aux.8	ليس !04	mood=1
 have no	aux.8	ليس !04	mood=1
 had no	aux.8	لم يكن !04	tense=2	mood=1
+has none	aux.8	ليس !04 أي شيء	mood=1
+have none	aux.8	ليس !04 أي شيء	mood=1
+had none	aux.8	لم يكن !04 أي شيء	tense=2	mood=1
 # "do not have": ليس before the owner's form, as "has no" (ليس لديّ أي مال).
 do not have	aux.8	ليس !04	mood=1
 does not have	aux.8	ليس !04	mood=1
@@ -257,13 +263,13 @@ not	r.1	لا
 not to	aux.6	ألا
 will not	aux.6	لن	mood=2
 shall not	aux.6	لن	mood=2
-+	aux.8	لا !11 أَنْ	auxkind=2	mood=2
++	aux.8	لا !13 أَنْ	auxkind=2	mood=2
 # The normaliser leaves "won't" and "shan't" whole: they are "will not".
 won't	aux.6	لن	mood=2
 shan't	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
-+	aux.8	!12 بِأَنْ	auxkind=2	mood=2
++	aux.8	!14 بِأَنْ	auxkind=2	mood=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
 would	aux.8	سَ	join=1	auxkind=2
 # After an unreal condition: لـ and the perfect (لسافرت).
@@ -288,7 +294,7 @@ may	aux.8	قد
 # تغادر); "may not" and "shall not" forbid it (لا يجوز له أن), "shall" binds
 # its subject to it (المشتري يلتزم بأن يدفع). The transfer gives these senses
 # only to a subject that is a person or party and a verb that is no state.
-+	aux.8	!11 أَنْ	auxkind=2	mood=2
++	aux.8	!13 أَنْ	auxkind=2	mood=2
 might	aux.8	قد
 must	aux.8	يجب أَنْ	auxkind=2	mood=2
 should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
@@ -297,9 +303,11 @@ should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 must not	aux.8	يجب ألا	auxkind=2	mood=2
 should not	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
 ought not to	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+ought to	aux.8	ينبغي أَنْ	auxkind=2	mood=2
+ought	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
-+	aux.8	لا !11 أَنْ	auxkind=2	mood=2
++	aux.8	لا !13 أَنْ	auxkind=2	mood=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 # "let" after its subject is the verb of its own ("She let me drive." تركتني
@@ -318,7 +326,9 @@ who	D.1	اللواتي,الذين,التي,الذي	gi=43
 which	D.1	التي,الذي	gi=41
 # Asking before its noun ("Which book did you read?" أي كتاب قرأت؟).
 +	D.2	أي
-whose	D.3	الذي
+# "whose" relates as "who" does, in its noun's gender and number (الطلاب الذين
+# أسماؤهم).
+whose	D.3	اللواتي,الذين,التي,الذي	gi=43
 what	D.4	ماذا
 where	r.2	أين
 when	r.2	متى
@@ -353,9 +363,16 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
-# Presenting something: "Here is the house." هذا هو البيت, not "here" and a copula.
-here is	r.1	هذا هو
-here are	r.1	هذه هي
+# Presenting something: ها and the pronoun of what is presented, not "here" and a
+# copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
+# or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم
+# الأولاد.
+here is	r.1	ها هو	f6=1
++	r.1	ها هي	f6=2
+here are	r.1	ها هي	f6=2
++	r.1	ها هم	f6=1
++	r.1	ها هن	f6=3
++	r.1	ها هما	f6=4
 there	r.1	هناك
 # "there is no" stands, like "there is", before the noun it denies (لا يوجد كتب).
 there is no	c8.0	لا يوجد	fs=2101103000000
@@ -429,6 +446,7 @@ so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
 record	n.1	سجل	pl=سجلات	g=m
++	n.1	رقم قياسي	pl=أرقام قياسية	g=m	kind=B
 electronic	j.1	إلكتروني
 northern	j.1	شمالي
 central	j.1	مركزي
@@ -502,9 +520,9 @@ person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكو
 person	15	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكونين	12تكونان	22تكونان	13تكونون	23تكنّ	11يكون	21تكون	12يكونان	22تكونان	13يكونون	23يكنّ
 # يجوز لـ "may" of a person, for a permission and after لا a prohibition
 # (يجوز لك أن تغادر, لا يجوز لهم أن يغادروا).
-person	17	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ
+person	19	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ
 # يلتزم "shall" of a party: its duty (يلتزم المشتري بأن يدفع).
-person	18	11ألتزم	21ألتزم	12نلتزم	22نلتزم	13نلتزم	23نلتزم	11تلتزم	21تلتزمين	12تلتزمان	22تلتزمان	13تلتزمون	23تلتزمن	11يلتزم	21تلتزم	12يلتزمان	22تلتزمان	13تلتزم+يلتزمون	23تلتزم+يلتزمن
+person	20	11ألتزم	21ألتزم	12نلتزم	22نلتزم	13نلتزم	23نلتزم	11تلتزم	21تلتزمين	12تلتزمان	22تلتزمان	13تلتزمون	23تلتزمن	11يلتزم	21تلتزم	12يلتزمان	22تلتزمان	13تلتزم+يلتزمون	23تلتزم+يلتزمن
 # لا يزال "is still": the forms of "has been" of a state going on.
 person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن
 person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن

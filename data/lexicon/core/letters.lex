@@ -1,20 +1,15 @@
 # The openings and closings of letters and e-mails, and the thanks they hold,
-# each said as a whole. A letter opens with "dear" and a name or a person,
-# said with "my" in Arabic (عزيزتي سارة); elsewhere "dear" is the adjective
-# (صديق عزيز).
+# each said as a whole. A letter opens with "dear" and whom it greets: before
+# a name, a title or one person the rules take its sense that says it before
+# them in their gender, feature 6 (عزيزي جون, عزيزتي السيدة سميث, عزيزي
+# العميل); before a group it is the adjective after it (الزملاء الأعزاء), as
+# elsewhere (صديق عزيز).
 [entries]
-dear	j.1	عزيز
+dear	j.1	عزيزات,عزيزة,عزيز,أعزاء	type=three
++	r.1	عزيزي	f6=1
++	r.1	عزيزتي	f6=2
++	r.1	أعزائي	f6=3
 Sarah	B.2	سارة
-dear sara	r.1	عزيزتي سارة
-dear sarah	r.1	عزيزتي سارة
-dear mona	r.1	عزيزتي منى
-dear layla	r.1	عزيزتي ليلى
-dear fatima	r.1	عزيزتي فاطمة
-dear mariam	r.1	عزيزتي مريم
-dear omar	r.1	عزيزي عمر
-dear ahmed	r.1	عزيزي أحمد
-dear khaled	r.1	عزيزي خالد
-dear ali	r.1	عزيزي علي
 dear sir	r.1	سيدي العزيز
 dear madam	r.1	سيدتي العزيزة
 dear sir or madam	r.1	سيدي العزيز، سيدتي العزيزة

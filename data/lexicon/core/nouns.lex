@@ -1,5 +1,8 @@
 # Common nouns: singular, pl= the Arabic plural, g= the singular's gender,
 # hum=yes for people. plw= gives an English plural the spelling rules miss.
+# A defective noun or adjective, whose ي drops in the indefinite, is written
+# with its kasratan (قاضٍ, محامٍ): the engine writes the ي wherever it comes back
+# (القاضي, قاضي المدينة, قاضياً, قاضية).
 [entries]
 boy	n.1	ولد	pl=أولاد	g=m	hum=yes
 girl	n.1	بنت	pl=بنات	g=f	hum=yes
@@ -65,14 +68,21 @@ language	n.1	لغة	pl=لغات	g=f
 question	n.1	سؤال	pl=أسئلة	g=m
 answer	n.1	جواب	pl=أجوبة	g=m
 name	n.1	اسم	pl=أسماء	g=m
-day	n.1	يوم	pl=أيام	g=m
-night	n.1	ليلة	pl=ليال	g=f
-morning	n.1	صباح	pl=صباحات	g=m
-evening	n.1	مساء	pl=أمسيات	g=m
-month	n.1	شهر	pl=شهور	g=m
-year	n.1	سنة	pl=سنوات	g=f
-minute	n.1	دقيقة	pl=دقائق	g=f
-time	n.1	وقت	pl=أوقات	g=m
+day	n.1	يوم	pl=أيام	g=m	nkind=length
+night	n.1	ليلة	pl=ليال	g=f	nkind=adverbial
+morning	n.1	صباح	pl=صباحات	g=m	nkind=adverbial
+evening	n.1	مساء	pl=أمسيات	g=m	nkind=adverbial
+month	n.1	شهر	pl=شهور	g=m	nkind=length
+year	n.1	سنة	pl=سنوات	g=f	nkind=length
+minute	n.1	دقيقة	pl=دقائق	g=f	nkind=length
+time	n.1	وقت	pl=أوقات	g=m	nkind=length
+lunchtime	n.1	وقت الغداء	pl=أوقات الغداء	g=m	kind=1	nkind=adverbial
+dinnertime	n.1	وقت العشاء	pl=أوقات العشاء	g=m	kind=1	nkind=adverbial
+bedtime	n.1	وقت النوم	pl=أوقات النوم	g=m	kind=1	nkind=adverbial
+sunrise	n.1	شروق	pl=شروق	g=m	plw=-	nkind=adverbial
+sunset	n.1	غروب	pl=غروب	g=m	plw=-	nkind=adverbial
+midday	n.1	منتصف النهار	pl=منتصف النهار	g=m	plw=-	kind=1	nkind=adverbial
+daytime	n.1	نهار	pl=نهار	g=m	plw=-	nkind=adverbial
 work	n.1	عمل	pl=أعمال	g=m
 +	n.1	مصنف	pl=مصنفات	g=m
 job	n.1	وظيفة	pl=وظائف	g=f
@@ -165,6 +175,8 @@ author	n.1	مؤلف	pl=مؤلفون	g=m	hum=yes
 user	n.1	مستخدم	pl=مستخدمون	g=m	hum=yes
 holder	n.1	صاحب	pl=أصحاب	g=m	hum=yes
 party	n.1	حفلة	pl=حفلات	g=f
++	n.1	طرف	pl=أطراف	g=m
++	n.1	حزب	pl=أحزاب	g=m
 computer	n.1	حاسوب	pl=حواسيب	g=m
 phone	n.1	هاتف	pl=هواتف	g=m
 box	n.1	صندوق	pl=صناديق	g=m	nkind=measure

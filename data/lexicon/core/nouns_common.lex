@@ -45,7 +45,7 @@ hope	n.1	أمل	pl=آمال	g=m
 implement	n.1	أداة	pl=أدوات	g=f
 increase	n.1	زيادة	pl=زيادات	g=f
 issue	n.1	مسألة	pl=مسائل	g=f
-judge	n.1	قاض	pl=قضاة	g=m	hum=yes
+judge	n.1	قاضٍ	pl=قضاة	g=m	hum=yes
 laugh	n.1	ضحكة	pl=ضحكات	g=f
 limit	n.1	حد	pl=حدود	g=m
 link	n.1	رابط	pl=روابط	g=m
@@ -105,7 +105,7 @@ client	n.1	عميل	pl=عملاء	g=m	hum=yes
 farmer	n.1	مزارع	pl=مزارعون	g=m	hum=yes
 driver	n.1	سائق	pl=سائقون	g=m	hum=yes
 nurse	n.1	ممرضة	pl=ممرضات	g=f	hum=yes
-lawyer	n.1	محام	pl=محامون	g=m	hum=yes
+lawyer	n.1	محامٍ	pl=محامون	g=m	hum=yes
 soldier	n.1	جندي	pl=جنود	g=m	hum=yes
 officer	n.1	ضابط	pl=ضباط	g=m	hum=yes
 police	n.1	شرطة	pl=شرطة	g=f	plw=-
@@ -167,13 +167,15 @@ illness	n.1	مرض	pl=أمراض	g=m
 disease	n.1	مرض	pl=أمراض	g=m
 pain	n.1	ألم	pl=آلام	g=m
 medicine	n.1	دواء	pl=أدوية	g=m
++	n.1	طب	pl=طب	g=m	plw=-
 fever	n.1	حمى	pl=حميات	g=f
 # Home and everyday things.
 kitchen	n.1	مطبخ	pl=مطابخ	g=m
 bathroom	n.1	حمام	pl=حمامات	g=m
 wall	n.1	جدار	pl=جدران	g=m
+classroom	n.1	فصل	pl=فصول	g=m
 floor	n.1	أرضية	pl=أرضيات	g=f
-+	n.1	طابق	pl=طوابق	g=m
++	n.1	طابق	pl=طوابق	g=m	theme=O
 roof	n.1	سقف	pl=أسقف	g=m
 building	n.1	مبنى	pl=مبان	g=m
 apartment	n.1	شقة	pl=شقق	g=f
@@ -268,10 +270,10 @@ grass	n.1	عشب	pl=أعشاب	g=m
 rose	n.1	وردة	pl=ورود	g=f
 plant	n.1	نبات	pl=نباتات	g=m
 seed	n.1	بذرة	pl=بذور	g=f
-spring	n.1	ربيع	pl=ربيع	g=m
-summer	n.1	صيف	pl=صيف	g=m
-autumn	n.1	خريف	pl=خريف	g=m
-winter	n.1	شتاء	pl=شتاء	g=m
+spring	n.1	ربيع	pl=ربيع	g=m	nkind=adverbial
+summer	n.1	صيف	pl=صيف	g=m	nkind=adverbial
+autumn	n.1	خريف	pl=خريف	g=m	nkind=adverbial
+winter	n.1	شتاء	pl=شتاء	g=m	nkind=adverbial
 season	n.1	فصل	pl=فصول	g=m
 nature	n.1	طبيعة	pl=طبيعة	g=f	plw=-
 environment	n.1	بيئة	pl=بيئات	g=f
@@ -292,14 +294,14 @@ insect	n.1	حشرة	pl=حشرات	g=f
 goat	n.1	ماعز	pl=ماعز	g=m
 rabbit	n.1	أرنب	pl=أرانب	g=m
 # Time.
-century	n.1	قرن	pl=قرون	g=m
-moment	n.1	لحظة	pl=لحظات	g=f
+century	n.1	قرن	pl=قرون	g=m	nkind=length
+moment	n.1	لحظة	pl=لحظات	g=f	nkind=length
 period	n.1	فترة	pl=فترات	g=f
-age	n.1	عمر	pl=أعمار	g=m
+age	n.1	عمر	pl=أعمار	g=m	nkind=length
 +	n.1	عصر	pl=عصور	g=m
 future	n.1	مستقبل	pl=مستقبل	g=m	plw=-
 beginning	n.1	بداية	pl=بدايات	g=f
-noon	n.1	ظهر	pl=ظهر	g=m
+noon	n.1	ظهر	pl=ظهر	g=m	nkind=adverbial
 holiday	n.1	عطلة	pl=عطلات	g=f
 vacation	n.1	إجازة	pl=إجازات	g=f
 birthday	n.1	عيد ميلاد	pl=أعياد ميلاد	g=m	kind=F

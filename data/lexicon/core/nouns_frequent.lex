@@ -52,7 +52,7 @@ procedure	n.1	إجراء	pl=إجراءات	g=m
 reaction	n.1	رد فعل	pl=ردود فعل	g=m	kind=F
 mile	n.1	ميل	pl=أميال	g=m
 kid	n.1	طفل	pl=أطفال	g=m	hum=yes
-afternoon	n.1	بعد الظهر	pl=بعد الظهر	g=m	plw=-
+afternoon	n.1	بعد الظهر	pl=بعد الظهر	g=m	plw=-	nkind=adverbial
 analysis	n.1	تحليل	pl=تحليلات	g=m	plw=analyses
 existence	n.1	وجود	pl=وجود	g=m	plw=-
 measurement	n.1	قياس	pl=قياسات	g=m
@@ -117,6 +117,7 @@ operator	n.1	مشغل	pl=مشغلون	g=m	hum=yes
 relief	n.1	ارتياح	pl=ارتياح	g=m	plw=-
 speed	n.1	سرعة	pl=سرعات	g=f
 stock	n.1	مخزون	pl=مخزونات	g=m
++	n.1	سهم	pl=أسهم	g=m
 +	n.1	سهم	pl=أسهم	g=m
 throat	n.1	حلق	pl=حلوق	g=m
 belief	n.1	اعتقاد	pl=معتقدات	g=m
@@ -192,10 +193,12 @@ phenomenon	n.1	ظاهرة	pl=ظواهر	g=f	plw=phenomena
 significance	n.1	أهمية	pl=أهمية	g=f	plw=-
 anxiety	n.1	قلق	pl=مخاوف	g=m
 assumption	n.1	افتراض	pl=افتراضات	g=m
-club	n.1	ناد	pl=نواد	g=m
+club	n.1	نادٍ	pl=نواد	g=m
 commission	n.1	لجنة	pl=لجان	g=f
 +	n.1	عمولة	pl=عمولات	g=f
 fraction	n.1	كسر	pl=كسور	g=m
+numerator	n.1	بسط	pl=بسوط	g=m
+denominator	n.1	مقام	pl=مقامات	g=m
 imagination	n.1	خيال	pl=خيال	g=m
 lot	n.1	قطعة أرض	pl=قطع أرض	g=f	kind=F
 ability	n.1	قدرة	pl=قدرات	g=f
@@ -229,7 +232,7 @@ bit	n.1	قطعة صغيرة	pl=قطع صغيرة	g=f	kind=B
 cattle	n.1	ماشية	pl=مواش	g=f	plw=-
 congress	n.1	مؤتمر	pl=مؤتمرات	g=m
 consequence	n.1	عاقبة	pl=عواقب	g=f
-decade	n.1	عقد	pl=عقود	g=m
+decade	n.1	عقد	pl=عقود	g=m	nkind=length
 dirt	n.1	تراب	pl=تراب	g=m	plw=-
 employment	n.1	عمل	pl=أعمال	g=m	plw=-
 fashion	n.1	موضة	pl=موضات	g=f
@@ -592,7 +595,7 @@ thunder	n.1	رعد	pl=رعود	g=m
 vector	n.1	متجه	pl=متجهات	g=m
 vein	n.1	وريد	pl=أوردة	g=m
 voyage	n.1	رحلة بحرية	pl=رحلات بحرية	g=f	kind=B
-weekend	n.1	عطلة نهاية الأسبوع	pl=عطلات نهاية الأسبوع	g=f	kind=F
+weekend	n.1	عطلة نهاية الأسبوع	pl=عطلات نهاية الأسبوع	g=f	kind=F	nkind=adverbial
 adventure	n.1	مغامرة	pl=مغامرات	g=f
 angle	n.1	زاوية	pl=زوايا	g=f
 appreciation	n.1	تقدير	pl=تقدير	g=m
@@ -603,7 +606,7 @@ bell	n.1	جرس	pl=أجراس	g=m
 ceiling	n.1	سقف	pl=أسقف	g=m
 chaos	n.1	فوضى	pl=فوضى	g=f	plw=-
 continuity	n.1	استمرارية	pl=استمرارية	g=f	plw=-
-dawn	n.1	فجر	pl=فجر	g=m
+dawn	n.1	فجر	pl=فجر	g=m	nkind=adverbial
 dish	n.1	طبق	pl=أطباق	g=m
 electron	n.1	إلكترون	pl=إلكترونات	g=m
 engagement	n.1	خطوبة	pl=خطوبات	g=f
@@ -639,7 +642,7 @@ retirement	n.1	تقاعد	pl=تقاعد	g=m	plw=-
 ritual	n.1	طقس	pl=طقوس	g=m
 rush	n.1	اندفاع	pl=اندفاع	g=m
 sake	n.1	سبيل	pl=سبيل	g=m	plw=-
-senate	n.1	مجلس الشيوخ	pl=مجالس الشيوخ	g=m
+senate	n.1	مجلس الشيوخ	pl=مجالس الشيوخ	g=m	kind=1
 settler	n.1	مستوطن	pl=مستوطنون	g=m	hum=yes
 slavery	n.1	عبودية	pl=عبودية	g=f	plw=-
 spark	n.1	شرارة	pl=شرارات	g=f
@@ -774,7 +777,7 @@ alarm	n.1	إنذار	pl=إنذارات	g=m
 anecdote	n.1	نادرة	pl=نوادر	g=f
 apprehension	n.1	تخوف	pl=مخاوف	g=m
 astonishment	n.1	ذهول	pl=ذهول	g=m	plw=-
-attorney	n.1	محام	pl=محامون	g=m	hum=yes
+attorney	n.1	محامٍ	pl=محامون	g=m	hum=yes
 axe	n.1	فأس	pl=فؤوس	g=f
 bat	n.1	خفاش	pl=خفافيش	g=m
 +	n.1	مضرب	pl=مضارب	g=m
@@ -820,7 +823,7 @@ dilemma	n.1	معضلة	pl=معضلات	g=f
 disappointment	n.1	خيبة أمل	pl=خيبات أمل	g=f	kind=F
 discrepancy	n.1	تناقض	pl=تناقضات	g=m
 divorce	n.1	طلاق	pl=طلاق	g=m
-dusk	n.1	غسق	pl=غسق	g=m	plw=-
+dusk	n.1	غسق	pl=غسق	g=m	plw=-	nkind=adverbial
 endeavor	n.1	مسعى	pl=مساع	g=m
 endeavour	n.1	مسعى	pl=مساع	g=m
 engineering	n.1	هندسة	pl=هندسة	g=f	plw=-
@@ -983,7 +986,7 @@ maintenance	n.1	صيانة	pl=صيانة	g=f	plw=-
 mercy	n.1	رحمة	pl=رحمة	g=f	plw=-
 messenger	n.1	رسول	pl=رسل	g=m	hum=yes
 microscope	n.1	مجهر	pl=مجاهر	g=m
-midnight	n.1	منتصف الليل	pl=منتصف الليل	g=m	plw=-
+midnight	n.1	منتصف الليل	pl=منتصف الليل	g=m	plw=-	kind=1	nkind=adverbial
 misfortune	n.1	مصيبة	pl=مصائب	g=f
 moisture	n.1	رطوبة	pl=رطوبة	g=f	plw=-
 monopoly	n.1	احتكار	pl=احتكارات	g=m

@@ -42,7 +42,7 @@ carpenter	n.1	نجار	pl=نجارون	g=m	hum=yes
 merchant	n.1	تاجر	pl=تجار	g=m	hum=yes
 trader	n.1	تاجر	pl=تجار	g=m	hum=yes
 seller	n.1	بائع	pl=باعة	g=m	hum=yes
-buyer	n.1	مشتر	pl=مشترون	g=m	hum=yes
+buyer	n.1	مشترٍ	pl=مشترون	g=m	hum=yes
 pilot	n.1	طيار	pl=طيارون	g=m	hum=yes
 sailor	n.1	بحار	pl=بحارة	g=m	hum=yes
 fisherman	n.1	صياد	pl=صيادون	g=m	hum=yes	plw=fishermen
@@ -94,6 +94,7 @@ loan	n.1	قرض	pl=قروض	g=m
 payment	n.1	دفع	pl=مدفوعات	g=m
 account	n.1	حساب	pl=حسابات	g=m
 bill	n.1	فاتورة	pl=فواتير	g=f
++	n.1	مشروع قانون	pl=مشاريع قوانين	g=m	kind=F
 receipt	n.1	إيصال	pl=إيصالات	g=m
 coin	n.1	قطعة نقدية	pl=قطع نقدية	g=f	kind=B
 currency	n.1	عملة	pl=عملات	g=f

@@ -9,6 +9,7 @@ study	n.1	دراسة	pl=دراسات	g=f
 return	n.1	عودة	pl=عودة	g=f
 hit	n.1	ضربة	pl=ضربات	g=f
 share	n.1	حصة	pl=حصص	g=f
++	n.1	سهم	pl=أسهم	g=m
 visit	n.1	زيارة	pl=زيارات	g=f
 pull	n.1	سحب	pl=سحب	g=m
 sign	n.1	علامة	pl=علامات	g=f
@@ -35,7 +36,7 @@ yell	n.1	صيحة	pl=صيحات	g=f
 abandon	n.1	تهور	pl=تهور	g=m
 cast	n.1	طاقم تمثيل	pl=طواقم تمثيل	g=m	kind=F
 bounce	n.1	ارتداد	pl=ارتدادات	g=m
-second	n.1	ثانية	pl=ثوان	g=f
+second	n.1	ثانية	pl=ثوان	g=f	nkind=length
 american	n.1	أمريكي	pl=أمريكيون	g=m	hum=yes
 dead	n.1	ميت	pl=موتى	g=m	hum=yes
 third	n.1	ثلث	pl=أثلاث	g=m
@@ -184,3 +185,9 @@ slowly	r.1	ببطء
 hardly	r.1	بالكاد
 along	r.1	على طول
 demonstrate	v.6	أثبت	conj=IV	vn=إثبات
+# "fall" and "current" as nouns: the rules keep the verb after a subject and
+# the adjective before a noun.
+fall	n.1	سقوط	pl=سقوط	g=m
++	n.1	انخفاض	pl=انخفاضات	g=m
++	n.1	خريف	pl=خريف	g=m
+current	n.1	تيار	pl=تيارات	g=m

@@ -1,11 +1,35 @@
-# Ordinals and days of the week (numbers and months are in ../numbers.lex).
+# Ordinals and days of the week (numbers and months are in ../numbers.lex). An
+# ordinal is of the order theme (O): the noun it counts takes its sense of that
+# theme (the twelfth floor: الطابق الثاني عشر).
 [entries]
-first	j.1	أولى,أول	type=two
+first	j.1	أولى,أول	type=two	theme=O
 first	r.1	أولا
-second	j.1	ثان
-third	j.1	ثالث
-fourth	j.1	رابع
-fifth	j.1	خامس
+second	j.1	ثانيات,ثانية,ثاني,ثانون	type=three	theme=O
+third	j.1	ثالث	theme=O
+fourth	j.1	رابع	theme=O
+fifth	j.1	خامس	theme=O
+sixth	j.1	سادس	theme=O
+seventh	j.1	سابع	theme=O
+eighth	j.1	ثامن	theme=O
+ninth	j.1	تاسع	theme=O
+tenth	j.1	عاشر	theme=O
+eleventh	j.1	حادية عشرة,حادي عشر	type=two	theme=O
+twelfth	j.1	ثانية عشرة,ثاني عشر	type=two	theme=O
+thirteenth	j.1	ثالثة عشرة,ثالث عشر	type=two	theme=O
+fourteenth	j.1	رابعة عشرة,رابع عشر	type=two	theme=O
+fifteenth	j.1	خامسة عشرة,خامس عشر	type=two	theme=O
+sixteenth	j.1	سادسة عشرة,سادس عشر	type=two	theme=O
+seventeenth	j.1	سابعة عشرة,سابع عشر	type=two	theme=O
+eighteenth	j.1	ثامنة عشرة,ثامن عشر	type=two	theme=O
+nineteenth	j.1	تاسعة عشرة,تاسع عشر	type=two	theme=O
+twentieth	j.1	عشرون	type=invariable	theme=O
+# The fractions ("a fifth of the class" خمس الصف); "third" is in nouns_ranked.lex.
+fifth	n.1	خمس	pl=أخماس	g=m
+sixth	n.1	سدس	pl=أسداس	g=m
+seventh	n.1	سبع	pl=أسباع	g=m
+eighth	n.1	ثمن	pl=أثمان	g=m
+ninth	n.1	تسع	pl=أتساع	g=m
+tenth	n.1	عشر	pl=أعشار	g=m
 Monday	n.2	الاثنين	pl=الاثنين	plw=-
 Tuesday	n.2	الثلاثاء	pl=الثلاثاء	plw=-
 Wednesday	n.2	الأربعاء	pl=الأربعاء	plw=-

@@ -2,8 +2,7 @@
 # object noun that Arabic says with another verb (feature 12 '1', as in
 # phrasal.lex): the verb takes that sense of its own entry when the noun
 # follows ("She saved a lot of money." ادخرت كثيرا من المال, "He passed the
-# exam." نجح في الامتحان). Floors by their number are the storeys of a building
-# (في الطابق الرابع), not its floor (الأرضية). A verb whose past and
+# exam." نجح في الامتحان). A verb whose past and
 # participle are one English word ("made") holds at most four senses, so "make
 # a decision" is a phrase of its own; one whose past is its base form too
 # ("set") holds three. A verb whose first sense says it without an object
@@ -18,6 +17,7 @@ save money	v.1	ادخر مال	f12=1
 save time	v.1	وفر وقت	f12=1
 save energy	v.1	وفر طاقة	f12=1
 pass exam	v.1	نجح في امتحان	f12=1
+study medicine	v.1	درس طب	f12=1
 pass test	v.1	نجح في اختبار	f12=1
 lose match	v.1	خسر مباراة	f12=1
 lose game	v.1	خسر مباراة	f12=1
@@ -143,26 +143,6 @@ run business	v.1	أدار عمل	f12=1
 run shop	v.1	أدار متجر	f12=1
 run program	v.1	شغل برنامج	f12=1
 ground floor	n.1	طابق أرضي	pl=طوابق أرضية	g=m	kind=B
-first floor	n.1	طابق أول	pl=طوابق أولى	g=m	kind=B
-second floor	n.1	طابق ثان	pl=طوابق ثانية	g=m	kind=B
-third floor	n.1	طابق ثالث	pl=طوابق ثالثة	g=m	kind=B
-fourth floor	n.1	طابق رابع	pl=طوابق رابعة	g=m	kind=B
-fifth floor	n.1	طابق خامس	pl=طوابق خامسة	g=m	kind=B
-sixth floor	n.1	طابق سادس	pl=طوابق سادسة	g=m	kind=B
-seventh floor	n.1	طابق سابع	pl=طوابق سابعة	g=m	kind=B
-eighth floor	n.1	طابق ثامن	pl=طوابق ثامنة	g=m	kind=B
-ninth floor	n.1	طابق تاسع	pl=طوابق تاسعة	g=m	kind=B
-tenth floor	n.1	طابق عاشر	pl=طوابق عاشرة	g=m	kind=B
 top floor	n.1	طابق أخير	pl=طوابق أخيرة	g=m	kind=B
 on the ground floor	r.1	في الطابق الأرضي
-on the first floor	r.1	في الطابق الأول
-on the second floor	r.1	في الطابق الثاني
-on the third floor	r.1	في الطابق الثالث
-on the fourth floor	r.1	في الطابق الرابع
-on the fifth floor	r.1	في الطابق الخامس
-on the sixth floor	r.1	في الطابق السادس
-on the seventh floor	r.1	في الطابق السابع
-on the eighth floor	r.1	في الطابق الثامن
-on the ninth floor	r.1	في الطابق التاسع
-on the tenth floor	r.1	في الطابق العاشر
 on the top floor	r.1	في الطابق الأخير

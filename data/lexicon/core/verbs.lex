@@ -39,7 +39,7 @@ give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=ga
 think	v.6	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
 speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
 study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس
-learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1
+learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1	forms=learned/learnt,learned/learnt
 teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
@@ -53,6 +53,7 @@ put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,
 stop	v.1	توقف	trans=2	conj=V	vn=توقف	ap=متوقف
 +	v.1	أوقف	trans=1	conj=IV	vn=إيقاف
 enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
++	v.1	أدخل	conj=IV	vn=إدخال
 leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
 +	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
 ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
@@ -73,7 +74,7 @@ start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد
 +	v.1	أعاد	trans=1	conj=IV-hollow	vn=إعادة
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
-travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	forms=travelled,travelled,travelling	f3=1
+travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	f3=1	forms=travelled/traveled,travelled/traveled,travelling/traveling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
 +	v.1	ذاق	conj=hollow-u	vn=تذوق
@@ -87,6 +88,7 @@ build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
++	v.1	عمل	conj=i-a	vn=عمل
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
@@ -125,7 +127,8 @@ review	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع
 follow	v.1	تابع	conj=III	vn=متابعة	ap=متابع
 cooperate	v.1	تعاون	conj=VI	vn=تعاون	ap=متعاون
 move	v.1	انتقل	trans=2	conj=VIII	vn=انتقال	ap=منتقل
-+	v.1	حرك	trans=1	conj=II	vn=تحريك
++	v.1	نقل	trans=1	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
++	v.1	حرك	conj=II	vn=تحريك
 respect	v.1	احترم	conj=VIII	vn=احترام	ap=محترم	pp=محترم
 consider	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	forms=considered,considered
 gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gathered
@@ -151,6 +154,7 @@ break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broke
 +	v.1	كسر	trans=1	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور
 +	v.1	خالف	conj=III	vn=مخالفة
 +	v.1	أخلف	conj=IV	vn=إخلاف
++	v.1	حطم	conj=II	vn=تحطيم
 steal	v.1	سرق	conj=a-i	vn=سرقة	ap=سارق	pp=مسروق	forms=stole,stolen
 prevent	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع
 pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid	with=b
@@ -174,6 +178,9 @@ win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
 stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood	f3=1
 +	v.1	تحمل	trans=1	conj=V	vn=تحمل
 fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
++	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
++	v.1	هطل	conj=a-i	vn=هطول	ap=هاطل
++	v.1	تساقط	conj=VI	vn=تساقط	ap=متساقط
 fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies
 fear	v.1	خاف	conj=hollow-a	vn=خوف	ap=خائف
 reply	v.1	رد	conj=doubled-u	vn=رد	ap=راد
@@ -185,25 +192,28 @@ convey	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
 distribute	v.1	وزع	conj=II	vn=توزيع	ap=موزع	pp=موزع
 redistribute	v.1	وزع	conj=II	vn=إعادة توزيع	ap=موزع
 terminate	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
-end	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
+end	v.1	انتهى	trans=2	conj=VIII-defective	vn=انتهاء	ap=منته
++	v.1	أنهى	trans=1	conj=IV-defective	vn=إنهاء	ap=منه
 accompany	v.1	رافق	conj=III	vn=مرافقة	ap=مرافق	forms=accompanied,accompanied
 propagate	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 copy	v.1	نسخ	conj=a-a	vn=نسخ	ap=ناسخ	pp=منسوخ
 include	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن	state=yes
 apply	v.1	طبق	conj=II	vn=تطبيق	ap=مطبق	pp=مطبق
++	v.1	وضع	conj=assimilated-a	vn=وضع
 permit	v.1	سمح	conj=a-a	vn=سماح	forms=permitted,permitted,permitting
 obtain	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل
 grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح
 license	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
 require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب	state=yes
 contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو	state=yes
-benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد
+benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد	forms=benefited/benefitted,benefited/benefitted,benefiting/benefitting
 # Verbs frequent in licence texts.
 offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
 preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
 +	v.1	عرض	conj=a-i	vn=عرض
-get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got,getting	state=yes
+get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got/gotten,getting	state=yes
++	v.1	أصبح	conj=IV	frame=2
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2
 +	v.1	اتهم	conj=VIII-assimilated	vn=اتهام	ap=متهم	pp=متهم	obj=4

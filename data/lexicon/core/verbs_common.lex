@@ -1,5 +1,7 @@
 # More of the commonest verbs, in the same form as verbs.lex: the stem is the
 # unvowelled 3rd person masculine singular perfect, conj= its class in conj.lex.
+# A noun of the same word stands after its verb ("print" طباعة), so that the
+# verb stays the word's first reading ("Print" اطبع).
 [entries]
 # Sound verbs of the first form.
 dance	v.1	رقص	conj=a-u	vn=رقص	ap=راقص
@@ -7,7 +9,8 @@ cross	v.1	عبر	conj=a-u	vn=عبور	ap=عابر
 rule	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 judge	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 shout	v.1	صرخ	conj=a-u	vn=صراخ	ap=صارخ
-create	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
+create	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
++	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
 drop	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض
 +	v.1	أسقط	trans=1	conj=IV	vn=إسقاط	ap=مسقط
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
@@ -25,12 +28,13 @@ lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
-burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق
+burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
 profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
 touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس	with=b
 print	v.1	طبع	conj=a-a	vn=طباعة	ap=طابع	pp=مطبوع
+print	n.1	طباعة	pl=طباعة	g=f
 examine	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 check	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 wipe	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح	with=b
@@ -53,6 +57,7 @@ tie	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=tied,tied,tyin
 link	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
 bind	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=bound,bound
 knock	v.1	طرق	conj=a-u	vn=طرق	ap=طارق
+knock	n.1	طرقة	pl=طرقات	g=f
 hide	v.1	أخفى	conj=IV-defective	vn=إخفاء	ap=مخف	pp=مخفي	forms=hid,hidden
 uncover	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
 reveal	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
@@ -84,12 +89,14 @@ taste	v.1	ذاق	conj=hollow-u	vn=ذوق	ap=ذائق
 turn	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
 +	v.1	أدار	trans=1	conj=IV-hollow	vn=إدارة
 +	v.1	قلب	conj=a-i	vn=قلب
+# Before an adjective it says what becomes ("It turned cold."): frame 2.
++	v.1	أصبح	conj=IV	frame=2
 betray	v.1	خان	conj=hollow-u	vn=خيانة	ap=خائن
 increase	v.1	زاد	conj=hollow-i	vn=زيادة	ap=زائد
 measure	v.1	قاس	conj=hollow-i	vn=قياس	ap=قائس	with=b
 hunt	v.1	صاد	conj=hollow-i	vn=صيد	ap=صائد
 flow	v.1	سال	conj=hollow-i	vn=سيلان	ap=سائل
-lean	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
+lean	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل	forms=leaned/leant,leaned/leant
 # Defective verbs.
 spend	v.1	قضى	conj=defective-i	vn=قضاء	ap=قاض	forms=spent,spent
 +	v.1	أنفق	conj=IV	vn=إنفاق
@@ -101,6 +108,7 @@ heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 +	v.1	زرع	trans=1	conj=a-a	vn=زراعة
++	v.1	أصبح	conj=IV	frame=2
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
@@ -118,6 +126,7 @@ mean	j.1	لئيم
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
 +	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
++	v.1	أقر	conj=IV-doubled	vn=إقرار
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
 suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
@@ -189,7 +198,9 @@ observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
 agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
++	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
++	v.1	أقر	conj=IV-doubled	vn=إقرار
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt
 # The fourth form.
@@ -215,7 +226,7 @@ force	v.1	أجبر	conj=IV	vn=إجبار	ap=مجبر	pp=مجبر
 realize	v.6	أدرك	conj=IV	vn=إدراك	ap=مدرك
 realise	v.6	أدرك	conj=IV	vn=إدراك	ap=مدرك
 supervise	v.1	أشرف	conj=IV	vn=إشراف	ap=مشرف
-spoil	v.1	أفسد	conj=IV	vn=إفساد	ap=مفسد
+spoil	v.1	أفسد	conj=IV	vn=إفساد	ap=مفسد	forms=spoiled/spoilt,spoiled/spoilt
 disable	v.1	عطل	conj=II	vn=تعطيل	ap=معطل	pp=معطل
 enable	v.1	مكن	conj=II	vn=تمكين	ap=ممكن
 point	v.1	أشار	conj=IV-hollow	vn=إشارة	ap=مشير
@@ -227,7 +238,7 @@ lend	v.1	أعار	conj=IV-hollow	vn=إعارة	ap=معير	forms=lent,lent
 arouse	v.1	أثار	conj=IV-hollow	vn=إثارة	ap=مثير
 gift	v.1	أهدى	conj=IV-defective	vn=إهداء	ap=مهد
 conduct	v.1	أجرى	conj=IV-defective	vn=إجراء	ap=مجر
-cancel	v.1	ألغى	conj=IV-defective	vn=إلغاء	ap=ملغ	pp=ملغى	forms=cancelled,cancelled,cancelling
+cancel	v.1	ألغى	conj=IV-defective	vn=إلغاء	ap=ملغ	pp=ملغى	forms=cancelled/canceled,cancelled/canceled,cancelling/canceling
 satisfy	v.1	أرضى	conj=IV-defective	vn=إرضاء	ap=مرض
 insist	v.6	أصر	conj=IV-doubled	vn=إصرار	ap=مصر
 sense	v.1	أحس	conj=IV-doubled	vn=إحساس	ap=محس
@@ -262,7 +273,8 @@ propose	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
 admit	v.6	اعترف	conj=VIII	vn=اعتراف	ap=معترف	forms=admitted,admitted,admitting
 participate	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 subscribe	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
-spread	v.1	انتشر	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
+spread	v.1	انتشر	trans=2	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
++	v.1	نشر	trans=1	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 triumph	v.1	انتصر	conj=VIII	vn=انتصار	ap=منتصر
 set off	v.1	انطلق	conj=VIII	vn=انطلاق	ap=منطلق
 explode	v.1	انفجر	conj=VIII	vn=انفجار	ap=منفجر
@@ -289,6 +301,7 @@ replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبد�
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
 conclude	v.1	استنتج	conj=X	vn=استنتاج	ap=مستنتج
 import	v.1	استورد	conj=X	vn=استيراد	ap=مستورد	pp=مستورد
+import	n.1	استيراد	pl=واردات	g=m
 extract	v.1	استخرج	conj=X	vn=استخراج	ap=مستخرج	pp=مستخرج
 consume	v.1	استهلك	conj=X	vn=استهلاك	ap=مستهلك	pp=مستهلك
 rent	v.1	استأجر	conj=X	vn=استئجار	ap=مستأجر	pp=مستأجر
@@ -329,6 +342,7 @@ sue	v.1	قاضى	conj=III-defective	vn=مقاضاة	ap=مقاض
 arise	v.1	نشأ	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose,arisen
 result	v.1	نتج	conj=a-u	vn=نتوج	ap=ناتج
 wake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=woke,woken
+wake	n.1	عقب	pl=أعقاب	g=m
 ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
 # More verbs of everyday and licence texts.
 set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
@@ -339,18 +353,21 @@ catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
 +	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق
 involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن	state=yes
 reduce	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
+introduce	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	pp=مقدم
+submit	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	forms=submitted,submitted,submitting
 prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
 achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
 jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
 hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه	state=yes
-dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم
+dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
 push	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع
-hurt	v.1	جرح	conj=a-a	vn=جرح	ap=جارح	pp=مجروح	forms=hurt,hurt,hurting
+hurt	v.1	آذى	conj=IV-hamza-defective	vn=إيذاء	ap=مؤذ	pp=مؤذى	forms=hurt,hurt,hurting
 pick	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار
 select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار
 repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
+repair	n.1	إصلاح	pl=إصلاحات	g=m
 mix	v.1	خلط	conj=a-i	vn=خلط	ap=خالط	pp=مخلوط
 belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم	state=yes
 exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد	state=yes
@@ -384,7 +401,9 @@ lift	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
 cough	v.1	سعل	conj=a-u	vn=سعال	ap=ساعل
 chew	v.1	مضغ	conj=a-a	vn=مضغ	ap=ماضغ	pp=ممضوغ
 swallow	v.1	بلع	conj=i-a	vn=بلع	ap=بالع
-boil	v.1	غلى	conj=defective-i	vn=غليان	ap=غال
++	v.1	ابتلع	conj=VIII	vn=ابتلاع
+boil	v.1	غلى	trans=2	conj=defective-i	vn=غليان	ap=غال
++	v.1	أغلى	trans=1	conj=IV-defective	vn=غلي
 fry	v.1	قلى	conj=defective-i	vn=قلي	ap=قال	pp=مقلي
 bake	v.1	خبز	conj=a-i	vn=خبز	ap=خابز	pp=مخبوز
 sew	v.1	خاط	conj=hollow-i	vn=خياطة	ap=خائط	forms=sewed,sewn

@@ -104,7 +104,7 @@ evidence	v.1	أثبت	conj=IV	vn=إثبات
 matter	v.1	أهم	conj=IV-doubled	vn=أهمية	state=yes
 experiment	v.1	جرب	conj=II	vn=تجربة
 stare	v.1	حدق	conj=II	vn=تحديق
-total	v.1	بلغ	conj=a-u	vn=بلوغ
+total	v.1	بلغ	conj=a-u	vn=بلوغ	forms=totaled/totalled,totaled/totalled,totaling/totalling
 total	n.1	مجموع	pl=مجاميع	g=m
 subject	v.1	أخضع	conj=IV	vn=إخضاع
 wave	v.1	لوح	conj=II	vn=تلويح
@@ -173,6 +173,7 @@ blow	v.1	نفخ	conj=a-u	vn=نفخ	forms=blew,blown
 stem	v.1	نبع	conj=a-u	vn=نبع	forms=stemmed,stemmed,stemming
 struggle	v.1	كافح	conj=III	vn=كفاح
 beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
++	v.1	خفق	conj=a-i	vn=خفق	with=b
 beat	n.1	دقة	pl=دقات	g=f
 spot	v.1	لمح	conj=a-a	vn=لمح	forms=spotted,spotted,spotting
 stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
@@ -188,7 +189,7 @@ aim	v.1	هدف إلى	kind=6	conj=a-i	vn=هدف
 brush	v.1	نظف بالفرشاة	conj=II	vn=تنظيف	with=b
 contrast	v.1	قارن	conj=III	vn=مقارنة
 dress	v.1	لبس	conj=i-a	vn=لبس
-equal	v.1	ساوى	conj=III-defective	vn=مساواة
+equal	v.1	ساوى	conj=III-defective	vn=مساواة	forms=equaled/equalled,equaled/equalled,equaling/equalling
 match	v.1	طابق	conj=III	vn=مطابقة
 crowd	v.1	احتشد	conj=VIII	vn=احتشاد
 honor	v.1	كرم	conj=II	vn=تكريم
@@ -217,8 +218,8 @@ heat	v.1	سخن	conj=II	vn=تسخين
 schedule	v.1	جدول	conj=Q	vn=جدولة
 square	v.1	ربع	conj=II	vn=تربيع
 surprise	v.1	أدهش	conj=IV	vn=إدهاش
-rain	v.1	أمطر	conj=IV	vn=إمطار
-smell	v.1	شم	conj=doubled-u	vn=شم	forms=smelled,smelled
+rain	v.1	أمطر	conj=IV	vn=إمطار	theme=W
+smell	v.1	شم	conj=doubled-u	vn=شم	forms=smelled/smelt,smelled/smelt
 circle	v.1	دار حول	conj=hollow-u	vn=دوران
 double	v.1	ضاعف	conj=III	vn=مضاعفة
 double	n.1	ضعف	pl=أضعاف	g=m
@@ -231,7 +232,8 @@ stream	v.1	تدفق	conj=V	vn=تدفق
 suspect	v.6	اشتبه في	kind=6	conj=VIII	vn=اشتباه
 suspect	n.1	مشتبه به	pl=مشتبه بهم	g=m	hum=yes
 trust	v.1	وثق ب	kind=6	conj=assimilated-i	vn=ثقة
-divide	v.1	قسم	conj=II	vn=تقسيم
+divide	v.1	انقسم	trans=2	conj=VIII	vn=انقسام	ap=منقسم
++	v.1	قسم	trans=1	conj=II	vn=تقسيم	pp=مقسم
 divide	n.1	انقسام	pl=انقسامات	g=m
 flash	v.1	لمع	conj=a-a	vn=لمعان
 mount	v.1	ركب	conj=i-a	vn=ركوب
@@ -271,7 +273,7 @@ park	v.1	أوقف	conj=IV	vn=إيقاف
 peer	v.1	حدق	conj=II	vn=تحديق
 peer	n.1	ند	pl=أنداد	g=m	hum=yes
 secure	v.1	أمن	conj=II-hamza	vn=تأمين	with=b
-snow	v.1	أثلج	conj=IV	vn=إثلاج
+snow	v.1	أثلج	conj=IV	vn=إثلاج	theme=W
 fashion	v.1	صاغ	conj=hollow-u	vn=صياغة
 gaze	v.1	حدق	conj=II	vn=تحديق
 round	v.1	دار حول	conj=hollow-u	vn=دوران
@@ -281,6 +283,7 @@ sink	n.1	مغسلة	pl=مغاسل	g=f
 appeal	v.1	ناشد	conj=III	vn=مناشدة
 beam	v.1	ابتسم	conj=VIII	vn=ابتسام
 crash	v.1	تحطم	conj=V	vn=تحطم
++	v.1	تعطل	conj=V	vn=تعطل
 credit	v.1	نسب	conj=a-i	vn=نسب
 grab	v.1	أمسك	conj=IV	vn=إمساك	forms=grabbed,grabbed,grabbing
 mistake	v.1	أخطأ	conj=IV-hamza-final	vn=خطأ	forms=mistook,mistaken
@@ -299,6 +302,7 @@ telephone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 phone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 challenge	v.1	تحدى	conj=V-defective	vn=تحدي
 discharge	v.1	صرف	conj=a-i	vn=صرف
++	v.1	أخرج	conj=IV	vn=إخراج
 discharge	n.1	تفريغ	pl=تفريغ	g=m
 gesture	v.1	أشار	conj=IV-hollow	vn=إشارة
 gesture	n.1	إيماءة	pl=إيماءات	g=f
@@ -376,7 +380,7 @@ jerk	n.1	هزة	pl=هزات	g=f
 pile	v.1	كدس	conj=II	vn=تكديس
 shear	v.1	جز	conj=doubled-u	vn=جز	forms=sheared,shorn
 shear	n.1	مقص	pl=مقصات	g=m
-signal	v.1	أشار	conj=IV-hollow	vn=إشارة	forms=signaled,signaled,signaling
+signal	v.1	أشار	conj=IV-hollow	vn=إشارة	forms=signaled/signalled,signaled/signalled,signaling/signalling
 staff	v.1	زود بالموظفين	conj=II	vn=تزويد
 stir	v.1	حرك	conj=II	vn=تحريك	forms=stirred,stirred,stirring	with=b
 stir	n.1	ضجة	pl=ضجات	g=f
@@ -396,7 +400,7 @@ snap	v.1	قصف	conj=a-i	vn=قصف	forms=snapped,snapped,snapping
 snap	n.1	طقة	pl=طقات	g=f
 stuff	v.1	حشا	conj=defective-u	vn=حشو	with=b
 combat	v.1	كافح	conj=III	vn=مكافحة
-label	v.1	وسم	conj=assimilated-i	vn=وسم	forms=labeled,labeled,labeling
+label	v.1	وسم	conj=assimilated-i	vn=وسم	forms=labeled/labelled,labeled/labelled,labeling/labelling
 loan	v.1	أقرض	conj=IV	vn=إقراض
 parallel	v.1	وازى	conj=III-defective	vn=موازاة
 parallel	n.1	نظير	pl=نظائر	g=m

@@ -6,7 +6,9 @@ The table is every ".tsv" file of the golden folder, one file a topic, read in
 name order. A row is  english<TAB>accepted[|accepted...][<TAB>marks]. Rows are compared
 without vowel marks, shadda and tatweel; a row whose third field is "marks" is
 compared with them (in canonical order, so a shadda may be typed before or
-after its vowel).
+after its vowel). A last field "pending: WHAT" marks a row whose right Arabic
+the engine does not give yet, for the work named: the row is expected to fail,
+and fails the test once it passes, so that the mark goes.
 
 With --empty-preferences the table is translated from a copy of the dictionary
 folder that holds an empty preference file "tpref.tlb" as well: a preference
@@ -15,10 +17,11 @@ file that chooses nothing changes no word."""
 import argparse
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import unicodedata
+
+from translator import translate
 
 MARKS = re.compile("[\u064B-\u0652\u0640]")
 
@@ -44,10 +47,13 @@ def read_rows(path):
             if line.startswith("#") or not line.strip():
                 continue
             fields = line.rstrip("\n").split("\t")
+            pending = len(fields) > 2 and fields[-1].startswith("pending: ") and len(fields[-1]) > 9
+            if pending:
+                fields = fields[:-1]
             if len(fields) not in (2, 3) or (len(fields) == 3 and fields[2] not in ("", "marks")):
-                sys.exit(f"{path}:{number}: rows are english<TAB>arabic[|arabic]...[<TAB>marks]")
+                sys.exit(f"{path}:{number}: rows are english<TAB>arabic[|arabic]...[<TAB>marks][<TAB>pending: WHAT]")
             where = f"{os.path.basename(path)}:{number}"
-            rows.append((fields[0], fields[1].split("|"), len(fields) == 3 and fields[2] == "marks", where))
+            rows.append((fields[0], fields[1].split("|"), len(fields) == 3 and fields[2] == "marks", pending, where))
     return rows
 
 
@@ -71,18 +77,20 @@ def main():
                     os.symlink(os.path.join(os.path.abspath(args.dictionary), name), os.path.join(folder, name))
             open(os.path.join(folder, "tpref.tlb"), "wb").close()
             dictionary = folder
-        result = subprocess.run([args.translate, "-d", dictionary], input="\n".join(r[0] for r in rows) + "\n",
-                                capture_output=True, text=True, encoding="utf-8")
-    if result.returncode != 0:
-        sys.exit(f"the translator failed ({result.returncode}): {result.stderr}")
-    outputs = result.stdout.split("\n")
-    failures = 0
-    for i, (english, accepted, marks, where) in enumerate(rows):
-        got = normal(outputs[i], marks) if i < len(outputs) else ""
-        if got not in {normal(a, marks) for a in accepted}:
+        outputs = translate(args.translate, dictionary, [r[0] for r in rows])
+    failures = pending = 0
+    for i, (english, accepted, marks, waiting, where) in enumerate(rows):
+        got = normal(outputs[i], marks)
+        right = got in {normal(a, marks) for a in accepted}
+        if waiting and right:
+            failures += 1
+            print(f"PASSES NOW {where} {english}: remove its pending mark")
+        elif waiting:
+            pending += 1
+        elif not right:
             failures += 1
             print(f"FAIL {where} {english}\n  got      {got}\n  accepted {' | '.join(accepted)}")
-    print(f"{len(rows) - failures} of {len(rows)} golden rows pass")
+    print(f"{len(rows) - failures - pending} of {len(rows)} golden rows pass, {pending} pending")
     return 1 if failures else 0
 
 

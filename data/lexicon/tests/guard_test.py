@@ -5,11 +5,13 @@ corpus of everyday English in the guard folder:
 - digits: every number written in digits comes out with the same digits
   (a number the Arabic writes as a dual, or a clock hour written as a word,
   is named in the guard folder's "worded" list);
-- negation: an English sentence with a negation has a negation in its Arabic;
+- negation: an English sentence with a negation ("unless" too) has a negation
+  in its Arabic (ما and غير count only where they negate);
 - script: no Latin letter touches an Arabic letter inside a word;
 - empty: no non-empty line comes back empty;
 - lost words: no dictionary word is left out of the translation unless it is
-  one of the words a rule drops (the guard folder's "dropped" list).
+  one of the words a rule drops (the guard folder's "dropped" list); a word
+  kept counts only where a real word was written for it, not a lone article.
 
 A sentence that fails a check for a reason outside its own fix is listed in
 the guard folder's known-failures file with the check's name and a one-line
@@ -24,15 +26,30 @@ import sys
 
 ARABIC = "\u0621-\u064A\u0660-\u0669\u0671-\u06D3"
 LATIN_TOUCHES_ARABIC = re.compile(f"[A-Za-z][{ARABIC}]|[{ARABIC}][A-Za-z]")
-NEGATED_ENGLISH = re.compile(r"\b(not|never|no|nobody|nothing|neither|nor|without|cannot|none|nowhere)\b|n't\b",
+NEGATED_ENGLISH = re.compile(r"\b(not|never|no|nobody|nothing|neither|nor|without|cannot|none|nowhere|unless)\b|n't\b",
                              re.IGNORECASE)
 # The negation words of the Arabic, as words of their own or with a prefix
-# (و, ف, ب, ل, ك) before them: لا، لم، لن، ليس and its forms, ما، غير، بدون، دون، ألا، إلا.
+# (و, ف, ب, ل, ك) before them: لا، لم، لن، ليس and its forms, بدون، دون، ألا، إلا.
+# ما and غير are negations only where they negate (negating_word below).
 NEGATION_WORDS = ("لا", "لم", "لن", "ليس", "ليست", "ليسوا", "ليسا", "ليستا", "لست", "لستِ", "لستم", "لستن",
-                  "لسنا", "لسن", "ما", "غير", "بدون", "دون", "ألا", "أﻻ", "إلا", "لئلا", "كلا", "قط")
+                  "لسنا", "لسن", "بدون", "دون", "ألا", "أﻻ", "إلا", "لئلا", "كلا", "قط")
 NEGATION = re.compile("(?:^|[\\s(«\"'،.؟!])[وفبلك]?(?:" + "|".join(NEGATION_WORDS) + ")(?=$|[\\s).,،؛؟!»\"'])")
 MARKS = re.compile("[\u064B-\u0652\u0640]")
 DIGITS = re.compile(r"\d+")
+# The engine writes a verb with its vowel marks, a noun or particle at most
+# with its case ending: a mark on the first or second letter tells a verb.
+SHORT_VOWELS = "\u064E\u064F\u0650\u0652"
+VERB_MARKED = re.compile(f"^[{ARABIC}][{SHORT_VOWELS}\u0651]|^[{ARABIC}][{ARABIC}][{SHORT_VOWELS}\u0651]")
+# The endings only a perfect has (ذهبتُ, ذهبنا, ذهبتْ), and those it shares
+# with the subjunctive (ذهبَ, ذهبوا; أن يذهبَ), which opens with the imperfect's
+# prefix and its vowel (يَ, أُ, تَ, نَ).
+PERFECT_ONLY = re.compile("(\u0652\u062A[\u064E\u064F\u0650]|\u0652\u0646\u064E\u0627|\u0652\u062A\u064F\u0645\u0652"
+                          "|\u064E\u062A\u0652)$")
+PERFECT_OR_SUBJUNCTIVE = re.compile("(\u064E|\u064F\u0648\u0627)$")
+IMPERFECT_START = re.compile("^[\u0623\u064A\u062A\u0646][\u064E\u064F]")
+# غير that stands before what it negates, not before "that" or "this" (غير ذلك, other than that).
+NOT_NEGATED_AFTER_GHAYR = {"ذلك", "هذا", "هذه", "تلك", "هؤلاء", "أولئك"}
+WORD_EDGES = "()«»\"'،.,؛;؟?!:"
 ARABIC_DIGITS = str.maketrans("٠١٢٣٤٥٦٧٨٩", "0123456789")
 
 
@@ -61,12 +78,29 @@ def read_table(path):
     return [line.split("\t") for _, line in read_lines(path)]
 
 
+def negating_word(arabic):
+    """Whether the Arabic (with the engine's vowel marks) holds ما before a
+    perfect verb (ما استطعت) or غير before what it negates (غير متوفرة): ما
+    before a noun asks (ما اسمك) and before an imperfect relates (ما يريد);
+    غير written as a verb is "change" (غَيِّر)."""
+    words = [w.strip(WORD_EDGES) for w in arabic.split()]
+    for word, after in zip(words, words[1:]):
+        bare = MARKS.sub("", word)
+        if bare in ("ما", "وما", "فما") and VERB_MARKED.search(after):
+            if PERFECT_ONLY.search(after) or (PERFECT_OR_SUBJUNCTIVE.search(after) and not IMPERFECT_START.search(after)):
+                return True
+        if bare in ("غير", "وغير", "فغير", "بغير") and not VERB_MARKED.search(word) and \
+                MARKS.sub("", after) not in NOT_NEGATED_AFTER_GHAYR:
+            return True
+    return False
+
+
 def failures(english, arabic, lost, worded, dropped):
     found = []
     if english.strip() and not arabic.strip():
         found.append(("empty", "the translation is empty"))
     plain = MARKS.sub("", arabic)
-    if NEGATED_ENGLISH.search(english) and not NEGATION.search(" " + plain + " "):
+    if NEGATED_ENGLISH.search(english) and not NEGATION.search(" " + plain + " ") and not negating_word(arabic):
         found.append(("negation", "no negation in the Arabic"))
     touching = LATIN_TOUCHES_ARABIC.search(plain)
     if touching:

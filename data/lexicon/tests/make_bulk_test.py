@@ -38,6 +38,11 @@ class Clean(unittest.TestCase):
             ("التقزيز", "adj", None),
             ("صالحة للزواج", "adj", "صالح للزواج"),  # an adjective's base form is the masculine
             ("صالحة", "noun", "صالحة"),
+            ("في المقدّمة", "adj", None),  # an adjective said as a prepositional phrase
+            ("على حدة", "adj", None),
+            ("الإنحراف", "noun", "انحراف"),  # without its article a verbal noun opens with its plain alef
+            ("الإستيراد", "noun", "استيراد"),
+            ("الإرسال", "noun", "إرسال"),  # a fourth-form noun keeps its hamza
         ]
         for translation, word_class, expected in cases:
             with self.subTest(translation=translation):
@@ -69,6 +74,75 @@ class Comparatives(unittest.TestCase):
                 self.assertEqual(make_bulk.comparative_text(text), expected)
 
 
+class Participles(unittest.TestCase):
+    def test_adjectives(self):
+        verbs = {"abound", "engross", "bore", "money", "hulk", "age", "parch", "dry", "stop"}
+        cases = [
+            ("abounding", "كثر", False),  # a verb
+            ("engrossing", "نسخ", False),
+            ("dried", "جفف", False),  # the verb's "y" before "-ed"
+            ("stopping", "وقف", False),  # its doubled last letter
+            ("boring", "ممل", True),  # a participle
+            ("moneyed", "غني", True),  # an adjective in ي
+            ("parched", "جافّ", True),  # of a doubled root
+            ("hulking", "ضخم", True),  # an adjective the core has
+            ("aged", "كبير السن", True),
+            ("rugged", "وعر", True),  # the form of no verb
+        ]
+        for word, text, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(make_bulk.participle_adjective(word, text, {"ضخم"}, verbs), expected)
+
+
+class PairKinds(unittest.TestCase):
+    def test_two_word_nouns(self):
+        adjectives = {"حيوي", "ساكن"}
+        cases = [
+            ("مضادات حيوية", "B"),  # an adjective, in its feminine too: both words take the article
+            ("صوت ساكن", "B"),
+            ("طاقة شمسية", "B"),  # a relative adjective in ي the adjectives do not list
+            ("قاعدة بيانات", "F"),  # a construct: the article on its second noun
+            ("غطاء الرأس", "1"),  # the second word has its own
+            ("كتاب", None),
+            ("مقام الكسر الأول", None),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(make_bulk.pair_kind(text, adjectives), expected)
+
+    def test_rows(self):
+        # A kind the row has stands ("a chair's cover" is a construct, though
+        # its second word ends in ي); other rows keep their fields.
+        lines = ["base\tn.1\tقاعدة بيانات\tpl=قواعد بيانات\tsrc=f", "hat\tn.1\tغطاء الرأس\tsrc=f",
+                 "chip\tn.1\tرقاقة\tsrc=f", "cover\tn.1\tغطاء كرسي\tkind=F\tsrc=f",
+                 "vital\tj.1\tحيوي\tsrc=f"]
+        self.assertEqual(make_bulk.with_pair_kinds(lines, set()), [
+            "base\tn.1\tقاعدة بيانات\tpl=قواعد بيانات\tkind=F\tsrc=f", "hat\tn.1\tغطاء الرأس\tkind=1\tsrc=f",
+            "chip\tn.1\tرقاقة\tsrc=f", "cover\tn.1\tغطاء كرسي\tkind=F\tsrc=f", "vital\tj.1\tحيوي\tsrc=f"])
+
+
+class IrregularVerbs(unittest.TestCase):
+    def test_forms_from_the_exception_list(self):
+        exceptions = {"freeze": ["froze", "frozen"], "shrink": ["shrank", "shrunk", "shrunken"],
+                      "kneel": ["knelt"], "sow": ["sown"], "melt": ["molten"], "spin": ["spinning", "spun"],
+                      "grind": ["ground"], "stop": ["stopped"]}
+        cases = [
+            # verb, headwords taken by the core, forms= (past, participle, -ing)
+            ("freeze", set(), "freezed/froze,freezed/frozen,freezing"),
+            ("freeze", {"frozen"}, "freezed/froze,freezed,freezing"),  # the core's adjective keeps its word
+            ("shrink", set(), "shrinked/shrank,shrinked/shrunk,shrinking"),  # "u" beside "a" is the participle
+            ("kneel", set(), "kneeled/knelt,kneeled/knelt,kneeling"),  # one form is past and participle
+            ("sow", set(), "sowed,sowed/sown,sowing"),  # the base with -n is a participle alone
+            ("melt", set(), ""),  # another word alone is an adjective, not the verb's participle
+            ("spin", set(), "spinned/spun,spinned/spun,spinning"),
+            ("grind", {"ground"}, ""),
+            ("stop", set(), ""),  # the spelling rules give what the list does
+        ]
+        for verb, taken, expected in cases:
+            with self.subTest(verb=verb, taken=taken):
+                self.assertEqual(make_bulk.english_verb_forms(verb, exceptions, taken), expected)
+
+
 class PrefixSplit(unittest.TestCase):
     def test_retries_take_an_adjective(self):
         known = {"able", "honest", "cards", "tribute", "like", "agree"}
@@ -76,6 +150,7 @@ class PrefixSplit(unittest.TestCase):
         cases = [
             ("unable", "un+able"),
             ("dishonest", "dis+honest"),
+            ("nonhonest", "non+honest"),
             # A verb or a noun after the prefix is reversed, not negated: no retry.
             ("discards", None),
             ("distribute", None),

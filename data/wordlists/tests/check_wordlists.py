@@ -10,6 +10,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
+import debian_sources  # noqa: E402
+
 # Headwords of each list with dict-freedict-eng-ara 2022.04.21-1 and wordnet-base 1:3.0-37.
 VERSIONS = {"dict-freedict-eng-ara": "2022.04.21", "wordnet-base": "1:3.0"}
 COUNTS = {"01": 629, "02": 432, "03": 302, "04": 265, "05": 901, "06": 3971, "07": 667, "08": 181, "09": 188}
@@ -28,9 +31,7 @@ def main():
     for name in ("make", "freedict", "wordnet", "lists", "notice", "wsdbuild", "dictionary", "work"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
-    if not os.path.exists(args.freedict + ".index"):
-        print("FreeDict is not installed; nothing to check")
-        return 0
+    debian_sources.freedict("check_wordlists.py", args.freedict, "dict-freedict-eng-ara")
 
     shutil.rmtree(args.work, ignore_errors=True)
     out = os.path.join(args.work, "lists")

@@ -84,8 +84,10 @@ TEST_F(Counting, AClockTimeWritesItsHourAfterTheHourWord) {
         {"The boy entered at ten to five.", "الولد دَخَلَ في الساعة الخامسة إلا عشر دقائق. "},
         {"The boy entered at ten o'clock.", "الولد دَخَلَ في الساعة العاشرة. "},
         {"The boy entered at five.", "الولد دَخَلَ في الساعة الخامسة. "},
-        // A range is no clock time, nor is a number that counts a noun.
-        {"The boy thanked five to ten girls.", "الولد شَكَرَ خمسة إلى عشر بناتٍ. "},
+        // A range is no clock time, nor is a number that counts a noun; both
+        // ends of the range count that noun (خمس, not خمسة, before بنات).
+        {"The boy thanked five to ten girls.", "الولد شَكَرَ خمس إلى عشر بناتٍ. "},
+        {"The boy thanked three to five boys.", "الولد شَكَرَ ثلاثة إلى خمسة أولادٍ. "},
         {"The boy entered at five cars.", "الولد دَخَلَ عند خمس سياراتٍ. "},
     });
 }

@@ -232,9 +232,12 @@ TEST_F(Forms, PersonFormRecords) {
     chain.SetIndexInt(engine::data::kIndexPersonForms + 4 * 6, -1);
     const int w = chain.Word("x", '9', '0', "2100000000000");
     int length = 0;
-    Agreement('2', '3', '0');
+    Agreement('2', '3', '1');
     EXPECT_STREQ(engine::FetchCodedForm(*c(), w, &length, "05", "\xC5\xE1\xC7"), "323");
     EXPECT_EQ(length, 3);
+    // A plural of things agrees as a feminine singular (كانت, not كنّ).
+    Agreement('2', '3', '0');
+    EXPECT_STREQ(engine::FetchCodedForm(*c(), w, &length, "05", "\xC5\xE1\xC7"), "321");
     // No text for the agreement: the record's first.
     Agreement('3', '3', '0');
     EXPECT_STREQ(engine::FetchCodedForm(*c(), w, &length, "05", "\xC5\xE1\xC7"), "111");
@@ -246,10 +249,10 @@ TEST_F(Forms, PersonFormRecords) {
                       c()->imageSize - int(c()->mainIndex - c()->image) - 4 + c()->poolAdjust);
     std::memset(c()->image + c()->imageSize - 4, 'x', 4);
     EXPECT_EQ(engine::FetchCodedForm(*c(), w, &length, "07", "\xC5\xE1\xC7"), nullptr);
-    // Sub-class '1' takes the singular of a plural agreement.
+    // A copula of sub-class '1' after its subject keeps the plural of people (كنّ, كانوا).
     c()->words[w].code = chain.Entry("x", "x", chain.Code('9', '1', '1', "2100000000000")) + 4;
-    Agreement('2', '3', '0');
-    EXPECT_STREQ(engine::FetchCodedForm(*c(), w, &length, "05", "\xC5\xE1\xC7"), "321");
+    Agreement('2', '3', '1');
+    EXPECT_STREQ(engine::FetchCodedForm(*c(), w, &length, "05", "\xC5\xE1\xC7"), "323");
     // A pronoun flag names its own text and leaves the record alone.
     c()->words[w].flags3 = 0x4;
     EXPECT_STREQ(engine::FetchCodedForm(*c(), w, &length, "05", "\xC5\xE1\xC7"), "\xE5\xED");
@@ -333,6 +336,7 @@ TEST(CompiledForms, PersonFormsAndNegationCodes) {
     c.agreement[kAgreePerson] = '3';
     c.agreement[kAgreeGender] = '2';
     c.agreement[kAgreeNumber] = '3';
+    c.agreement[kAgreeKind] = '1';
     int length = 0;
     EXPECT_STREQ(engine::FetchCodedForm(c, 1, &length, "05", "\xC5\xE1\xC7"), "\xE5\xE4");  // هن
     EXPECT_EQ(length, 2);

@@ -235,13 +235,14 @@ TEST_F(Particles, ACopulaGivesItsPredicateTheAccusativeAndAVerbAfterItTheIndicat
 
 TEST_F(Particles, PersonFormCodesInATemplate) {
     // Person-form record 5: third person masculine singular "هو", masculine
-    // plural "هم+هما" (before '+' unless the kind is '1').
+    // plural "هم", feminine singular "هي+هن" (before '+' unless the kind is '1').
     std::string record;
     for (int person = 1; person <= 3; ++person)
         for (const char* key : {"11", "21", "12", "22", "13", "23"}) {
             std::string text = "\xC7";
             if (person == 3 && std::strcmp(key, "11") == 0) text = "\xE5\xE6";
-            if (person == 3 && std::strcmp(key, "13") == 0) text = "\xE5\xE3+\xE5\xE3\xC7";
+            if (person == 3 && std::strcmp(key, "13") == 0) text = "\xE5\xE3";
+            if (person == 3 && std::strcmp(key, "21") == 0) text = "\xE5\xED+\xE5\xE4";
             record += std::string(key) + text + '\0';
         }
     Table(engine::data::kIndexPersonForms, 5, 1000, record);
@@ -255,8 +256,11 @@ TEST_F(Particles, PersonFormCodesInATemplate) {
         std::string written;
     } cases[] = {
         {"a code writes its person form", "2200000000000", may + " !05", '1', '1', '0', may + " \xE5\xE6 "},
-        {"'+' under kind '1': after it", "2200000000000", may + " !05", '1', '3', '1', may + " \xE5\xE3\xC7 "},
-        {"'+' under another kind: before it", "2200000000000", may + " !05", '1', '3', '0', may + " \xE5\xE3 "},
+        {"'+' under kind '1': after it", "2200000000000", may + " !05", '2', '1', '1', may + " \xE5\xE4 "},
+        {"'+' under another kind: before it", "2200000000000", may + " !05", '2', '1', '0', may + " \xE5\xED "},
+        {"a plural of people keeps its plural", "2200000000000", may + " !05", '1', '3', '1', may + " \xE5\xE3 "},
+        {"a plural of things: the feminine singular", "2200000000000", may + " !05", '2', '3', '0',
+         may + " \xE5\xED "},
         {"a code naming no record, with '*': left out", "2210000000000", may + " !06 *", '1', '1', '0',
          may + " \xDF\xCA\xC7\xC8 "},
         {"a code naming no record, without '*': left out", "2210000000000", "!06 " + may, '1', '1', '0',

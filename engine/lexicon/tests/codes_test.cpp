@@ -129,7 +129,8 @@ TEST_F(CodesTest, VerbRecordNumberComesFromItsTranslationsDigits) {
     SetMit({{"01", "n", "a", "o"}, {"2D", "noun", "", "other"}});
     EXPECT_STREQ(MitRecordField(*ctx, 0, "2"), "2D");
     EXPECT_STREQ(MitRecordField(*ctx, 1, "2"), "noun");
-    EXPECT_STREQ(MitRecordField(*ctx, 3, "2"), "");  // the walk stops at the empty field 2
+    EXPECT_STREQ(MitRecordField(*ctx, 2, "2"), "");
+    EXPECT_STREQ(MitRecordField(*ctx, 3, "2"), "other");  // an empty field 2 hides no field after it
     EXPECT_STREQ(MitRecordField(*ctx, 3, "1"), "o");
     EXPECT_EQ(MitRecordField(*ctx, 4, "1"), nullptr);
     EXPECT_EQ(MitRecordField(*ctx, 0, "0"), nullptr);

@@ -321,6 +321,10 @@ TEST(ReplaceWholeWords, Cases) {
         {"a can't b", "can't", "cannot", 1, 0, "a cannot b"},
         {"&#1575; x", "&#1575;", "yy", 1, 0, "&#1575; x"},
         {"in the house", "in", "\xC8", 1, 0, "\xC8the house"},
+        // Either case of the first letter, after near misses that begin alike.
+        {"print IN the", "in", "\xC8", 1, 0, "print \xC8the"},
+        {"p.x and P.M. now", "p.m.", " pm", 0, 0, "p.x and  pm  now"},
+        {"mr. MR. Mr. Smith", "Mr.", nullptr, 0, 1, "mr. MR. Mr  Smith"},
         {"word word", "word", "word word", 1, 0, "word word word word"},
         {"x y", "", "z", 1, 0, "x y"},
     };

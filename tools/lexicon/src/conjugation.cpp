@@ -287,13 +287,18 @@ ConjugationClasses BuildConjugations(Source& source, Diagnostics& d) {
                 if (c.index == index || c.name == fields[2]) d.Error(line, "a second class " + fields[1] + " or " + fields[2]);
             classes.push_back({static_cast<int>(index), fields[2], {}, line});
             out.indexByName[fields[2]] = static_cast<int>(index);
+        } else if (kind == "participle" && fields.size() == 2 && !fields[1].empty()) {
+            if (classes.empty())
+                d.Error(line, "a participle line needs a class above it");
+            else
+                out.passiveParticipleByName[classes.back().name] = fields[1];
         } else if (kind == "stem" && fields.size() == 4) {
             if (classes.empty())
                 d.Error(line, "a stem line needs a class above it");
             else
                 ReadStem(fields, line, paradigm, classes.back(), d);
         } else {
-            d.Error(line, "[conj] lines are ending, prefix, future, class or stem lines");
+            d.Error(line, "[conj] lines are ending, prefix, future, class, stem or participle lines");
         }
     }
     for (const Class& c : classes) {

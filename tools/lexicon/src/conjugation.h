@@ -9,6 +9,8 @@
 //                                       the indicative in the fourth mood (mood '4')
 //   class<TAB>index<TAB>name            starts a class; index 1-255 in the verb table
 //   stem<TAB>tense<TAB>slots<TAB>pattern
+//   participle<TAB>pattern              the class's passive participle (مَفْعُول), which a
+//                                       verb without pp= takes for its stem
 //
 // Slots are 1s 1p 2ms 2fs 2d 2mp 2fp 3ms 3fs 3md 3fd 3mp 3fp (imperative: the
 // 2nd person ones). tense is one ending set, "imperfect" (its three moods), or
@@ -46,6 +48,7 @@ struct ConjugationClass {
 
 struct ConjugationClasses {
     std::map<std::string, int> indexByName;
+    std::map<std::string, std::string> passiveParticipleByName;
     std::vector<ConjugationClass> classes;
 };
 

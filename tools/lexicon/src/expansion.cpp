@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "conjugation.h"
 #include "feature_definitions.h"
 
 namespace lexc {
@@ -113,6 +114,44 @@ std::string FourDigits(long n) {
     return std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
 }
 
+// The passive participle of a stem by its class's pattern: the pattern takes
+// the stem's first word, and the words after it follow ("أعاد بناء": معاد بناء)
+// but for the preposition a verb governs, which the participle before its noun
+// does without ("اعتمد على": the relied-upon معتمد, not معتمد على).
+std::string PassiveParticiple(const std::string& pattern, const std::string& stem) {
+    static const char* const kPrepositions[] = {"\xDA\xE1\xEC", "\xDD\xED", "\xC5\xE1\xEC", "\xC8",   "\xE3\xE4",
+                                                "\xDA\xE4",     "\xE3\xDA", "\xE1",         "\xE1\xDC"};
+    const std::vector<std::string> words = Split(stem, ' ');
+    std::string out = ApplyPattern(pattern, words.empty() ? stem : words.front());
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const bool preposition = std::find(std::begin(kPrepositions), std::end(kPrepositions), words[i]) !=
+                                 std::end(kPrepositions);
+        if (!preposition && !words[i].empty()) out += " " + words[i];
+    }
+    return out;
+}
+
+// A participle written as an adjective of three forms, the feminine plural,
+// the feminine singular and the masculine singular (مكتوبات,مكتوبة,مكتوب), as
+// the engine reads a participle it writes before its noun; one that names its
+// forms already is kept. A final ى becomes اة and يات (معطاة, معطيات).
+std::string ParticipleParts(const std::string& participle) {
+    if (participle.empty() || participle.find(',') != std::string::npos) return participle;
+    const std::size_t blank = participle.find(' ');
+    const std::string head = participle.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? "" : participle.substr(blank);
+    constexpr char kAlefMaqsura = '\xEC', kTaMarbuta = '\xC9';
+    std::string feminine = head + kTaMarbuta, plural = head + "\xC7\xCA";  // ة, ات
+    std::size_t last = head.size();
+    while (last > 0 && static_cast<unsigned char>(head[last - 1]) >= 0xF0) --last;  // its vowel marks
+    if (last > 0 && head[last - 1] == kAlefMaqsura) {
+        const std::string stem = head.substr(0, last - 1);
+        feminine = stem + "\xC7\xC9";  // اة
+        plural = stem + "\xED\xC7\xCA";  // يات
+    }
+    return plural + rest + "," + feminine + rest + "," + participle;
+}
+
 // Makes the verb sense its stem and record number, and writes its [mit] record.
 void ExpandVerbSense(SenseSource& s, VerbState& state, Source& source, Diagnostics& d) {
     const auto conj = Named(s, "conj");
@@ -139,7 +178,12 @@ void ExpandVerbSense(SenseSource& s, VerbState& state, Source& source, Diagnosti
     const long record = state.nextRecord++;
     const char* hex = "0123456789ABCDEF";
     std::string line = std::to_string(record) + "\t" + hex[(cls->second >> 4) & 0xF] + hex[cls->second & 0xF];
-    const std::string fields[3] = {vn.value_or(""), ap.value_or(""), pp.value_or("")};
+    std::string passive = pp.value_or("");
+    if (passive.empty()) {
+        const auto pattern = state.classes->passiveParticipleByName.find(*conj);
+        if (pattern != state.classes->passiveParticipleByName.end()) passive = PassiveParticiple(pattern->second, s.translation);
+    }
+    const std::string fields[3] = {vn.value_or(""), ParticipleParts(ap.value_or("")), ParticipleParts(passive)};
     int last = -1;
     for (int i = 0; i < 3; ++i)
         if (!fields[i].empty()) last = i;
@@ -155,36 +199,47 @@ std::vector<EntrySource> ExpandVerb(const EntrySource& e, VerbState& state, Sour
         Drop(s, {"forms"});
         if (s.wordClass == '2') ExpandVerbSense(s, state, source, d);
     }
-    std::string spelling[kForms] = {e.headword, RegularThirdPerson(e.headword), RegularPast(e.headword),
-                                    RegularPast(e.headword), RegularIng(e.headword)};
+    // Each form has its spellings: a forms= value may give several, split by
+    // '/' ("knelt/kneeled"), each a headword of its own.
+    std::vector<std::string> spelling[kForms] = {{e.headword},
+                                                 {RegularThirdPerson(e.headword)},
+                                                 {RegularPast(e.headword)},
+                                                 {RegularPast(e.headword)},
+                                                 {RegularIng(e.headword)}};
     if (forms) {
         const auto given = Split(*forms, ',');
         const Form order[4] = {kPast, kParticiple, kIng, kThird};
         if (given.size() > 4) d.Error(e.senses.front().where, "forms= is past,participle[,ing[,s]]");
-        for (std::size_t i = 0; i < given.size() && i < 4; ++i)
-            if (!given[i].empty()) spelling[order[i]] = given[i];
+        for (std::size_t i = 0; i < given.size() && i < 4; ++i) {
+            if (given[i].empty()) continue;
+            spelling[order[i]].clear();
+            for (const std::string& one : Split(given[i], '/'))
+                if (!one.empty()) spelling[order[i]].push_back(one);
+        }
     }
     std::vector<EntrySource> out;
     for (int f = 0; f < kForms; ++f) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const EntrySource& r) { return r.headword == spelling[f]; });
-        if (it == out.end()) {
-            out.push_back({spelling[f], {}});
-            it = out.end() - 1;
-        }
-        for (SenseSource s : base.senses) {
-            if (s.wordClass == '2') {
-                if (s.features.empty()) s.features = "2100000000000";
-                SetFeature(s.features, 5, kFormSet[f]);
-                // The "-s" form is the one a singular subject takes (feature 4 '3'); the
-                // analysis tells "Khaled lives" from "the lives" by it.
-                if (f == kThird) SetFeature(s.features, 4, '3');
-                SetFeature(s.features, 11, f == kParticiple || f == kIng ? '1' : '0');
+        for (const std::string& spelt : spelling[f]) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const EntrySource& r) { return r.headword == spelt; });
+            if (it == out.end()) {
+                out.push_back({spelt, {}});
+                it = out.end() - 1;
             }
-            it->senses.push_back(std::move(s));
+            for (SenseSource s : base.senses) {
+                if (s.wordClass == '2') {
+                    if (s.features.empty()) s.features = "2100000000000";
+                    SetFeature(s.features, 5, kFormSet[f]);
+                    // The "-s" form is the one a singular subject takes (feature 4 '3'); the
+                    // analysis tells "Khaled lives" from "the lives" by it.
+                    if (f == kThird) SetFeature(s.features, 4, '3');
+                    SetFeature(s.features, 11, f == kParticiple || f == kIng ? '1' : '0');
+                }
+                it->senses.push_back(std::move(s));
+            }
+            if (spelt != e.headword && state.generalKeys.insert(spelt).second)
+                source.sections["general.dat"].push_back(
+                    {e.senses.front().where.file, e.senses.front().where.number, spelt + "\t" + e.headword});
         }
-        if (spelling[f] != e.headword && state.generalKeys.insert(spelling[f]).second)
-            source.sections["general.dat"].push_back(
-                {e.senses.front().where.file, e.senses.front().where.number, spelling[f] + "\t" + e.headword});
     }
     return out;
 }

@@ -236,6 +236,7 @@ TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
                      "[entries]\n"
                      "write\tv.1\tكتب\tconj=a-u\tvn=كتابة\tpp=مكتوب\tforms=wrote,written\n"
                      "read\tv.1\tقرأ\tconj=a-u\tforms=read,read\n"
+                     "kneel\tv.1\tركع\tconj=a-u\tforms=kneeled/knelt,kneeled/knelt\n"
                      "stop\tv.1\tوقف\tconj=a-u\n"
                      "work\tn.1\tعمل\tpl=أعمال\tg=m\n"
                      "work\tv.1\tعمل\tconj=a-u\n");
@@ -250,6 +251,8 @@ TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
         {"written", "4", "1", "4"},     {"writing", "3", "1", "4"},  {"read", "124", "001", "444"},
         {"reads", "1", "0", "3"},       {"reading", "3", "1", "4"},  {"stopped", "24", "01", "44"},
         {"stopping", "3", "1", "4"},    {"stops", "1", "0", "3"},
+        // Each spelling a forms= value gives is a headword of its form.
+        {"kneeled", "24", "01", "44"},  {"knelt", "24", "01", "44"}, {"kneeling", "3", "1", "4"},
     };
     for (const auto& c : cases) {
         const auto readings = f.Readings(c.headword);
@@ -268,9 +271,10 @@ TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
     EXPECT_EQ(f.Readings("read")[0]->senses[0].translation, Ar("قرأ") + "0101");
     const auto mit = f.Lines("mit");
     ASSERT_GE(mit.size(), 2u);
-    EXPECT_EQ(mit[1], "100\t01\t" + Ar("كتابة") + "\t\t" + Ar("مكتوب"));
+    // The participle as an adjective of three forms, feminine plural, feminine and masculine.
+    EXPECT_EQ(mit[1], "100\t01\t" + Ar("كتابة") + "\t\t" + Ar("مكتوبات,مكتوبة,مكتوب"));
     const auto general = f.Lines("general.dat");
-    for (const char* pair : {"wrote\twrite", "written\twrite", "writes\twrite", "stopped\tstop"})
+    for (const char* pair : {"wrote\twrite", "written\twrite", "writes\twrite", "stopped\tstop", "knelt\tkneel"})
         EXPECT_NE(std::find(general.begin(), general.end(), pair), general.end()) << pair;
     EXPECT_EQ(std::count(general.begin(), general.end(), "read\tread"), 0);
     // "works" is the verb's "-s" form, so the noun's plural joins that headword.
@@ -280,6 +284,28 @@ TEST(FrontEnd, AVerbLineGivesEachEnglishFormItsReadingRecordAndBaseForm) {
     EXPECT_EQ(works[1]->senses[0].translation, Ar("أعمال,عمل"));  // the plural, then its singular
     const FrontEnd unknown(std::string(kConj) + "[entries]\ngo\tv.1\tذهب\tconj=nope\n");
     EXPECT_NE(unknown.FirstError().find("no conjugation class 'nope'"), std::string::npos);
+}
+
+TEST(FrontEnd, AVerbWithoutPpTakesItsClassesPassiveParticiple) {
+    std::string conj = kConj;
+    conj += "participle\tم12و3\n";
+    const FrontEnd f(conj +
+                     "[entries]\n"
+                     "paint\tv.1\tدهن\tconj=a-u\n"
+                     "rewrite\tv.1\tكتب ثانية\tconj=a-u\n"
+                     "give\tv.1\tعطى\tconj=a-u\tpp=معطى\n"
+                     "seize\tv.1\tقبض على\tconj=a-u\n"
+                     "hide\tv.1\tخبأ\tconj=a-u\tpp=مخبأات,مخبأة,مخبأ\n");
+    ASSERT_TRUE(f.diagnostics.Ok()) << f.FirstError();
+    const auto mit = f.Lines("mit");
+    ASSERT_EQ(mit.size(), 6u);
+    // Every participle is written in its three forms; several words keep their words after the first.
+    EXPECT_EQ(mit[1], "100\t01\t\t\t" + Ar("مدهونات,مدهونة,مدهون"));
+    EXPECT_EQ(mit[2], "101\t01\t\t\t" + Ar("مكتوبات ثانية,مكتوبة ثانية,مكتوب ثانية"));
+    EXPECT_EQ(mit[3], "102\t01\t\t\t" + Ar("معطيات,معطاة,معطى"));
+    // The preposition the verb governs is not the participle's.
+    EXPECT_EQ(mit[4], "103\t01\t\t\t" + Ar("مقبوضات,مقبوضة,مقبوض"));
+    EXPECT_EQ(mit[5], "104\t01\t\t\t" + Ar("مخبأات,مخبأة,مخبأ"));
 }
 
 TEST(FrontEnd, EnglishSpellingRules) {

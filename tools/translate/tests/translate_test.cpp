@@ -40,6 +40,19 @@ std::string WriteTemp(const std::string& name, const std::string& text) {
     return path;
 }
 
+bool HasBundledDictionary() {
+    FILE* probe = std::fopen((vambertranslate::DefaultDictionaryFolder() + "/general.tbl").c_str(), "rb");
+    if (probe) std::fclose(probe);
+    return probe != nullptr;
+}
+
+// These tests are the program on the dictionary users get: without it the
+// build is incomplete, and they fail rather than pass unseen.
+std::string NoBundledDictionary() {
+    return "no bundled dictionary in " + vambertranslate::DefaultDictionaryFolder() +
+           ": its build failed or did not run";
+}
+
 }  // namespace
 
 TEST(Translator, KeepsParagraphBreaks) {
@@ -92,11 +105,7 @@ TEST(Program, ErrorsGiveStatus2) {
 }
 
 TEST(Program, TheBundledDictionaryByDefault) {
-    const std::string folder = vambertranslate::DefaultDictionaryFolder();
-    if (FILE* probe = std::fopen((folder + "/general.tbl").c_str(), "rb"))
-        std::fclose(probe);
-    else
-        GTEST_SKIP() << "no bundled dictionary in " << folder;
+    ASSERT_TRUE(HasBundledDictionary()) << NoBundledDictionary();
     const std::string input = WriteTemp("bundled.txt", "The boy reads a book.\n");
     const ProgramRun run = RunProgram(input);
     EXPECT_EQ(run.status, 0);
@@ -113,12 +122,6 @@ std::string Utf16Le(const std::string& ascii) {
         bytes += '\0';
     }
     return bytes;
-}
-
-bool HasBundledDictionary() {
-    FILE* probe = std::fopen((vambertranslate::DefaultDictionaryFolder() + "/general.tbl").c_str(), "rb");
-    if (probe) std::fclose(probe);
-    return probe != nullptr;
 }
 
 }  // namespace
@@ -195,7 +198,7 @@ std::string WithoutVowelMarks(const std::string& text) {
 // On the bundled dictionary: nothing after an inner question mark is lost when
 // an escaped text follows, and the initials "A." and "I." stay initials.
 TEST(Program, BundledDictionaryKeepsEverySentence) {
-    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    ASSERT_TRUE(HasBundledDictionary()) << NoBundledDictionary();
     vambertranslate::Translator translator;
     ASSERT_EQ(translator.Open(vambertranslate::DefaultDictionaryFolder()), TD_OK);
     std::string output, errors;
@@ -216,7 +219,7 @@ TEST(Program, BundledDictionaryKeepsEverySentence) {
 // of the line is translated around it; Windows-1256 output, which cannot hold
 // it, says '?' there.
 TEST(Program, CharactersOutsideWindows1256StayInTheirPlace) {
-    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    ASSERT_TRUE(HasBundledDictionary()) << NoBundledDictionary();
     const std::string input = WriteTemp("outside.txt", "I ❤ tea.\nThe boy 😀 reads a book, Señor.\n5 − 3\n");
     const ProgramRun run = RunProgram(input);
     EXPECT_EQ(run.status, 0);
@@ -231,7 +234,7 @@ TEST(Program, CharactersOutsideWindows1256StayInTheirPlace) {
 
 // A line of 30,000 characters without a full stop comes back in Arabic.
 TEST(Program, ALongLineWithoutAFullStopIsTranslated) {
-    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    ASSERT_TRUE(HasBundledDictionary()) << NoBundledDictionary();
     std::string line;
     while (line.size() < 30000) line += "The boy reads a book and ";
     const ProgramRun run = RunProgram(WriteTemp("long.txt", line + "\n"));
@@ -263,7 +266,7 @@ TEST(Translator, AlternativeGroupsReadAsTheChoiceAndTheOthersInBrackets) {
 }
 
 TEST(Program, AlternativesAreWrittenReadably) {
-    if (!HasBundledDictionary()) GTEST_SKIP() << "no bundled dictionary";
+    ASSERT_TRUE(HasBundledDictionary()) << NoBundledDictionary();
     const ProgramRun run = RunProgram("--alternatives " + WriteTemp("book.txt", "She reads a book.\n"));
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(WithoutVowelMarks(run.output).find("كتابا [دفتر]"), std::string::npos) << run.output;
