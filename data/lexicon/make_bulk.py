@@ -263,6 +263,19 @@ def prefix_split(word, known, adjectives):
     return None
 
 
+def inflection_of_known(word, known):
+    """The word is an inflected form ("preheats", "reactivating") of a known
+    headword, which the engine reaches before any prefix retry or split."""
+    bases = []
+    if word.endswith("s"):
+        bases += [word[:-1], word[:-2] if word.endswith("es") else None]
+    if word.endswith("ed"):
+        bases += [word[:-2], word[:-1], word[:-3] if word[-3:-2] == word[-4:-3] else None]
+    if word.endswith("ing"):
+        bases += [word[:-3], word[:-3] + "e", word[:-4] if word[-4:-3] == word[-5:-4] else None]
+    return any(base and base in known for base in bases)
+
+
 def word_split(word, known):
     """The prefix and headword the engine's word split tries for a word that no
     retry reads ("repaint" as "re" + "paint"), as "re+paint", or None. The
@@ -710,7 +723,7 @@ def main():
     adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
     known = core | set(made)
     for word in sorted(rows):
-        if word not in known:
+        if word not in known and not inflection_of_known(word, known):
             split = prefix_split(word, known, adjectives)
             if split:
                 report.append(f"{word}\tno entry: the prefix retry reads it as {split}")

@@ -1,5 +1,7 @@
 #include "analysis/interface_labels.h"
 
+#include <cstring>
+
 #include "analysis/early_passes.h"
 #include "analysis/finder_words.h"
 #include "common/chunk_modes.h"
@@ -66,7 +68,9 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
     for (int r = w.Next(c.sentenceHead), n = 0; !w.IsEnd(r) && n < kWordRecordCount; ++n) {
         const FinderGroup g = w.Member(r) ? SplitGroup(w, r) : FinderGroup{};
         int label = AfterGroup(c, w, r);
-        const int verb = ActsOnElement(w, g, r);
+        // Only a verb that opens a command acts on a label ("The shop is open
+        // Monday." names no element).
+        const int verb = CommandMayStandHere(w, w.Prev(g.first ? g.first : r)) ? ActsOnElement(w, g, r) : 0;
         if (!verb || w.IsEnd(label)) {
             r = label;
             continue;
@@ -74,13 +78,15 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
         if (w.Is(label, '5') && SameTextNoCase(w.Source(label), "on")) label = w.Next(label);
         const int after = w.IsEnd(label) ? label : AfterGroup(c, w, label);
         // One word: a capitalised run of several is a name or a title of its own.
-        const bool marked = Quoted(w, label) || (sentence && CapitalWord(w, label) && !CapitalWord(w, after));
+        // One word of its own: a phrase entry ("Next to") is no label.
+        const bool marked = !std::strchr(w.Source(label), ' ') &&
+                            (Quoted(w, label) || (sentence && CapitalWord(w, label) && !CapitalWord(w, after)));
         if (w.IsEnd(label) || w.Cls(label) == '-' || !marked) {
             r = label;
             continue;
         }
         // The verb that acts on the label opens a command: its verb reading.
-        if (g.first && CommandMayStandHere(w, g.P)) {
+        if (g.first) {
             const int kept = KeepReading(w, g, g.V);
             if (!w.Valid(kept)) return;
             c.words[kept].readingCount = 1;

@@ -610,27 +610,34 @@ void OutputLoop::Spacing() {
     }
 }
 
-// A label names the element as it is printed on it: with no case ending, and
-// a noun with no article («حفظ», not الحفظَ); an adjective keeps its article
-// («التالي»).
+// A label names the element as it is printed on it: with no case endings,
+// and a noun with no article («حفظ», «منظر طبيعي», not الحفظَ); an adjective
+// keeps its article («التالي»).
 void OutputLoop::PlainLabel(char* text, bool noun) {
-    char* end = text + std::strlen(text);
-    if (noun && end - text > 4 && StartsWithArticle(text)) {
-        // The sun letter's shadda belongs to the article.
-        const std::size_t cut = Byte(text + 3) == ar::kShadda ? 2 : 0;
-        std::memmove(text, text + 2, static_cast<std::size_t>(end - text) - 1);
-        end -= 2;
-        if (cut) {
-            std::memmove(text + 1, text + 2, static_cast<std::size_t>(end - text) - 1);
-            --end;
+    char* to = text;
+    for (const char* from = text; *from != '\0';) {
+        const char* end = std::strchr(from, ' ');
+        if (end == nullptr) end = from + std::strlen(from);
+        const char* start = from;
+        if (noun && end - start > 4 && StartsWithArticle(start)) {
+            start += 2;
+            // The sun letter's shadda belongs to the article.
+            if (Byte(start + 1) == ar::kShadda) {
+                *to++ = *start;
+                start += 2;
+            }
         }
+        const char* last = end;
+        bool fathatan = false;
+        for (; last > start + 1 && IsVowelMarkByte(Byte(last - 1), 0) && Byte(last - 1) != ar::kShadda; --last)
+            fathatan = fathatan || Byte(last - 1) == ar::kFathatan;
+        // The alif that carries the accusative tanween goes with it.
+        if (fathatan && last > start + 2 && Byte(last - 1) == ar::kAlef) --last;
+        if (to != text) *to++ = ' ';
+        while (start < last) *to++ = *start++;
+        from = *end == ' ' ? end + 1 : end;
     }
-    bool fathatan = false;
-    for (; end > text + 1 && IsVowelMarkByte(Byte(end - 1), 0) && Byte(end - 1) != ar::kShadda; --end)
-        fathatan = fathatan || Byte(end - 1) == ar::kFathatan;
-    // The alif that carries the accusative tanween goes with it.
-    if (fathatan && end > text + 2 && Byte(end - 1) == ar::kAlef) --end;
-    *end = '\0';
+    *to = '\0';
 }
 
 void OutputLoop::Closing() {

@@ -165,6 +165,15 @@ class PrefixSplit(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(make_bulk.prefix_split(word, known, adjectives), expected)
 
+    def test_inflections_of_known_words_are_not_reported(self):
+        known = {"preheat", "reactivate", "refit", "research"}
+        for word in ("preheats", "preheated", "preheating", "reactivating", "reactivated", "refitted", "researches"):
+            with self.subTest(word=word):
+                self.assertTrue(make_bulk.inflection_of_known(word, known))
+        for word in ("repaints", "unable", "reheat"):
+            with self.subTest(word=word):
+                self.assertFalse(make_bulk.inflection_of_known(word, known))
+
     def test_word_split_needs_a_headword_after_the_prefix(self):
         known = {"paint", "election", "plug", "paid", "ad"}
         cases = [
