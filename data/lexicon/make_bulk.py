@@ -134,6 +134,16 @@ def plausible_plural(singular, plural):
     return len(letters & set(plural.split(" ")[0])) >= min(2, len(letters))
 
 
+def noun_and_adjective(sense, plural):
+    """Whether a two-word translation is a noun and its adjective (حيوان أليف,
+    plural حيوانات أليفة): the second word takes the feminine of a plural of
+    things. Such a noun takes the article on both words (الحيوانات الأليفة);
+    a construct (زر تشغيل) keeps its second word in the plural."""
+    words, plurals = sense.split(" "), (plural or "").split(" ")
+    return (len(words) == 2 and len(plurals) == 2 and not words[1].startswith("ال")
+            and plurals[1] == words[1] + "ة")
+
+
 def several_kind(raw, kinds, verb_forms_known):
     """The part of speech a several-POS row's first translation gives: a definite
     one a noun, else an adjective or an adverb when WordNet has one, unless the
@@ -709,6 +719,8 @@ def main():
                 # The agent noun of a verb, or a noun whose first sense in WordNet is a
                 # person ("subscriber", "witness"): its plural agrees as people do.
                 extra += "\thum=yes"
+            if noun_and_adjective(sense, plural):
+                extra += "\tkind=B"
             lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
             confidence[conf] += 1
             first = False

@@ -217,7 +217,9 @@ int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool pa
     int start = w.NextWord(v);
     const int before = w.PrevWord(v), after = w.NextWord(v);
     bool skipNoun = false;
-    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7')))) {
+    // Before an infinitive the verb has another frame, which its subject does
+    // not choose ("The engine failed to start." فشل المحرك في البدء).
+    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7') || w.CodeIs(after, "94")))) {
         start = before;
         skipNoun = w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4';
         const int head = HeadOfOfPhrase(w, before);
@@ -252,12 +254,18 @@ bool PassiveAuxiliary(const ChainWords& w, int r) {
 // the walk met no auxiliary (the search ends), 0 when the entry fails.
 int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
     bool auxiliary = false;
+    // A present or bare "be" before a participle is a passive too ("is held
+    // every year", "will be held").
+    const bool participle = w.Feat(v, 5) == '4' || w.Feat(v, 5) == '2';
     for (int r = w.PrevWord(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
         if (w.Is(r, '4')) continue;
-        if (PassiveAuxiliary(w, r)) {
+        if (PassiveAuxiliary(w, r) ||
+            (participle && w.Is(r, '9') && w.Feat(r, 4) == '0' && (w.Feat(r, 3) == '1' || w.Feat(r, 3) == '2'))) {
             auxiliary = true;
             continue;
         }
+        // The modal before "be" ("will be held", "can be held").
+        if (auxiliary && w.Is(r, '9')) continue;
         if (auxiliary && w.Is(r, '1') && w.Text(r) == particle) return r;
         break;
     }
@@ -650,7 +658,10 @@ void ResolvePhrasalVerbs(EngineContext& c) {
             const char* entry = VerbEntry(w, r, &base);
             if (!entry) continue;
             const int before = w.PrevWord(r);
-            const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' && w.Feat(before, 5) == '2';
+            // A participle after any form of "be" is a passive ("was held",
+            // "will be held", "is held every year"): its subject is the phrase's object.
+            const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' &&
+                                 (w.Feat(before, 5) == '2' || w.Feat(r, 5) == '4');
             std::string particle;
             if (w.Is(r, '2') && SplitPhrasalVerb(w, r, &particle)) {
                 // The object between the words may still choose the phrasal

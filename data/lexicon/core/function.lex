@@ -150,6 +150,8 @@ out of	p.0	من
 following	p.0	بعد
 over	p.0	فوق
 behind	p.0	خلف
+inside	p.0	داخل
+outside	p.0	خارج
 since	p.0	منذ
 +	c8.0	منذ أن	mood=subjunctive
 per-cent	n.1	بالمئة	pl=بالمئة	plw=-
@@ -363,6 +365,9 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
+# Where something is, with no place after it ("It is dark outside.").
+inside	r.1	في الداخل
+outside	r.1	في الخارج
 # Presenting something: ها and the pronoun of what is presented, not "here" and a
 # copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
 # or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم

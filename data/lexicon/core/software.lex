@@ -16,6 +16,9 @@ tooltip	n.1	تلميحة	pl=تلميحات	g=f
 expander	n.1	موسع	pl=موسعات	g=m
 menubar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
 menu bar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
+# A form with fields is one to fill in (استمارة), not a shape: "a field in the
+# form" takes the senses of "form field".
+form field	n.1	حقل استمارة	pl=حقول استمارة	g=m	kind=F
 scrollbar	n.1	شريط تمرير	pl=أشرطة تمرير	g=m	kind=F
 scroll bar	n.1	شريط تمرير	pl=أشرطة تمرير	g=m	kind=F
 statusbar	n.1	شريط حالة	pl=أشرطة حالة	g=m	kind=F

@@ -73,6 +73,16 @@ class Comparatives(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(make_bulk.comparative_text(text), expected)
 
+    def test_noun_and_adjective(self):
+        for sense, plural, expected in [("حيوان أليف", "حيوانات أليفة", True),
+                                        ("قرص صلب", "أقراص صلبة", True),
+                                        ("زر تشغيل", "أزرار تشغيل", False),  # a construct
+                                        ("حمولة السيارة", "حمولات السيارات", False),
+                                        ("عفو عام", "عفو عام", False),  # no plural of its own: not told
+                                        ("كتاب", "كتب", False)]:
+            with self.subTest(sense=sense):
+                self.assertEqual(make_bulk.noun_and_adjective(sense, plural), expected)
+
 
 class Participles(unittest.TestCase):
     def test_adjectives(self):
