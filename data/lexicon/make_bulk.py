@@ -134,6 +134,16 @@ def plausible_plural(singular, plural):
     return len(letters & set(plural.split(" ")[0])) >= min(2, len(letters))
 
 
+def noun_and_adjective(sense, plural):
+    """Whether a two-word translation is a noun and its adjective (حيوان أليف,
+    plural حيوانات أليفة): the second word takes the feminine of a plural of
+    things. Such a noun takes the article on both words (الحيوانات الأليفة);
+    a construct (زر تشغيل) keeps its second word in the plural."""
+    words, plurals = sense.split(" "), (plural or "").split(" ")
+    return (len(words) == 2 and len(plurals) == 2 and not words[1].startswith("ال")
+            and plurals[1] == words[1] + "ة")
+
+
 def several_kind(raw, kinds, verb_forms_known):
     """The part of speech a several-POS row's first translation gives: a definite
     one a noun, else an adjective or an adverb when WordNet has one, unless the
@@ -245,15 +255,47 @@ def core_comparatives(paths):
     return forms
 
 
+# The prefixes the engine's word split tries, in its order (kWordPrefixes).
+SPLIT_PREFIXES = ("pre", "semi", "un", "multi", "re", "non", "sub", "anti")
+
+
 def prefix_split(word, known, adjectives):
-    """The reading the engine's "un" and "dis" retries would give a word that
-    has no entry of its own ("unable" as "un" + "able", "distribute" as "dis" +
-    "tribute"), as "un+able", or None. The retries take a rest of "un" that is
-    an adjective, of "dis" any headword, and leave short words alone."""
+    """The reading the engine's "un", "non" and "dis" retries would give a word
+    that has no entry of its own ("unable" as "un" + "able", "dishonest" as
+    "dis" + "honest"), as "un+able", or None. The retries take a rest that is
+    an adjective, and leave short words alone."""
     if len(word) >= 5 and word.startswith("un") and word[2:] in adjectives:
         return "un+" + word[2:]
-    if len(word) >= 6 and word.startswith("dis") and word[3:] in known:
+    if len(word) >= 6 and word.startswith("non") and word[3:] in adjectives:
+        return "non+" + word[3:]
+    if len(word) >= 6 and word.startswith("dis") and word[3:] in adjectives:
         return "dis+" + word[3:]
+    return None
+
+
+def inflection_of_known(word, known):
+    """The word is an inflected form ("preheats", "reactivating") of a known
+    headword, which the engine reaches before any prefix retry or split."""
+    bases = []
+    if word.endswith("s"):
+        bases += [word[:-1], word[:-2] if word.endswith("es") else None]
+    if word.endswith("ed"):
+        bases += [word[:-2], word[:-1], word[:-3] if word[-3:-2] == word[-4:-3] else None]
+    if word.endswith("ing"):
+        bases += [word[:-3], word[:-3] + "e", word[:-4] if word[-4:-3] == word[-5:-4] else None]
+    return any(base and base in known for base in bases)
+
+
+def word_split(word, known):
+    """The prefix and headword the engine's word split tries for a word that no
+    retry reads ("repaint" as "re" + "paint"), as "re+paint", or None. The
+    engine keeps the split only before a noun or an adjective; the word is left
+    as it is written otherwise."""
+    for prefix in SPLIT_PREFIXES:
+        if word.startswith(prefix) and word[len(prefix):] in known:
+            return prefix + "+" + word[len(prefix):]
+        if word.startswith(prefix):
+            return None
     return None
 
 
@@ -280,12 +322,20 @@ HAND_CHECK = [
     "# Hand check of the bulk readings: bulk_sample.py BULK.lex --seed 67 draws 100 readings at random and takes",
     "# the 100 headwords of most use (the tag counts of WordNet's cntlist.rev); each is read for its part of",
     "# speech and an Arabic translation a reader can use.",
-    "# Last check (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used. Mended by rule since:",
-    "# adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a final",
-    "# \"يئ\", and readings written as a core function word (adjust كيف, even حتى); the most used function-like",
-    "# adverbs (once, even, away, slowly, hardly, along) and own, lie, swing, miss, demonstrate are core words now.",
-    "# That mends 3 of the 12 random and 12 of the 14 most used; left are FreeDict's own wrong senses (maypole,",
-    "# undeterred, saucy, mulch, namer, anode, sahara ...).",
+    "# Check before last (seed 67): 12 of the 100 random readings wrong, 14 of the 100 most used; mended by",
+    "# rule then: adjectives given as a feminine form or a verbal noun, \"-يا\" adverb endings on adjectives, a",
+    "# final \"يئ\", readings written as a core function word, and the most used function-like adverbs made core.",
+    "# Last check (seed 67, on the bulk the ranked words to 5,000 left): 12 of the 100 random readings wrong",
+    "# (abounding كثر, engrossing نسخ, suburban في ضاحية مدينة, unsounded غير بدا, gin جنّ, inset شكل, anther,",
+    "# descender, opel, entranceway, volvulus, workforce قوى العاملة), 6 of the 100 most used (ahead في المقدّمة,",
+    "# apart على حدة, down أسفل, around حول, primarily أوليا, anode قطب الموجب). Mended by rule since: an",
+    "# adjective said as the phrase of a preposition is left out (the engine wrote العلى الإنترنت), and so is an",
+    "# \"-ing\" or \"-ed\" adjective given as a bare verb of three letters; ahead, apart, backward, online and",
+    "# overseas are core words now. That mends 3 of the 12 random and 2 of the 6 most used; left are FreeDict's",
+    "# own wrong senses and a construct written with the adjective's article (قطب الموجب, قوى العاملة).",
+    "# Mended too, from the readings' use in sentences: a noun of two words takes the article where its kind",
+    "# asks (الغدة الدرقية, قاعدة البيانات, no longer الغدة درقية, القاعدة بيانات), and a verbal noun whose",
+    "# article was taken off opens with its plain alef, and so does its plural (انحراف انحرافات, not إنحراف).",
 ]
 FUNCTION_CLASSES = ("p", "det", "pro", "c8", "aux", "rel", "5", "6", "7", "8", "9", "D")
 
@@ -308,6 +358,73 @@ def function_word_texts(paths):
             if part and " " not in part and ARABIC.match(part):
                 texts.add(part)
     return texts
+
+
+def adjective_texts(paths, lines):
+    """The one-word Arabic of the core's and the bulk's adjectives (each form
+    of a two- or three-form one), without vowel marks."""
+    texts = set()
+    rows = [line.split("\t") for _, line in source_lines(paths, ("[entries]",))]
+    rows += [line.split("\t") for line in lines]
+    for fields in rows:
+        if len(fields) < 3 or not fields[1].startswith("j."):
+            continue
+        for part in fields[2].split("%")[0].split(","):
+            part = re.sub("[\u064B-\u0652]", "", part).strip()
+            if part and " " not in part:
+                texts.add(part)
+    return texts
+
+
+def pair_kind(text, adjectives):
+    """How the article goes on a noun of two words: on both where the second is
+    an adjective ("B": الصوت الساكن, المضادات الحيوية), on neither where the
+    second has its own ("1": غطاء الرأس), else on the second, the noun a
+    construct ends in ("F": قاعدة البيانات); None for any other text."""
+    words = text.replace(SHADDA_MARK, "").split(" ")
+    if len(words) != 2:
+        return None
+    second = words[1]
+    if second.startswith("ال"):
+        return "1"
+    base = second[:-1] if second.endswith("ة") else second
+    if second in adjectives or base in adjectives or re.search("..ي$", base):
+        return "B"
+    return "F"
+
+
+def with_pair_kinds(lines, adjectives):
+    """The noun rows with the kind of their two-word texts: without it the
+    engine puts the article on the first word alone (العنوان رأسي)."""
+    out = []
+    for line in lines:
+        fields = line.split("\t")
+        if len(fields) > 3 and fields[1] == CLASSES["noun"] and not any(f.startswith("kind=") for f in fields[3:]):
+            kind = pair_kind(fields[2], adjectives)
+            if kind:
+                at = next((i for i, f in enumerate(fields) if f.startswith("src=")), len(fields))
+                fields.insert(at, f"kind={kind}")
+                line = "\t".join(fields)
+        out.append(line)
+    return out
+
+
+def participle_adjective(word, text, adjectives, verbs):
+    """False where the Arabic of an adjective that is a verb's "-ing" or "-ed"
+    form is a bare verb or verbal noun of three letters ("abounding": كثر,
+    "engrossing": نسخ), which a participle never is (مسل, ممل open with م; غني,
+    ذكي are adjectives in ي, جافّ, حادّ of a doubled root). "rugged" (وعر) is
+    the form of no verb, "uncomplicated" (سهل) of none either."""
+    ending = re.search("(ing|ed)$", word)
+    if not ending:
+        return True
+    stem = word[:ending.start()]
+    bases = {stem, stem + "e", stem[:-1], stem[:-1] + "y" if stem.endswith("i") else stem}
+    if not bases & verbs:
+        return True
+    if SHADDA_MARK in text:
+        return True
+    return " " in text or len(text) != 3 or text.startswith("م") or text.endswith("ي") or text in adjectives
 
 
 def Indefinite(word):
@@ -340,6 +457,11 @@ def clean(translation, wordClass):
     # "بشكل ..." ("in a ... way") translates an adverb, never a noun or adjective.
     if wordClass in ("noun", "adj") and words[0] == "بشكل":
         return None
+    # An adjective said as the phrase of a preposition ("ahead": في المقدّمة,
+    # "online": على الإنترنت) takes no article or ending: the engine would write
+    # العلى الإنترنت.
+    if wordClass == "adj" and len(words) > 1 and words[0] in TRAILING_PREPOSITIONS | {"الى"}:
+        return None
     # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
     # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
@@ -350,6 +472,8 @@ def clean(translation, wordClass):
     # a name keeps its own ("العراق").
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]
+        # The article gone, the verbal noun's alef stands first ("الإنحراف").
+        words = [WASL.sub("ا", w) for w in words]
     if wordClass == "adj":
         # An adjective is not a verbal noun of the second form ("nauseating": تقزيز).
         if len(words) == 1 and re.fullmatch("ت..ي.", words[0].replace(SHADDA_MARK, "")):
@@ -403,12 +527,17 @@ def main():
             if len(parts) == 3 and HEADWORD.match(parts[0]):
                 rows[parts[0]] = (dict_b64(parts[1]), dict_b64(parts[2]))
 
+    core_adjective_texts = adjective_texts(args.core, [])
+    wordnet_verbs = {w for w, kinds in pos.items() if "verb" in kinds}
+
     def senses_of(word, kind):
         start, length = rows[word]
         body = data[start:start + length].decode("utf-8", "replace").split("\n")[1:]
         found = []
         for sense in body:
             text = clean(sense, kind)
+            if text and kind == "adj" and not participle_adjective(word, text, core_adjective_texts, wordnet_verbs):
+                continue
             if text and text not in found:
                 found.append(text)
         return found
@@ -570,6 +699,11 @@ def main():
                 plural = sense
             elif first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
                 plural, conf = plural_rows[0], 3
+                # The plural opens as its singular does (انحراف, انحرافات; اجتماع
+                # سري, اجتماعات سرية).
+                head_word = sense.split(" ")[0]
+                if head_word[:1] == "ا" and plural[:1] == "إ" and plural[1:].startswith(head_word[1:]):
+                    plural = "ا" + plural[1:]
             elif bulk_nouns.rule_plural(sense):
                 plural, conf = bulk_nouns.rule_plural(sense), 2
             else:
@@ -585,6 +719,8 @@ def main():
                 # The agent noun of a verb, or a noun whose first sense in WordNet is a
                 # person ("subscriber", "witness"): its plural agrees as people do.
                 extra += "\thum=yes"
+            if noun_and_adjective(sense, plural):
+                extra += "\tkind=B"
             lines.append(f"{head}\t{code}\t{sense}\tpl={plural}\tg={gender}{extra}\tsrc={src}\tconf={conf}")
             confidence[conf] += 1
             first = False
@@ -593,18 +729,22 @@ def main():
     print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading, {names_made} names, "
           f"{agents_made} agent nouns by their verb's participle", file=sys.stderr)
     # Words left without a reading that the engine's prefix retries would
-    # read as another word's negation: the report names what they would become.
+    # read as another word's negation, or its word split as a prefix and a
+    # word: the report names what they would become.
     made = {line.split("\t")[0]: line.split("\t")[1] for line in lines[3:] if not line.startswith("+")}
     adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
     known = core | set(made)
     for word in sorted(rows):
-        if word not in known:
+        if word not in known and not inflection_of_known(word, known):
             split = prefix_split(word, known, adjectives)
             if split:
                 report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
+            elif split := word_split(word, known):
+                report.append(f"{word}\tno entry: the prefix split reads it as {split}")
     if args.report:
         with open(args.report, "w", encoding="utf-8") as out:
             out.write("\n".join(HAND_CHECK + report) + "\n")
+    lines = with_pair_kinds(lines, adjective_texts(args.core, lines))
     with open(args.output, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -46,6 +46,7 @@ August	n.1	أغسطس	fs=2100000300000
 September	n.1	سبتمبر	fs=2100000300000
 October	n.1	أكتوبر	fs=2100000300000
 November	n.1	نوفمبر	fs=2100000300000
+Nov	n.1	نوفمبر	fs=2100000300000
 December	n.1	ديسمبر	fs=2100000300000
 # Number words (class E). The Arabic forms are "masculine noun,feminine
 # noun", picked by the gender of the counted noun's singular, and for one to

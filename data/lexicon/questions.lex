@@ -13,12 +13,13 @@ how do *	aux.0	كيف *	gap
 how does *	aux.0	كيف *	gap
 when do *	aux.0	متى *	gap
 when does *	aux.0	متى *	gap
-# Asked with "will", "would" or "shall", the verb of the gap takes the future's
-# mood (mood 4: هل سيأتون غدا؟); with "did", "have", "has" or "had" it is in the
-# perfect (tense 2: هل رأيته؟, هل وصلوا؟).
+# Asked with "will" or "would", the verb of the gap takes the future's mood
+# (mood 4: هل سيأتون غدا؟); "Shall I ...?" and "Shall we ...?" offer or
+# suggest, in the present (هل أفتح النافذة؟, هل نذهب؟); with "did", "have",
+# "has" or "had" it is in the perfect (tense 2: هل رأيته؟, هل وصلوا؟).
 will *	aux.0	هل *	gap	mood=4
 would *	aux.0	هل *	gap	mood=4
-shall *	aux.0	هل *	gap	mood=4
+shall *	aux.0	هل *	gap
 did *	aux.0	هل *	gap	tense=2
 have *	aux.0	هل *	gap	tense=2
 has *	aux.0	هل *	gap	tense=2

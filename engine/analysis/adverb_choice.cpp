@@ -277,6 +277,10 @@ int AdverbRules::Walk() {
 }
 
 int AdverbRules::Run() {
+    // A word that is a preposition too ("inside", "outside") governs the noun
+    // group after it ("inside the box"); with none after it it is the adverb
+    // ("It is dark outside.").
+    if (const int P = w.Find(F, '5'); P && hasA && w.OpensNounGroup(A)) return P;
     int r = First();
     if (r != kUndecided) return r;
     if (hasA) {

@@ -44,6 +44,7 @@ private:
 
     int PlainStep(int W);
     int GroupStep(int W);
+    bool ImpersonalItBefore(int B) const;
     int Keep(const Group& g, int x);
     int ClauseRules(const Group& g);
     int ByPreviousClass(const Group& g);

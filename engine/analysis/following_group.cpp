@@ -87,6 +87,12 @@ int FollowingRules::Rules13() {
         return N;
     }
     if (follows && w.Cls(AFTER) == '-' && w.FormLength(AFTER) == 1 && Punctuation(w, AFTER)) return J;
+    // So too before an adverb that ends the sentence: "the final design yet?",
+    // "the potential report today." are a thing, not a subject and its verb.
+    if (follows && w.Is(AFTER, '4') && !w.Member(AFTER)) {
+        const int x = w.Next(AFTER);
+        if (w.IsEnd(x) || (w.Cls(x) == '-' && w.FormLength(x) == 1 && Punctuation(w, x))) return J;
+    }
     if (w.NounLike(AFTER) &&
         (w.Feat(FV, 5) == '2' ||
          (w.Feat(FV, 4) == '4' &&
@@ -165,9 +171,15 @@ int FollowingRules::Rules14() {
 }
 
 int FollowingRules::Run() {
-    const int N = s.N, J = s.J, F = s.F, AFTER = f.AFTER, FV = f.FV, FN = f.FN;
+    const int N = s.N, J = s.J, F = s.F, B = s.B, AFTER = f.AFTER, FV = f.FV, FN = f.FN;
     if (FN && FV) {
         if (follows && w.Sub(J) == 'F' && QuantifierFavoursVerb(w.c, F, s.L, FN, FV)) return KeepVerbThere();
+        // Opening a phrase of two words, the word is the adjective of the noun
+        // after it ("Outside Borders", "Middle dots"), not a subject before its
+        // verb ("The elderly work." keeps its verb).
+        if (follows && J && w.Sub(J) != 'F' && w.IsHead(B) &&
+            (w.IsEnd(AFTER) || (w.Cls(AFTER) == '-' && w.FormLength(AFTER) == 1 && Punctuation(w, AFTER))))
+            return J;
         bool rules13 = false;
         if (!w.IsEnd(AFTER)) {
             const int x = w.Next(AFTER);

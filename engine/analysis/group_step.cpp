@@ -16,6 +16,8 @@
 #include "analysis/previous_word_rules.h"
 #include "analysis/reading_choice.h"
 #include "analysis/reading_resolution.h"
+#include "analysis/subject_verb.h"
+#include "analysis/rule_words.h"
 #include "lexicon/senses.h"
 #include "common/string_helpers.h"
 #include "tokenise/chain.h"
@@ -39,6 +41,18 @@ int ClauseLoop::Keep(const Group& g, int x) {
         if (!reading) x = 0;
     }
     return ChainChooseReading(c_, x, g.F, g.L);
+}
+
+// "it is", "it was": the pronoun joined to its copula, or the pronoun and the copula.
+bool ClauseLoop::ImpersonalItBefore(int B) const {
+    const auto it = [&](int r) {
+        const char* s = Valid(r) && !IsHead(r) ? Source(r) : nullptr;
+        return s != nullptr && (s[0] == 'i' || s[0] == 'I') && s[1] == 't';
+    };
+    if (!Valid(B) || IsHead(B) || !(Cls(B) == '8' || Cls(B) == '9')) return false;
+    const char* s = Source(B);
+    if (s != nullptr && it(B) && s[2] == ' ') return true;
+    return Cls(B) == '9' && Cls(Prev(B)) == '7' && it(Prev(B)) && Source(Prev(B))[2] == '\0';
 }
 
 int ClauseLoop::GroupStep(int W) {
@@ -71,6 +85,27 @@ int ClauseLoop::GroupStep(int W) {
     if (g.V && g.N && PC_ != 0 && Feat(g.N, 5) == '4' && (Flags(g.B) & WF_CAPITAL)) return Keep(g, g.N);
     // G3: "capital" before a class 'C' word is the noun.
     if (g.J && g.N && std::strcmp(Source(g.N), "capital") == 0 && NextIs(g.L, 'C')) return Keep(g, g.N);
+    // After the "it" of the weather and of the time and its copula ("It is
+    // freezing today."), an adjective of that theme is the adjective, not the
+    // "-ing" form of its verb: the "it" names no thing that could be doing it.
+    if (g.J && g.V && (Feat(g.J, 6) == 'W' || Feat(g.J, 6) == 'T') && ImpersonalItBefore(g.B)) return Keep(g, g.J);
+    // The verb of the noun phrase that opens the clause.
+    if ((g.N || g.J) && g.V && c_.gapMode == 0)
+        if (const int verb = VerbAfterSubject(c_, g.F, g.L)) return Keep(g, verb);
+    // A word that is a preposition and an adverb ("inside", "outside") is the
+    // preposition before a noun group it governs, the adverb where none
+    // follows ("It is dark outside.", "We ate outside."); after an article or a
+    // preposition it is the noun or adjective ("the outside world", "from
+    // inside"). Before a bare noun it may be an adjective as well ("outside
+    // borders"): the other rules decide.
+    if (g.R && (IsHead(g.B) || (Cls(g.B) != '6' && Cls(g.B) != '5'))) {
+        const RuleWords w(c_);
+        if (const int P = w.Find(g.F, '5'); P) {
+            if (!w.OpensNounGroup(g.A)) return Keep(g, g.R);
+            const bool bare = Cls(g.A) == '1' || Cls(g.A) == '3';
+            if (!(bare && g.J)) return Keep(g, P);
+        }
+    }
     // G4: the clause rules.
     const int proposed = ClauseRules(g);
     if (proposed != 0) return proposed;

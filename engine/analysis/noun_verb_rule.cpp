@@ -93,7 +93,9 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // participle ("he is working"), never a present form ("it is water",
     // "there are books").
     const bool copulaBeforePresent = IsWord(w, W, '8') && HoldsCopula(w.Source(W)) && w.Feat(V, 5) == '1';
-    if (V && N && copulaBeforePresent) return N;
+    // What a person or thing is, is an adjective where the word is one ("She
+    // is fine."); "there is" and "there are" name a thing.
+    if (V && N && copulaBeforePresent) return J && strncasecmp(w.Source(W), "there ", 6) != 0 ? J : N;
     // After "let" and its object the word is the verb the object does ("Let
     // me help you." دعني أساعدك, "She let me drive." تركتني أقود).
     if (V && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && (IsWord(w, W, '7') || w.NounLike(W)) && LetBefore(w, W))

@@ -1,5 +1,7 @@
 #include "analysis/participle_rules.h"
 
+#include "analysis/subject_verb.h"
+
 #include <cstring>
 #include <strings.h>
 
@@ -620,6 +622,9 @@ bool PastBeforeItsNoun(const RuleWords& w, int r) {
                         (w.Is(p, '7') && w.Sub(p) != '0');
     // The noun may be a word of several readings ("the printed copy").
     const auto noun = [&w](int x) { return w.Is(x, '1') || (w.Member(x) && w.Find(x, '1')); };
+    // A word that is a noun too, before a past form that can be the
+    // clause's verb, is that verb's subject ("The cost rose sharply.").
+    if (w.Member(r) && (w.Find(r, '1') || w.Find(r, '1', -1, 0, 1)) && ClauseVerbOpensAt(w.c, n)) return false;
     return before && (noun(n) || (w.Is(n, '3') && noun(w.Next(n))));
 }
 

@@ -58,6 +58,10 @@ GroupAnswer VerbGroup(RuleWords& w, FinderGroup g, int D, int A, int stop, char 
         return GoesOn(KeepReading(w, g, choose()));
     }
     if (prevClass == '3') return GoesOn(KeepReading(w, g, choose()));
+    // No verb's base form follows a form of "be": the adjective does ("It
+    // will be fine.").
+    if (g.J && prevClass == '9' && prevSub == '1' && w.Feat(g.V, 5) == '1' && w.Feat(g.V, 4) == '4')
+        return GoesOn(KeepReading(w, g, g.J));
     if (!w.IsHead(g.P)) {
         if (IsWord(w, g.P, '1') && w.Possessive(g.P)) {
             if (g.N) return Ends(KeepReading(w, g, g.N));

@@ -364,14 +364,14 @@ void JoinAgreement(const EngineContext& c, char& gender, char& number, char& per
 
 // "ل" and the possessive's attached form (له, لها): the owner standing alone.
 // False at the output bound.
-bool WriteOwnedBy(OutputLoop& loop, const char* entry) {
-    const std::size_t length = std::strlen(entry + 3);
+bool WriteOwnedBy(OutputLoop& loop, const char* suffix, std::size_t length, int word) {
     char text[16];
     if (length + 2 > sizeof text) return true;
     text[0] = static_cast<char>(ar::kLam);
-    std::memcpy(text + 1, entry + 3, length + 1);
+    std::memcpy(text + 1, suffix, length);
+    text[length + 1] = '\0';
     if (!loop.Fits(length + 2)) return false;
-    AppendWordText(loop.c, loop.out, loop.pos, text, length + 1, 0);
+    AppendWordText(loop.c, loop.out, loop.pos, text, length + 1, word);
     loop.joinMode = '2';
     return true;
 }
@@ -393,33 +393,36 @@ bool WriteDetachedObject(OutputLoop& loop, const char* entry) {
     return true;
 }
 
-// A possessive standing alone after a preposition: the nearest noun before it
-// with the possessive's attached form (its own text less the "ل" it opens
-// with), or its own text where no noun comes before it. False at the bound.
-bool WriteStandingPossessive(OutputLoop& loop) {
+// A possessive standing alone after a preposition ("faster than yours",
+// "similar to his") stands for the noun it owns: the nearest noun before it
+// with the possessive's attached form (أسرع من سيارتك, شبيهة بحقيبته), or ل and
+// that form (له, لك) where no noun comes before it. False at the bound.
+bool WriteStandingPossessive(OutputLoop& loop, const char* suffix, std::size_t length) {
     EngineContext& c = loop.c;
-    const WordRecord& w = c.words[loop.W];
-    std::size_t length = BoundedLength(w.currentText, w.formLength);
-    const char* text = w.currentText;
     int noun = gen::PrevWord(c, loop.W);
     gen::Walk walk;
     while (noun > 0 && !(Cls(c, noun) == '1' && c.words[noun].currentText) && walk.Step()) noun = gen::PrevWord(c, noun);
-    const bool lam = length > 1 && static_cast<unsigned char>(text[0]) == ar::kLam;
-    if (noun <= 0 || !lam) {
-        if (!loop.Fits(length + 1)) return false;
-        AppendWordText(c, loop.out, loop.pos, text, length, loop.W);
-        loop.joinMode = '2';
-        return true;
-    }
+    if (noun <= 0) return WriteOwnedBy(loop, suffix, length, loop.W);
     const WordRecord& n = c.words[noun];
     const std::size_t nounLength = BoundedLength(n.currentText, n.formLength);
     if (!loop.Fits(nounLength + length + 1)) return false;
+    // A one-letter preposition (ب, ل) joins the noun it governs.
+    if (EndsInLetterPreposition(loop.out.End(loop.pos), loop.out.area)) loop.out.DropTrailingBlank(loop.pos);
     AppendWordText(c, loop.out, loop.pos, n.currentText, nounLength, 0);
     loop.out.DropTrailingBlank(loop.pos);
     PrepareStemForSuffix(loop.pos, 1);
-    AppendWordText(c, loop.out, loop.pos, text + 1, length - 1, loop.W);
+    AppendWordText(c, loop.out, loop.pos, suffix, length, loop.W);
     loop.joinMode = '2';
     return true;
+}
+
+// Whether the possessive W stands after a preposition, its own or an
+// adjective's ("than", "similar to"), with no noun after it to own.
+bool PossessiveStandsAfterPreposition(OutputLoop& loop) {
+    const EngineContext& c = loop.c;
+    const int before = gen::Prev(c, loop.W);
+    return IsClass(c, before, '5') ||
+           (IsClass(c, before, '3') && EndsInPrepositionWord(loop.out.End(loop.pos), loop.out.area));
 }
 
 // Step 4: a record of any other type (a subject or an object pronoun).
@@ -542,12 +545,18 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         }
         AppendWordText(c, loop.out, loop.pos, w.currentText, length, W);
         loop.joinMode = '2';
-    } else if (Sub(c, W) == '2' && IsClass(c, gen::Prev(c, W), '5') && w.currentText) {
-        // A possessive standing alone after a preposition ("faster than yours")
-        // stands for the noun it owns: that noun again with the possessive's
-        // suffix (أسرع من سيارتك), or the possessive's own text (لك) when no
-        // noun comes before it.
-        if (!WriteStandingPossessive(loop)) {
+    } else if (Sub(c, W) == '2' && w.currentText && PossessiveStandsAfterPreposition(loop)) {
+        // "faster than yours": its own text is ل and the attached form (لك).
+        const std::size_t length = BoundedLength(w.currentText, w.formLength);
+        const bool lam = length > 1 && static_cast<unsigned char>(w.currentText[0]) == ar::kLam;
+        if (!lam) {
+            if (!loop.Fits(length + 1)) {
+                stopped = true;
+                return entry;
+            }
+            AppendWordText(c, loop.out, loop.pos, w.currentText, length, W);
+            loop.joinMode = '2';
+        } else if (!WriteStandingPossessive(loop, w.currentText + 1, length - 1)) {
             stopped = true;
             return entry;
         }
@@ -631,11 +640,16 @@ bool WritePronounBranch(OutputLoop& loop) {
         if (together) {
             if (!WriteTogether(loop, N)) return false;
             agreementStep = false;
+        } else if (g[0] == '2' && before > 0 && ClauseEndsAfter(c, W) && PossessiveStandsAfterPreposition(loop)) {
+            // "bigger than his", "similar to his": the noun it owns again (not
+            // "of his or her birth", where the noun comes after).
+            entry = SelectPronounEntry(c, g, '2', W, &loop.out, loop.pos);
+            if (entry != nullptr && !WriteStandingPossessive(loop, entry + 3, std::strlen(entry + 3))) return false;
         } else if (g[0] == '2' && before > 0 && Cls(c, before) == '9' && (ClauseEndsAfter(c, W) || AndOrNext(c, W))) {
             // A possessive with no noun after it stands alone after the copula
             // ("The box is his."): ل with its suffix (له), as "mine" is لي.
             entry = SelectPronounEntry(c, g, '2', W, &loop.out, loop.pos);
-            if (entry != nullptr && !WriteOwnedBy(loop, entry)) return false;
+            if (entry != nullptr && !WriteOwnedBy(loop, entry + 3, std::strlen(entry + 3), 0)) return false;
         } else if (g[0] == '3' && before > 0 && (IsUnknownLetterWord(c, before) || ObjectJoinedByAndOr(c, W))) {
             // After a word written as typed, or joined to an object by "and":
             // the detached object (إياها, وإياها).

@@ -214,6 +214,13 @@ struct EngineContext {
     // (an opening clause still waiting for its comma, or a place where a
     // command may stand).
     std::int32_t commandOpening;
+    // What the words so far of a top-level sentence's clause ask of an
+    // "ever" after them (a negation, a condition, a superlative), carried
+    // into the chunks after a clause cut, and the sense of an "ever" that
+    // ended the chunk before ("Nobody ever | calls me."), to be written at
+    // the end of its clause in this one; 0 none.
+    std::int32_t everContext;
+    std::int32_t everPending;
     // Set with it when the cut came right after a pronoun and its present
     // copula ("she is"): a verb's "-ing" form opening the chunk is then the
     // verb of that subject, not a verbal noun.

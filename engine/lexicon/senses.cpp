@@ -445,7 +445,9 @@ int WordSelectSense(EngineContext& context, int n, int word, int position, char 
             for (char v : values) chosen = chosen || (f != 0 && f == v);
         }
         if (!chosen) continue;
-        if (!testOnly) Install(context, word, sense, 0);
+        // A word that shows the plural of its "plural;singular" text shows the
+        // plural of the new sense too ("Take two tablets": قرصين, not قرصا اثنين).
+        if (!testOnly) Install(context, word, sense, (w->flags2 & WF2_SEMICOLON_FORMS) ? 1 : 0);
         return 1;
     }
     return 0;

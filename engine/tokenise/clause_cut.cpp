@@ -1,4 +1,7 @@
+#include <string>
+
 #include "tokenise/sentence_walk.h"
+#include "tokenise/predicates.h"
 
 namespace engine::sentence_walk {
 namespace {
@@ -64,6 +67,72 @@ bool OpensAClause(const WordRecord& w) {
     for (const char* word : {"after", "before", "since", "until", "when", "while"})
         if (strcasecmp(w.sourceText, word) == 0) return true;
     return false;
+}
+
+// The noun right before a verb is its plain subject, and a phrase entry of the
+// verb names it ("fall price", "crash program"): the two stay in one chunk, so
+// that the phrase pass, which reads one chunk's words, chooses the verb's sense
+// (and the noun's) by its subject, as it does for a present form whose noun
+// reading keeps it beside its subject ("Prices fell." انخفضت الأسعار, "The
+// program crashed." تعطل البرنامج).
+bool SubjectOfAPhrase(EngineContext& c, int record, const char* verb, int length) {
+    constexpr int kLongest = 64;
+    const WordRecord& subject = c.words[record];
+    if (subject.sourceText == nullptr || verb == nullptr || length <= 0 || length >= kLongest ||
+        std::strlen(subject.sourceText) >= kLongest)
+        return false;
+    // One of the word's entries is a noun ("shares" is a verb's form too).
+    bool nounReading = ClassOfCode(subject.code) == '1';
+    EntryTexts own;
+    if (!nounReading && LookUpWord(c, subject.sourceText, std::strlen(subject.sourceText), &own)) {
+        for (int n = 0; !nounReading && own.code != nullptr && n < kWordRecordCount; ++n) {
+            nounReading = own.code[0] == '1';
+            const char* headword = own.headword;
+            if (own.next == nullptr || !ReadEntry(c, own.next, own) || own.headword == nullptr || headword == nullptr ||
+                strcasecmp(own.headword, headword) != 0)
+                break;
+        }
+    }
+    if (!nounReading) return false;
+    // A verb of several words ("agreed on") names its phrases by its first.
+    const char* blank = static_cast<const char*>(std::memchr(verb, ' ', static_cast<std::size_t>(length)));
+    if (blank != nullptr) length = static_cast<int>(blank - verb);
+    char form[kLongest] = {};
+    std::memcpy(form, verb, static_cast<std::size_t>(length));
+    const char* base = GeneralDatLookup(c, form);
+    if (base == nullptr || std::strlen(base) >= kLongest) base = form;
+    // A plural that is a headword of its own ("parties", "shares") names its
+    // phrase by its singular, as the phrase pass reads it.
+    const std::string noun(subject.sourceText);
+    std::string names[] = {noun, "", "", ""};
+    if (noun.size() > 3 && noun.compare(noun.size() - 3, 3, "ies") == 0) names[1] = noun.substr(0, noun.size() - 3) + "y";
+    if (noun.size() > 2 && noun.compare(noun.size() - 2, 2, "es") == 0) names[2] = noun.substr(0, noun.size() - 2);
+    if (noun.size() > 1 && noun.back() == 's') names[3] = noun.substr(0, noun.size() - 1);
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        const std::string phrase = std::string(base) + " " + name;
+        EntryTexts entry;
+        if (!LookUpWord(c, phrase.c_str(), phrase.size(), &entry) || entry.code == nullptr || entry.code[0] != '2')
+            continue;
+        const char* features = nullptr;
+        DecodeFeatureRef(c, entry.code, &features);
+        if (FeatureChar(features, 12) == '1') return true;
+    }
+    return false;
+}
+
+// The noun a phrase of "of" hangs on, right before the verb ("shares | of the
+// company | fell"): the verb's subject is that noun, not the last of the
+// phrase. 0 where the words before the verb are no such phrase.
+int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
+    int r = c.words[record].prev;
+    for (int k = 0; IsRecordIndex(r) && r != head && ClassOfCode(c.words[r].code) == '6' && k < 2; ++k)
+        r = c.words[r].prev;
+    if (!IsRecordIndex(r) || r == head || ClassOfCode(c.words[r].code) != '5' || c.words[r].sourceText == nullptr ||
+        strcasecmp(c.words[r].sourceText, "of") != 0)
+        return 0;
+    r = c.words[r].prev;
+    return IsRecordIndex(r) && r != head ? r : 0;
 }
 
 // A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
@@ -136,6 +205,16 @@ bool Walk::ClauseCut(const char* code, int matched) {
     if (cls == '2') DecodeFeatureRef(c_, code, &features);
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
+    // A capitalised or quoted verb right after click, press, choose ... is the
+    // label of what is acted on ("Click Save.", "Click \"Cancel\"."): it stays
+    // in the verb's chunk, where analysis reads it as that label.
+    const int beforeQuote = c_.words[before].prev;
+    const bool quoted = beforeClass == '-' && c_.words[before].currentText != nullptr &&
+                        (c_.words[before].currentText[0] == '"' || c_.words[before].currentText[0] == '\'') &&
+                        IsRecordIndex(beforeQuote) && beforeQuote != head_;
+    const bool label = (capital_ && ActsOnInterfaceElement(c_.words[before].sourceText)) ||
+                       (quoted && ActsOnInterfaceElement(c_.words[beforeQuote].sourceText));
+    const int ofHead = cls == '2' && beforeClass == '1' ? HeadOfAnOfPhrase(c_, head_, before) : 0;
     // A verb's form after an article, a possessive or a number is a
     // participle before its noun ("the broken pipes", "my stolen car"): no
     // clause opens between them.
@@ -144,8 +223,9 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool beforeNoun = (beforeClass == '6' && (beforeSub == '7' || beforeSub == '8')) || beforeClass == 'E' ||
                             possessive;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) && !conjoinedSubject && !it &&
-              !those && !joinedPronouns &&
+        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) &&
+              !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
+              !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&
               !(c_.carriedNounRecord == 0 && gapKind_ == 0 && EndsSentence(c_, pos_ + matched) &&
                 IndefiniteNounGroupChunk(c_, head_, st_.current)) &&

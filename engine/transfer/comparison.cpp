@@ -96,6 +96,10 @@ void SuperlativeConstructs(ChainWords& w) {
 
 }  // namespace
 
+bool OpensSuperlativeConstruct(const EngineContext& context, int r) {
+    return IsRecordIndex(r) && context.words[r].code == kConstructCode;
+}
+
 void MarkComparisons(EngineContext& context) {
     ChainWords w(context);
     MoreAndMost(w);

@@ -10,4 +10,8 @@ struct EngineContext;
 
 void MarkComparisons(EngineContext& context);
 
+// The word r is a superlative that MarkComparisons made the first word of its
+// construct (أفضل فيلم).
+bool OpensSuperlativeConstruct(const EngineContext& context, int r);
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/cp1256.h"
 #include "transfer/chain_words.h"
 #include "transfer/clause_order.h"
+#include "transfer/comparison.h"
 
 namespace engine {
 namespace {
@@ -163,6 +164,83 @@ void NegateNever(ChainWords& w) {
     });
 }
 
+// A word that negates its clause: a negated auxiliary, or a word whose
+// Arabic is a negation particle ("not" لا, "nobody" لا أحد, "no" لا).
+bool NegatingWord(const ChainWords& w, int r) {
+    if (w.Is(r, '9', '6')) return true;
+    constexpr unsigned char kLam = 0xE1, kAlef = 0xC7, kMeem = 0xE3, kNun = 0xE4;
+    const WordRecord* x = w.IsWord(r) ? &w.c.words[r] : nullptr;
+    if (x == nullptr || x->currentText == nullptr) return false;
+    const auto* t = reinterpret_cast<const unsigned char*>(x->currentText);
+    const std::size_t n = x->formLength;
+    std::size_t k = 0;
+    const auto skipMarks = [&] {
+        while (k < n && plat::IsVowelMarkOrShadda1256(t[k])) ++k;
+    };
+    if (n == 0 || t[k++] != kLam) return false;
+    skipMarks();
+    if (k >= n || (t[k] != kAlef && t[k] != kMeem && t[k] != kNun)) return false;
+    ++k;
+    skipMarks();
+    return k >= n || t[k] == ' ';
+}
+
+// What "ever" asks, by the words of its clause before it: after a negation
+// it is أبدا (لم أره أبدا, the sense "never" leaves too); in a condition one
+// day (إذا احتجت يوما); after a superlative at all (أفضل فيلم رأيته على
+// الإطلاق); else, in a question or a perfect, any time before (هل قابلته من
+// قبل؟). Never a negation of its own. It goes to the end of its clause, as
+// أبدا does after "never"; when a clause cut ends the chunk right after it,
+// into the next chunk.
+enum EverSense { kEverAfterNegation = 1, kEverBefore = 2, kEverInCondition = 3, kEverAfterSuperlative = 4 };
+
+// The sense the word x gives an "ever" after it, given the one before.
+int EverContextAfter(const ChainWords& w, int x, int context) {
+    if (w.BeginsWithPunctuation(x) || w.Is(x, '8')) context = 0;
+    if (NegatingWord(w, x)) return kEverAfterNegation;
+    if (context == kEverAfterNegation) return context;
+    if (w.TextIsNoCase(x, "if") || w.TextIsNoCase(x, "whenever")) return kEverInCondition;
+    if ((w.Is(x, '3') && ((w.c.words[x].flags4 & WF4_SUPERLATIVE) || w.Feat(x, 7) == '2')) ||
+        OpensSuperlativeConstruct(w.c, x) || w.TextIsNoCase(x, "most"))
+        return kEverAfterSuperlative;
+    return context;
+}
+
+bool IsEver(const ChainWords& w, int r) { return w.Is(r, '4') && w.TextIsNoCase(r, "ever"); }
+
+void ChooseEver(ChainWords& w) {
+    EngineContext& c = w.c;
+    if (!c.chunkContinuesSentence) c.everContext = c.everPending = 0;
+    if (c.everPending && w.IsWord(w.First())) {
+        const int at = w.Insert(ClauseLastWord(w, w.First()), "ever");
+        if (IsEver(w, at)) w.Install(at, c.everPending);
+        c.everPending = 0;
+    }
+    int context = c.everContext;
+    int moved = 0;
+    EachWord(w, [&](int r) {
+        const int next = w.Next(r);
+        if (r == moved) return next;
+        if (!IsEver(w, r) || w.Inserted(r)) {
+            context = EverContextAfter(w, r, context);
+            return next;
+        }
+        const int sense = context ? context : kEverBefore;
+        w.Install(r, sense);
+        const int last = ClauseLastWord(w, r);
+        if (last != r) {
+            MoveRecordAfter(c, r, last);
+            moved = r;
+        } else if (c.nextChunkCode != nullptr && w.IsEnd(w.Next(r))) {
+            // The chunk's last word: the next chunk holds the rest of its clause.
+            c.everPending = sense;
+            w.Unlink(r, r, false);
+        }
+        return next;
+    });
+    c.everContext = context;
+}
+
 // "neither ... nor" is لا ... ولا, and the verb they go with takes the
 // negation (لا أريد الشاي ولا القهوة): the verb before "neither"; else the
 // verb or auxiliary after the "nor" phrase, which moves before its subjects
@@ -296,6 +374,7 @@ void FrontNegationNo(EngineContext& c) {
     NegateNever(w);
     NegateNeitherNor(w);
     NegateNone(w);
+    ChooseEver(w);
     NegateVerbBeforeNo(w);
     ImperfectAfterLam(w);
     const auto isNo = [&](int r) {

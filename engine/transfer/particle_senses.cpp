@@ -307,8 +307,10 @@ void ChooseGovernedSenses(EngineContext& c) {
         const bool person = w.Is(x, '7') || w.IsName(x) || (w.NounLike(x) && w.Feat(x, 4) == '1');
         if (!w.Is(v, '2') || person) continue;
         // A verb with a sense of its own for the thing it is done with takes
-        // it there ("provide the guests with food" زود الضيوف بالطعام).
-        if (w.Feat(v, 10) != 'B' && w.InstallFeature(v, 10, 'B', 0, true) && w.InstallFeature(v, 10, 'B'))
+        // it there ("provide the guests with food" زود الضيوف بالطعام), unless
+        // its object chose its sense ("Beat the eggs with a fork." اخفق).
+        if (w.Feat(v, 10) != 'B' && !(w.W(v).flags4 & WF4_PHRASE_SENSE) && w.InstallFeature(v, 10, 'B', 0, true) &&
+            w.InstallFeature(v, 10, 'B'))
             w.RenewGrammar(v);
         if (w.Feat(v, 10) == 'B') w.InstallFeature(p, 3, '5');
     }

@@ -201,6 +201,12 @@ void MarkPassiveVerbs(EngineContext& c) {
         VerbAgain(w, v);
         ActionAfterPastBe(w, v, be);
         if (!ParticipleForm(w, v)) continue;
+        // What is done to the subject is said by the verb's transitive sense
+        // where its first is intransitive ("The house was burned." أُحرق, not
+        // احتُرق; "The lake was frozen." جُمّدت).
+        if (w.Feat(v, 9) == '2' &&
+            WordSelectSense(c, 0, v, kCategoryFeatureBase + 9, '1', '3', '4', '5', '6', 0, 0))
+            w.RenewGrammar(v);
         WordRecord& verb = w.W(v);
         verb.flags4 |= WF4_PASSIVE;
         if (be != nullptr) {

@@ -80,6 +80,17 @@ std::string SenseText(EngineContext& c, int r, int n, bool cutComma) {
     return Bare(Singular(t));
 }
 
+// The singular of sense n of a plural word, the text after its ',' or ';';
+// empty when it has neither.
+std::string SenseSingular(EngineContext& c, int r, int n) {
+    const char* text = nullptr;
+    const char* code = nullptr;
+    if (SenseOfWord(c, r, n, &text, &code) == 0 || !text) return {};
+    const std::string_view t(text);
+    const std::size_t mark = t.find_first_of(",;");
+    return mark == std::string_view::npos ? std::string() : Bare(t.substr(mark + 1));
+}
+
 int SenseCount(EngineContext& c, int r) {
     const char* text = nullptr;
     const char* code = nullptr;
@@ -105,8 +116,12 @@ bool LeadsNo(const ChainWords& w, int r) {
     return !t.empty() && t.size() <= 2 && EqualNoCase(t, std::string_view("no").substr(0, t.size()));
 }
 
-// The text is the regular plural of the noun ("mistakes", "speeches").
+// The text is the regular plural of the noun ("mistakes", "speeches",
+// "parties").
 bool PluralOf(std::string_view text, std::string_view noun) {
+    if (noun.size() > 1 && noun.back() == 'y' && text.size() == noun.size() + 2 &&
+        text.substr(0, noun.size() - 1) == noun.substr(0, noun.size() - 1) && text.substr(noun.size() - 1) == "ies")
+        return true;
     if (noun.empty() || text.size() <= noun.size() || text.substr(0, noun.size()) != noun) return false;
     const std::string_view ending = text.substr(noun.size());
     return ending == "s" || ending == "es";
@@ -185,15 +200,30 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
     return Scan::Pass;
 }
 
+// The noun a phrase of "of" before the word hangs on ("shares" of "Shares of
+// the company fell"), else 0.
+int HeadOfOfPhrase(const ChainWords& w, int noun) {
+    int r = w.PrevWord(noun);
+    for (int k = 0; w.Is(r, '6') && k < 2; ++k) r = w.PrevWord(r);
+    if (!w.Is(r, '5') || !w.TextIsNoCase(r, "of")) return 0;
+    r = w.PrevWord(r);
+    return w.Is(r, '1') && !(w.Flags(r) & WF_PREMODIFIER) ? r : 0;
+}
+
 // The noun particle of the phrasal entry after the verb (or from the noun
-// before it); 0 when the entry fails.
+// before it, the subject: the noun itself or the one its "of" phrase hangs
+// on); 0 when the entry fails.
 int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool passive) {
     int start = w.NextWord(v);
     const int before = w.PrevWord(v), after = w.NextWord(v);
     bool skipNoun = false;
-    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7')))) {
+    // Before an infinitive the verb has another frame, which its subject does
+    // not choose ("The engine failed to start." فشل المحرك في البدء).
+    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7') || w.CodeIs(after, "94")))) {
         start = before;
         skipNoun = w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4';
+        const int head = HeadOfOfPhrase(w, before);
+        if (head && !passive && (w.Text(head) == particle || PluralOf(w.Text(head), particle))) return head;
     }
     Counted n;
     for (int r = start, k = 0; k < kWordRecordCount; r = w.Next(r), ++k) {
@@ -211,9 +241,12 @@ int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool pa
     return 0;
 }
 
-// An auxiliary the backward search passes ("was" before "taken").
+// An auxiliary the backward search passes ("was" before "taken"): a past form
+// of "be" (kind 1, mood 2: "was", "were", "has been"), or one of kind 2.
 bool PassiveAuxiliary(const ChainWords& w, int r) {
-    return w.Is(r, '9') && w.Feat(r, 4) == '2' &&
+    if (!w.Is(r, '9')) return false;
+    if (w.Feat(r, 4) == '1') return w.Feat(r, 3) == '2';
+    return w.Feat(r, 4) == '2' &&
            ((w.Feat(r, 5) == '2' && w.Feat(r, 5) == w.Feat(r, 3)) || (w.Feat(r, 5) == '1' && w.Feat(r, 3) > '3'));
 }
 
@@ -221,12 +254,18 @@ bool PassiveAuxiliary(const ChainWords& w, int r) {
 // the walk met no auxiliary (the search ends), 0 when the entry fails.
 int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
     bool auxiliary = false;
+    // A present or bare "be" before a participle is a passive too ("is held
+    // every year", "will be held").
+    const bool participle = w.Feat(v, 5) == '4' || w.Feat(v, 5) == '2';
     for (int r = w.PrevWord(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
         if (w.Is(r, '4')) continue;
-        if (PassiveAuxiliary(w, r)) {
+        if (PassiveAuxiliary(w, r) ||
+            (participle && w.Is(r, '9') && w.Feat(r, 4) == '0' && (w.Feat(r, 3) == '1' || w.Feat(r, 3) == '2'))) {
             auxiliary = true;
             continue;
         }
+        // The modal before "be" ("will be held", "can be held").
+        if (auxiliary && w.Is(r, '9')) continue;
         if (auxiliary && w.Is(r, '1') && w.Text(r) == particle) return r;
         break;
     }
@@ -263,23 +302,34 @@ bool WritePhraseVerbPart(EngineContext& c, int v, const EntryTexts& t, std::size
     return true;
 }
 
-void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e) {
+void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e, bool nounOnly = false) {
     EngineContext& c = w.c;
     const std::string phrase = Bare(e.texts.translation);
     std::string verbPart;
     int matched = 0;  // P's sense that splits the phrase; 0 its current text
     // A plural noun ("made mistakes") splits the phrase by its singular, the
-    // text after its ',' (أخطاء,خطأ), and stays a plural of its own.
+    // text after its ',' (أخطاء,خطأ) or its ';' (أسعار;سعر), and stays a
+    // plural of its own.
     const char* text = w.W(p).currentText;
     const std::string_view whole = text ? std::string_view(text, strnlen(text, kPhraseText)) : std::string_view();
-    const std::size_t comma = whole.find(',');
+    const std::size_t comma = whole.find_first_of(",;");
     const bool plural = comma != std::string_view::npos && w.Feat(p, 3) == '3' &&
                         FindAndSplit(phrase, Bare(whole.substr(comma + 1)), &verbPart);
     if (!plural && !FindAndSplit(phrase, CurrentForm(w, p), &verbPart)) {
         const int count = SenseCount(c, p);
+        // A plural headword's sense is "plural,singular" (أطراف,طرف): the phrase
+        // names its singular.
+        const bool pluralWord = w.Feat(p, 3) == '3';
         for (int s = 1; s <= count && !matched; ++s)
-            if (FindAndSplit(phrase, SenseText(c, p, s, true), &verbPart)) matched = s;
+            if (FindAndSplit(phrase, SenseText(c, p, s, true), &verbPart) ||
+                (pluralWord && FindAndSplit(phrase, SenseSingular(c, p, s), &verbPart)))
+                matched = s;
         if (!matched) return;
+    }
+    if (nounOnly) {
+        if (matched) Take(w, p, matched);
+        w.W(p).flags4 |= WF4_PHRASE_SENSE;
+        return;
     }
     if (EqualNoCase(CurrentForm(w, v), verbPart)) {
         Take(w, p, matched);
@@ -389,6 +439,33 @@ bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
     return true;
 }
 
+// A verb that took a phrasal sense of its own ("agree on") still names the
+// sense of its subject right before it by the noun phrases of its first word
+// ("The parties agreed on a price": الطرفان, not الحفلتان); the verb keeps its
+// phrasal sense.
+void SubjectOfPhrasalVerb(ChainWords& w, int v, const char* verbEntry) {
+    EngineContext& c = w.c;
+    const int s = w.PrevWord(v);
+    if (!w.Is(s, '1') || (w.Flags(s) & WF_PREMODIFIER)) return;
+    EntryTexts own;
+    if (!ReadEntry(c, verbEntry, own) || !own.headword) return;
+    const std::string_view whole(own.headword);
+    const std::string first(whole.substr(0, whole.find(' ')));
+    const char* entry = first.size() == whole.size() ? verbEntry : LookUp(c, first);
+    EntryTexts base;
+    if (!entry || !ReadEntry(c, entry, base) || !base.headword) return;
+    const std::size_t n = std::strlen(base.headword);
+    Entry e;
+    for (const char* at = NextPhrasalEntry(c, base.headword, entry); at; at = NextPhrasalEntry(c, base.headword, at)) {
+        if (!Read(c, at, e)) return;
+        const std::string_view noun = std::string_view(e.texts.headword).substr(n + 1);
+        if (w.Text(s) == noun || PluralOf(w.Text(s), noun)) {
+            InstallNounParticle(w, v, s, e, true);
+            return;
+        }
+    }
+}
+
 // Whether the text begins with the word, followed by its end or ','.
 bool BeginsWord(const std::string& text, const std::string& word) {
     return !word.empty() && text.compare(0, word.size(), word) == 0 &&
@@ -450,7 +527,9 @@ bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
     int k = 0;
     for (const char* at = LookUp(w.c, phrase); at && Read(w.c, at, x) && k < kWordRecordCount; at = x.texts.next, ++k) {
         if (!x.texts.headword || !EqualNoCase(x.texts.headword, phrase)) break;
-        if (x.texts.code[0] != '2' || !x.texts.translation) continue;
+        // A phrase of the verb and its object noun ("take photo") is no
+        // particle verb: "Take your photo." keeps its noun.
+        if (x.texts.code[0] != '2' || !x.texts.translation || FeatureChar(x.features, 12) == '1') continue;
         const bool form = FeatureChar(x.features, 5) == w.Feat(v, 5) && FeatureChar(x.features, 4) == w.Feat(v, 4);
         if (!found || form) e = x;
         found = true;
@@ -579,15 +658,21 @@ void ResolvePhrasalVerbs(EngineContext& c) {
             const char* entry = VerbEntry(w, r, &base);
             if (!entry) continue;
             const int before = w.PrevWord(r);
-            const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' && w.Feat(before, 5) == '2';
+            // A participle after any form of "be" is a passive ("was held",
+            // "will be held", "is held every year"): its subject is the phrase's object.
+            const bool passive = w.Is(before, '9') && w.Feat(before, 3) == '2' &&
+                                 (w.Feat(before, 5) == '2' || w.Feat(r, 5) == '4');
             std::string particle;
             if (w.Is(r, '2') && SplitPhrasalVerb(w, r, &particle)) {
                 // The object between the words may still choose the phrasal
                 // verb's sense ("turn the heat down" خفض الحرارة).
                 if (const char* phrasal = LookUp(c, base + " " + particle)) NounParticle(w, r, phrasal, passive);
+                SubjectOfPhrasalVerb(w, r, entry);
                 continue;
             }
-            if (!NounParticle(w, r, entry, passive)) AdverbParticle(w, r, base);
+            if (NounParticle(w, r, entry, passive)) continue;
+            AdverbParticle(w, r, base);
+            if (base.find(' ') != std::string::npos) SubjectOfPhrasalVerb(w, r, entry);
         } else if (w.Is(r, '5')) {
             NounCompound(w, r);
         }

@@ -95,6 +95,10 @@ Governed GovernorBefore(const ChainWords& w, int v) {
             if (w.Feat(r, 2) == '3' || w.Sub(r) == '4') return Governed::Subject;
             const char f3 = w.Feat(r, 3), f5 = w.Feat(r, 5);
             if ((f3 > '2' && f5 == '1') || (f3 == '2' && f5 == '2')) break;
+            // A participle after "is" or "are" is a passive as after "was":
+            // its subject is the object of the transitive sense ("The cake
+            // is divided into four parts." تقسم).
+            if (w.Sub(r) == '1' && (w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4')) break;
             return Governed::Copula;
         }
     }

@@ -8,6 +8,7 @@
 #include "lexicon/noun_agreement.h"
 #include "common/string_helpers.h"
 #include "tokenise/proper_names.h"
+#include "transfer/modal_force.h"
 #include "transfer/word_rule_step.h"
 #include "transfer/word_rules.h"
 
@@ -450,6 +451,7 @@ void LetAfterSubject(ChainWords& w, const WordStep& s) {
 void ApplyLaterWordRules(ChainWords& w, WordStep& s, WordPass& pass) {
     EngineContext& c = w.c;
     LetAfterSubject(w, s);
+    ModalOfRule(w, s);
     ArticleBetweenNounAndAdjective(w, s);
     if (w.CodeIs(s.b, "26") && w.Feat(s.b, 5) == '1') InsertThatAfterReportingVerb(c, s.b, s.h, s.f);
     // The relative a clause without "that" takes, with the forms that agree with its noun.

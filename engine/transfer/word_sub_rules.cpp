@@ -412,6 +412,11 @@ bool RelativeClauseCondition(EngineContext& c, int b, int f, int h) {
     // of a relative clause ("Water the plants."): English would give it one.
     if (w.IsFirst(h) && w.Is(h, '1') && NounNumber(c, h) != '3') return false;
     if (w.BeginsWithPunctuation(f)) return false;
+    // A word the dictionary lacks before "the" is most often a verb and its
+    // object ("The court fined the company."), or a name before its
+    // apposition: no relative clause opens there, so no comma or relative
+    // pronoun the English lacks.
+    if (w.UnknownLetters(h)) return false;
     int preposition = 0, nine = 0, classD = 0, eight = 0;
     int ended = w.First();
     for (int r = w.Prev(h), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {

@@ -16,7 +16,14 @@ it, and an "-ing" lemma's noun use through its verb's "-ing" form.
 ADVERB_SERVED and WITHHELD below name the readings that other entries serve or
 that are left out on purpose, and why.
 
+With --senses it lists instead, for each counted reading of the most used
+lemmas, the WordNet senses that hold at least a tenth of the lemma's tags when
+they outnumber the dictionary's Arabic senses of that part of speech: a
+worklist to read, not a check (the dictionary's senses are not tied to
+WordNet's, so the reader matches them).
+
   ranked_words.py --lexc LEXC --dictionary DIR [--top N] [--check]
+  ranked_words.py --lexc LEXC --dictionary DIR --senses [--top N]
   ranked_words.py --list [--top N]          the ranked list itself
 """
 
@@ -39,25 +46,44 @@ CLOSED = set("56789DE")
 # Arabic of the adverb is the noun ("today" اليوم, "tomorrow" غدا) or the
 # quantity word itself ("more" أكثر, "much" كثيرا).
 ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "only", "very", "later", "else",
-                 "forward"}
+                 "forward", "yes", "etcetera", "bc"}
 # Readings left out on purpose, with the reason: a noun homograph of these
 # verbs is read in place of the verb after a bare plural subject ("Birds fly."
 # would give ذبابة طيور), and one of these adjectives in place of the
 # adjective after a copula ("It is cold." would give هو برد); "content" as a
 # verb would be read after "is" ("She is content."); "up" is the particle of
-# the phrasal verbs.
+# the phrasal verbs. "a dozen" is the noun's (دزينة); "triple" as a verb is a
+# verb and a count in Arabic (تضاعف ثلاث مرات), no verb of its own; "looking" is
+# an adjective only inside its compounds ("good-looking" وسيم); "mid" before a
+# noun is the noun of a construct (منتصف مارس). The participles below are the
+# verb's after "be" ("The letter was written." كتبت الرسالة, "He is working."
+# يعمل), where an adjective entry would take their place, and "tire" as a verb
+# would read "tired" after "be" as its form, not the adjective متعب. A verb
+# reading of these nouns of the interface would read a label that opens with
+# one as a command ("Screen only" افحص فقط, "String to find", "Border
+# color"), and the noun "draw" the command "Draw" (رسم) as a tie; a game that
+# ends level is said by "in a draw" (بالتعادل). "suburban" has no adjective
+# in Arabic: a suburban house is one of the suburbs (في الضواحي). "dear" as
+# a noun ("my dear") would be read in place of the adjective that opens a
+# letter ("Dear Ahmed," عزيزي أحمد).
 WITHHELD = {
+    ("dozen", "adj"), ("triple", "verb"), ("looking", "adj"), ("mid", "adj"),
+    ("written", "adj"), ("broken", "adj"), ("built", "adj"), ("working", "adj"), ("running", "adj"),
+    ("tire", "verb"),
+    ("screen", "verb"), ("string", "verb"), ("dot", "verb"), ("border", "verb"), ("draw", "noun"),
+    ("suburban", "adj"), ("dear", "noun"),
     ("up", "adj"),
-    ("play", "noun"), ("fly", "noun"), ("fall", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
+    ("play", "noun"), ("fly", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
     ("smile", "noun"), ("hurry", "noun"), ("spread", "noun"), ("gain", "noun"), ("hurt", "noun"), ("hide", "noun"),
     ("wonder", "noun"), ("fit", "noun"), ("wash", "noun"),
     ("cold", "noun"), ("dark", "noun"), ("public", "noun"), ("general", "noun"), ("private", "noun"),
-    ("current", "noun"), ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
+    ("complex", "noun"), ("ordinary", "noun"), ("extreme", "noun"), ("relative", "noun"),
     ("original", "noun"), ("solid", "noun"), ("fat", "noun"), ("opposite", "noun"), ("standard", "noun"),
     ("commercial", "noun"), ("calm", "noun"), ("safe", "noun"), ("blind", "noun"), ("active", "noun"),
     ("blue", "noun"), ("white", "noun"), ("red", "noun"), ("green", "noun"), ("yellow", "noun"), ("gray", "noun"),
     ("content", "verb"),
 }
+SSTYPE = {"1": "noun", "2": "verb", "3": "adj", "5": "adj"}
 SHARE = 0.1
 MIN_TAGS = 3
 
@@ -113,9 +139,9 @@ def form_candidates(base, irregular):
     return past, ing
 
 
-def dictionary_classes(dump_lines):
-    """Headword (lower case) -> the classes of its readings, from lexc --dump."""
-    classes = collections.defaultdict(set)
+def dump_readings(dump_lines):
+    """(headword in lower case, the reading's fields) of each reading of the
+    [entries] of lexc --dump, a further sense ("+") under its headword."""
     section, head = "", None
     for line in dump_lines:
         line = line.rstrip("\n")
@@ -130,7 +156,14 @@ def dictionary_classes(dump_lines):
         if fields[0] != "+":
             head = fields[0].lower()
         if head is not None:
-            classes[head].add(fields[1][0])
+            yield head, fields
+
+
+def dictionary_classes(dump_lines):
+    """Headword (lower case) -> the classes of its readings, from lexc --dump."""
+    classes = collections.defaultdict(set)
+    for head, fields in dump_readings(dump_lines):
+        classes[head].add(fields[1][0])
     return classes
 
 
@@ -186,7 +219,10 @@ def missing(ranking, classes, verb_exc, top, closed=frozenset()):
             continue  # a letter: the engine spells letters by name
         comparative = any("3" in classes.get(b, set()) for b in comparative_bases(lemma))
         if not own:
-            if not comparative and not any("1" in classes.get(s, set()) for s in singular_candidates(lemma)):
+            kinds = counted_kinds(total, tags)
+            withheld = bool(kinds) and all((lemma, kind) in WITHHELD for kind in kinds)
+            if not comparative and not withheld and not any("1" in classes.get(s, set())
+                                                           for s in singular_candidates(lemma)):
                 out.append((rank, lemma, "no entry"))
             continue
         if own & CLOSED or lemma in closed:
@@ -212,6 +248,59 @@ def missing(ranking, classes, verb_exc, top, closed=frozenset()):
     return out
 
 
+def wordnet_glosses(wordnet, lemmas):
+    """(lemma, sense key's pos:lexfile:lexid) -> the synset's gloss, for the given lemmas."""
+    out = {}
+    for name, digit in (("noun", "1"), ("verb", "2"), ("adj", None)):
+        with open(os.path.join(wordnet, "data." + name), encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" ") or "|" not in line:
+                    continue
+                head, gloss = line.split("|", 1)
+                parts = head.split()
+                lexfile, sstype, count = int(parts[1]), parts[2], int(parts[3], 16)
+                number = digit or ("5" if sstype == "s" else "3")
+                for i in range(count):
+                    word = re.sub(r"\(.*\)$", "", parts[4 + 2 * i]).lower()
+                    if word in lemmas:
+                        out[(word, f"{number}:{lexfile:02d}:{int(parts[5 + 2 * i], 16):02d}")] = gloss.strip()
+    return out
+
+
+def dictionary_senses(dump_lines):
+    """Headword (lower case) -> {kind: [the Arabic of each of its entries of that kind]}."""
+    senses = collections.defaultdict(lambda: collections.defaultdict(list))
+    kinds = {c: k for k, cs in CLASSES.items() for c in cs}
+    for head, fields in dump_readings(dump_lines):
+        if len(fields) >= 3 and fields[1][0] in kinds:
+            # "plural;singular" of a noun, "form%comparative" of an adjective, a sense number after the text.
+            text = re.sub(r"\d+$", "", fields[2]).split(";")[-1].split("%")[0]
+            senses[head][kinds[fields[1][0]]].append(text)
+    return senses
+
+
+def sense_worklist(wordnet, ranking, senses, top):
+    """(rank, lemma, kind, the Arabic senses, [(tags, gloss)]) for each counted
+    reading of the most used lemmas whose WordNet senses holding a tenth of the
+    lemma's tags outnumber the dictionary's Arabic senses: a list to read (the
+    dictionary's senses are not tied to WordNet's, so a reader matches them)."""
+    lemmas = {lemma for lemma, _, _ in ranking[:top]}
+    tagged = collections.defaultdict(list)
+    for lemma, key, tags in cntlist_rows(wordnet):
+        if lemma in lemmas and key[:1] in SSTYPE:
+            tagged[lemma].append((key, tags))
+    glosses = wordnet_glosses(wordnet, lemmas)
+    out = []
+    for rank, (lemma, total, tags) in enumerate(ranking[:top], 1):
+        for kind in counted_kinds(total, tags):
+            held = [(n, glosses.get((lemma, key[:7]), key)) for key, n in tagged[lemma]
+                    if SSTYPE[key[0]] == kind and n >= SHARE * total and n >= MIN_TAGS]
+            arabic = senses.get(lemma, {}).get(kind, [])
+            if len(held) > len(arabic):
+                out.append((rank, lemma, kind, arabic, sorted(held, reverse=True)))
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
@@ -222,6 +311,8 @@ def main():
     parser.add_argument("--dump", help="a lexc --dump of the dictionary, in place of --lexc and --dictionary")
     parser.add_argument("--closed", help="closed.lex, whose closed-class words are only checked for presence")
     parser.add_argument("--check", action="store_true", help="exit 1 when any ranked word is missing")
+    parser.add_argument("--senses", action="store_true",
+                        help="list the senses WordNet holds beyond the dictionary's, a worklist")
     args = parser.parse_args()
 
     debian_sources.wordnet("ranked_words.py", args.wordnet, "cntlist.rev", "verb.exc")
@@ -243,6 +334,14 @@ def main():
         lines = dumped.stdout.splitlines()
     else:
         parser.error("give --dump, or --lexc and --dictionary")
+    if args.senses:
+        rows = sense_worklist(args.wordnet, ranking, dictionary_senses(lines), args.top)
+        for rank, lemma, kind, arabic, held in rows:
+            print(f"{rank}\t{lemma}\t{kind}\t{' / '.join(arabic) or '-'}\t"
+                  + " | ".join(f"{n}: {gloss}" for n, gloss in held))
+        print(f"{len(rows)} readings with more WordNet senses than Arabic ones among the "
+              f"{min(args.top, len(ranking))} most used lemmas", file=sys.stderr)
+        return 0
     gaps = missing(ranking, dictionary_classes(lines), wordnet_exceptions(args.wordnet, "verb"), args.top,
                    closed_words(args.closed))
     for rank, lemma, what in gaps:

@@ -794,6 +794,148 @@ stem	perfect	*	اِ2َّ3َ4+
 stem	imperfect	*	~َ2َّ3ِ4+
 stem	imperative	*	اِ2َّ3ِ4+
 
+# هيأ يهيئ: prepare, format (the second form of a root whose last letter is a
+# hamza: ئ after the imperfect's kasra, أ after the fatha of the perfect).
+class	61	II-hamza-final
+participle	مُ1َ2َّأ
+stem	perfect	*	1َ2َّأ+
+stem	perfect	3md	1َ2َّآ
+stem	imperfect	*	~ُ1َ2ِّئ+
+stem	imperative	*	1َ2ِّئ+
+stem	passive-perfect	*	1ُ2ِّئ+
+stem	passive-imperfect	*	~ُ1َ2َّأ+
+
+# عض يعض: bite; مس يمس: touch (a doubled root with a in the imperfect and i in
+# the perfect before a consonant ending: عضضت)
+class	62	doubled-a
+participle	مَ1ْ2ُو2
+stem	perfect	V	1َ2ّ+
+stem	perfect	C	1َ2ِ2+
+stem	imperfect	V	~َ1َ2ّ+
+stem	imperfect	C	~َ1ْ2َ2+
+stem	imperative	V	1َ2ّ+
+stem	imperative	C	اِ1ْ2َ2+
+stem	passive-perfect	V	1ُ2ّ+
+stem	passive-perfect	C	1ُ2ِ2+
+stem	passive-imperfect	V	~ُ1َ2ّ+
+stem	passive-imperfect	C	~ُ1ْ2َ2+
+
+# فر يفر: flee; رن يرن: ring (a doubled root with i in the imperfect)
+class	63	doubled-i
+participle	مَ1ْ2ُو2
+stem	perfect	V	1َ2ّ+
+stem	perfect	C	1َ2َ2+
+stem	imperfect	V	~َ1ِ2ّ+
+stem	imperfect	C	~َ1ْ2ِ2+
+stem	imperative	V	1ِ2ّ+
+stem	imperative	C	اِ1ْ2ِ2+
+stem	passive-perfect	V	1ُ2ّ+
+stem	passive-perfect	C	1ُ2ِ2+
+stem	passive-imperfect	V	~ُ1َ2ّ+
+stem	passive-imperfect	C	~ُ1ْ2َ2+
+
+# تعافى يتعافى: recover; تفادى يتفادى: avoid (the sixth form of a root whose last
+# letter is weak)
+class	64	VI-defective
+participle	مُ1َ2َا4َى
+stem	perfect	C	1َ2َا4َي+
+stem	perfect	3ms	1َ2َا4َى
+stem	perfect	3fs	1َ2َا4َتْ
+stem	perfect	3md	1َ2َا4َيَا
+stem	perfect	3fd	1َ2َا4َتَا
+stem	perfect	3mp	1َ2َا4َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ1َ2َا4َى
+stem	indicative	3md,3fd,2d	~َ1َ2َا4َيَانِ
+stem	indicative	3mp,2mp	~َ1َ2َا4َوْنَ
+stem	indicative	2fs,3fp,2fp	~َ1َ2َا4َيْنَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ1َ2َا4َى
+stem	subjunctive	3md,3fd,2d	~َ1َ2َا4َيَا
+stem	subjunctive	3mp,2mp	~َ1َ2َا4َوْا
+stem	subjunctive	2fs	~َ1َ2َا4َيْ
+stem	subjunctive	3fp,2fp	~َ1َ2َا4َيْنَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ1َ2َا4َ
+stem	jussive	3md,3fd,2d	~َ1َ2َا4َيَا
+stem	jussive	3mp,2mp	~َ1َ2َا4َوْا
+stem	jussive	2fs	~َ1َ2َا4َيْ
+stem	jussive	3fp,2fp	~َ1َ2َا4َيْنَ
+stem	imperative	2ms	1َ2َا4َ
+stem	imperative	2fs	1َ2َا4َيْ
+stem	imperative	2d	1َ2َا4َيَا
+stem	imperative	2mp	1َ2َا4َوْا
+stem	imperative	2fp	1َ2َا4َيْنَ
+stem	passive-perfect	*	1ُ2ُو4ِي+
+stem	passive-perfect	3mp	1ُ2ُو4ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ1َ2َا4َى
+stem	passive-indicative	3md,3fd,2d	~ُ1َ2َا4َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ1َ2َا4َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ1َ2َا4َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ1َ2َا4َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ1َ2َا4َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ1َ2َا4َوْا
+stem	passive-subjunctive	2fs	~ُ1َ2َا4َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ1َ2َا4َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ1َ2َا4َ
+stem	passive-jussive	3md,3fd,2d	~ُ1َ2َا4َيَا
+stem	passive-jussive	3mp,2mp	~ُ1َ2َا4َوْا
+stem	passive-jussive	2fs	~ُ1َ2َا4َيْ
+stem	passive-jussive	3fp,2fp	~ُ1َ2َا4َيْنَ
+
+# استدعى يستدعي: summon; استثنى يستثني: exclude (the tenth form of a root
+# whose last letter is weak)
+class	65	X-defective
+participle	مُ2ْ3َ4ْ5َى
+stem	perfect	C	اِ2ْ3َ4ْ5َي+
+stem	perfect	3ms	اِ2ْ3َ4ْ5َى
+stem	perfect	3fs	اِ2ْ3َ4ْ5َتْ
+stem	perfect	3md	اِ2ْ3َ4ْ5َيَا
+stem	perfect	3fd	اِ2ْ3َ4ْ5َتَا
+stem	perfect	3mp	اِ2ْ3َ4ْ5َوْا
+stem	indicative	3ms,3fs,2ms,1s,1p	~َ2ْ3َ4ْ5ِي
+stem	indicative	3md,3fd,2d	~َ2ْ3َ4ْ5ِيَانِ
+stem	indicative	3mp,2mp	~َ2ْ3َ4ْ5ُونَ
+stem	indicative	2fs,3fp,2fp	~َ2ْ3َ4ْ5ِينَ
+stem	subjunctive	3ms,3fs,2ms,1s,1p	~َ2ْ3َ4ْ5ِيَ
+stem	subjunctive	3md,3fd,2d	~َ2ْ3َ4ْ5ِيَا
+stem	subjunctive	3mp,2mp	~َ2ْ3َ4ْ5ُوا
+stem	subjunctive	2fs	~َ2ْ3َ4ْ5ِي
+stem	subjunctive	3fp,2fp	~َ2ْ3َ4ْ5ِينَ
+stem	jussive	3ms,3fs,2ms,1s,1p	~َ2ْ3َ4ْ5ِ
+stem	jussive	3md,3fd,2d	~َ2ْ3َ4ْ5ِيَا
+stem	jussive	3mp,2mp	~َ2ْ3َ4ْ5ُوا
+stem	jussive	2fs	~َ2ْ3َ4ْ5ِي
+stem	jussive	3fp,2fp	~َ2ْ3َ4ْ5ِينَ
+stem	imperative	2ms	اِ2ْ3َ4ْ5ِ
+stem	imperative	2fs	اِ2ْ3َ4ْ5ِي
+stem	imperative	2d	اِ2ْ3َ4ْ5ِيَا
+stem	imperative	2mp	اِ2ْ3َ4ْ5ُوا
+stem	imperative	2fp	اِ2ْ3َ4ْ5ِينَ
+stem	passive-perfect	*	اُ2ْ3ُ4ْ5ِي+
+stem	passive-perfect	3mp	اُ2ْ3ُ4ْ5ُوا
+stem	passive-indicative	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ4ْ5َى
+stem	passive-indicative	3md,3fd,2d	~ُ2ْ3َ4ْ5َيَانِ
+stem	passive-indicative	3mp,2mp	~ُ2ْ3َ4ْ5َوْنَ
+stem	passive-indicative	2fs,3fp,2fp	~ُ2ْ3َ4ْ5َيْنَ
+stem	passive-subjunctive	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ4ْ5َى
+stem	passive-subjunctive	3md,3fd,2d	~ُ2ْ3َ4ْ5َيَا
+stem	passive-subjunctive	3mp,2mp	~ُ2ْ3َ4ْ5َوْا
+stem	passive-subjunctive	2fs	~ُ2ْ3َ4ْ5َيْ
+stem	passive-subjunctive	3fp,2fp	~ُ2ْ3َ4ْ5َيْنَ
+stem	passive-jussive	3ms,3fs,2ms,1s,1p	~ُ2ْ3َ4ْ5َ
+stem	passive-jussive	3md,3fd,2d	~ُ2ْ3َ4ْ5َيَا
+stem	passive-jussive	3mp,2mp	~ُ2ْ3َ4ْ5َوْا
+stem	passive-jussive	2fs	~ُ2ْ3َ4ْ5َيْ
+stem	passive-jussive	3fp,2fp	~ُ2ْ3َ4ْ5َيْنَ
+
+# تدهور يتدهور: deteriorate; تلألأ يتلألأ: glitter (the second form of a verb of
+# four root letters: a ت before them)
+class	66	Q2
+participle	مُ1َ2َ3ْ4َ5
+stem	perfect	*	1َ2َ3ْ4َ5+
+stem	imperfect	*	~َ1َ2َ3ْ4َ5+
+stem	imperative	*	1َ2َ3ْ4َ5+
+stem	passive-perfect	*	1ُ2ُ3ْ4ِ5+
+stem	passive-imperfect	*	~ُ1َ2َ3ْ4َ5+
+
 # آذى يؤذي: hurt (the fourth form of a root in hamza and ي: its perfect opens
 # with آ, its imperfect writes the hamza on و, and its last letter is weak as
 # in أعطى)

@@ -34,6 +34,10 @@ attr	2	obj	6	0-9
 attr	2	trans	9	0-9
 attr	2	frame	13	0-9
 attr	2	theme	14	0-9 A-Z
+# A verb of state, or of what befalls its subject ("know", "need", "feel",
+# "lose"): after "may" and "shall" it is what may happen (قد تحتاج), never
+# what a rule allows or binds (يجوز لك أن).
+attr	2	state	8	yes=4 0
 # A verb that governs "with" as ب (fill ... with, pay with, cover ... with): its
 # "with" takes the sense of feature 3 '5' (املأ الزجاجة بالماء).
 attr	2	with	10	b=B 0

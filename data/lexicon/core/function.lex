@@ -150,6 +150,8 @@ out of	p.0	من
 following	p.0	بعد
 over	p.0	فوق
 behind	p.0	خلف
+inside	p.0	داخل
+outside	p.0	خارج
 since	p.0	منذ
 +	c8.0	منذ أن	mood=subjunctive
 per-cent	n.1	بالمئة	pl=بالمئة	plw=-
@@ -263,11 +265,13 @@ not	r.1	لا
 not to	aux.6	ألا
 will not	aux.6	لن	mood=2
 shall not	aux.6	لن	mood=2
++	aux.8	لا !13 أَنْ	auxkind=2	mood=2
 # The normaliser leaves "won't" and "shan't" whole: they are "will not".
 won't	aux.6	لن	mood=2
 shan't	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
 shall	aux.8	سَ	join=1	auxkind=2
++	aux.8	!14 بِأَنْ	auxkind=2	mood=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
 would	aux.8	سَ	join=1	auxkind=2
 # After an unreal condition: لـ and the perfect (لسافرت).
@@ -288,6 +292,11 @@ could	aux.8	!02 أَنْ	tense=2	mood=2
 # "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
 could not	aux.8	ما !02 أَنْ	tense=2	mood=2
 may	aux.8	قد
+# A person's "may" before a verb of action grants what it says (يجوز لك أن
+# تغادر); "may not" and "shall not" forbid it (لا يجوز له أن), "shall" binds
+# its subject to it (المشتري يلتزم بأن يدفع). The transfer gives these senses
+# only to a subject that is a person or party and a verb that is no state.
++	aux.8	!13 أَنْ	auxkind=2	mood=2
 might	aux.8	قد
 must	aux.8	يجب أَنْ	auxkind=2	mood=2
 should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
@@ -296,8 +305,11 @@ should	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 must not	aux.8	يجب ألا	auxkind=2	mood=2
 should not	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
 ought not to	aux.8	لا ينبغي أَنْ	auxkind=2	mood=2
+ought to	aux.8	ينبغي أَنْ	auxkind=2	mood=2
+ought	aux.8	ينبغي أَنْ	auxkind=2	mood=2
 might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
++	aux.8	لا !13 أَنْ	auxkind=2	mood=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 # "let" after its subject is the verb of its own ("She let me drive." تركتني
@@ -353,6 +365,9 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
+# Where something is, with no place after it ("It is dark outside.").
+inside	r.1	في الداخل
+outside	r.1	في الخارج
 # Presenting something: ها and the pronoun of what is presented, not "here" and a
 # copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
 # or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم
@@ -379,7 +394,14 @@ always	r.1	دائما
 # it the negation that verb takes and put أبدا ("ever") at the clause's end
 # (لا نشرب الشاي أبدا, لم أر البحر أبدا). Alone it is أبدا.
 never	aux.6	لا	auxkind=2
+# "ever" after a negation (and the أبدا that "never" leaves); in a question
+# or a perfect any time before (هل قابلته من قبل؟), in a condition one day
+# (إذا احتجت يوما), after a superlative at all (أفضل فيلم رأيته على الإطلاق).
 ever	r.1	أبدا
++	r.1	من قبل
++	r.1	يوما
++	r.1	على الإطلاق
+hardly ever	r.1	نادرا
 today	r.1	اليوم
 yesterday	r.1	أمس
 tomorrow	r.1	غدا
@@ -429,6 +451,7 @@ so many	det.6	كثير من	join=2	kind=6
 last	j.1	أخير
 capital	n.1	عاصمة	pl=عواصم	g=f
 record	n.1	سجل	pl=سجلات	g=m
++	n.1	رقم قياسي	pl=أرقام قياسية	g=m	kind=B
 electronic	j.1	إلكتروني
 northern	j.1	شمالي
 central	j.1	مركزي
@@ -500,6 +523,11 @@ person	10	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11ت
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
 # The imperfect of كان, for "be" after "will" and the modals (سأكون, ستكون الساعة العاشرة).
 person	15	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكونين	12تكونان	22تكونان	13تكونون	23تكنّ	11يكون	21تكون	12يكونان	22تكونان	13يكونون	23يكنّ
+# يجوز لـ "may" of a person, for a permission and after لا a prohibition
+# (يجوز لك أن تغادر, لا يجوز لهم أن يغادروا).
+person	19	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ
+# يلتزم "shall" of a party: its duty (يلتزم المشتري بأن يدفع).
+person	20	11ألتزم	21ألتزم	12نلتزم	22نلتزم	13نلتزم	23نلتزم	11تلتزم	21تلتزمين	12تلتزمان	22تلتزمان	13تلتزمون	23تلتزمن	11يلتزم	21تلتزم	12يلتزمان	22تلتزمان	13تلتزم+يلتزمون	23تلتزم+يلتزمن
 # لا يزال "is still": the forms of "has been" of a state going on.
 person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن
 person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن

@@ -118,6 +118,7 @@ relief	n.1	ارتياح	pl=ارتياح	g=m	plw=-
 speed	n.1	سرعة	pl=سرعات	g=f
 stock	n.1	مخزون	pl=مخزونات	g=m
 +	n.1	سهم	pl=أسهم	g=m
++	n.1	سهم	pl=أسهم	g=m
 throat	n.1	حلق	pl=حلوق	g=m
 belief	n.1	اعتقاد	pl=معتقدات	g=m
 bond	n.1	رابطة	pl=روابط	g=f
@@ -196,6 +197,8 @@ club	n.1	نادٍ	pl=نواد	g=m
 commission	n.1	لجنة	pl=لجان	g=f
 +	n.1	عمولة	pl=عمولات	g=f
 fraction	n.1	كسر	pl=كسور	g=m
+numerator	n.1	بسط	pl=بسوط	g=m
+denominator	n.1	مقام	pl=مقامات	g=m
 imagination	n.1	خيال	pl=خيال	g=m
 lot	n.1	قطعة أرض	pl=قطع أرض	g=f	kind=F
 ability	n.1	قدرة	pl=قدرات	g=f
@@ -639,7 +642,7 @@ retirement	n.1	تقاعد	pl=تقاعد	g=m	plw=-
 ritual	n.1	طقس	pl=طقوس	g=m
 rush	n.1	اندفاع	pl=اندفاع	g=m
 sake	n.1	سبيل	pl=سبيل	g=m	plw=-
-senate	n.1	مجلس الشيوخ	pl=مجالس الشيوخ	g=m
+senate	n.1	مجلس الشيوخ	pl=مجالس الشيوخ	g=m	kind=1
 settler	n.1	مستوطن	pl=مستوطنون	g=m	hum=yes
 slavery	n.1	عبودية	pl=عبودية	g=f	plw=-
 spark	n.1	شرارة	pl=شرارات	g=f

@@ -94,6 +94,7 @@ loan	n.1	قرض	pl=قروض	g=m
 payment	n.1	دفع	pl=مدفوعات	g=m
 account	n.1	حساب	pl=حسابات	g=m
 bill	n.1	فاتورة	pl=فواتير	g=f
++	n.1	مشروع قانون	pl=مشاريع قوانين	g=m	kind=F
 receipt	n.1	إيصال	pl=إيصالات	g=m
 coin	n.1	قطعة نقدية	pl=قطع نقدية	g=f	kind=B
 currency	n.1	عملة	pl=عملات	g=f

@@ -9,6 +9,7 @@ study	n.1	دراسة	pl=دراسات	g=f
 return	n.1	عودة	pl=عودة	g=f
 hit	n.1	ضربة	pl=ضربات	g=f
 share	n.1	حصة	pl=حصص	g=f
++	n.1	سهم	pl=أسهم	g=m
 visit	n.1	زيارة	pl=زيارات	g=f
 pull	n.1	سحب	pl=سحب	g=m
 sign	n.1	علامة	pl=علامات	g=f
@@ -184,3 +185,9 @@ slowly	r.1	ببطء
 hardly	r.1	بالكاد
 along	r.1	على طول
 demonstrate	v.6	أثبت	conj=IV	vn=إثبات
+# "fall" and "current" as nouns: the rules keep the verb after a subject and
+# the adjective before a noun.
+fall	n.1	سقوط	pl=سقوط	g=m
++	n.1	انخفاض	pl=انخفاضات	g=m
++	n.1	خريف	pl=خريف	g=m
+current	n.1	تيار	pl=تيارات	g=m

@@ -19,11 +19,11 @@ take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
 +	v.1	استغرق	conj=X	vn=استغراق
 +	v.1	اتخذ	conj=VIII-assimilated	vn=اتخاذ
 drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
-see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen
-know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known
-want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد	frame=1
-like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
-love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1
+see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen	state=yes
+know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known	state=yes
+want	v.1	أراد	conj=IV-hollow	vn=إرادة	ap=مريد	pp=مراد	frame=1	state=yes
+like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1	state=yes
+love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1	state=yes
 live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش	f3=1
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول	f3=1
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
@@ -48,11 +48,12 @@ walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش	f3=1
 sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept	f3=1
 sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat	f3=1
 arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
-find	v.1	وجد	conj=assimilated-i	vn=وجود	ap=واجد	pp=موجود	forms=found,found
+find	v.1	وجد	conj=assimilated-i	vn=وجود	ap=واجد	pp=موجود	forms=found,found	state=yes
 put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,put,putting
 stop	v.1	توقف	trans=2	conj=V	vn=توقف	ap=متوقف
 +	v.1	أوقف	trans=1	conj=IV	vn=إيقاف
 enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
++	v.1	أدخل	conj=IV	vn=إدخال
 leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
 +	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
 ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
@@ -61,12 +62,12 @@ answer	v.1	أجاب	trans=2	conj=IV-hollow	vn=إجابة	ap=مجيب	obj=4	forms
 +	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة
 send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
 tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
-hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard
+hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard	state=yes
 listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
 wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	f3=1
-understand	v.6	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood
-remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered
-forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1
+understand	v.6	فهم	conj=i-a	vn=فهم	ap=فاهم	pp=مفهوم	forms=understood,understood	state=yes
+remember	v.6	تذكر	conj=V	vn=تذكر	ap=متذكر	forms=remembered,remembered	state=yes
+forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotten,forgetting	frame=1	state=yes
 begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning	frame=1
 start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 +	v.1	شغل	conj=II	vn=تشغيل
@@ -80,13 +81,14 @@ try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
 meet	v.1	التقى	trans=2	conj=VIII-defective	vn=لقاء	forms=met,met,meeting
 +	v.1	قابل	trans=1	conj=III	vn=مقابلة	ap=مقابل
 use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
-receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل
+receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل	state=yes
 choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
-need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج
+need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج	state=yes
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
++	v.1	عمل	conj=i-a	vn=عمل
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
@@ -98,7 +100,7 @@ discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
 close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق
 finish	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
 complete	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
-become	v.1	أصبح	conj=IV	forms=became,become	frame=2
+become	v.1	أصبح	conj=IV	forms=became,become	frame=2	state=yes
 add	v.1	أضاف	conj=IV-hollow	vn=إضافة	ap=مضيف	pp=مضاف
 manage	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 repeat	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
@@ -125,7 +127,8 @@ review	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع
 follow	v.1	تابع	conj=III	vn=متابعة	ap=متابع
 cooperate	v.1	تعاون	conj=VI	vn=تعاون	ap=متعاون
 move	v.1	انتقل	trans=2	conj=VIII	vn=انتقال	ap=منتقل
-+	v.1	حرك	trans=1	conj=II	vn=تحريك
++	v.1	نقل	trans=1	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
++	v.1	حرك	conj=II	vn=تحريك
 respect	v.1	احترم	conj=VIII	vn=احترام	ap=محترم	pp=محترم
 consider	v.1	اعتبر	conj=VIII	vn=اعتبار	ap=معتبر	forms=considered,considered
 gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gathered
@@ -151,6 +154,7 @@ break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broke
 +	v.1	كسر	trans=1	conj=a-i	vn=كسر	ap=كاسر	pp=مكسور
 +	v.1	خالف	conj=III	vn=مخالفة
 +	v.1	أخلف	conj=IV	vn=إخلاف
++	v.1	حطم	conj=II	vn=تحطيم
 steal	v.1	سرق	conj=a-i	vn=سرقة	ap=سارق	pp=مسروق	forms=stole,stolen
 prevent	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع
 pay	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع	forms=paid,paid	with=b
@@ -174,6 +178,9 @@ win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
 stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood	f3=1
 +	v.1	تحمل	trans=1	conj=V	vn=تحمل
 fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
++	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
++	v.1	هطل	conj=a-i	vn=هطول	ap=هاطل
++	v.1	تساقط	conj=VI	vn=تساقط	ap=متساقط
 fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies
 fear	v.1	خاف	conj=hollow-a	vn=خوف	ap=خائف
 reply	v.1	رد	conj=doubled-u	vn=رد	ap=راد
@@ -185,25 +192,27 @@ convey	v.1	نقل	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
 distribute	v.1	وزع	conj=II	vn=توزيع	ap=موزع	pp=موزع
 redistribute	v.1	وزع	conj=II	vn=إعادة توزيع	ap=موزع
 terminate	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
-end	v.1	أنهى	conj=IV-defective	vn=إنهاء	ap=منه
+end	v.1	انتهى	trans=2	conj=VIII-defective	vn=انتهاء	ap=منته
++	v.1	أنهى	trans=1	conj=IV-defective	vn=إنهاء	ap=منه
 accompany	v.1	رافق	conj=III	vn=مرافقة	ap=مرافق	forms=accompanied,accompanied
 propagate	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 copy	v.1	نسخ	conj=a-a	vn=نسخ	ap=ناسخ	pp=منسوخ
-include	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
+include	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن	state=yes
 apply	v.1	طبق	conj=II	vn=تطبيق	ap=مطبق	pp=مطبق
++	v.1	وضع	conj=assimilated-a	vn=وضع
 permit	v.1	سمح	conj=a-a	vn=سماح	forms=permitted,permitted,permitting
 obtain	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل
 grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح
 license	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
-require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب
-contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو
+require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب	state=yes
+contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو	state=yes
 benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد	forms=benefited/benefitted,benefited/benefitted,benefiting/benefitting
 # Verbs frequent in licence texts.
 offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
 preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
 +	v.1	عرض	conj=a-i	vn=عرض
-get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got/gotten,getting
+get	v.1	حصل على	kind=6	conj=a-u	vn=حصول	ap=حاصل	forms=got,got/gotten,getting	state=yes
 +	v.1	أصبح	conj=IV	frame=2
 cause	v.1	سبب	conj=II	vn=تسبيب	ap=مسبب
 charge	v.1	فرض	conj=a-i	vn=فرض	ap=فارض	pp=مفروض	obj=2

@@ -1,5 +1,7 @@
 # More of the commonest verbs, in the same form as verbs.lex: the stem is the
 # unvowelled 3rd person masculine singular perfect, conj= its class in conj.lex.
+# A noun of the same word stands after its verb ("print" طباعة), so that the
+# verb stays the word's first reading ("Print" اطبع).
 [entries]
 # Sound verbs of the first form.
 dance	v.1	رقص	conj=a-u	vn=رقص	ap=راقص
@@ -7,21 +9,22 @@ cross	v.1	عبر	conj=a-u	vn=عبور	ap=عابر
 rule	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 judge	v.1	حكم	conj=a-u	vn=حكم	ap=حاكم	pp=محكوم
 shout	v.1	صرخ	conj=a-u	vn=صراخ	ap=صارخ
-create	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
+create	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
++	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
 drop	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض
 +	v.1	أسقط	trans=1	conj=IV	vn=إسقاط	ap=مسقط
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
 accept	v.1	قبل	conj=i-a	vn=قبول	ap=قابل	pp=مقبول
 advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
-feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt
+feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt	state=yes
 expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,expelled,expelling
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
 swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming	f3=1
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
 refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
-happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث
-lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost
+happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	state=yes
+lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost	state=yes
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
@@ -31,6 +34,7 @@ profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
 touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس	with=b
 print	v.1	طبع	conj=a-a	vn=طباعة	ap=طابع	pp=مطبوع
+print	n.1	طباعة	pl=طباعة	g=f
 examine	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 check	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 wipe	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح	with=b
@@ -53,6 +57,7 @@ tie	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=tied,tied,tyin
 link	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
 bind	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط	forms=bound,bound
 knock	v.1	طرق	conj=a-u	vn=طرق	ap=طارق
+knock	n.1	طرقة	pl=طرقات	g=f
 hide	v.1	أخفى	conj=IV-defective	vn=إخفاء	ap=مخف	pp=مخفي	forms=hid,hidden
 uncover	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
 reveal	v.1	كشف	conj=a-i	vn=كشف	ap=كاشف	pp=مكشوف
@@ -107,20 +112,21 @@ grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
-seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
-appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد
+seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes
+appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes
 recite	v.1	تلا	conj=defective-u	vn=تلاوة	ap=تال
 invade	v.1	غزا	conj=defective-u	vn=غزو	ap=غاز
 erase	v.1	محا	conj=defective-u	vn=محو	ap=ماح	pp=ممحو
 survive	v.1	نجا	conj=defective-u	vn=نجاة	ap=ناج
 approach	v.1	اقترب	conj=VIII	vn=اقتراب	ap=مقترب
 dread	v.1	خشي	conj=defective-a	vn=خشية	ap=خاش
-mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant
+mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant	state=yes
 mean	j.1	لئيم
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
 pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
 +	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
++	v.1	أقر	conj=IV-doubled	vn=إقرار
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
 suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
@@ -131,7 +137,7 @@ extend	v.1	مد	conj=doubled-u	vn=مد	ap=ماد	pp=ممدود
 urge	v.1	حث	conj=doubled-u	vn=حث	ap=حاث
 # Assimilated verbs.
 promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود
-weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون
+weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون	state=yes
 describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
 donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 # The second form.
@@ -143,8 +149,8 @@ improve	v.1	تحسن	trans=2	conj=V	vn=تحسن	ap=متحسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
-believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد
-prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1
+believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد	state=yes
+prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1	state=yes
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
 remind	v.1	ذكر	conj=II	vn=تذكير	ap=مذكر
@@ -182,7 +188,7 @@ settle	v.1	سوى	conj=II-defective	vn=تسوية	ap=مسو
 sing	v.1	غنى	conj=II-defective	vn=غناء	ap=مغن	forms=sang,sung
 pray	v.1	صلى	conj=II-defective	vn=صلاة	ap=مصل
 # The third form.
-suffer	v.1	عانى	conj=III-defective	vn=معاناة	ap=معان
+suffer	v.1	عانى	conj=III-defective	vn=معاناة	ap=معان	state=yes
 compete	v.1	نافس	conj=III	vn=منافسة	ap=منافس
 fight	v.1	قاتل	conj=III	vn=قتال	ap=مقاتل	forms=fought,fought
 correspond	v.1	راسل	conj=III	vn=مراسلة	ap=مراسل
@@ -192,7 +198,9 @@ observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
 agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
++	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
++	v.1	أقر	conj=IV-doubled	vn=إقرار
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt
 # The fourth form.
@@ -209,6 +217,7 @@ convince	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 hold	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=held,held
 +	v.1	عقد	conj=a-i	vn=عقد
++	v.1	أجرى	conj=IV-defective	vn=إجراء
 deny	v.6	أنكر	conj=IV	vn=إنكار	ap=منكر
 neglect	v.1	أهمل	conj=IV	vn=إهمال	ap=مهمل	pp=مهمل
 issue	v.1	أصدر	conj=IV	vn=إصدار	ap=مصدر	pp=مصدر
@@ -265,17 +274,18 @@ propose	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
 admit	v.6	اعترف	conj=VIII	vn=اعتراف	ap=معترف	forms=admitted,admitted,admitting
 participate	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 subscribe	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
-spread	v.1	انتشر	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
+spread	v.1	انتشر	trans=2	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
++	v.1	نشر	trans=1	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 triumph	v.1	انتصر	conj=VIII	vn=انتصار	ap=منتصر
 set off	v.1	انطلق	conj=VIII	vn=انطلاق	ap=منطلق
 explode	v.1	انفجر	conj=VIII	vn=انفجار	ap=منفجر
-differ	v.1	اختلف	conj=VIII	vn=اختلاف	ap=مختلف
+differ	v.1	اختلف	conj=VIII	vn=اختلاف	ap=مختلف	state=yes
 apologize	v.1	اعتذر	conj=VIII	vn=اعتذار	ap=معتذر
 apologise	v.1	اعتذر	conj=VIII	vn=اعتذار	ap=معتذر
 decline	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
 retain	v.1	احتفظ	conj=VIII	vn=احتفاظ	ap=محتفظ
 commit	v.1	التزم	conj=VIII	vn=التزام	ap=ملتزم	forms=committed,committed,committing
-depend	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد
+depend	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	state=yes
 adopt	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	pp=معتمد
 violate	v.1	انتهك	conj=VIII	vn=انتهاك	ap=منتهك	pp=منتهك
 infringe	v.1	انتهك	conj=VIII	vn=انتهاك	ap=منتهك	pp=منتهك
@@ -292,6 +302,7 @@ replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبد�
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
 conclude	v.1	استنتج	conj=X	vn=استنتاج	ap=مستنتج
 import	v.1	استورد	conj=X	vn=استيراد	ap=مستورد	pp=مستورد
+import	n.1	استيراد	pl=واردات	g=m
 extract	v.1	استخرج	conj=X	vn=استخراج	ap=مستخرج	pp=مستخرج
 consume	v.1	استهلك	conj=X	vn=استهلاك	ap=مستهلك	pp=مستهلك
 rent	v.1	استأجر	conj=X	vn=استئجار	ap=مستأجر	pp=مستأجر
@@ -332,21 +343,24 @@ sue	v.1	قاضى	conj=III-defective	vn=مقاضاة	ap=مقاض
 arise	v.1	نشأ	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose,arisen
 result	v.1	نتج	conj=a-u	vn=نتوج	ap=ناتج
 wake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=woke,woken
+wake	n.1	عقب	pl=أعقاب	g=m
 ensure	v.1	تأكد	conj=V	vn=تأكد	ap=متأكد
 # More verbs of everyday and licence texts.
 set	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=set,set,setting
 +	v.1	ضبط	conj=a-i	vn=ضبط
 +	v.1	غرب	conj=a-u	vn=غروب
-remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
+remain	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق	state=yes
 catch	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=caught,caught
 +	v.1	لحق ب	kind=6	conj=i-a	vn=لحاق
-involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن
+involve	v.1	تضمن	conj=V	vn=تضمن	ap=متضمن	state=yes
 reduce	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
+introduce	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	pp=مقدم
+submit	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	forms=submitted,submitted,submitting
 prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
 achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
 jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
-hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه
+hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه	state=yes
 dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
 push	v.1	دفع	conj=a-a	vn=دفع	ap=دافع	pp=مدفوع
@@ -354,16 +368,18 @@ hurt	v.1	آذى	conj=IV-hamza-defective	vn=إيذاء	ap=مؤذ	pp=مؤذى	form
 pick	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار
 select	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار
 repair	v.1	أصلح	conj=IV	vn=إصلاح	ap=مصلح
+repair	n.1	إصلاح	pl=إصلاحات	g=m
 mix	v.1	خلط	conj=a-i	vn=خلط	ap=خالط	pp=مخلوط
-belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم
-exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد
+belong	v.1	انتمى	conj=VIII-defective	vn=انتماء	ap=منتم	state=yes
+exist	v.1	تواجد	conj=VI	vn=تواجد	ap=متواجد	state=yes
 kick	v.1	ركل	conj=a-u	vn=ركل	ap=راكل
 hang	v.1	علق	conj=II	vn=تعليق	ap=معلق	pp=معلق	forms=hung,hung
 shoot	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	forms=shot,shot
 argue	v.1	جادل	conj=III	vn=مجادلة	ap=مجادل
 destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 fail	v.1	فشل	conj=i-a	vn=فشل	ap=فاشل
-occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring
++	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
+occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
 contribute	v.1	ساهم	conj=III	vn=مساهمة	ap=مساهم
 fit	v.1	ناسب	conj=III	vn=مناسبة	ap=مناسب	forms=fitted,fitted,fitting
@@ -387,7 +403,9 @@ lift	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع
 cough	v.1	سعل	conj=a-u	vn=سعال	ap=ساعل
 chew	v.1	مضغ	conj=a-a	vn=مضغ	ap=ماضغ	pp=ممضوغ
 swallow	v.1	بلع	conj=i-a	vn=بلع	ap=بالع
-boil	v.1	غلى	conj=defective-i	vn=غليان	ap=غال
++	v.1	ابتلع	conj=VIII	vn=ابتلاع
+boil	v.1	غلى	trans=2	conj=defective-i	vn=غليان	ap=غال
++	v.1	أغلى	trans=1	conj=IV-defective	vn=غلي
 fry	v.1	قلى	conj=defective-i	vn=قلي	ap=قال	pp=مقلي
 bake	v.1	خبز	conj=a-i	vn=خبز	ap=خابز	pp=مخبوز
 sew	v.1	خاط	conj=hollow-i	vn=خياطة	ap=خائط	forms=sewed,sewn

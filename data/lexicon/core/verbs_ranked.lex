@@ -9,7 +9,7 @@ establish	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
 maintain	v.1	حافظ على	kind=6	conj=III	vn=محافظة	ap=محافظ
 tend	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
 affect	v.1	أثر على	kind=6	conj=II-hamza	vn=تأثير	ap=مؤثر
-vary	v.1	تفاوت	conj=VI	vn=تفاوت	ap=متفاوت
+vary	v.1	تفاوت	conj=VI	vn=تفاوت	ap=متفاوت	state=yes
 eliminate	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل
 emerge	v.1	ظهر	conj=a-a	vn=ظهور	ap=ظاهر
 proceed	v.1	تابع	conj=III	vn=متابعة
@@ -39,7 +39,7 @@ undertake	v.1	تولى	conj=V-defective	vn=تولي	forms=undertook,undertaken
 furnish	v.1	أثث	conj=II-hamza	vn=تأثيث
 swear	v.1	أقسم	conj=IV	vn=قسم	forms=swore,sworn
 predict	v.1	تنبأ ب	kind=6	conj=V	vn=تنبؤ
-deserve	v.1	استحق	conj=X-doubled	vn=استحقاق
+deserve	v.1	استحق	conj=X-doubled	vn=استحقاق	state=yes
 investigate	v.1	حقق في	kind=6	conj=II	vn=تحقيق	ap=محقق
 bounce	v.1	ارتد	conj=VIII-doubled	vn=ارتداد
 compose	v.1	ألف	conj=II-hamza	vn=تأليف	ap=مؤلف
@@ -54,7 +54,7 @@ seize	v.1	انتزع	conj=VIII	vn=انتزاع
 strengthen	v.1	قوى	conj=II-defective	vn=تقوية	forms=strengthened,strengthened,strengthening
 expand	v.1	توسع	trans=2	conj=V	vn=توسع
 +	v.1	وسع	trans=1	conj=II	vn=توسيع
-resemble	v.1	شابه	conj=III	vn=مشابهة
+resemble	v.1	شابه	conj=III	vn=مشابهة	state=yes
 anticipate	v.1	توقع	conj=V	vn=توقع
 condemn	v.1	أدان	conj=IV-hollow	vn=إدانة
 entitle	v.1	خول	conj=II	vn=تخويل
@@ -69,7 +69,7 @@ greet	v.1	حيا	conj=II-defective	vn=تحية
 face	v.1	واجه	conj=III	vn=مواجهة
 place	v.1	وضع	conj=assimilated-a	vn=وضع
 head	v.1	ترأس	conj=V	vn=ترؤس
-own	v.1	امتلك	conj=VIII	vn=امتلاك	ap=مالك
+own	v.1	امتلك	conj=VIII	vn=امتلاك	ap=مالك	state=yes
 own	j.1	خاص
 last	v.1	دام	conj=hollow-u	vn=دوام
 figure	v.1	استنتج	conj=X	vn=استنتاج
@@ -77,15 +77,15 @@ lie	v.1	كذب	conj=a-i	vn=كذب	forms=lied,lied,lying
 lie	n.1	كذبة	pl=أكاذيب	g=f
 light	v.1	أشعل	conj=IV	vn=إشعال	forms=lit,lit
 question	v.1	استجوب	conj=X	vn=استجواب
-experience	v.1	عانى	conj=III-defective	vn=معاناة
+experience	v.1	عانى	conj=III-defective	vn=معاناة	state=yes
 mind	v.1	مانع	conj=III	vn=ممانعة
 sound	v.1	بدا	conj=defective-u	vn=بدو
 fire	v.1	أطلق النار	trans=2	conj=IV	vn=إطلاق
 +	v.1	أطلق	trans=1	conj=IV	vn=إطلاق
 note	v.6	لاحظ	conj=III	vn=ملاحظة
 effect	v.1	أحدث	conj=IV	vn=إحداث
-cost	v.1	كلف	conj=II	vn=تكليف	forms=cost,cost,costing
-wish	v.6	تمنى	conj=V-defective	vn=تمني
+cost	v.1	كلف	conj=II	vn=تكليف	forms=cost,cost,costing	state=yes
+wish	v.6	تمنى	conj=V-defective	vn=تمني	state=yes
 amount	v.1	بلغ	conj=a-u	vn=بلوغ
 rate	v.1	قيم	conj=II	vn=تقييم
 direct	v.1	وجه	conj=II	vn=توجيه
@@ -101,7 +101,7 @@ feed	v.1	أطعم	conj=IV	vn=إطعام	forms=fed,fed
 care	v.1	اهتم	conj=VIII-doubled	vn=اهتمام
 land	v.1	هبط	conj=a-i	vn=هبوط
 evidence	v.1	أثبت	conj=IV	vn=إثبات
-matter	v.1	أهم	conj=IV-doubled	vn=أهمية
+matter	v.1	أهم	conj=IV-doubled	vn=أهمية	state=yes
 experiment	v.1	جرب	conj=II	vn=تجربة
 stare	v.1	حدق	conj=II	vn=تحديق
 total	v.1	بلغ	conj=a-u	vn=بلوغ	forms=totaled/totalled,totaled/totalled,totaling/totalling
@@ -124,10 +124,10 @@ average	j.1	متوسط
 object	v.1	اعترض على	kind=6	conj=VIII	vn=اعتراض
 march	v.1	سار	conj=hollow-i	vn=سير
 mark	v.1	وسم	conj=assimilated-i	vn=وسم	with=b
-notice	v.6	لاحظ	conj=III	vn=ملاحظة
+notice	v.6	لاحظ	conj=III	vn=ملاحظة	state=yes
 swing	v.1	تمايل	conj=VI	vn=تمايل	forms=swung,swung
 swing	n.1	أرجوحة	pl=أراجيح	g=f
-lack	v.1	افتقر إلى	kind=6	conj=VIII	vn=افتقار
+lack	v.1	افتقر إلى	kind=6	conj=VIII	vn=افتقار	state=yes
 remark	v.6	لاحظ	conj=III	vn=ملاحظة
 color	v.1	لون	conj=II	vn=تلوين
 colour	v.1	لون	conj=II	vn=تلوين
@@ -173,6 +173,7 @@ blow	v.1	نفخ	conj=a-u	vn=نفخ	forms=blew,blown
 stem	v.1	نبع	conj=a-u	vn=نبع	forms=stemmed,stemmed,stemming
 struggle	v.1	كافح	conj=III	vn=كفاح
 beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
++	v.1	خفق	conj=a-i	vn=خفق	with=b
 beat	n.1	دقة	pl=دقات	g=f
 spot	v.1	لمح	conj=a-a	vn=لمح	forms=spotted,spotted,spotting
 stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
@@ -204,7 +205,7 @@ lay	v.1	وضع	conj=assimilated-a	vn=وضع	forms=laid,laid
 lay	j.1	علماني
 purchase	v.1	اشترى	conj=VIII-defective	vn=شراء
 appropriate	v.1	خصص	conj=II	vn=تخصيص
-encounter	v.1	صادف	conj=III	vn=مصادفة
+encounter	v.1	صادف	conj=III	vn=مصادفة	state=yes
 encounter	n.1	لقاء	pl=لقاءات	g=m
 roar	v.1	زأر	conj=a-a	vn=زئير
 sentence	v.1	حكم على	kind=6	conj=a-u	vn=حكم
@@ -231,7 +232,8 @@ stream	v.1	تدفق	conj=V	vn=تدفق
 suspect	v.6	اشتبه في	kind=6	conj=VIII	vn=اشتباه
 suspect	n.1	مشتبه به	pl=مشتبه بهم	g=m	hum=yes
 trust	v.1	وثق ب	kind=6	conj=assimilated-i	vn=ثقة
-divide	v.1	قسم	conj=II	vn=تقسيم
+divide	v.1	انقسم	trans=2	conj=VIII	vn=انقسام	ap=منقسم
++	v.1	قسم	trans=1	conj=II	vn=تقسيم	pp=مقسم
 divide	n.1	انقسام	pl=انقسامات	g=m
 flash	v.1	لمع	conj=a-a	vn=لمعان
 mount	v.1	ركب	conj=i-a	vn=ركوب
@@ -281,6 +283,7 @@ sink	n.1	مغسلة	pl=مغاسل	g=f
 appeal	v.1	ناشد	conj=III	vn=مناشدة
 beam	v.1	ابتسم	conj=VIII	vn=ابتسام
 crash	v.1	تحطم	conj=V	vn=تحطم
++	v.1	تعطل	conj=V	vn=تعطل
 credit	v.1	نسب	conj=a-i	vn=نسب
 grab	v.1	أمسك	conj=IV	vn=إمساك	forms=grabbed,grabbed,grabbing
 mistake	v.1	أخطأ	conj=IV-hamza-final	vn=خطأ	forms=mistook,mistaken
@@ -299,6 +302,7 @@ telephone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 phone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 challenge	v.1	تحدى	conj=V-defective	vn=تحدي
 discharge	v.1	صرف	conj=a-i	vn=صرف
++	v.1	أخرج	conj=IV	vn=إخراج
 discharge	n.1	تفريغ	pl=تفريغ	g=m
 gesture	v.1	أشار	conj=IV-hollow	vn=إشارة
 gesture	n.1	إيماءة	pl=إيماءات	g=f

@@ -303,9 +303,9 @@ TEST_F(Bundled, AcronymsAndNamesInArabicLettersUnderTheirOptions) {
     EXPECT_EQ(Translate("KWQ is here.", TD_PARA_ABBREVIATIONS), "كيه دبليو كيو هنا.");
     EXPECT_EQ(Translate("KWQ is here."), "KWQ هنا.");
     // Longest keys first; a final "e" is not written, a final "ce" is "س".
-    EXPECT_EQ(Translate("Zorbin met Grace.", TD_PARA_PROPER_NOUNS), "زوربين قابل غراس.");
+    EXPECT_EQ(Translate("Zorbin met Candace.", TD_PARA_PROPER_NOUNS), "زوربين قابل كانداس.");
     EXPECT_NE(Translate("She met Eveline.", TD_PARA_PROPER_NOUNS).find("إفيلين"), std::string::npos);
-    EXPECT_EQ(Translate("Zorbin met Grace."), "Zorbin قابل Grace.");
+    EXPECT_EQ(Translate("Zorbin met Candace."), "Zorbin قابل Candace.");
 }
 
 // A user word list file: headword, translation and code, each ended by 0x80,

@@ -38,6 +38,11 @@ class Clean(unittest.TestCase):
             ("التقزيز", "adj", None),
             ("صالحة للزواج", "adj", "صالح للزواج"),  # an adjective's base form is the masculine
             ("صالحة", "noun", "صالحة"),
+            ("في المقدّمة", "adj", None),  # an adjective said as a prepositional phrase
+            ("على حدة", "adj", None),
+            ("الإنحراف", "noun", "انحراف"),  # without its article a verbal noun opens with its plain alef
+            ("الإستيراد", "noun", "استيراد"),
+            ("الإرسال", "noun", "إرسال"),  # a fourth-form noun keeps its hamza
         ]
         for translation, word_class, expected in cases:
             with self.subTest(translation=translation):
@@ -68,6 +73,63 @@ class Comparatives(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(make_bulk.comparative_text(text), expected)
 
+    def test_noun_and_adjective(self):
+        for sense, plural, expected in [("حيوان أليف", "حيوانات أليفة", True),
+                                        ("قرص صلب", "أقراص صلبة", True),
+                                        ("زر تشغيل", "أزرار تشغيل", False),  # a construct
+                                        ("حمولة السيارة", "حمولات السيارات", False),
+                                        ("عفو عام", "عفو عام", False),  # no plural of its own: not told
+                                        ("كتاب", "كتب", False)]:
+            with self.subTest(sense=sense):
+                self.assertEqual(make_bulk.noun_and_adjective(sense, plural), expected)
+
+
+class Participles(unittest.TestCase):
+    def test_adjectives(self):
+        verbs = {"abound", "engross", "bore", "money", "hulk", "age", "parch", "dry", "stop"}
+        cases = [
+            ("abounding", "كثر", False),  # a verb
+            ("engrossing", "نسخ", False),
+            ("dried", "جفف", False),  # the verb's "y" before "-ed"
+            ("stopping", "وقف", False),  # its doubled last letter
+            ("boring", "ممل", True),  # a participle
+            ("moneyed", "غني", True),  # an adjective in ي
+            ("parched", "جافّ", True),  # of a doubled root
+            ("hulking", "ضخم", True),  # an adjective the core has
+            ("aged", "كبير السن", True),
+            ("rugged", "وعر", True),  # the form of no verb
+        ]
+        for word, text, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(make_bulk.participle_adjective(word, text, {"ضخم"}, verbs), expected)
+
+
+class PairKinds(unittest.TestCase):
+    def test_two_word_nouns(self):
+        adjectives = {"حيوي", "ساكن"}
+        cases = [
+            ("مضادات حيوية", "B"),  # an adjective, in its feminine too: both words take the article
+            ("صوت ساكن", "B"),
+            ("طاقة شمسية", "B"),  # a relative adjective in ي the adjectives do not list
+            ("قاعدة بيانات", "F"),  # a construct: the article on its second noun
+            ("غطاء الرأس", "1"),  # the second word has its own
+            ("كتاب", None),
+            ("مقام الكسر الأول", None),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(make_bulk.pair_kind(text, adjectives), expected)
+
+    def test_rows(self):
+        # A kind the row has stands ("a chair's cover" is a construct, though
+        # its second word ends in ي); other rows keep their fields.
+        lines = ["base\tn.1\tقاعدة بيانات\tpl=قواعد بيانات\tsrc=f", "hat\tn.1\tغطاء الرأس\tsrc=f",
+                 "chip\tn.1\tرقاقة\tsrc=f", "cover\tn.1\tغطاء كرسي\tkind=F\tsrc=f",
+                 "vital\tj.1\tحيوي\tsrc=f"]
+        self.assertEqual(make_bulk.with_pair_kinds(lines, set()), [
+            "base\tn.1\tقاعدة بيانات\tpl=قواعد بيانات\tkind=F\tsrc=f", "hat\tn.1\tغطاء الرأس\tkind=1\tsrc=f",
+            "chip\tn.1\tرقاقة\tsrc=f", "cover\tn.1\tغطاء كرسي\tkind=F\tsrc=f", "vital\tj.1\tحيوي\tsrc=f"])
+
 
 class IrregularVerbs(unittest.TestCase):
     def test_forms_from_the_exception_list(self):
@@ -92,16 +154,19 @@ class IrregularVerbs(unittest.TestCase):
 
 
 class PrefixSplit(unittest.TestCase):
-    def test_splits(self):
-        known = {"able", "cards", "tribute", "like", "agree"}
-        adjectives = {"able"}
+    def test_retries_take_an_adjective(self):
+        known = {"able", "honest", "cards", "tribute", "like", "agree"}
+        adjectives = {"able", "honest"}
         cases = [
             ("unable", "un+able"),
-            ("discards", "dis+cards"),
-            ("distribute", "dis+tribute"),
-            ("unlike", None),  # the "un" retry takes adjectives only
-            ("dislike", "dis+like"),
-            ("disagree", "dis+agree"),
+            ("dishonest", "dis+honest"),
+            ("nonhonest", "non+honest"),
+            # A verb or a noun after the prefix is reversed, not negated: no retry.
+            ("discards", None),
+            ("distribute", None),
+            ("unlike", None),
+            ("dislike", None),
+            ("disagree", None),
             ("unab", None),  # too short for the retry
             ("dis", None),
             ("paper", None),
@@ -109,6 +174,29 @@ class PrefixSplit(unittest.TestCase):
         for word, expected in cases:
             with self.subTest(word=word):
                 self.assertEqual(make_bulk.prefix_split(word, known, adjectives), expected)
+
+    def test_inflections_of_known_words_are_not_reported(self):
+        known = {"preheat", "reactivate", "refit", "research"}
+        for word in ("preheats", "preheated", "preheating", "reactivating", "reactivated", "refitted", "researches"):
+            with self.subTest(word=word):
+                self.assertTrue(make_bulk.inflection_of_known(word, known))
+        for word in ("repaints", "unable", "reheat"):
+            with self.subTest(word=word):
+                self.assertFalse(make_bulk.inflection_of_known(word, known))
+
+    def test_word_split_needs_a_headword_after_the_prefix(self):
+        known = {"paint", "election", "plug", "paid", "ad"}
+        cases = [
+            ("repaint", "re+paint"),
+            ("reelection", "re+election"),
+            ("unplug", "un+plug"),
+            ("prepaid", "pre+paid"),
+            ("prefer", None),  # no headword after the prefix
+            ("painter", None),
+        ]
+        for word, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(make_bulk.word_split(word, known), expected)
 
 
 if __name__ == "__main__":

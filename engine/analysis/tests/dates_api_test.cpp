@@ -38,9 +38,10 @@ TEST_F(NumberSentences, ATitleAtTheEndKeepsItsTranslation) {
 
 TEST_F(NumberSentences, NamesFollowTheirTitle) {
     // The names hang on the title until generation puts them back behind it;
-    // "Rose" is a dictionary noun read as a name after a title.
-    const std::string kWorks = "\xC3\xDA\xE3\xC7\xE1";  // أعمال
-    EXPECT_EQ(Translate("The Mr Smith Jones works."), kWorks + " " + kMr + " Smith Jones. ");
+    // "Rose" is a dictionary noun read as a name after a title, and the titled
+    // name is the subject of "works", read as its verb.
+    const std::string kWorks = "\xED\xDA\xE3\xE1";  // يعمل
+    EXPECT_EQ(Translate("The Mr Smith Jones works."), kMr + " Smith Jones " + kWorks + ". ");
     EXPECT_EQ(Translate("Mr Rose works."), kWorks + " " + kMr + " Rose. ");
 }
 

@@ -1,0 +1,170 @@
+# Senses chosen by the words around them, in the form of senses.lex: a verb
+# and the noun of its phrase (f12=1), which may be its object after it or its
+# subject before it ("Prices fell." انخفضت الأسعار, "Rain fell." هطل المطر);
+# the verb takes the sense its phrase's translation begins with, and the noun
+# the sense it ends with.
+[entries]
+# An amount falls: انخفض.
+fall price	v.1	انخفض سعر	f12=1
+fall cost	v.1	انخفض تكلفة	f12=1
+fall share	v.1	انخفض سهم	f12=1
+fall stock	v.1	انخفض سهم	f12=1
+fall rate	v.1	انخفض معدل	f12=1
+fall value	v.1	انخفض قيمة	f12=1
+fall number	v.1	انخفض عدد	f12=1
+fall level	v.1	انخفض مستوى	f12=1
+fall demand	v.1	انخفض طلب	f12=1
+fall production	v.1	انخفض إنتاج	f12=1
+fall unemployment	v.1	انخفض بطالة	f12=1
+fall profit	v.1	انخفض ربح	f12=1
+fall income	v.1	انخفض دخل	f12=1
+fall temperature	v.1	انخفض درجة حرارة	f12=1
+fall market	v.1	انخفض سوق	f12=1
+fall sale	v.1	انخفض بيع	f12=1
+# Shares and stocks rise as prices do (ارتفعت الأسهم).
+rise share	v.1	ارتفع سهم	f12=1
+rise stock	v.1	ارتفع سهم	f12=1
+# Rain and snow fall from the sky, leaves from the trees.
+fall rain	v.1	هطل مطر	f12=1
+fall snow	v.1	تساقط ثلج	f12=1
+fall leaf	v.1	تساقط ورقة	f12=1
+# "leaves" is a headword of its own (the "-s" form of "leave").
+fall leaves	v.1	تساقط أوراق	f12=1
+
+# A machine or a part of one that fails breaks down (تعطل), a plan or a person
+# does not succeed (فشل).
+fail power supply	v.1	تعطل مزود طاقة	f12=1
+fail engine	v.1	تعطل محرك	f12=1
+fail motor	v.1	تعطل محرك	f12=1
+fail brake	v.1	تعطل فرامل	f12=1
+fail brakes	v.1	تعطل فرامل	f12=1
+fail pump	v.1	تعطل مضخة	f12=1
+fail battery	v.1	تعطل بطارية	f12=1
+fail disk	v.1	تعطل قرص	f12=1
+fail hard disk	v.1	تعطل قرص صلب	f12=1
+fail hard drive	v.1	تعطل قرص صلب	f12=1
+fail server	v.1	تعطل خادم	f12=1
+fail device	v.1	تعطل جهاز	f12=1
+fail machine	v.1	تعطل آلة	f12=1
+fail printer	v.1	تعطل طابعة	f12=1
+fail system	v.1	تعطل نظام	f12=1
+fail computer	v.1	تعطل حاسوب	f12=1
+
+# A place lies in, between or below others: it is there (يقع في), it tells
+# no lie (كذب, the sense of "lie" alone and of "lied").
+lie in	v.1	وقع في	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay in,lain in,lying in,lies in
+lie between	v.1	وقع بين	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay between,lain between,lying between,lies between
+lie below	v.1	وقع تحت	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay below,lain below,lying below,lies below
+lie beneath	v.1	وقع تحت	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay beneath,lain beneath,lying beneath,lies beneath
+lie within	v.1	وقع داخل	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay within,lain within,lying within,lies within
+lie near	v.1	وقع قرب	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay near,lain near,lying near,lies near
+lie along	v.1	وقع على طول	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay along,lain along,lying along,lies along
+
+# Medicines are taken (تناول) and swallowed as tablets (أقراص), not devices.
+take tablet	v.1	تناول قرص	f12=1
+take pill	v.1	تناول حبة	f12=1
+take capsule	v.1	تناول كبسولة	f12=1
+take dose	v.1	تناول جرعة	f12=1
+take medication	v.1	تناول دواء	f12=1
+swallow tablet	v.1	ابتلع قرص	f12=1
+# The parties of a contract or a talk are its sides (طرف), not celebrations.
+sign party	v.1	وقع طرف	f12=1
+agree party	v.1	اتفق طرف	f12=1
+negotiate party	v.1	تفاوض طرف	f12=1
+play match	v.1	لعب مباراة	f12=1
+watch match	v.1	شاهد مباراة	f12=1
+lose match	v.1	خسر مباراة	f12=1
+win match	v.1	فاز ب مباراة	f12=1
+# A record that is broken or set is a best mark (رقم قياسي).
+break record	v.1	حطم رقم قياسي	f12=1
+break world record	v.1	حطم رقم قياسي عالمي	f12=1
+# A price that rises to a record reaches a best mark.
+rise record	v.1	ارتفع رقم قياسي	f12=1
+# A bill that parliament passes, debates or rejects is a draft law (مشروع قانون);
+# one that is paid stays a bill (فاتورة).
+pass bill	v.1	أقر مشروع قانون	f12=1
+approve bill	v.1	أقر مشروع قانون	f12=1
+introduce bill	v.1	قدم مشروع قانون	f12=1
+debate bill	v.1	ناقش مشروع قانون	f12=1
+reject bill	v.1	رفض مشروع قانون	f12=1
+veto bill	v.1	نقض مشروع قانون	f12=1
+pay bill	v.1	دفع فاتورة	f12=1
+# A program, a computer or a system that crashes stops working (تعطل); a plane
+# or a car crashes (تحطم).
+crash application	v.1	تعطل تطبيق	f12=1
+crash program	v.1	تعطل برنامج	f12=1
+crash computer	v.1	تعطل حاسوب	f12=1
+crash system	v.1	تعطل نظام	f12=1
+crash browser	v.1	تعطل متصفح	f12=1
+crash server	v.1	تعطل خادم	f12=1
+crash app	v.1	تعطل تطبيق	f12=1
+crash game	v.1	تعطل لعبة	f12=1
+# A hospital discharges a patient (أخرج) and a pipe its waste (صرف).
+discharge patient	v.1	أخرج مريض	f12=1
+# Eggs and cream are beaten in a kitchen (خفق), a team by its rival (هزم).
+beat egg	v.1	خفق بيضة	f12=1
+beat cream	v.1	خفق قشدة	f12=1
+beat mixture	v.1	خفق خليط	f12=1
+beat butter	v.1	خفق زبدة	f12=1
+beat batter	v.1	خفق خليط	f12=1
+# A cream, an ointment or a glue is put on (وضع); a rule or a method is applied (طبق).
+apply cream	v.1	وضع كريم	f12=1
+apply ointment	v.1	وضع مرهم	f12=1
+apply lotion	v.1	وضع غسول	f12=1
+apply sunscreen	v.1	وضع واقي شمس	f12=1
+apply gel	v.1	وضع جل	f12=1
+apply glue	v.1	وضع غراء	f12=1
+apply paint	v.1	وضع طلاء	f12=1
+# A machine runs on its fuel (عمل), where a person runs (جرى).
+run diesel	v.1	عمل ديزل	f12=1
+run petrol	v.1	عمل بنزين	f12=1
+run gasoline	v.1	عمل بنزين	f12=1
+run electricity	v.1	عمل كهرباء	f12=1
+run battery	v.1	عمل بطارية	f12=1
+run fuel	v.1	عمل وقود	f12=1
+run gas	v.1	عمل غاز	f12=1
+# A form is filled in, signed and sent as a paper to fill (استمارة).
+complete form	v.1	أكمل استمارة	f12=1
+sign form	v.1	وقع استمارة	f12=1
+submit form	v.1	قدم استمارة	f12=1
+print form	v.1	طبع استمارة	f12=1
+# What a user enters into a program is put in (أدخل), where a room is gone into (دخل).
+enter name	v.1	أدخل اسم	f12=1
+enter number	v.1	أدخل رقم	f12=1
+enter password	v.1	أدخل كلمة مرور	f12=1
+enter text	v.1	أدخل نص	f12=1
+enter value	v.1	أدخل قيمة	f12=1
+enter code	v.1	أدخل رمز	f12=1
+enter data	v.1	أدخل بيانات	f12=1
+enter address	v.1	أدخل عنوان	f12=1
+enter date	v.1	أدخل تاريخ	f12=1
+enter amount	v.1	أدخل مقدار	f12=1
+enter key	v.1	أدخل مفتاح	f12=1
+enter command	v.1	أدخل أمر	f12=1
+# A game that ends level ends in a draw (بالتعادل).
+in a draw	r.1	بالتعادل
+# The nouns the phrases above name.
+app	n.1	تطبيق	pl=تطبيقات	g=m
++	n.1	سحب	pl=سحوبات	g=m
+cream	n.1	كريم	pl=كريمات	g=m
++	n.1	قشدة	pl=قشدة	g=f
+lotion	n.1	غسول	pl=غسولات	g=m
+sunscreen	n.1	واقي شمس	pl=واقيات شمس	g=m	kind=F
+gel	n.1	جل	pl=جل	g=m
+gasoline	n.1	بنزين	pl=بنزين	g=m
+diesel	n.1	ديزل	pl=ديزل	g=m
+ointment	n.1	مرهم	pl=مراهم	g=m
+veto	v.1	نقض	conj=a-u	vn=نقض	forms=vetoed,vetoed,vetoing,vetoes
+veto	n.1	نقض	pl=نقض	g=m	plw=vetoes
+# A best mark of the world: a noun and two adjectives, each taking the article
+# (kind=3: الرقم القياسي العالمي).
+world record	n.1	رقم قياسي عالمي	pl=أرقام قياسية عالمية	g=m	kind=3
+# A menu named by the command at its head is that command's (قائمة «عرض»).
+File menu	n.1	قائمة ملف	pl=قوائم ملف	g=f	kind=1
+Edit menu	n.1	قائمة تحرير	pl=قوائم تحرير	g=f	kind=1
+View menu	n.1	قائمة عرض	pl=قوائم عرض	g=f	kind=1
+Insert menu	n.1	قائمة إدراج	pl=قوائم إدراج	g=f	kind=1
+Format menu	n.1	قائمة تنسيق	pl=قوائم تنسيق	g=f	kind=1
+Tools menu	n.1	قائمة أدوات	pl=قوائم أدوات	g=f	kind=1
+Window menu	n.1	قائمة نافذة	pl=قوائم نافذة	g=f	kind=1
+Help menu	n.1	قائمة تعليمات	pl=قوائم تعليمات	g=f	kind=1

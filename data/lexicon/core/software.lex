@@ -1,0 +1,120 @@
+# The terms of software: the words and two- and three-word terms that recur in
+# at least three different interface strings of the catalogues, in the
+# rendering the catalogues give them most (data/lexicon/software_terms.py
+# counts them into software_terms.tsv; each was checked by hand before it came
+# here, and the words the general entries already render as the catalogues do
+# are left to them). A term counts with its plural and its other spellings
+# ("error bars", "check box" for "checkbox"). Words of general use keep their
+# everyday sense first.
+[entries]
+# Parts of the screen and of a window.
+widget	n.1	ودجة	pl=ودجات	g=f
+cursor	n.1	مؤشر	pl=مؤشرات	g=m
+tab	n.1	لسان	pl=ألسنة	g=m
+header	n.1	ترويسة	pl=ترويسات	g=f
+tooltip	n.1	تلميحة	pl=تلميحات	g=f
+expander	n.1	موسع	pl=موسعات	g=m
+menubar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
+menu bar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
+# A form with fields is one to fill in (استمارة), not a shape: "a field in the
+# form" takes the senses of "form field".
+form field	n.1	حقل استمارة	pl=حقول استمارة	g=m	kind=F
+scrollbar	n.1	شريط تمرير	pl=أشرطة تمرير	g=m	kind=F
+scroll bar	n.1	شريط تمرير	pl=أشرطة تمرير	g=m	kind=F
+statusbar	n.1	شريط حالة	pl=أشرطة حالة	g=m	kind=F
+status bar	n.1	شريط حالة	pl=أشرطة حالة	g=m	kind=F
+progress bar	n.1	شريط تقدم	pl=أشرطة تقدم	g=m	kind=F
+menu item	n.1	عنصر قائمة	pl=عناصر قائمة	g=m	kind=F
+checkbox	n.1	مربع اختيار	pl=مربعات اختيار	g=m	kind=F
+check box	n.1	مربع اختيار	pl=مربعات اختيار	g=m	kind=F
+dialog box	n.1	مربع حوار	pl=مربعات حوار	g=m	kind=F
+text box	n.1	مربع نص	pl=مربعات نص	g=m	kind=F
+combo box	n.1	مربع مركب	pl=مربعات مركبة	g=m	kind=B
+tree view	n.1	عرض شجري	pl=عروض شجرية	g=m	kind=B
+viewport	n.1	منفذ عرض	pl=منافذ عرض	g=m	kind=F
+popup	j.1	منبثق
+popup	n.1	نافذة منبثقة	pl=نوافذ منبثقة	g=f	kind=B
+dropdown	j.1	منسدل
+screenshot	n.1	لقطة شاشة	pl=لقطات شاشة	g=f	kind=F
+fullscreen	n.1	ملء الشاشة	pl=ملء الشاشة	g=m	kind=1	plw=-
+full screen	n.1	ملء الشاشة	pl=ملء الشاشة	g=m	kind=1	plw=-
+console	n.1	كونسول	pl=كونسولات	g=m
+# Text and its layout.
+spacing	n.1	تباعد	pl=تباعد	g=m
+char	n.1	محرف	pl=محارف	g=m
+para	n.1	فقرة	pl=فقرات	g=f
+footnote	n.1	حاشية	pl=حواش	g=f
+endnote	n.1	حاشية ختامية	pl=حواش ختامية	g=f	kind=B
+hyperlink	n.1	رابط تشعبي	pl=روابط تشعبية	g=m	kind=B
+autotext	n.1	نص تلقائي	pl=نصوص تلقائية	g=m	kind=B
+overline	n.1	خط علوي	pl=خطوط علوية	g=m	kind=B
+underline	n.1	تسطير	pl=تسطير	g=m
+underline	v.1	سطر	conj=II	vn=تسطير	pp=مسطر
+strikethrough	n.1	شطب	pl=شطب	g=m
+newline	n.1	سطر جديد	pl=أسطر جديدة	g=m	kind=B
+whitespace	n.1	مسافة بيضاء	pl=مسافات بيضاء	g=f	kind=B
+backslash	n.1	شرطة خلفية	pl=شرطات خلفية	g=f	kind=B
+backspace	n.1	مسافة للخلف	pl=مسافة للخلف	g=f	plw=-
+caps lock	n.1	قفل الحروف الكبيرة	pl=قفل الحروف الكبيرة	g=m	kind=1	plw=-
+page break	n.1	فاصل صفحات	pl=فواصل صفحات	g=m	kind=F
+font family	n.1	عائلة خطوط	pl=عائلات خطوط	g=f	kind=F
+charset	n.1	طقم محارف	pl=أطقم محارف	g=m	kind=F
+keyword	n.1	كلمة مفتاحية	pl=كلمات مفتاحية	g=f	kind=B
+wildcard	n.1	حرف بدل	pl=أحرف بدل	g=m	kind=F
+delimiter	n.1	محدد	pl=محددات	g=m
+callout	n.1	تعليق تفسيري	pl=تعليقات تفسيرية	g=m	kind=B
+stylesheet	n.1	ورقة أنماط	pl=أوراق أنماط	g=f	kind=F
+style sheet	n.1	ورقة أنماط	pl=أوراق أنماط	g=f	kind=F
+Unicode	n.1	يونيكود	pl=يونيكود	g=m	kind=1	plw=-
+# Files, programs and data.
+# What is done over the network is done through the internet (عبر الإنترنت); a
+# shop or a service on it is an electronic one (متجر إلكتروني).
+online	r.1	عبر الإنترنت
+online	j.1	إلكتروني
+default	j.1	مبدئي
+default	n.1	قيمة مبدئية	pl=قيم مبدئية	g=f	kind=B
+configuration	n.1	إعداد	pl=إعدادات	g=m
+timeout	n.1	مهلة	pl=مهل	g=f
+macro	n.1	ماكرو	pl=ماكروهات	g=m
+browser	n.1	متصفح	pl=متصفحات	g=m
+plugin	n.1	ملحق	pl=ملحقات	g=m
+plug-in	n.1	ملحق	pl=ملحقات	g=m
+installer	n.1	مثبت	pl=مثبتات	g=m
+metadata	n.1	بيانات وصفية	pl=بيانات وصفية	g=f	kind=B	plw=-
+metafile	n.1	ملف تعريف	pl=ملفات تعريف	g=m	kind=F
+namespace	n.1	نطاق أسماء	pl=نطاقات أسماء	g=m	kind=F
+breakpoint	n.1	نقطة توقف	pl=نقاط توقف	g=f	kind=F
+symlink	n.1	وصلة رمزية	pl=وصلات رمزية	g=f	kind=B
+colormap	n.1	مخطط ألوان	pl=مخططات ألوان	g=m	kind=F
+superset	n.1	مجموعة فائقة	pl=مجموعات فائقة	g=f	kind=B
+startup	n.1	بدء تشغيل	pl=بدء تشغيل	g=m	kind=F	plw=-
+autosave	n.1	حفظ آلي	pl=حفظ آلي	g=m	kind=B	plw=-
+login	n.1	تسجيل دخول	pl=تسجيل دخول	g=m	kind=F	plw=-
+millisecond	n.1	ميلي ثانية	pl=ميلي ثانية	g=f	kind=1
+address book	n.1	دفتر عناوين	pl=دفاتر عناوين	g=m	kind=F
+pivot table	n.1	جدول محوري	pl=جداول محورية	g=m	kind=B
+mail merge	n.1	دمج المراسلات	pl=دمج المراسلات	g=m	kind=1	plw=-
+error bar	n.1	شريط خطأ	pl=أشرطة خطأ	g=m	kind=F
+column header	n.1	ترويسة عمود	pl=ترويسات أعمدة	g=f	kind=F
+start date	n.1	تاريخ بدء	pl=تواريخ بدء	g=m	kind=F
+end date	n.1	تاريخ انتهاء	pl=تواريخ انتهاء	g=m	kind=F
+master password	n.1	كلمة المرور الرئيسية	pl=كلمات المرور الرئيسية	g=f	kind=1
+complex number	n.1	عدد مركب	pl=أعداد مركبة	g=m	kind=B
+raw image	n.1	صورة خام	pl=صور خام	g=f	kind=B
+light source	n.1	مصدر ضوء	pl=مصادر ضوء	g=m	kind=F
+right margin	n.1	هامش أيمن	pl=هوامش يمنى	g=m	kind=B
+left margin	n.1	هامش أيسر	pl=هوامش يسرى	g=m	kind=B
+x axis	n.1	محور سيني	pl=محاور سينية	g=m	kind=B
+y axis	n.1	محور صادي	pl=محاور صادية	g=m	kind=B
+web	n.1	وب	pl=وب	g=m	plw=-
+euro	n.1	يورو	pl=يورو	g=m
+European	j.1	أوروبي
+# What a user does to them.
+eject	v.1	أخرج	conj=IV	vn=إخراج
+navigate	v.1	تنقل	conj=V	vn=تنقل
+overwrite	v.1	كتب فوق	kind=6	conj=a-u	vn=كتابة	forms=overwrote,overwritten
+override	v.1	تجاوز	conj=VI	vn=تجاوز	forms=overrode,overridden
+revert	v.1	استعاد	conj=X-hollow	vn=استعادة
+editable	j.1	قابلة للتحرير,قابلة للتحرير,قابل للتحرير,قابلون للتحرير	type=three
+clickable	j.1	قابلة للنقر,قابلة للنقر,قابل للنقر,قابلون للنقر	type=three
+selectable	j.1	قابلة للتحديد,قابلة للتحديد,قابل للتحديد,قابلون للتحديد	type=three

@@ -1,0 +1,20 @@
+// What "may" and "shall" ask of a person.
+//
+// Before a verb of action whose doer is a person or a party (a pronoun of
+// persons, a noun of people, a name), "may" and "shall" state a rule: "may" a
+// permission (يجوز لك أن تغادر), "may not" and "shall not" a prohibition (لا
+// يجوز له أن), "shall" a duty (يلتزم بأن يدفع). With anything else (a thing,
+// "it", "be", "have", a verb of state or of what befalls its subject: "need",
+// "feel", "lose") they stay a possibility (قد) and the future (سـ, لن).
+#pragma once
+
+namespace engine::xfer {
+
+class ChainWords;
+struct WordStep;
+
+// Gives the modal at s.b its sense of a rule when its subject and its verb
+// ask for one (the entry's second sense).
+void ModalOfRule(ChainWords& words, const WordStep& s);
+
+}  // namespace engine::xfer
