@@ -44,7 +44,6 @@ private:
     int Adverb(int x);
     int Preposition(int x);  // then 9d
     int Modifier(int x);     // 9d
-    bool OpensNounGroup(int x) const;
     bool AfterComma(int x) const {
         const int p = w.Prev(x);
         return !w.IsHead(p) && w.Source(p)[0] == ',';
@@ -268,13 +267,6 @@ int AdverbRules::AtWord(int x) {
     }
 }
 
-bool AdverbRules::OpensNounGroup(int x) const {
-    if (w.NounLike(x) || w.Find(x, '1')) return true;
-    const char cls = w.Cls(x);
-    return cls == '3' || cls == '6' || cls == '7' || cls == 'E' ||
-           (cls == '-' && IsDigitChar(static_cast<unsigned char>(w.Source(x)[0])));
-}
-
 int AdverbRules::Walk() {
     int x = A;
     for (int steps = 0; steps < kWordRecordCount && !w.IsEnd(x); ++steps, x = w.Next(x)) {
@@ -288,7 +280,7 @@ int AdverbRules::Run() {
     // A word that is a preposition too ("inside", "outside") governs the noun
     // group after it ("inside the box"); with none after it it is the adverb
     // ("It is dark outside.").
-    if (const int P = w.Find(F, '5'); P && hasA && OpensNounGroup(A)) return P;
+    if (const int P = w.Find(F, '5'); P && hasA && w.OpensNounGroup(A)) return P;
     int r = First();
     if (r != kUndecided) return r;
     if (hasA) {

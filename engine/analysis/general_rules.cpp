@@ -41,6 +41,10 @@ int GeneralGroupRule(EngineContext& c, int, int N, int J, int V, int R, char PC,
         if (w.Cls(Q) != '3') return g.Keep(w, VerbObjectFrameTest(c, N, J, V, F, L, &Q) ? J : Q);
         return g.Keep(w, R ? ChooseAdverbOrOtherReading(c, R, Q, F, L) : Q);
     }
+    // After a verb of the dictionary's first sub-class, a word that is only
+    // an adverb or an adjective is told apart by the adverb rules ("We work
+    // online." عبر الإنترنت), as after the others.
+    if (PC == '2' && R && J && !N && !V) return g.Keep(w, ChooseAdverbOrOtherReading(c, R, J, F, L));
     int Q = ChooseVerbOrNounByNext(c, V, N, J, A, L, F);
     if (J && Q == V) {
         const int before = w.Prev(J);

@@ -17,6 +17,7 @@
 #include "analysis/reading_choice.h"
 #include "analysis/reading_resolution.h"
 #include "analysis/subject_verb.h"
+#include "analysis/rule_words.h"
 #include "lexicon/senses.h"
 #include "common/string_helpers.h"
 #include "tokenise/chain.h"
@@ -91,6 +92,20 @@ int ClauseLoop::GroupStep(int W) {
     // The verb of the noun phrase that opens the clause.
     if ((g.N || g.J) && g.V && c_.gapMode == 0)
         if (const int verb = VerbAfterSubject(c_, g.F, g.L)) return Keep(g, verb);
+    // A word that is a preposition and an adverb ("inside", "outside") is the
+    // preposition before a noun group it governs, the adverb where none
+    // follows ("It is dark outside.", "We ate outside."); after an article or a
+    // preposition it is the noun or adjective ("the outside world", "from
+    // inside"). Before a bare noun it may be an adjective as well ("outside
+    // borders"): the other rules decide.
+    if (g.R && (IsHead(g.B) || (Cls(g.B) != '6' && Cls(g.B) != '5'))) {
+        const RuleWords w(c_);
+        if (const int P = w.Find(g.F, '5'); P) {
+            if (!w.OpensNounGroup(g.A)) return Keep(g, g.R);
+            const bool bare = Cls(g.A) == '1' || Cls(g.A) == '3';
+            if (!(bare && g.J)) return Keep(g, P);
+        }
+    }
     // G4: the clause rules.
     const int proposed = ClauseRules(g);
     if (proposed != 0) return proposed;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/string_helpers.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "lexicon/senses.h"
@@ -67,6 +68,15 @@ public:
     }
     bool Sub5Or6(int r) const { return Valid(r) && !IsEnd(r) && IsPrepositionSub5Or6(c, r) != 0; }
     bool NounLike(int r) const { return Valid(r) && !IsEnd(r) && IsNounLikeWord(c, r) != 0; }
+    // The word opens a noun group, which a preposition before it governs
+    // ("inside the box", "outside it", "inside 5 minutes").
+    bool OpensNounGroup(int r) const {
+        if (!Valid(r) || IsEnd(r)) return false;
+        if (NounLike(r) || Find(r, '1')) return true;
+        const char k = Cls(r);
+        return k == '3' || k == '6' || k == '7' || k == 'E' ||
+               (k == '-' && IsDigitChar(static_cast<unsigned char>(Source(r)[0])));
+    }
     bool UnknownLetters(int r) const { return Valid(r) && !IsEnd(r) && IsUnknownLetterWord(c, r) != 0; }
     bool ModifierPhrase(int r, int useNext) const { return Valid(r) && StartsModifierPhrase(c, r, useNext) != 0; }
     // The word has a sense whose feature 3 is '2' (asked without installing it).

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "generate/noun_phrase_order.h"
+#include "generate/output_loop.h"
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -614,6 +615,35 @@ bool OfObjectTest(const EngineContext& c, int D) {
     return IsRealWord(c, x) && IsNounLikeWord(c, x) && Cls(c, x) != '1';
 }
 
+// A preposition of several words that ends in "of" ("out of reach of",
+// "because of", "at the end of") whose Arabic ends in the noun of a
+// construct (بعيدا عن متناول, بسبب, في نهاية), not in a preposition (بدلا من).
+bool EndsInConstructNoun(const EngineContext& c, int P) {
+    if (Cls(c, P) != '5' || CodeIs(c, P, "54")) return false;
+    const char* source = c.words[P].sourceText;
+    const char* text = c.words[P].currentText;
+    if (source == nullptr || text == nullptr) return false;
+    const std::size_t n = BoundedLength(source, kWorkBlockSize);
+    if (n < 4 || std::memcmp(source + n - 3, " of", 3) != 0) return false;
+    char spaced[64];
+    const std::size_t m = BoundedLength(text, sizeof spaced - 2);
+    if (m == 0 || m > sizeof spaced - 2 || FindChar(text, ',') != nullptr) return false;
+    spaced[0] = ' ';
+    std::memcpy(spaced + 1, text, m);
+    return !EndsInPrepositionWord(spaced + m + 1, spaced);
+}
+
+// The bare noun after such a preposition owns that construct's noun and, as
+// after "of" between two nouns, takes the article with its adjectives (بعيدا
+// عن متناول الحيوانات الأليفة, بسبب الأمطار).
+void NounAfterConstructPreposition(EngineContext& c, int P) {
+    int x = Next(c, P);
+    if (!Is1(c, x) || Marked(c, x) || NumberFollows(c, P)) return;
+    Mark(c, x);
+    Walk walk;
+    for (x = Next(c, x); IsRealWord(c, x) && PlainAdjective(c, x) && walk.Step(); x = Next(c, x)) Mark(c, x);
+}
+
 void MarkOfPhrases(EngineContext& c) {
     Walk walk;
     for (int O = First(c); IsRealWord(c, O) && walk.Step();) {
@@ -621,6 +651,7 @@ void MarkOfPhrases(EngineContext& c) {
             O = OfPhrase(c, O);
             continue;
         }
+        if (EndsInConstructNoun(c, O)) NounAfterConstructPreposition(c, O);
         O = Next(c, O);
     }
 }

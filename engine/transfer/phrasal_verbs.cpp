@@ -217,7 +217,9 @@ int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool pa
     int start = w.NextWord(v);
     const int before = w.PrevWord(v), after = w.NextWord(v);
     bool skipNoun = false;
-    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7')))) {
+    // Before an infinitive the verb has another frame, which its subject does
+    // not choose ("The engine failed to start." فشل المحرك في البدء).
+    if (w.Is(before, '1') && (!after || !(w.NounLike(after) || w.Is(after, '7') || w.CodeIs(after, "94")))) {
         start = before;
         skipNoun = w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4';
         const int head = HeadOfOfPhrase(w, before);

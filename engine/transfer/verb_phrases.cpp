@@ -5,6 +5,7 @@
 #include "lexicon/noun_agreement.h"
 #include "tokenise/chain.h"
 #include "transfer/chain_words.h"
+#include "transfer/referents.h"
 
 namespace engine {
 
@@ -335,6 +336,12 @@ const char* ImpersonalNoun(ChainWords& w, int it) {
         w.W(a).flags3 |= WF3_OBJECT_GROUP;
         x = a;
     }
+    // An adjective of the weather only by another of its senses ("bright")
+    // describes the thing an "it" refers back to, where there is one ("The
+    // lamp is new. It is bright." هو ساطع); "It is cold." stays الجو بارد.
+    const bool ownTheme = w.Feat(x, kAdjectiveTheme) == kWeatherTheme || w.Feat(x, kAdjectiveTheme) == kTimeTheme;
+    Referent referent;
+    if (!ownTheme && w.Is(x, '3') && FindReferent(w.c, it, referent) && !referent.human) return nullptr;
     switch (AdjectiveTheme(w, x, false)) {
     case kWeatherTheme:
         return "atmosphere";  // الجو

@@ -31,6 +31,25 @@ fall leaf	v.1	تساقط ورقة	f12=1
 # "leaves" is a headword of its own (the "-s" form of "leave").
 fall leaves	v.1	تساقط أوراق	f12=1
 
+# A machine or a part of one that fails breaks down (تعطل), a plan or a person
+# does not succeed (فشل).
+fail power supply	v.1	تعطل مزود طاقة	f12=1
+fail engine	v.1	تعطل محرك	f12=1
+fail motor	v.1	تعطل محرك	f12=1
+fail brake	v.1	تعطل فرامل	f12=1
+fail brakes	v.1	تعطل فرامل	f12=1
+fail pump	v.1	تعطل مضخة	f12=1
+fail battery	v.1	تعطل بطارية	f12=1
+fail disk	v.1	تعطل قرص	f12=1
+fail hard disk	v.1	تعطل قرص صلب	f12=1
+fail hard drive	v.1	تعطل قرص صلب	f12=1
+fail server	v.1	تعطل خادم	f12=1
+fail device	v.1	تعطل جهاز	f12=1
+fail machine	v.1	تعطل آلة	f12=1
+fail printer	v.1	تعطل طابعة	f12=1
+fail system	v.1	تعطل نظام	f12=1
+fail computer	v.1	تعطل حاسوب	f12=1
+
 # A place lies in, between or below others: it is there (يقع في), it tells
 # no lie (كذب, the sense of "lie" alone and of "lied").
 lie in	v.1	وقع في	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay in,lain in,lying in,lies in

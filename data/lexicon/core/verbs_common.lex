@@ -378,6 +378,7 @@ shoot	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	forms=shot,shot
 argue	v.1	جادل	conj=III	vn=مجادلة	ap=مجادل
 destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 fail	v.1	فشل	conj=i-a	vn=فشل	ap=فاشل
++	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
 contribute	v.1	ساهم	conj=III	vn=مساهمة	ap=مساهم
