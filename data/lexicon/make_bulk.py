@@ -255,15 +255,47 @@ def core_comparatives(paths):
     return forms
 
 
+# The prefixes the engine's word split tries, in its order (kWordPrefixes).
+SPLIT_PREFIXES = ("pre", "semi", "un", "multi", "re", "non", "sub", "anti")
+
+
 def prefix_split(word, known, adjectives):
-    """The reading the engine's "un" and "dis" retries would give a word that
-    has no entry of its own ("unable" as "un" + "able", "distribute" as "dis" +
-    "tribute"), as "un+able", or None. The retries take a rest of "un" that is
-    an adjective, of "dis" any headword, and leave short words alone."""
+    """The reading the engine's "un", "non" and "dis" retries would give a word
+    that has no entry of its own ("unable" as "un" + "able", "dishonest" as
+    "dis" + "honest"), as "un+able", or None. The retries take a rest that is
+    an adjective, and leave short words alone."""
     if len(word) >= 5 and word.startswith("un") and word[2:] in adjectives:
         return "un+" + word[2:]
-    if len(word) >= 6 and word.startswith("dis") and word[3:] in known:
+    if len(word) >= 6 and word.startswith("non") and word[3:] in adjectives:
+        return "non+" + word[3:]
+    if len(word) >= 6 and word.startswith("dis") and word[3:] in adjectives:
         return "dis+" + word[3:]
+    return None
+
+
+def inflection_of_known(word, known):
+    """The word is an inflected form ("preheats", "reactivating") of a known
+    headword, which the engine reaches before any prefix retry or split."""
+    bases = []
+    if word.endswith("s"):
+        bases += [word[:-1], word[:-2] if word.endswith("es") else None]
+    if word.endswith("ed"):
+        bases += [word[:-2], word[:-1], word[:-3] if word[-3:-2] == word[-4:-3] else None]
+    if word.endswith("ing"):
+        bases += [word[:-3], word[:-3] + "e", word[:-4] if word[-4:-3] == word[-5:-4] else None]
+    return any(base and base in known for base in bases)
+
+
+def word_split(word, known):
+    """The prefix and headword the engine's word split tries for a word that no
+    retry reads ("repaint" as "re" + "paint"), as "re+paint", or None. The
+    engine keeps the split only before a noun or an adjective; the word is left
+    as it is written otherwise."""
+    for prefix in SPLIT_PREFIXES:
+        if word.startswith(prefix) and word[len(prefix):] in known:
+            return prefix + "+" + word[len(prefix):]
+        if word.startswith(prefix):
+            return None
     return None
 
 
@@ -697,15 +729,18 @@ def main():
     print(f"make_bulk.py: {count} headwords, {verbs_made} of them with a verb reading, {names_made} names, "
           f"{agents_made} agent nouns by their verb's participle", file=sys.stderr)
     # Words left without a reading that the engine's prefix retries would
-    # read as another word's negation: the report names what they would become.
+    # read as another word's negation, or its word split as a prefix and a
+    # word: the report names what they would become.
     made = {line.split("\t")[0]: line.split("\t")[1] for line in lines[3:] if not line.startswith("+")}
     adjectives = core_adjectives(args.core) | {w for w, code in made.items() if code.startswith("j.")}
     known = core | set(made)
     for word in sorted(rows):
-        if word not in known:
+        if word not in known and not inflection_of_known(word, known):
             split = prefix_split(word, known, adjectives)
             if split:
                 report.append(f"{word}\tno entry: the prefix retry reads it as {split}")
+            elif split := word_split(word, known):
+                report.append(f"{word}\tno entry: the prefix split reads it as {split}")
     if args.report:
         with open(args.report, "w", encoding="utf-8") as out:
             out.write("\n".join(HAND_CHECK + report) + "\n")

@@ -6,6 +6,7 @@
 #include "analysis/auxiliary_entries.h"
 #include "analysis/clause_loop.h"
 #include "analysis/clause_predicates.h"
+#include "analysis/interface_labels.h"
 #include "analysis/later_passes.h"
 #include "analysis/pass_table.h"
 #include "analysis/reading_resolution.h"
@@ -194,6 +195,7 @@ int AnalyseSentenceWith(EngineContext& c, int mode, const AnalysisSteps& steps) 
         if (steps.passes[i].run) steps.passes[i].run(c);
 
     int lastWord = 0;
+    if (IsRecordIndex(c.sentenceHead)) MarkInterfaceLabels(c, mode);
     if (c.ambiguityCount != 0 && IsRecordIndex(c.sentenceHead)) {
         PreferCapitalisedReadings(c, mode);
         ClauseLoop loop(c, mode);

@@ -186,6 +186,16 @@ void RetagPossessiveAsNoun(EngineContext& c) {
     }
 }
 
+void KeepAsWritten(EngineContext& c, int word) {
+    WordRecord& r = c.words[word];
+    r.code = c.defaultCode;
+    r.features = c.defaultFeatures;
+    r.currentText = r.sourceText;
+    // Untranslated tokens are copied by their form length: the headword's own.
+    const std::size_t n = r.sourceText ? std::strlen(r.sourceText) : 0;
+    r.formLength = static_cast<uint8_t>(n < 255 ? n : 255);
+}
+
 void TheEntryArticle(EngineContext& c) {
     RuleWords w(c);
     for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
@@ -193,13 +203,7 @@ void TheEntryArticle(EngineContext& c) {
         const int P = WordBefore(w, R);
         if (w.Is(R, '2') && !w.Member(R) && !std::strchr(w.Source(R), '*') && (w.Flags(R) & WF_CAPITAL) && P &&
             CanPrecedeNoun(c, P, 0)) {
-            WordRecord& r = c.words[R];
-            r.code = c.defaultCode;
-            r.features = c.defaultFeatures;
-            r.currentText = r.sourceText;
-            // Untranslated tokens are copied by their form length: the headword's own.
-            const std::size_t n = r.sourceText ? std::strlen(r.sourceText) : 0;
-            r.formLength = static_cast<uint8_t>(n < 255 ? n : 255);
+            KeepAsWritten(c, R);
         } else if (w.Is(R, '1') && !w.Member(R) && strncasecmp(w.Source(R), "the ", 4) == 0) {
             ChainInsertWord(c, w.Prev(R), "a", 1, 0);
         }

@@ -33,6 +33,10 @@ void HyphenAndOfGroups(EngineContext& context);
 // A possessive-marked adverb or class-'8' word becomes a noun.
 void RetagPossessiveAsNoun(EngineContext& context);
 
+// The word becomes a token written as its headword, untranslated (a name, the
+// name of a key).
+void KeepAsWritten(EngineContext& context, int word);
+
 // A capitalised verb after a word that can stand before a noun is a name:
 // a token written as its headword. A noun whose headword begins with "the "
 // gets "a" before it, which stands for that article.

@@ -205,5 +205,10 @@ inline constexpr uint32_t WF4_CONSTRUCT_SECOND = 0x80000;
 // adverb, an opening phrase or clause and its comma, a quotation mark):
 // generation examines the imperative from it.
 inline constexpr uint32_t WF4_COMMAND = 0x8000;
+// The label of a button, menu item or key that the sentence acts on ("Click
+// Save."): written as its bare noun between « and » (Windows-1256 bytes).
+inline constexpr uint32_t WF4_LABEL = 0x10000;
+inline constexpr const char kLabelOpen[] = "\xAB";
+inline constexpr const char kLabelClose[] = "\xBB ";
 
 }  // namespace engine

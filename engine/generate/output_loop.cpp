@@ -351,6 +351,8 @@ void OutputLoop::Frame() {
         PutRaw("'", 1);
     else if (w.flags4 & WF4_DOUBLE_QUOTES)
         PutRaw("\"", 1);
+    else if (w.flags4 & WF4_LABEL)
+        PutRaw(kLabelOpen, 1);
 }
 
 bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
@@ -608,11 +610,46 @@ void OutputLoop::Spacing() {
     }
 }
 
+// A label names the element as it is printed on it: with no case endings,
+// and a noun with no article («حفظ», «منظر طبيعي», not الحفظَ); an adjective
+// keeps its article («التالي»).
+void OutputLoop::PlainLabel(char* text, bool noun) {
+    char* to = text;
+    for (const char* from = text; *from != '\0';) {
+        const char* end = std::strchr(from, ' ');
+        if (end == nullptr) end = from + std::strlen(from);
+        const char* start = from;
+        if (noun && end - start > 4 && StartsWithArticle(start)) {
+            start += 2;
+            // The sun letter's shadda belongs to the article.
+            if (Byte(start + 1) == ar::kShadda) {
+                *to++ = *start;
+                start += 2;
+            }
+        }
+        const char* last = end;
+        bool fathatan = false;
+        for (; last > start + 1 && IsVowelMarkByte(Byte(last - 1), 0) && Byte(last - 1) != ar::kShadda; --last)
+            fathatan = fathatan || Byte(last - 1) == ar::kFathatan;
+        // The alif that carries the accusative tanween goes with it.
+        if (fathatan && last > start + 2 && Byte(last - 1) == ar::kAlef) --last;
+        if (to != text) *to++ = ' ';
+        while (start < last) *to++ = *start++;
+        from = *end == ' ' ? end + 1 : end;
+    }
+    *to = '\0';
+}
+
 void OutputLoop::Closing() {
     const WordRecord& cw = c.words[C];
     if (cw.flags4 & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) {
         out.DropTrailingBlank(pos);
         PutRaw((cw.flags4 & WF4_SINGLE_QUOTES) ? "' " : "\" ", 2);
+    } else if (cw.flags4 & WF4_LABEL) {
+        out.DropTrailingBlank(pos);
+        if (wordStart != nullptr && Byte(wordStart) == static_cast<unsigned char>(kLabelOpen[0]))
+            PlainLabel(wordStart + 1, Cls(c, C) != '3');
+        PutRaw(kLabelClose, 2);
     }
     previousClass = cls;
     RestoreText();

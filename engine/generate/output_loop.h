@@ -84,6 +84,7 @@ class OutputLoop {
     // The alternatives step: C's alternative senses after its text.
     bool WriteAlternatives();
     void Spacing();
+    void PlainLabel(char* text, bool noun);
     void Closing();
     void RestoreText();
     bool Stopped();  // false, after a word the output bound stopped

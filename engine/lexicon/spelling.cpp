@@ -268,21 +268,22 @@ int AmericanSpelling(EngineContext& c, char* word, char* text, uint32_t* kind) {
         if (Known(c, word)) return patchShortened(1), 1;
         restore();
     }
-    if (n >= 5 && BeginsWithNoCase(kept, "un")) {
-        std::memmove(word, kept + 2, static_cast<std::size_t>(n - 1));
+    // "un", "non" and "dis" negate an adjective (غير أمين, غير زراعي). Before
+    // a verb or a noun they reverse it ("disconnect", "discomfort"), which the
+    // base alone would turn into its opposite: such a word gets no reading
+    // from the base.
+    struct Negation {
+        const char* prefix;
+        int length;
+        uint32_t mark;
+    };
+    for (const Negation& neg : {Negation{"un", 2, WF2_PREFIX_UN}, Negation{"non", 3, WF2_PREFIX_UN},
+                                Negation{"dis", 3, WF2_PREFIX_DIS}}) {
+        if (n < neg.length + 3 || !BeginsWithNoCase(kept, neg.prefix)) continue;
+        std::memmove(word, kept + neg.length, static_cast<std::size_t>(n - neg.length + 1));
         if (Known(c, word, '3')) {
-            std::memset(text, ' ', 2);
-            if (kind) *kind = WF2_PREFIX_UN;
-            return 1;
-        }
-        restore();
-    }
-    // "dis" negates a word of an open class only ("distill" is no "till").
-    if (n >= 6 && BeginsWithNoCase(kept, "dis")) {
-        std::memmove(word, kept + 3, static_cast<std::size_t>(n - 2));
-        if (Known(c, word, kOpenClass)) {
-            std::memset(text, ' ', 3);
-            if (kind) *kind = WF2_PREFIX_DIS;
+            std::memset(text, ' ', static_cast<std::size_t>(neg.length));
+            if (kind) *kind = neg.mark;
             return 1;
         }
         restore();
@@ -425,6 +426,21 @@ int StripWordPrefix(EngineContext& c, char* text, char* token) {
         const char* entry = nullptr;
         if (n == 0 || !MainHeadword(c, rest, headword, &entry) || entry == nullptr ||
             !HasWantedClass(c, entry, kOpenClass))
+            return 0;
+        // The prefix's entry stands before a noun only (إعادة انتخاب). Before
+        // a verb or an adjective it would be lost and leave the bare word,
+        // which says the opposite ("unplug", "anticompetitive") or loses the
+        // repetition ("repaint"): such a word is left as it is written ("un"
+        // and "non" before an adjective are the negation retries' words).
+        // The rest is the noun's headword itself, of one Arabic word: an
+        // inflected form ("preheats", "readjustments") hides the verb it may
+        // be, and a noun of several words ("returner" عامل المخرطة) leaves no
+        // place for the prefix's word.
+        if (std::strcmp(prefix, "un") == 0 || n < 3 || strcasecmp(headword, rest) != 0 ||
+            !HasWantedClass(c, entry, '1') || HasWantedClass(c, entry, '2') || HasWantedClass(c, entry, '3'))
+            return 0;
+        EntryTexts noun;
+        if (!ReadEntry(c, entry, noun) || noun.translation == nullptr || std::strchr(noun.translation, ' ') != nullptr)
             return 0;
         if (std::strlen(token) > p) token[p] = '\0';
         return 1;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tokenise/sentence_walk.h"
+#include "tokenise/predicates.h"
 
 namespace engine::sentence_walk {
 namespace {
@@ -204,6 +205,15 @@ bool Walk::ClauseCut(const char* code, int matched) {
     if (cls == '2') DecodeFeatureRef(c_, code, &features);
     const bool those = beforeClass == '3' && beforeSub == 'F' && FeatureChar(features, 5) == '3' &&
                        c_.words[before].sourceText != nullptr && strcasecmp(c_.words[before].sourceText, "those") == 0;
+    // A capitalised or quoted verb right after click, press, choose ... is the
+    // label of what is acted on ("Click Save.", "Click \"Cancel\"."): it stays
+    // in the verb's chunk, where analysis reads it as that label.
+    const int beforeQuote = c_.words[before].prev;
+    const bool quoted = beforeClass == '-' && c_.words[before].currentText != nullptr &&
+                        (c_.words[before].currentText[0] == '"' || c_.words[before].currentText[0] == '\'') &&
+                        IsRecordIndex(beforeQuote) && beforeQuote != head_;
+    const bool label = (capital_ && ActsOnInterfaceElement(c_.words[before].sourceText)) ||
+                       (quoted && ActsOnInterfaceElement(c_.words[beforeQuote].sourceText));
     const int ofHead = cls == '2' && beforeClass == '1' ? HeadOfAnOfPhrase(c_, head_, before) : 0;
     // A verb's form after an article, a possessive or a number is a
     // participle before its noun ("the broken pipes", "my stolen car"): no
@@ -213,7 +223,7 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool beforeNoun = (beforeClass == '6' && (beforeSub == '7' || beforeSub == '8')) || beforeClass == 'E' ||
                             possessive;
     if (cls == '2') {
-        cut = lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) &&
+        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) &&
               !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
               !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&

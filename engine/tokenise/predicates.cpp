@@ -1,6 +1,7 @@
 #include "tokenise/predicates.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
@@ -355,6 +356,13 @@ int VerbAfterLinkingPreposition(const EngineContext& context, int r) {
 }
 
 }  // namespace
+
+bool ActsOnInterfaceElement(const char* headword) {
+    if (headword == nullptr) return false;
+    for (const char* verb : {"click", "double-click", "right-click", "press", "hit", "choose", "select", "tap", "open"})
+        if (strcasecmp(headword, verb) == 0) return true;
+    return false;
+}
 
 void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
     BuiltInCodes& codes = context.builtInCodes;

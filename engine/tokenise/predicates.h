@@ -56,6 +56,10 @@ int VerbFollowsNounRun(const EngineContext& context, int word, int backward);
 int FindPrecedingNounOrPronoun(const EngineContext& context, int word, int stop);
 // Noun-kind rules by feature 7 of a noun ('1' adverbial nouns, '8' after numbers).
 int NounKindRule(const EngineContext& context, int word, char value);
+// A verb that tells the reader to act on an element of the interface (click,
+// press, choose, select, tap, open): a capitalised or quoted word after it is
+// the element's label ("Click Save."), no verb of the sentence.
+bool ActsOnInterfaceElement(const char* headword);
 // Turns a run of verbs from the word on into verbal nouns.
 void RetagVerbsAsVerbalNouns(EngineContext& context, int word);
 int VerbalNounStandsAlone(const EngineContext& context, int word, char kind, int first, const char* oldCode);

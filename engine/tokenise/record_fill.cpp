@@ -202,7 +202,7 @@ void WriteReadingRecord(EngineContext& context, FillState& state, const ReadingT
         }
     }
     w.flags2 |= in.spellingMarks;
-    if (in.spellingMarks == WF2_PREFIX_UN && cls == '3') {
+    if ((in.spellingMarks == WF2_PREFIX_UN || in.spellingMarks == WF2_PREFIX_DIS) && cls == '3') {
         if (groupCount) *groupCount = 1;
         w.flags &= ~WF_READING;
     }

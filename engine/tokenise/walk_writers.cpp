@@ -40,7 +40,12 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
         // A word found through its comparative base is its adjective: the
         // base's other readings (the verb "slow", the noun "kind") are passed
         // over while a reading is left to visit.
-        const bool passOver = comparative_ && i + 1 < n && !TakesComparative(code, translation);
+        // So is a word found through its negated base ("unliving", "dismissing"):
+        // "un", "non" and "dis" negate the adjective only, and a noun or verb
+        // reading would write the bare base.
+        const bool negated = (spellingMarks_ & (WF2_PREFIX_UN | WF2_PREFIX_DIS)) != 0;
+        const bool passOver = i + 1 < n && ((comparative_ && !TakesComparative(code, translation)) ||
+                                            (negated && ClassOfCode(code) != '3'));
         if (!passOver && headword != nullptr && code != nullptr && CaseRuleAccepts(U(pos_[0]), U(headword[0]))) {
             ReadingToWrite in;
             in.headword = headword;

@@ -37,6 +37,9 @@ open	j.1	مفتوح
 full	j.1	ممتلئ%أكثر امتلاءً
 empty	j.1	فارغ
 next	j.1	تالي
+# Opening a step ("Next, close the lid.") or ending a clause ("What happens
+# next?") it is the adverb بعد ذلك.
+next	r.1	بعد ذلك
 other	j.1	أخريات,أخرى,آخر,آخرون	type=three
 same	j.1	نفس
 general	j.1	عام

@@ -154,16 +154,19 @@ class IrregularVerbs(unittest.TestCase):
 
 
 class PrefixSplit(unittest.TestCase):
-    def test_splits(self):
-        known = {"able", "cards", "tribute", "like", "agree"}
-        adjectives = {"able"}
+    def test_retries_take_an_adjective(self):
+        known = {"able", "honest", "cards", "tribute", "like", "agree"}
+        adjectives = {"able", "honest"}
         cases = [
             ("unable", "un+able"),
-            ("discards", "dis+cards"),
-            ("distribute", "dis+tribute"),
-            ("unlike", None),  # the "un" retry takes adjectives only
-            ("dislike", "dis+like"),
-            ("disagree", "dis+agree"),
+            ("dishonest", "dis+honest"),
+            ("nonhonest", "non+honest"),
+            # A verb or a noun after the prefix is reversed, not negated: no retry.
+            ("discards", None),
+            ("distribute", None),
+            ("unlike", None),
+            ("dislike", None),
+            ("disagree", None),
             ("unab", None),  # too short for the retry
             ("dis", None),
             ("paper", None),
@@ -171,6 +174,29 @@ class PrefixSplit(unittest.TestCase):
         for word, expected in cases:
             with self.subTest(word=word):
                 self.assertEqual(make_bulk.prefix_split(word, known, adjectives), expected)
+
+    def test_inflections_of_known_words_are_not_reported(self):
+        known = {"preheat", "reactivate", "refit", "research"}
+        for word in ("preheats", "preheated", "preheating", "reactivating", "reactivated", "refitted", "researches"):
+            with self.subTest(word=word):
+                self.assertTrue(make_bulk.inflection_of_known(word, known))
+        for word in ("repaints", "unable", "reheat"):
+            with self.subTest(word=word):
+                self.assertFalse(make_bulk.inflection_of_known(word, known))
+
+    def test_word_split_needs_a_headword_after_the_prefix(self):
+        known = {"paint", "election", "plug", "paid", "ad"}
+        cases = [
+            ("repaint", "re+paint"),
+            ("reelection", "re+election"),
+            ("unplug", "un+plug"),
+            ("prepaid", "pre+paid"),
+            ("prefer", None),  # no headword after the prefix
+            ("painter", None),
+        ]
+        for word, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(make_bulk.word_split(word, known), expected)
 
 
 if __name__ == "__main__":

@@ -57,12 +57,15 @@ TEST_F(Spelling, KnownWordsAndTheMorphologyThatReachesThem) {
         // A hyphen-optional entry written without or with its hyphen.
         {"online", TD_OK, nullptr},
         {"on-line", TD_OK, nullptr},
-        // "un" only before an adjective, "dis" only before a word of an open
-        // class: no demonstrative or preposition is negated.
+        // "un", "non" and "dis" only before an adjective, which they negate: a
+        // noun or verb after them is reversed ("disorder" is no order), and no
+        // demonstrative or preposition is negated.
         {"unhappy", TD_OK, "  happy"},
+        {"dishonest", TD_OK, "   honest"},
+        {"nonofficial", TD_OK, "   official"},
         {"unkind", TD_NOT_FOUND, nullptr},
         {"unthis", TD_NOT_FOUND, nullptr},
-        {"disorder", TD_OK, "   order"},
+        {"disorder", TD_NOT_FOUND, nullptr},
         {"distill", TD_NOT_FOUND, nullptr},
         // Comparative, superlative and -ly endings of known adjectives.
         {"happiest", TD_OK, "happy   "},
