@@ -42,3 +42,8 @@ we	ll	will
 they	ll	will
 that	ll	will
 there	ll	will
+# Any other word of letters before 'll, 're or 've ("the book'll", "the men're");
+# the named rows above are tried first.
+*	ll	will
+*	re	are
+*	ve	have

@@ -1,42 +1,19 @@
 #include "common/entry_index.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/data_constants.h"
 #include "common/lookup_order.h"
 
 namespace engine {
 namespace {
-
-// Eight bytes at a time: 0x80 in each byte of `zero` that is 0 in x (exact,
-// with no carry between bytes), gathered into eight bits, byte 0 in bit 0.
-std::uint64_t ZeroBytes(const std::uint8_t* p) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-    return ((zero >> 7) * 0x0102040810204080ULL) >> 56;
-}
-
-void MarkEnds(EntryIndex& index) {
-    const std::int64_t whole = index.size / 64;
-    for (std::int64_t w = 0; w < whole; ++w) {
-        std::uint64_t word = 0;
-        for (int k = 0; k < 8; ++k) word |= ZeroBytes(index.bytes + 64 * w + 8 * k) << (8 * k);
-        index.ends[w] = word;
-    }
-    if (whole * 64 < index.size) {
-        std::uint64_t word = 0;
-        for (std::int64_t i = whole * 64; i < index.size; ++i)
-            if (index.bytes[i] == 0) word |= std::uint64_t{1} << (i & 63);
-        index.ends[whole] = word;
-    }
-}
 
 std::int64_t ReadLittle32(const std::uint8_t* p) {
     const std::uint32_t v = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -55,29 +32,79 @@ std::int64_t SlotTarget(const EntryIndex& index, int slot) {
     return at < index.size ? at : -1;
 }
 
-// The records of the entries from `first` on, as far as whole entries reach;
-// false (no records) when a headword is too long for its record.
-bool AddRecords(EntryIndex& index, std::int64_t first, std::int64_t most) {
+// Bit i set where byte i of the 64 at p is 0.
+std::uint64_t ZeroBits64(const std::uint8_t* p) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, zero))))
+                << (16 * k);
+    }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i) bits |= static_cast<std::uint64_t>(p[i] == 0) << i;
+    return bits;
+#endif
+}
+
+// Calls f(offset) for each terminator of the bytes at `from` or after it, in
+// order, while f returns true. 64 bytes are tested at a time: the image's
+// 150,000 short texts cost little more than one pass over its bytes.
+template <typename F>
+void ForEachTerminator(const EntryIndex& index, std::int64_t from, F&& f) {
+    for (std::int64_t chunk = from & ~std::int64_t{63}; chunk < index.size; chunk += 64) {
+        std::uint64_t bits = 0;
+        if (chunk + 64 <= index.size) {
+            bits = ZeroBits64(index.bytes + chunk);
+        } else {
+            for (std::int64_t i = chunk; i < index.size; ++i)
+                if (index.bytes[i] == 0) bits |= std::uint64_t{1} << (i - chunk);
+        }
+        if (chunk < from) bits &= ~std::uint64_t{0} << (from - chunk);
+        for (; bits != 0; bits &= bits - 1)
+            if (!f(chunk + __builtin_ctzll(bits))) return;
+    }
+}
+
+// The records of the entries from `first` on, as far as whole entries reach
+// and up to a headword or a translation too long for a record (the data after
+// the entries, or a damaged entry): the walks read on from there by the bytes.
+void AddRecords(EntryIndex& index, std::int64_t first, std::int64_t most) {
     std::int32_t count = 0;
-    for (std::int64_t at = first; count < most;) {
-        const std::int64_t headEnd = NextFieldEnd(index, at, index.size);
-        const std::int64_t translationEnd = headEnd < 0 ? -1 : NextFieldEnd(index, headEnd + 1, index.size);
-        const std::int64_t codeEnd = translationEnd < 0 ? -1 : NextFieldEnd(index, translationEnd + 1, index.size);
-        if (codeEnd < 0) break;
-        const std::int64_t length = headEnd - at;
-        if (length > kLengthMask) return false;
-        const std::int64_t code = translationEnd + 1;
-        const std::uint32_t code5 = codeEnd - code > 5 ? index.bytes[code + 5] : 0;
+    std::int64_t at = first, ends[2] = {0, 0};
+    int field = 0;
+    ForEachTerminator(index, first, [&](std::int64_t end) {
+        if (field < 2) {
+            ends[field++] = end;
+            return true;
+        }
+        field = 0;
+        const std::int64_t length = ends[0] - at;
+        const std::int64_t translation = ends[1] - ends[0] - 1;
+        if (length > kMostHeadLength || translation > kMostTranslationLength) return false;
+        const std::int64_t code = ends[1] + 1;
+        const std::uint32_t code5 = end - code > 5 ? index.bytes[code + 5] : 0;
         EntryRecord& r = index.records[count++];
         r.headword = static_cast<std::uint32_t>(at);
-        r.code = static_cast<std::uint32_t>(code);
-        r.shape = static_cast<std::uint32_t>(length) | code5 << 24;
+        r.shape = static_cast<std::uint32_t>(length) | code5 << 8 | static_cast<std::uint32_t>(translation) << 16;
         r.key = HeadKey(reinterpret_cast<const char*>(index.bytes + at), static_cast<std::size_t>(length));
-        at = codeEnd + 1;
+        at = end + 1;
         index.recordsEnd = at;
-    }
+        return count < most;
+    });
     index.recordCount = count;
-    return true;
+}
+
+// For each block up to the records' end, the first record at or after its start.
+void IndexBlocks(EntryIndex& index) {
+    std::int64_t block = 0;
+    for (std::int32_t i = 0; i < index.recordCount; ++i)
+        for (; block * kRecordBlock <= index.records[i].headword; ++block) index.blockRecords[block] = static_cast<std::uint32_t>(i);
+    for (const std::int64_t blocks = (index.recordsEnd + kRecordBlock - 1) / kRecordBlock; block < blocks; ++block)
+        index.blockRecords[block] = static_cast<std::uint32_t>(index.recordCount);
 }
 
 void IndexEntries(EntryIndex& index) {
@@ -87,28 +114,39 @@ void IndexEntries(EntryIndex& index) {
         if (at >= 0 && (first < 0 || at < first)) first = at;
     }
     if (first < 0) return;
-    const std::int64_t words = (index.size + 63) / 64;
-    index.ranks = static_cast<std::uint32_t*>(std::malloc(static_cast<std::size_t>(words) * sizeof(std::uint32_t)));
-    if (index.ranks == nullptr) return;
+    // Three terminators make an entry.
     std::int64_t terminators = 0;
-    for (std::int64_t w = 0; w < words; ++w) {
-        index.ranks[w] = static_cast<std::uint32_t>(terminators);
-        terminators += CountBits(index.ends[w]);
-    }
-    const std::uint64_t below = index.ends[first >> 6] & ((std::uint64_t{1} << (first & 63)) - 1);
-    index.firstRank = index.ranks[first >> 6] + CountBits(below);
-    const std::int64_t most = (terminators - index.firstRank) / 3;
+    ForEachTerminator(index, first, [&](std::int64_t) {
+        ++terminators;
+        return true;
+    });
+    const std::int64_t most = terminators / 3;
     if (most <= 0 || most > 0x7FFFFFFF) return;
+    const std::size_t blocks = static_cast<std::size_t>((index.size + kRecordBlock - 1) / kRecordBlock);
     index.records = static_cast<EntryRecord*>(std::malloc(static_cast<std::size_t>(most) * sizeof(EntryRecord)));
+    index.blockRecords = static_cast<std::uint32_t*>(std::malloc(blocks * sizeof(std::uint32_t)));
     index.slotRecords = static_cast<std::int32_t*>(std::malloc(data::kBucketSlotCount * sizeof(std::int32_t)));
-    if (index.records == nullptr || index.slotRecords == nullptr || !AddRecords(index, first, most) ||
-        index.recordCount == 0) {
+    index.groupKeys = static_cast<std::uint32_t*>(std::malloc(static_cast<std::size_t>(most / kRecordGroup + 1) * sizeof(std::uint32_t)));
+    if (index.records != nullptr && index.blockRecords != nullptr && index.slotRecords != nullptr &&
+        index.groupKeys != nullptr)
+        AddRecords(index, first, most);
+    if (index.recordCount == 0) {
         std::free(index.records);
+        std::free(index.blockRecords);
         std::free(index.slotRecords);
+        std::free(index.groupKeys);
         index.records = nullptr;
+        index.blockRecords = nullptr;
         index.slotRecords = nullptr;
-        index.recordCount = 0;
+        index.groupKeys = nullptr;
         return;
+    }
+    IndexBlocks(index);
+    for (std::int64_t g = 0; g < index.recordCount / kRecordGroup; ++g) {
+        std::uint32_t most = 0;
+        for (const EntryRecord* r = index.records + g * kRecordGroup; r != index.records + (g + 1) * kRecordGroup; ++r)
+            most = (CodeByte5(*r) & 0x02) != 0 ? ~std::uint32_t{0} : std::max(most, r->key);
+        index.groupKeys[g] = most;
     }
     // The slots of a sorted image name their entries in image order; any
     // other slot finds its record by a search.
@@ -140,26 +178,22 @@ std::uint32_t HeadKey(const char* text, std::size_t length) {
 
 EntryIndex* BuildEntryIndex(const std::uint8_t* bytes, std::int64_t size, std::int64_t bucketIndex) {
     if (bytes == nullptr || size <= 0 || size > 0x7FFFFFFF) return nullptr;
-    const std::size_t words = static_cast<std::size_t>((size + 63) / 64);
-    void* memory = std::malloc(sizeof(EntryIndex) + words * sizeof(std::uint64_t));
-    if (memory == nullptr) return nullptr;
-    auto* index = new (memory) EntryIndex;
+    auto* index = new (std::nothrow) EntryIndex;
+    if (index == nullptr) return nullptr;
     index->bytes = bytes;
     index->size = size;
     index->bucketIndex = bucketIndex;
-    index->ends = reinterpret_cast<std::uint64_t*>(static_cast<char*>(memory) + sizeof(EntryIndex));
-    MarkEnds(*index);
     IndexEntries(*index);
     return index;
 }
 
 void FreeEntryIndex(EntryIndex* index) {
     if (index == nullptr) return;
-    std::free(index->ranks);
     std::free(index->records);
+    std::free(index->blockRecords);
     std::free(index->slotRecords);
-    index->~EntryIndex();
-    std::free(index);
+    std::free(index->groupKeys);
+    delete index;
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@ namespace engine {
 void RollingXorDescramble(std::uint8_t* buffer, std::size_t length, std::uint16_t key) {
     if (key == 0) return;
     // One run of the counter from key down to 1 at a time: within a run byte j
-    // takes key - j, a loop the compiler does many bytes at a time (the
-    // dictionary image is 1.6 MB, read at every open).
+    // takes key - j. Only its low byte counts, so the counter is a byte, which
+    // the compiler steps sixteen bytes at a time (the dictionary image is 2 MB,
+    // read at every open).
     for (std::size_t start = 0; start < length; start += key) {
         const std::size_t run = length - start < key ? length - start : key;
         std::uint8_t* bytes = buffer + start;
-        for (std::size_t j = 0; j < run; ++j) bytes[j] ^= static_cast<std::uint8_t>(key - j);
+        std::uint8_t counter = static_cast<std::uint8_t>(key);
+        for (std::size_t j = 0; j < run; ++j) bytes[j] ^= counter--;
     }
 }
 

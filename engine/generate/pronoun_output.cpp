@@ -290,6 +290,35 @@ bool ClauseEndsAfter(const EngineContext& c, int W) {
     return source != nullptr && IsPunctuationChar(static_cast<unsigned char>(source[0]));
 }
 
+// W is the last word of its sentence, save punctuation: the clause ends after
+// it and no clause cut ended the chunk there ("He | gave me a book" leaves
+// "He" alone in its chunk, for the verb to carry).
+bool SentenceEndsAfter(const EngineContext& c, int W) {
+    return ClauseEndsAfter(c, W) && (gen::IsRealWord(c, gen::Next(c, W)) || c.nextChunkCode == nullptr);
+}
+
+// A one-letter word followed by a mark that ends no sentence is more likely a
+// letter than "I": a key ("Ctrl+I"), an accelerator ("[I]nstall"), "I/O",
+// the numeral of "I, II, III".
+bool LetterBeforeMark(const EngineContext& c, int W) {
+    const char* source = gen::Source(c, W);
+    const int n = gen::Next(c, W);
+    if (source == nullptr || source[0] == '\0' || source[1] != '\0' || !gen::IsRealWord(c, n)) return false;
+    const char mark = gen::Source(c, n)[0];
+    return mark != '.' && mark != '!' && mark != '?';
+}
+
+// Nothing but punctuation before W in its sentence. The words in the gap of
+// an entry ("how far is *") follow that entry's own words, which the gap's
+// own pass does not see.
+bool ClauseStartsAt(const EngineContext& c, int W) {
+    if (c.gapMode != 0) return false;
+    const int p = gen::Prev(c, W);
+    if (!gen::IsRealWord(c, p)) return true;
+    const char* source = gen::Source(c, p);
+    return source != nullptr && IsPunctuationChar(static_cast<unsigned char>(source[0]));
+}
+
 // "and", "or", or the "nor" of "neither ... nor": a word that joins subjects.
 bool JoinsSubjects(const EngineContext& c, int r) {
     return IsPrepositionSub5Or6(c, r) != 0 ||
@@ -301,6 +330,12 @@ bool JoinsSubjects(const EngineContext& c, int r) {
 bool AndOrNext(const EngineContext& c, int W) {
     const int n = gen::Next(c, W);
     return gen::IsRealWord(c, n) && JoinsSubjects(c, n);
+}
+
+// A pronoun that opens its sentence with no verb or noun to attach to: alone
+// ("Me.", "Her?"), or before "and" or "or" ("Me and you.").
+bool StandsAsObjectAlone(const EngineContext& c, int W) {
+    return ClauseStartsAt(c, W) && ((SentenceEndsAfter(c, W) && !LetterBeforeMark(c, W)) || AndOrNext(c, W));
 }
 
 // W follows "and" or "or" after an object pronoun ("her and him", "me and
@@ -533,11 +568,15 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         }
         SetVerbAgreement(c, entry[1], entry[2], 0, Feat(c, W, 0), 0);
     } else if (Sub(c, W) == '2' && w.currentText &&
-               (IsClass(c, gen::Prev(c, W), '9') || (IsNounLikeWord(c, gen::Prev(c, W)) && ClauseEndsAfter(c, W)))) {
+               (IsClass(c, gen::Prev(c, W), '9') ||
+                (IsNounLikeWord(c, gen::Prev(c, W)) && ClauseEndsAfter(c, W)) ||
+                ((IsClass(c, gen::Prev(c, W), '8') || !gen::IsRealWord(c, gen::Prev(c, W))) &&
+                 SentenceEndsAfter(c, W)))) {
         // A possessive that stands alone after the copula ("The car is mine.",
-        // "Which car is yours?"), or after its noun at the end ("Is this pen
-        // yours?"), is its own text (لي, لك): the copula is not written, and
-        // nothing else would write the pronoun.
+        // "Which car is yours?"), after a pronoun with its copula at the end
+        // ("It is mine."), after its noun at the end ("Is this pen yours?"), or
+        // alone ("Mine."), is its own text (لي, لك): the copula is not
+        // written, and nothing else would write the pronoun.
         const std::size_t length = BoundedLength(w.currentText, w.formLength);
         if (!loop.Fits(length + 1)) {
             stopped = true;
@@ -560,17 +599,26 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             stopped = true;
             return entry;
         }
-    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || JoinedSubject(c, W)) && Sub(c, W) == '0' &&
-               entry[0] == '2' && !ObjectJoinedByAndOr(c, W)) {
+    } else if ((UnknownWordNext(c, W) || AndOrNext(c, W) || JoinedSubject(c, W) ||
+                (ClauseStartsAt(c, W) && SentenceEndsAfter(c, W) && !LetterBeforeMark(c, W))) &&
+               Sub(c, W) == '0' && entry[0] == '2' && !ObjectJoinedByAndOr(c, W)) {
         // A subject with no verb of its own to carry its person: after "and"
-        // or "or" ("my sister and I" أختي وأنا), or before a word the
-        // dictionary lacks (هي phoned).
+        // or "or" ("my sister and I" أختي وأنا), before a word the dictionary
+        // lacks (هي phoned), or with nothing around it ("We." نحن).
         if (!loop.Fits(std::strlen(entry + 3) + 1)) {
             stopped = true;
             return entry;
         }
         AppendWordText(c, loop.out, loop.pos, entry + 3, std::strlen(entry + 3), W);
         loop.joinMode = '2';
+    } else if (Sub(c, W) == '1' && StandsAsObjectAlone(c, W)) {
+        // An object pronoun alone ("Me.", "Them?"), or the first of two
+        // joined ("Me and you."), has no verb to be the suffix of: it takes
+        // the detached object form (إياي, إياهم, إياي وإياك).
+        if (!WriteDetachedObject(loop, SelectPronounEntry(c, w.grammarRecord, '1', W))) {
+            stopped = true;
+            return entry;
+        }
     } else if (before > 0 && (IsUnknownLetterWord(c, before)
                                   ? Sub(c, W) != '0'
                                   : IsPrepositionSub5Or6(c, before) && (Sub(c, W) == '1' || ObjectJoinedByAndOr(c, W)))) {
@@ -645,14 +693,18 @@ bool WritePronounBranch(OutputLoop& loop) {
             // "of his or her birth", where the noun comes after).
             entry = SelectPronounEntry(c, g, '2', W, &loop.out, loop.pos);
             if (entry != nullptr && !WriteStandingPossessive(loop, entry + 3, std::strlen(entry + 3))) return false;
-        } else if (g[0] == '2' && before > 0 && Cls(c, before) == '9' && (ClauseEndsAfter(c, W) || AndOrNext(c, W))) {
+        } else if (g[0] == '2' &&
+                   ((before > 0 && Cls(c, before) == '9' && (ClauseEndsAfter(c, W) || AndOrNext(c, W))) ||
+                    ((before <= 0 || Cls(c, before) == '8') && SentenceEndsAfter(c, W)))) {
             // A possessive with no noun after it stands alone after the copula
-            // ("The box is his."): ل with its suffix (له), as "mine" is لي.
+            // ("The box is his.", "It is his.") or by itself ("His."): ل with
+            // its suffix (له), as "mine" is لي.
             entry = SelectPronounEntry(c, g, '2', W, &loop.out, loop.pos);
             if (entry != nullptr && !WriteOwnedBy(loop, entry + 3, std::strlen(entry + 3), 0)) return false;
-        } else if (g[0] == '3' && before > 0 && (IsUnknownLetterWord(c, before) || ObjectJoinedByAndOr(c, W))) {
-            // After a word written as typed, or joined to an object by "and":
-            // the detached object (إياها, وإياها).
+        } else if (g[0] == '3' && ((before > 0 && (IsUnknownLetterWord(c, before) || ObjectJoinedByAndOr(c, W))) ||
+                                   StandsAsObjectAlone(c, W))) {
+            // After a word written as typed, joined to an object by "and", or
+            // with no word to own ("Her."): the detached object (إياها, وإياها).
             entry = SelectPronounEntry(c, g, '1', W);
             if (!WriteDetachedObject(loop, entry)) return false;
         } else {

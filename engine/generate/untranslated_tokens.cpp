@@ -32,8 +32,9 @@ constexpr std::size_t kTokenMax = 255;
 bool IsUpper(unsigned char b) { return b >= 'A' && b <= 'Z'; }
 bool IsLower(unsigned char b) { return b >= 'a' && b <= 'z'; }
 bool IsLatin(unsigned char b) { return IsUpper(b) || IsLower(b); }
-bool IsOpening(char ch, bool quoteOpens) { return std::strchr("[({<", ch) ? ch != '\0' : (ch == '"' && quoteOpens); }
-bool IsClosing(char ch, bool quoteCloses) { return std::strchr("])}>", ch) ? ch != '\0' : (ch == '"' && quoteCloses); }
+// The guillemets («, ‹ and », ›) open and close as brackets do.
+bool IsOpening(char ch, bool quoteOpens) { return std::strchr("[({<\xAB\x8B", ch) ? ch != '\0' : (ch == '"' && quoteOpens); }
+bool IsClosing(char ch, bool quoteCloses) { return std::strchr("])}>\xBB\x9B", ch) ? ch != '\0' : (ch == '"' && quoteCloses); }
 
 // Writes pieces after the text at s under the sentence bound: a one-byte piece
 // leaves one byte more free.

@@ -234,27 +234,54 @@ bool GovernedPrepositionOnly(const char* kept) {
     return EndsInPrepositionWord(spaced + n + 1, spaced);
 }
 
+// The mit.tbl field a word of this class is derived from (1 the verbal noun,
+// 2 the active, 3 the passive participle), 0 for none.
+int DerivedField(const EngineContext& c, int word, int flag) {
+    const WordRecord& w = c.words[word];
+    const char cls = Cls(c, word), sub = Sub(c, word);
+    if (cls == '3' && (sub == 'D' || (flag && sub == 'F' && (w.flags3 & WF3_RETAGGED)))) return 2;
+    if (cls == '1') return 1;
+    if (cls == '3' || cls == '4') return 3;
+    return 0;
+}
+
+// Where the verb record number starts in the word's text (after a "!" code),
+// the text's start in *text; null when it holds none.
+const char* RecordNumberIn(const WordRecord& w, const char** text) {
+    if (w.currentText == nullptr) return nullptr;
+    const char* t = w.currentText;
+    if (t[0] == '!') t += std::min<std::size_t>(3, std::strlen(t));
+    const char* number = t;
+    while (*number && !IsDigitChar(Byte(number)) && !IsLatinLetter(Byte(number))) ++number;
+    *text = t;
+    return *number ? number : nullptr;
+}
+
+// Its last four characters name the record.
+const char* RecordKey(const char* number) {
+    const std::size_t n = std::strlen(number);
+    return n > 4 ? number + n - 4 : number;
+}
+
 }  // namespace
+
+bool HasDerivedForm(const EngineContext& c, int word, int flag) {
+    if (!IsRecordIndex(word)) return false;
+    const int n = DerivedField(c, word, flag);
+    const char* text = nullptr;
+    const char* number = n != 0 ? RecordNumberIn(c.words[word], &text) : nullptr;
+    const char* field = number ? MitRecordField(c, n, RecordKey(number)) : nullptr;
+    return field != nullptr && *field != '\0';
+}
 
 int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int flag) {
     WordRecord& w = c.words[word];
-    const char cls = Cls(c, word), sub = Sub(c, word);
-    int n = 0;
-    if (cls == '3' && (sub == 'D' || (flag && sub == 'F' && (w.flags3 & WF3_RETAGGED))))
-        n = 2;
-    else if (cls == '1')
-        n = 1;
-    else if (cls == '3' || cls == '4')
-        n = 3;
+    const int n = DerivedField(c, word, flag);
     if (n == 0 || w.currentText == nullptr || size == 0) return 0;
-    const char* text = w.currentText;
-    if (text[0] == '!') text += std::min<std::size_t>(3, std::strlen(text));
-    const char* number = text;
-    while (*number && !IsDigitChar(Byte(number)) && !IsLatinLetter(Byte(number))) ++number;
-    if (*number == '\0') return 0;
-    const char* lead = number;
-    if (std::strlen(number) > 4) number += std::strlen(number) - 4;
-    const char* field = MitRecordField(c, n, number);
+    const char* text = nullptr;
+    const char* lead = RecordNumberIn(w, &text);
+    if (lead == nullptr) return 0;
+    const char* field = MitRecordField(c, n, RecordKey(lead));
     if (field == nullptr) return 0;
     // Letters written up against the number are the stem of the verb it names
     // (a verb retagged as a verbal noun or participle keeps its "stem + number"

@@ -45,6 +45,9 @@ void PickCommaForm(EngineContext& context, int word, char choice, char* dest, st
 // field 1, 2 or 3 by the word's class), written into dest and made the word's
 // current text; 1 when it built one.
 int DeriveFromRoot(EngineContext& context, int word, char* dest, std::size_t size, int flag);
+// The verb record the word's text carries holds the derived form of its class
+// (DeriveFromRoot would write that form, not the verb's stem).
+bool HasDerivedForm(const EngineContext& context, int word, int flag);
 
 // Writes the words of the verb's subjectRun between the first word of its
 // translation (the text in verbText) and the rest.

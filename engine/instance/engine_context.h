@@ -148,7 +148,7 @@ struct EngineContext {
     char sentenceEnds[20];
     char wordEndMarks[40];
     char digitSet[20];
-    char delimiterSet[40];        // its "," is also the text of inserted comma records
+    char delimiterSet[44];        // its "," is also the text of inserted comma records
     char articleText[8];
     std::int32_t articleLength;
     char andText[8];

@@ -127,7 +127,10 @@ void FillBuiltIns(EngineContext& c) {
     SetText(c.digitSet, "0123456789 ");
     SetText(c.delimiterSet,
             " \"$%&(){}#~<>|[]^_/@\\*,`+="
-            "\x93\x94\x97\x99\x98\x9B\x85\x95\xA0\x96\xB7\xB4\xBB");
+            "\x93\x94\x97\x99\x98\x9B\x85\x95\xA0\x96\xB7\xB4\xBB"
+            // The opening guillemets with the closing ones: a word next to
+            // them is a word of its own.
+            "\x8B\xAB");
     SetText(c.articleText, "\xD7\xD6\xC7");
     c.articleLength = 3;
     SetText(c.andText, "\xE6");

@@ -26,11 +26,6 @@ bool InImage(const EngineContext& context, const char* p) {
 const char* StringBefore(const EngineContext& context, const char* end) {
     const char* floor = ImageStart(context);
     if (end == nullptr || end - 1 <= floor || end[-1] != '\0') return nullptr;
-    if (const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize)) {
-        const std::int64_t nul = PreviousFieldEnd(*index, end - 1 - floor, 0);
-        const char* start = floor + nul + 1;
-        return start < end - 1 ? start : nullptr;
-    }
     const char* p = end - 2;
     while (p >= floor && *p != '\0') --p;
     return p + 1 < end - 1 ? p + 1 : nullptr;
@@ -54,8 +49,8 @@ const char* PreviousEntry(const EngineContext& context, const char* entry) {
         r != nullptr && r - index->records >= 2) {
         const EntryRecord& before = r[-1];
         const std::int64_t head = HeadLength(before);
-        const std::int64_t translation = std::int64_t{before.code} - before.headword - head - 2;
-        const std::int64_t code = std::int64_t{r->headword} - before.code - 1;
+        const std::int64_t translation = TranslationLength(before);
+        const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
         return head > 0 && translation > 0 && code > 0 ? ImageStart(context) + before.headword : nullptr;
     }
     const char* code = StringBefore(context, entry);

@@ -42,12 +42,6 @@ bool BelowA(unsigned char c) { return c < 'A' || c >= 0x80; }
 const char* TextIn(const DictionaryView& v, const void* p, const char** next) {
     const auto* at = static_cast<const std::uint8_t*>(p);
     if (!v.image || at < v.image || at >= v.image + v.size) return nullptr;
-    if (v.entries) {
-        const std::int64_t nul = NextFieldEnd(*v.entries, at - v.image, v.size);
-        if (nul < 0) return nullptr;
-        *next = reinterpret_cast<const char*>(v.image + nul + 1);
-        return reinterpret_cast<const char*>(at);
-    }
     const void* nul = std::memchr(at, 0, static_cast<std::size_t>(v.image + v.size - at));
     if (!nul) return nullptr;
     *next = static_cast<const char*>(nul) + 1;
@@ -61,7 +55,7 @@ bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
         const char* image = reinterpret_cast<const char*>(v.image);
         e.headword = entry;
         e.translation = entry + HeadLength(*r) + 1;
-        e.code = image + r->code;
+        e.code = image + CodeAt(*r);
         e.next = image + NextEntryAt(*v.entries, r);
         return true;
     }
@@ -149,23 +143,31 @@ Step TryHeadword(const char* token, std::size_t L, const char* h, std::size_t n,
 const char* ScanFrom(const DictionaryView& v, int slot, const char* token, int length, const char* done) {
     if (!token || length <= 0) return nullptr;
     const std::size_t L = static_cast<std::size_t>(length);
+    const char* start = SlotEntry(v, slot);
     if (const std::int32_t first = SlotRecord(v, slot); first >= 0) {
         const std::uint32_t key = HeadKey(token, L);
         const EntryRecord* r = v.entries->records + first;
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
+        const std::int64_t doneAt = done ? done - reinterpret_cast<const char*>(v.image) : -1;
         for (; r != end; ++r) {
-            const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
-            if (h == done) return nullptr;
+            if ((r = PassGroups(*v.entries, r, key, doneAt)) == end) break;
+            if (r->headword == doneAt) return nullptr;
             const std::uint32_t hKey = r->key;
+            // A headword whose first four folded bytes sort before the token's
+            // is neither the token's entry nor after it, unless its hyphen may
+            // be left out: most entries a walk passes end here.
+            if (hKey < key && (CodeByte5(*r) & 0x02) == 0) continue;
+            const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
             const auto compare = [&](std::size_t k) { return CompareKeyed(token, key, h, hKey, k); };
             const Step step = TryHeadword(token, L, h, HeadLength(*r), (CodeByte5(*r) & 0x02) != 0, compare);
             if (step == Step::Found) return h;
             if (step == Step::Stop) return nullptr;
         }
-        return nullptr;
+        // What follows the records is read by its bytes.
+        start = reinterpret_cast<const char*>(v.image) + v.entries->recordsEnd;
     }
     EntryTexts e;
-    for (const char* p = SlotEntry(v, slot); p && p != done && ReadEntryIn(v, p, e); p = e.next) {
+    for (const char* p = start; p && p != done && ReadEntryIn(v, p, e); p = e.next) {
         // The terminators are where ReadEntryIn found them: the headword ends
         // before the translation, the code before the next entry.
         const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
@@ -349,29 +351,35 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
     };
     const char* match = nullptr;
     EntryTexts e;
+    const char* start = SlotEntry(v, slot);
+    bool ended = false;
     if (const std::int32_t first = SlotRecord(v, slot); first >= 0) {
         const std::uint32_t key = HeadKey(word, b);
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
-        for (const EntryRecord* r = v.entries->records + first; r != end; ++r) {
+        for (const EntryRecord* r = v.entries->records + first; r != end && !ended; ++r) {
+            if (const EntryRecord* after = PassGroups(*v.entries, r, key, -1); after != r) {
+                if (entryOut) *entryOut = reinterpret_cast<const char*>(v.image) + after[-1].headword;
+                if ((r = after) == end) break;
+            }
             const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
+            // A headword whose first four folded bytes sort before the word's is passed.
+            if (r->key < key) {
+                if (entryOut) *entryOut = h;
+                continue;
+            }
             const std::size_t n = HeadLength(*r);
             const Step step = consider(h, n, CompareKeyed(word, key, h, r->key, b < n ? b : n));
-            if (step == Step::Stop) break;
-            if (step == Step::Found) {
-                match = h;
-                break;
-            }
+            if (step == Step::Found) match = h;
+            ended = step != Step::Pass;
         }
-    } else {
-        for (const char* p = SlotEntry(v, slot); p && ReadEntryIn(v, p, e); p = e.next) {
-            const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
-            const Step step = consider(p, n, CompareFolded(word, e.headword, b < n ? b : n));
-            if (step == Step::Stop) break;
-            if (step == Step::Found) {
-                match = p;
-                break;
-            }
-        }
+        // What follows the records is read by its bytes.
+        start = reinterpret_cast<const char*>(v.image) + v.entries->recordsEnd;
+    }
+    for (const char* p = start; !ended && p && ReadEntryIn(v, p, e); p = e.next) {
+        const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
+        const Step step = consider(p, n, CompareFolded(word, e.headword, b < n ? b : n));
+        if (step == Step::Found) match = p;
+        ended = step != Step::Pass;
     }
     if (match && ReadEntryIn(v, match, e)) {
         CopyText(result, capacity, e.headword);

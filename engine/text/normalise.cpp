@@ -8,6 +8,9 @@
 #include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/lookup.h"
+#include "lexicon/spelling.h"
+#include "platform/cp1256.h"
 #include "text/replace_words.h"
 #include "common/string_helpers.h"
 
@@ -82,15 +85,27 @@ const std::uint8_t* UsableRecord(const EngineContext& context, const std::uint8_
     return record;
 }
 
+bool IsLatinLetterChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A row whose before-text is "*" stands for any word of letters ("the
+// book'll", "the men're"); there the after-text must end the word. The rows
+// of named words are tried first.
 const std::uint8_t* FindContraction(const EngineContext& context, const char* word, std::size_t length,
                                     const char* after) {
     const std::uint8_t* table = ContractionTable(context);
     if (!table) return nullptr;
-    for (const std::uint8_t* r = table; (r = UsableRecord(context, r)) != nullptr; r += kContractionRecord) {
-        const char* before = reinterpret_cast<const char*>(r + 1);
-        const char* rest = reinterpret_cast<const char*>(r + 11);
-        if (r[0] == length && CompareFolded(before, word, length) == 0 && CompareFolded(rest, after, r[10]) == 0)
-            return r;
+    bool letters = length > 0;
+    for (std::size_t i = 0; i < length; ++i) letters = letters && IsLatinLetterChar(word[i]);
+    for (const bool anyWord : {false, true}) {
+        if (anyWord && !letters) break;
+        for (const std::uint8_t* r = table; (r = UsableRecord(context, r)) != nullptr; r += kContractionRecord) {
+            const char* before = reinterpret_cast<const char*>(r + 1);
+            const char* rest = reinterpret_cast<const char*>(r + 11);
+            const bool wildcard = r[0] == 1 && before[0] == '*';
+            if (wildcard != anyWord || CompareFolded(rest, after, r[10]) != 0) continue;
+            if (wildcard ? !IsLatinLetterChar(after[r[10]]) : r[0] == length && CompareFolded(before, word, length) == 0)
+                return r;
+        }
     }
     return nullptr;
 }
@@ -131,19 +146,67 @@ void ControlCharsToBlank(char* text) {
     *out = '\0';
 }
 
-void Windows1252ToAscii(char* text) {
+namespace {
+
+// The ASCII letter an accented Latin letter of Windows-1256 folds to, or 0.
+char AccentFolded(unsigned char c) {
+    switch (c) {
+        case 0xE0: case 0xE2: return 'a';
+        case 0xE7: return 'c';
+        case 0xE8: case 0xE9: case 0xEA: return 'e';
+        case 0xEF: return 'i';
+        case 0xF4: return 'o';
+        case 0xFC: return 'u';
+        default: return 0;
+    }
+}
+
+// The dictionary knows the word, or its singular.
+bool KnownWord(const EngineContext& context, const char* word, std::size_t length) {
+    char token[kWordTokenBuffer];
+    if (length == 0 || length > static_cast<std::size_t>(kWordTokenMax)) return false;
+    std::memcpy(token, word, length);
+    token[length] = '\0';
+    const int n = static_cast<int>(length);
+    if (FindEntryForWord(context, token, n) != nullptr) return true;
+    return PluralToSingular(token, n) && FindEntryForWord(context, token, static_cast<int>(std::strlen(token))) != nullptr;
+}
+
+}  // namespace
+
+void Windows1252ToAscii(const EngineContext& context, char* text) {
     if (!text) return;
-    for (char* p = text; *p; ++p) {
-        switch (static_cast<unsigned char>(*p)) {
-            case 0x91: case 0x92: *p = '\''; break;
-            case 0xC0: *p = 'A'; break;
-            case 0xE0: case 0xE2: *p = 'a'; break;
-            case 0xE7: *p = 'c'; break;
-            case 0xE8: case 0xE9: case 0xEA: *p = 'e'; break;
-            case 0xEF: *p = 'i'; break;
-            case 0xF4: *p = 'o'; break;
-            case 0xFC: case 0xFE: *p = 'u'; break;
-            default: break;
+    for (char* p = text; *p;) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == 0x91 || c == 0x92) {
+            *p++ = '\'';
+        } else if (c == 0xC0) {
+            *p++ = 'A';
+        } else if (c == 0xFE) {
+            *p++ = 'u';
+        } else if (plat::IsCharAlpha1256(c)) {
+            // A word with accents is read without them when that makes it a
+            // dictionary word ("café" is "cafe"); a word the dictionary lacks
+            // either way (a name: "Mosè") keeps its letters as written.
+            char* end = p;
+            bool accented = false;
+            while (*end && plat::IsCharAlpha1256(static_cast<unsigned char>(*end)) &&
+                   static_cast<unsigned char>(*end) != 0xC0 && static_cast<unsigned char>(*end) != 0xFE) {
+                accented = accented || AccentFolded(static_cast<unsigned char>(*end)) != 0;
+                ++end;
+            }
+            const std::size_t length = static_cast<std::size_t>(end - p);
+            if (accented && length <= static_cast<std::size_t>(kWordTokenMax)) {
+                char folded[kWordTokenBuffer];
+                for (std::size_t i = 0; i < length; ++i) {
+                    const char f = AccentFolded(static_cast<unsigned char>(p[i]));
+                    folded[i] = f != 0 ? f : p[i];
+                }
+                if (KnownWord(context, folded, length)) std::memcpy(p, folded, length);
+            }
+            p = end;
+        } else {
+            ++p;
         }
     }
 }
@@ -291,7 +354,7 @@ void CollapseBlanks(char* text) {
 
 void NormaliseParagraph(EngineContext& context, char* paragraph, WorkCopy& work) {
     ControlCharsToBlank(paragraph);
-    Windows1252ToAscii(paragraph);
+    Windows1252ToAscii(context, paragraph);
     ExpandContractions(context, paragraph, work);
     ReplaceFixedAbbreviations(context, work);
     CollapseBlanks(work.text());

@@ -40,8 +40,9 @@ void NormaliseParagraph(EngineContext& context, char* paragraph, WorkCopy& work)
 
 // Every run of characters below 0x20 becomes one blank.
 void ControlCharsToBlank(char* text);
-// Windows-1252 quotes and accented letters become their ASCII base letters.
-void Windows1252ToAscii(char* text);
+// Windows-1252 quotes become apostrophes, and a word's accented letters their
+// ASCII base letters when the dictionary knows the word so written.
+void Windows1252ToAscii(const EngineContext& context, char* text);
 // Copies `source` into `work`, rewriting the contractions of the dictionary's
 // table ("don't" -> "do not").
 void ExpandContractions(const EngineContext& context, const char* source, WorkCopy& work);

@@ -627,7 +627,7 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
     const char f12 = FeatureChar(FeaturesOf(c, code), 12);
     if (ClassOf(code) == '2' && f12 != '0' && f12 != '\0') return 0;
     const char* h = e.headword;
-    std::size_t n = std::strlen(h);
+    std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);  // the headword ends before its translation
     if (n == 0) return 0;
 
     // 2. The case rule.
@@ -669,7 +669,7 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
         if (!ReadEntry(c, *entryRef, e)) return 0;
         code = e.code;
         h = e.headword;
-        n = std::strlen(h);
+        n = static_cast<std::size_t>(e.translation - e.headword - 1);
         tl = strnlen(t, n + 2);
     }
 

@@ -127,8 +127,18 @@ bool PluralOf(std::string_view text, std::string_view noun) {
     return ending == "s" || ending == "es";
 }
 
+// The noun is a compound whose head, its last word, is the noun of the
+// phrase ("phone number" for "enter number", "credit cards" for "card").
+bool CompoundHeadIs(std::string_view text, std::string_view noun) {
+    const std::size_t blank = text.rfind(' ');
+    if (blank == std::string_view::npos || blank + 1 >= text.size()) return false;
+    const std::string_view head = text.substr(blank + 1);
+    return head == noun || PluralOf(head, noun);
+}
+
 // One word of the forward search for the particle of one phrasal entry.
-Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool passive, bool& skipNoun, Counted& n) {
+Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool passive, bool heads, bool& skipNoun,
+          Counted& n) {
     const auto countNoun = [&] {
         if (skipNoun) {
             skipNoun = false;
@@ -138,7 +148,8 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
         if (n.determiners) n.afterNoun = true;
     };
     if (w.Is(r, '1') && !passive) {
-        if (!(w.Flags(r) & WF_PREMODIFIER) && (w.Text(r) == particle || PluralOf(w.Text(r), particle)))
+        if (!(w.Flags(r) & WF_PREMODIFIER) &&
+            (w.Text(r) == particle || PluralOf(w.Text(r), particle) || (heads && CompoundHeadIs(w.Text(r), particle))))
             return Scan::Found;
         countNoun();
         return Scan::Pass;
@@ -213,7 +224,7 @@ int HeadOfOfPhrase(const ChainWords& w, int noun) {
 // The noun particle of the phrasal entry after the verb (or from the noun
 // before it, the subject: the noun itself or the one its "of" phrase hangs
 // on); 0 when the entry fails.
-int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool passive) {
+int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool passive, bool heads) {
     int start = w.NextWord(v);
     const int before = w.PrevWord(v), after = w.NextWord(v);
     bool skipNoun = false;
@@ -229,7 +240,7 @@ int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool pa
     for (int r = start, k = 0; k < kWordRecordCount; r = w.Next(r), ++k) {
         if (!w.IsWord(r)) return 0;
         if (r == v) continue;
-        switch (Step(w, v, r, particle, passive, skipNoun, n)) {
+        switch (Step(w, v, r, particle, passive, heads, skipNoun, n)) {
         case Scan::Found:
             return r;
         case Scan::Failed:
@@ -324,7 +335,13 @@ void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e, bool nounO
             if (FindAndSplit(phrase, SenseText(c, p, s, true), &verbPart) ||
                 (pluralWord && FindAndSplit(phrase, SenseSingular(c, p, s), &verbPart)))
                 matched = s;
-        if (!matched) return;
+        // A compound keeps its own text; the phrase names the word its Arabic
+        // opens with, its head (أدخل رقم for رقم هاتف).
+        const std::string form = CurrentForm(w, p);
+        if (!matched && !(CompoundHeadIs(w.Text(p), std::string_view(e.texts.headword).substr(
+                              std::string_view(e.texts.headword).rfind(' ') + 1)) &&
+                          FindAndSplit(phrase, form.substr(0, form.find(' ')), &verbPart)))
+            return;
     }
     if (nounOnly) {
         if (matched) Take(w, p, matched);
@@ -422,10 +439,13 @@ bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
     const std::size_t n = std::strlen(own.headword);
     Entry e;
     int p = 0;
-    for (const char* at = NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
-         at = NextPhrasalEntry(c, own.headword, at)) {
-        if (!Read(c, at, e)) return false;
-        p = ParticleAfter(w, v, std::string_view(e.texts.headword).substr(n + 1), passive);
+    // A noun of the phrase itself first, then a compound it heads.
+    for (const bool heads : {false, true}) {
+        for (const char* at = p ? nullptr : NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
+             at = NextPhrasalEntry(c, own.headword, at)) {
+            if (!Read(c, at, e)) return false;
+            p = ParticleAfter(w, v, std::string_view(e.texts.headword).substr(n + 1), passive, heads);
+        }
     }
     for (const char* at = p ? nullptr : NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
          at = NextPhrasalEntry(c, own.headword, at)) {

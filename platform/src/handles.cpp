@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace plat {
 namespace {
 
@@ -20,8 +22,24 @@ constexpr std::uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
 // Slot numbers start at 1, so no handle is 0.
 constexpr std::size_t kMaxSlots = kIndexMask;
 
+// A large block is mapped zero-filled with its pages in place: one call
+// instead of a page fault for each 4 KB when the block is first written (a
+// dictionary image of 2 MB is loaded at every open).
+constexpr std::size_t kMappedBlock = 1 << 20;
+
+struct Release {
+    std::size_t mapped = 0;  // the mapping's length, 0 for a block from new[]
+    void operator()(unsigned char* p) const {
+        if (mapped != 0)
+            munmap(p, mapped);
+        else
+            delete[] p;
+    }
+};
+using Bytes = std::unique_ptr<unsigned char[], Release>;
+
 struct Slot {
-    std::unique_ptr<unsigned char[]> bytes;
+    Bytes bytes;
     std::size_t size = 0;
     int locks = 0;
     std::uint32_t generation = 0;
@@ -62,8 +80,12 @@ Table& table() {
 }
 
 // A zero-filled buffer; never empty, so a block of size 0 still locks to a pointer.
-std::unique_ptr<unsigned char[]> newBytes(std::size_t size) {
-    return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[size ? size : 1]());
+Bytes newBytes(std::size_t size) {
+    if (size >= kMappedBlock) {
+        void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        return p != MAP_FAILED ? Bytes(static_cast<unsigned char*>(p), Release{size}) : Bytes();
+    }
+    return Bytes(new (std::nothrow) unsigned char[size ? size : 1]());
 }
 
 }  // namespace
@@ -145,7 +167,7 @@ bool BlockResize(Handle h, std::size_t size) {
 
 bool BlockFree(Handle h) {
     Table& t = table();
-    std::unique_ptr<unsigned char[]> bytes;  // released outside the lock
+    Bytes bytes;  // released outside the lock
     std::lock_guard lock(t.mutex);
     Slot* s = t.find(h);
     if (!s) return false;

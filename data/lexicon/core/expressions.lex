@@ -153,6 +153,8 @@ at a glance	r.1	بنظرة سريعة
 in real time	r.1	في الوقت الفعلي
 on average	r.1	في المتوسط
 on foot	r.1	سيرا على الأقدام
+in cash	r.1	نقدا
+with cash	r.1	نقدا
 in the past	r.1	في الماضي
 by mistake	r.1	عن طريق الخطأ
 by accident	r.1	عن طريق الصدفة

@@ -31,6 +31,11 @@ fall leaf	v.1	تساقط ورقة	f12=1
 # "leaves" is a headword of its own (the "-s" form of "leave").
 fall leaves	v.1	تساقط أوراق	f12=1
 
+# A fire or a flame that burns is alight (اشتعلت النار); a house burns down (احترق).
+burn fire	v.1	اشتعل نار	f12=1
+burn flame	v.1	اشتعل لهب	f12=1
+burn candle	v.1	اشتعل شمعة	f12=1
+
 # A machine or a part of one that fails breaks down (تعطل), a plan or a person
 # does not succeed (فشل).
 fail power supply	v.1	تعطل مزود طاقة	f12=1

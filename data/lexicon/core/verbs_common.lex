@@ -30,6 +30,7 @@ flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
 burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
++	v.1	اشتعل	trans=2	conj=VIII	vn=اشتعال	ap=مشتعل
 profit	v.1	ربح	conj=i-a	vn=ربح	ap=رابح
 rejoice	v.1	فرح	conj=i-a	vn=فرح	ap=فارح
 touch	v.1	لمس	conj=a-i	vn=لمس	ap=لامس	pp=ملموس	with=b

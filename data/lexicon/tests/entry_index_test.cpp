@@ -273,6 +273,39 @@ TEST(SmallImageIndex, UnsortedEntriesAndStraySlotsWalkAsWithoutTheIndex) {
     EXPECT_EQ(FindEntryForWord(c, "cat", 3), nullptr);
 }
 
+TEST(SmallImageIndex, TextsTooLongForARecordAreWalkedByTheirBytes) {
+    // A headword of 300 bytes ends the records; the walks that pass it, and the
+    // entries after it (one with a translation of 70,000 bytes), read the bytes.
+    const std::string longHead = "cat" + std::string(300, 'a');
+    SmallImage image({{"cab", "\xC8", "1001"},
+                      {"cat", "\xC8", "1001"},
+                      {longHead, "\xC8", "1001"},
+                      {"cod", "\xC8", "1001"},
+                      {"cox", std::string(70000, '\xC8'), "1001"},
+                      {"coy", "\xC8", "1001"}});
+    SmallImageInstance instance(image);
+    EngineContext& c = instance.c();
+    ASSERT_NE(c.mainEntryIndex, nullptr);
+    ASSERT_EQ(c.mainEntryIndex->recordCount, 2);
+    for (const std::string& word : {std::string("cab"), std::string("cat"), std::string("cata"), std::string("catz"),
+                                    longHead, longHead + "s", std::string("cod"), std::string("codz"),
+                                    std::string("Cox"), std::string("coy"), std::string("ca"), std::string("c")})
+        ExpectSameWalks(c, word);
+    for (const std::int64_t start : image.starts)
+        for (const std::int64_t at : {start, start + 1}) {
+            const char* p = reinterpret_cast<const char*>(c.image) + at;
+            const auto steps = [&] { return EntrySteps(c, p); };
+            EXPECT_EQ(steps(), WithoutIndex(c, steps)) << "from byte " << at;
+        }
+    // The walk of the slot of "cat" reads on past the records to the entry it stops at.
+    const char* stop = nullptr;
+    char result[64];
+    EXPECT_EQ(LookUpOneWord(0, "catz", result, sizeof result, 0, &stop, &c), TD_NOT_FOUND);
+    EXPECT_EQ(At(c, stop), std::to_string(image.starts[3]));
+    EXPECT_EQ(At(c, FindEntryForWord(c, longHead.c_str(), static_cast<int>(longHead.size()))),
+              std::to_string(image.starts[2]));
+}
+
 TEST(SmallImageIndex, DataLoadedAnewIsWalkedByItsBytes) {
     SmallImage image({{"may", "\xD1", "9001"}, {"mad", "\xC3", "1001"}});
     const EntryIndex* index = BuildEntryIndex(image.bytes.data(), static_cast<std::int64_t>(image.bytes.size()),
@@ -283,12 +316,23 @@ TEST(SmallImageIndex, DataLoadedAnewIsWalkedByItsBytes) {
     EXPECT_EQ(EntryIndexFor(index, image.bytes.data(), size), index);
     EXPECT_EQ(EntryIndexFor(index, copy.data(), size), nullptr);
     EXPECT_EQ(EntryIndexFor(index, image.bytes.data(), size - 1), nullptr);
-    // The field ends are the bytes' terminators.
+    // A record is found from its headword's first byte and from no other, its
+    // fields where the bytes' terminators put them.
+    ASSERT_NE(index->records, nullptr);
+    int found = 0;
     for (std::int64_t at = 0; at < size; ++at) {
-        const void* nul = std::memchr(image.bytes.data() + at, 0, static_cast<std::size_t>(size - at));
-        const std::int64_t expected = nul ? static_cast<const std::uint8_t*>(nul) - image.bytes.data() : -1;
-        ASSERT_EQ(NextFieldEnd(*index, at, size), expected) << at;
+        const EntryRecord* r = RecordAt(*index, at);
+        if (r == nullptr) continue;
+        ++found;
+        ASSERT_EQ(r->headword, at);
+        const char* h = reinterpret_cast<const char*>(image.bytes.data()) + at;
+        EXPECT_EQ(HeadLength(*r), std::strlen(h)) << at;
+        EXPECT_EQ(TranslationLength(*r), std::strlen(h + HeadLength(*r) + 1)) << at;
+        const char* code = h + HeadLength(*r) + TranslationLength(*r) + 2;
+        EXPECT_EQ(CodeAt(*r), code - reinterpret_cast<const char*>(image.bytes.data())) << at;
+        EXPECT_EQ(NextEntryAt(*index, r), CodeAt(*r) + static_cast<std::int64_t>(std::strlen(code)) + 1) << at;
     }
+    EXPECT_EQ(found, index->recordCount);
     FreeEntryIndex(const_cast<EntryIndex*>(index));
 }
 

@@ -217,9 +217,10 @@ TEST_F(ArabicMeanings, AWordFoundAsAPluralListsItsSingular) {
 }
 
 // A verb form that can stand as an adjective or a noun is listed for the verb,
-// and as a noun only when it is one. As an adjective the participle rules make
-// it one derived from its verb's root, which this dictionary's verb table does
-// not give, so nothing is listed for it.
+// and as a noun only when it is one. As an adjective the participle rules
+// derive it from its verb's record: "broken" gives no adjective reading there,
+// "closed", whose record holds no participle, keeps its verb's stem, as it does
+// in a sentence, rather than an empty meaning.
 TEST_F(ArabicMeanings, AVerbFormThatCanStandAsAnAdjectiveOrANoun) {
     struct Case {
         const char* word;
@@ -228,7 +229,7 @@ TEST_F(ArabicMeanings, AVerbFormThatCanStandAsAnAdjectiveOrANoun) {
     };
     const Case cases[] = {
         {"broken", '2', true},  {"broken", '3', false}, {"broken", '1', true},
-        {"closed", '2', true}, {"closed", '3', false}, {"closed", '1', false},
+        {"closed", '2', true}, {"closed", '3', true}, {"closed", '1', false},
     };
     for (const Case& c : cases) {
         std::string text;

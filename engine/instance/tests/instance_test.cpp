@@ -51,7 +51,7 @@ TEST(Instance, NewInstanceHoldsTheBuiltInValues) {
     EXPECT_EQ(Text(c.sentenceEnds), "..!?:;");
     EXPECT_EQ(Text(c.wordEndMarks), "- ..!?:;");
     EXPECT_EQ(Text(c.digitSet), "0123456789 ");
-    EXPECT_EQ(std::strlen(c.delimiterSet), 39u);
+    EXPECT_EQ(std::strlen(c.delimiterSet), 41u);
     EXPECT_EQ(c.delimiterSet[22], ',');
     EXPECT_EQ(Text(c.andText), "\xE6");
     EXPECT_EQ(Text(c.thatText), "\xC8\xC3\xE4\xF8");

@@ -77,7 +77,12 @@ TEST_F(Normalise, FixedListContractionsAndSourceReplacements) {
         {"we can't", "we cannot |"},
         {"it won't", "it won't |"},
         {"a\x01\x02\x03" "b\tc", "a b c |"},
-        {"caf\xE9  na\xEFve", "cafe naive |"},
+        // Any word of letters before 'll; a longer after-text is no contraction.
+        {"the boy'll go", "the boy will go |"},
+        {"the boy'llama", "the boy'llama |"},
+        // Accents fold where the dictionary knows the folded word or its singular;
+        // an unknown word keeps them, for it is written out as it came.
+        {"caf\xE9  caf\xE9s Mos\xE8", "cafe cafes Mos\xE8 |"},
     };
     for (const auto& c : cases) EXPECT_EQ(Sentences(c.text), c.sentences) << c.text;
 }
