@@ -127,7 +127,7 @@ rotate	v.1	دار	trans=2	conj=hollow-u	vn=دوران	ap=دائر
 +	v.1	دور	trans=1	conj=II	vn=تدوير	pp=مدور
 align	v.1	حاذى	conj=III-defective	vn=محاذاة
 crop	v.1	اقتص	conj=VIII-doubled	vn=اقتصاص	forms=cropped,cropped,cropping
-resize	v.1	غير حجم	conj=II	vn=تغيير حجم
+resize	v.1	غير حجم	conj=II	vn=تغيير
 sync	v.1	زامن	conj=III	vn=مزامنة
 configure	v.1	ضبط	conj=a-i	vn=ضبط	pp=مضبوط
 bookmark	n.1	إشارة مرجعية	pl=إشارات مرجعية	g=f

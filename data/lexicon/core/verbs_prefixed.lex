@@ -45,3 +45,11 @@ reapply	v.1	أعاد تطبيق	conj=IV-hollow	vn=إعادة
 reschedule	v.1	أعاد جدولة	conj=IV-hollow	vn=إعادة
 refund	v.1	أعاد	conj=IV-hollow	vn=إعادة
 displace	v.1	هجر	conj=II	vn=تهجير	ap=مهجر	pp=مهجر
+discard	v.1	تجاهل	conj=VI	vn=تجاهل	ap=متجاهل	pp=متجاهل
+retype	v.1	أعاد كتابة	conj=IV-hollow	vn=إعادة
+unselect	v.1	ألغى تحديد	conj=IV-defective	vn=إلغاء
+reorder	v.1	أعاد ترتيب	conj=IV-hollow	vn=إعادة
+unmount	v.1	ألغى تركيب	conj=IV-defective	vn=إلغاء
+redesign	v.1	أعاد تصميم	conj=IV-hollow	vn=إعادة
+redesign	n.1	إعادة تصميم	pl=إعادات تصميم	g=f	kind=F
+repaint	v.1	أعاد طلاء	conj=IV-hollow	vn=إعادة
