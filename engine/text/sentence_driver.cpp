@@ -4,15 +4,12 @@
 #include "generate/generate.h"
 #include "instance/engine_context.h"
 #include "transfer/transfer.h"
-#include "/tmp/i81dbg/dump.h"
 
 namespace engine {
 
 char* TranslateChunk(EngineContext& context, int mode) {
     AnalyseSentence(context, mode);
-    DumpChain(context, "analysis");
     if (!RunTransferPasses(context)) return nullptr;
-    DumpChain(context, "transfer");
     return GenerateArabic(context, 0, 0);
 }
 
