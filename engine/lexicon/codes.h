@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "common/code_layout.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 
@@ -56,15 +57,8 @@ const char* SunLetterSet(const EngineContext& context);
 // most that a reader of a grammar record or table at p may read.
 int32_t ImageRoomFrom(const EngineContext& context, const uint8_t* p);
 
-// Feature k of a FeatureString; 0 past its end (or for none). Inline and
-// without a library call: transfer and generation ask it for every word many
-// times, and k is small.
-inline char FeatureChar(const char* features, int k) {
-    if (features == nullptr || k < 0) return 0;
-    for (int i = 0; i < k; ++i)
-        if (features[i] == '\0') return 0;
-    return features[k];
-}
+// Feature k of a FeatureString; 0 past its end (or for none).
+inline char FeatureChar(const char* features, int k) { return TextCharAt(features, k); }
 
 // Feature 0 of the word's FeatureString.
 char FirstFeatureChar(const EngineContext& context, int word);
