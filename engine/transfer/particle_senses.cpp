@@ -316,6 +316,8 @@ void ChooseGovernedSenses(EngineContext& c) {
     }
 }
 
+namespace {
+
 // A place adverb after a verb of going or taking (feature 10 'M'), or after
 // its object or another adverb, says where to: its sense of feature 3 '6'
 // ("He went outside." ذهب إلى الخارج, "Take the dog upstairs." خذ الكلب إلى
@@ -332,6 +334,8 @@ void ChooseDirectionSenses(EngineContext& c) {
         if (w.Is(v, '2') && w.Feat(v, 10) == 'M') w.InstallFeature(r, 3, '6');
     }
 }
+
+}  // namespace
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChooseTimeSenses(c);
