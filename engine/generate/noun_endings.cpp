@@ -209,13 +209,10 @@ std::size_t SoundPluralEnding(EngineContext& c, int w, const char* form, char* d
         dest[n - 2] = static_cast<char>(ar::kYa);
         if (n >= 3 && Byte(dest + n - 3) == 0xC4) dest[n - 3] = static_cast<char>(0xC6);
         const int next = gen::Next(c, w);
-        const int after = gen::Next(c, next);
         bool dropNun = possessorGiven != 0;
         if (gen::IsRealWord(c, next)) {
             if (IsNounLikeWord(c, next) || (Cls(c, next) == '7' && Sub(c, next) != '0')) dropNun = true;
-            if (((r.flags & 0x800) || !Definite(c, w)) && gen::CodeIs(c, next, "54") &&
-                !(c.words[next].flags3 & 0x80) && gen::IsRealWord(c, after) && Cls(c, after) == '1')
-                dropNun = true;
+            if (((r.flags & 0x800) || !Definite(c, w)) && GovernsThroughOf(c, w)) dropNun = true;
         }
         if (dropNun) dest[n - 1] = '\0';
         return std::strlen(dest);
@@ -351,6 +348,12 @@ void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, A
         if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1) || n + 2 > size) return;
         text[n] = static_cast<char>(ending == AdjectiveEnding::kDual ? ar::kKasra : ar::kFatha);
         text[n + 1] = '\0';
+        return;
+    }
+    // A defective adjective (كافٍ, عالٍ) takes its ي back with the article and
+    // in the indefinite accusative (العالي, كافياً), as a defective noun does.
+    if (ending == AdjectiveEnding::kNone && EndsWithTanween(text) && std::strchr(text, ' ') == nullptr) {
+        SettleTanween(text, size, c.nounCase, (c.words[w].flags & WF_NOUN_GROUP) != 0);
         return;
     }
     const char nounCase = c.nounCase;

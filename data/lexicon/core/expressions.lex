@@ -667,7 +667,7 @@ at odds	j.1	على خلاف	type=invariable
 barren of	j.F	خاليات من,خالية من,خال من,خالون من	type=three
 better known	j.1	أكثر شهرة	type=invariable
 black and white	j.1	بالأبيض والأسود	type=invariable
-bright blue	j.1	زرق زاهية,زرقاء زاهية,أزرق زاه,زرق زاهية	type=three
+bright blue	j.1	زرق زاهية,زرقاء زاهية,أزرق زاهٍ,زرق زاهية	type=three
 central american	j.1	من أمريكا الوسطى	type=invariable
 close at hand	j.1	قريبات جدا,قريبة جدا,قريب جدا,قريبون جدا	type=three
 closely knit	j.1	متماسك

@@ -71,7 +71,7 @@ roll	n.1	لفة	pl=لفات	g=f
 rule	n.1	قاعدة	pl=قواعد	g=f
 search	n.1	بحث	pl=أبحاث	g=m
 sense	n.1	إحساس	pl=أحاسيس	g=m
-+	n.1	معنى	pl=معان	g=m
++	n.1	معنى	pl=معانٍ	g=m
 shout	n.1	صيحة	pl=صيحات	g=f
 smoke	n.1	دخان	pl=أدخنة	g=m
 store	n.1	متجر	pl=متاجر	g=m
@@ -177,7 +177,7 @@ classroom	n.1	فصل	pl=فصول	g=m
 floor	n.1	أرضية	pl=أرضيات	g=f
 +	n.1	طابق	pl=طوابق	g=m	theme=O
 roof	n.1	سقف	pl=أسقف	g=m
-building	n.1	مبنى	pl=مبان	g=m
+building	n.1	مبنى	pl=مبانٍ	g=m
 apartment	n.1	شقة	pl=شقق	g=f
 flat	n.1	شقة	pl=شقق	g=f
 stairs	n.1	درج	pl=درج	g=m	plw=-

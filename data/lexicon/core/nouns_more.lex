@@ -345,7 +345,7 @@ solution	n.1	حل	pl=حلول	g=m
 explanation	n.1	شرح	pl=شروح	g=m
 description	n.1	وصف	pl=أوصاف	g=m
 definition	n.1	تعريف	pl=تعريفات	g=m
-meaning	n.1	معنى	pl=معان	g=m
+meaning	n.1	معنى	pl=معانٍ	g=m
 translation	n.1	ترجمة	pl=ترجمات	g=f
 grammar	n.1	قواعد	pl=قواعد	g=f	plw=-
 alphabet	n.1	أبجدية	pl=أبجديات	g=f
