@@ -322,7 +322,8 @@ let's	aux.8	لِ	join=1	auxkind=2	mood=3
 let's not	aux.6	لا	auxkind=2	mood=3
 let	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=let,let,letting,lets
 please	aux.9	من فضلك	auxkind=2
-continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
+continue	v.1	استمر	trans=2	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1	forms=continued,continued,continuing
++	v.1	استمر في	kind=6	trans=1	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
