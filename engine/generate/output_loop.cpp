@@ -456,8 +456,10 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             SaveAgreement();
             restorePending = true;
         }
-        if (Sub(c, W) == '1' && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
-            c.relativeOpen = RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap : 1;
+        if ((Sub(c, W) == '1' || Sub(c, W) == '3') && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
+            c.relativeOpen = Sub(c, W) == '3'                    ? kRelativeWhose
+                             : RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap
+                                                                 : 1;
             c.relativeVerb = 0;
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];
