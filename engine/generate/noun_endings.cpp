@@ -38,6 +38,16 @@ bool IsModifier(const EngineContext& c, int p) {
     return gen::IsRealWord(c, p) && (Cls(c, p) == '3' || Cls(c, p) == 'E');
 }
 
+// The article p follows a noun, across the number and adjectives written after
+// that noun: the noun after the article is a second noun of the clause, an
+// object after its subject ("وقع الطرفان العقدَ": the "two" of the dual stands
+// after its noun).
+bool NounBeforeArticle(const EngineContext& c, int p) {
+    int q = gen::Prev(c, p);
+    for (int guard = 0; IsModifier(c, q) && Sub(c, q) != 'F' && guard < kWordRecordCount; ++guard) q = gen::Prev(c, q);
+    return gen::IsRealWord(c, q) && Cls(c, q) == '1';
+}
+
 char NounCase(EngineContext& c, int w) {
     const char current = c.nounCase;
     const int p = gen::Prev(c, w);
@@ -47,7 +57,7 @@ char NounCase(EngineContext& c, int w) {
     if (current == '1') {
         if (IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
         if (real && IsNounLikeWord(c, p)) return Definite(c, w) && Definite(c, p) ? '2' : '3';
-        if (pc == '6') return Cls(c, gen::Prev(c, p)) == '1' && gen::IsRealWord(c, gen::Prev(c, p)) ? '2' : current;
+        if (pc == '6') return NounBeforeArticle(c, p) ? '2' : current;
         return current;
     }
     if (current == '2' && pc == '1') return Definite(c, p) ? current : '3';
@@ -65,10 +75,7 @@ char NounCase(EngineContext& c, int w) {
         if (current != '3') toStep6 = true;
     }
     if (!toStep6 && current == '3' && IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
-    if ((current == '1' || current == '3') && pc == '6') {
-        const int q = gen::Prev(c, p);
-        return gen::IsRealWord(c, q) && Cls(c, q) == '1' ? '2' : current;
-    }
+    if ((current == '1' || current == '3') && pc == '6') return NounBeforeArticle(c, p) ? '2' : current;
     if (pc == '2' && (c.words[p].flags3 & 0x40)) return '3';
     return current;
 }

@@ -41,6 +41,9 @@ attr	2	state	8	yes=4 0
 # A verb that governs "with" as ب (fill ... with, pay with, cover ... with): its
 # "with" takes the sense of feature 3 '5' (املأ الزجاجة بالماء).
 attr	2	with	10	b=B 0
+# A verb of ordering that governs "by" as حسب (sort ... by, arrange ... by: رتب
+# القائمة حسب الاسم): its "by" takes the sense of feature 3 '6'.
+attr	2	by	10	hasab=H 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z

@@ -139,6 +139,8 @@ for	p.0	ل	join=1
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
+# After a verb of ordering (feature 10 'H'), the order kept: حسب.
++	p.0	حسب	f3=6
 like	p.0	مثل
 until	p.0	حتى
 +	c8.0	حتى	mood=subjunctive

@@ -191,7 +191,7 @@ cupboard	n.1	خزانة	pl=خزائن	g=f
 shelf	n.1	رف	pl=رفوف	g=m	plw=shelves
 plate	n.1	صحن	pl=صحون	g=m	nkind=measure
 cup	n.1	فنجان	pl=فناجين	g=m	nkind=measure
-glass	n.1	كوب	pl=أكواب	g=m	nkind=measure
+glass	n.1	كوب	pl=أكواب	g=m	nkind=measure	plw=-
 bottle	n.1	زجاجة	pl=زجاجات	g=f	nkind=measure
 spoon	n.1	ملعقة	pl=ملاعق	g=f	nkind=measure
 fork	n.1	شوكة	pl=شوك	g=f

@@ -255,6 +255,9 @@ integration	n.1	تكامل	pl=تكامل	g=m
 threat	n.1	تهديد	pl=تهديدات	g=m
 unity	n.1	وحدة	pl=وحدة	g=f	plw=-
 wound	n.1	جرح	pl=جروح	g=m
+# A cut in spending or prices is a reduction (تخفيض), one in the skin a wound.
+cut	n.1	تخفيض	pl=تخفيضات	g=m
++	n.1	جرح	pl=جروح	g=m
 background	n.1	خلفية	pl=خلفيات	g=f
 distinction	n.1	تمييز	pl=تمييزات	g=m
 estimate	n.1	تقدير	pl=تقديرات	g=m

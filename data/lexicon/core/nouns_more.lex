@@ -181,6 +181,9 @@ sock	n.1	جورب	pl=جوارب	g=m
 glove	n.1	قفاز	pl=قفازات	g=m
 belt	n.1	حزام	pl=أحزمة	g=m
 glasses	n.1	نظارة	pl=نظارات	g=f	plw=-
+# Drinking glasses, the plural of "glass" (its own plural headword would be a
+# second reading of this spelling), which the verbs of washing and filling choose.
++	n.1	أكواب,كوب	f2=2	f3=3	g=m
 jewel	n.1	جوهرة	pl=جواهر	g=f
 necklace	n.1	قلادة	pl=قلائد	g=f
 perfume	n.1	عطر	pl=عطور	g=m

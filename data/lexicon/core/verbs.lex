@@ -112,7 +112,7 @@ change	v.1	تغير	trans=2	conj=V	vn=تغيير	ap=متغير
 +	v.1	غير	trans=1	conj=II	vn=تغيير	ap=مغير
 present	v.1	قدم	conj=II	vn=تقديم	ap=مقدم
 clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف	with=b
-arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب
+arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب	by=hasab
 sign	v.1	وقع	conj=II	vn=توقيع	ap=موقع
 record	v.1	سجل	conj=II	vn=تسجيل	ap=مسجل	pp=مسجل
 define	v.1	حدد	conj=II	vn=تحديد	ap=محدد	pp=محدد

@@ -105,7 +105,11 @@ suffice	v.1	كفى	conj=defective-i	vn=كفاية	ap=كاف
 narrate	v.1	روى	conj=defective-i	vn=رواية	ap=راو	pp=مروي
 intend	v.1	نوى	conj=defective-i	vn=نية	ap=ناو
 fold	v.1	طوى	conj=defective-i	vn=طي	ap=طاو	pp=مطوي
-heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
+# A wound heals up (التأم الجرح), a person recovers (تعافى); a doctor or a
+# medicine heals someone (شفاه).
+heal	v.1	تعافى	trans=2	conj=VI-defective	vn=تعاف	ap=متعاف
++	v.1	شفى	trans=1	conj=defective-i	vn=شفاء	ap=شاف
++	v.1	التأم	conj=VIII-hamza-medial	vn=التئام	ap=ملتئم
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 +	v.1	زرع	trans=1	conj=a-a	vn=زراعة
@@ -143,8 +147,8 @@ describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
 donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 # The second form.
 equip	v.1	جهز	conj=II	vn=تجهيز	ap=مجهز	pp=مجهز	forms=equipped,equipped,equipping	with=b
-organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
-organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
+organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم	by=hasab
+organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم	by=hasab
 improve	v.1	تحسن	trans=2	conj=V	vn=تحسن	ap=متحسن
 +	v.1	حسن	trans=1	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
