@@ -38,11 +38,35 @@ bool ThemeIsJ(const EngineContext& c) { return c.theme && c.theme[0] == 'J'; }
 
 bool ChunkFollows(const EngineContext& c) { return c.nextChunkCode && c.nextChunkCode[0]; }
 
-// Some reading from r to the chunk's end is a verb.
-bool VerbAhead(const RuleWords& w, int r) {
-    for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n)
+// Some word from r to the chunk's end may be a verb. A word of several
+// readings right after an article, a determiner or an adjective (or after one
+// and a comma or "and") stands where a noun or an adjective does ("in a cool
+// place", "in a cool, dry place"): its verb reading is no verb.
+bool VerbAhead(RuleWords& w, int r) {
+    for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+        if (w.Member(r)) {
+            const FinderGroup g = SplitGroup(w, r);
+            if (g.last == 0) return true;
+            int before = g.P;
+            if (!w.IsHead(before) && (w.Sub5Or6(before) || (w.Is(before, '-') && w.Source(before)[0] == ',')))
+                before = w.Prev(before);
+            const bool nounPlace = (g.N || g.J) && !w.IsHead(before) && (w.Is(before, '6') || w.Is(before, '3'));
+            if (g.V && !nounPlace) return true;
+            r = g.last;
+            continue;
+        }
         if (w.Cls(r) == '2') return true;
+    }
     return false;
+}
+
+// The chunk after this one, if any, opens with no subject of a verb of its
+// own: an adjective, an adverb, a preposition or a bare verb ("Store in a
+// cool, dry place.", "Cook for ten minutes, then drain.").
+bool NoClauseFollows(const EngineContext& c) {
+    if (!ChunkFollows(c)) return true;
+    const char k = c.nextChunkCode[0];
+    return k == '3' || k == '4' || k == '5' || (k == '2' && !FiniteVerbOpensNextChunk(c));
 }
 
 // The bare verb of a command that the words from r back belong to: the first
@@ -149,7 +173,7 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // its own ahead it is a command, not a heading; "of" makes it a noun's
     // phrase ("End of presentation.").
     if (N && (mode & (kAnalyseFullStop | kAnalyseExclamation)) && IsWord(w, A, '5') && !w.Sub5Or6(A) &&
-        !SameTextNoCase(w.Source(A), "of") && !ChunkFollows(c) && !VerbAhead(w, A))
+        !SameTextNoCase(w.Source(A), "of") && NoClauseFollows(c) && !VerbAhead(w, A))
         return V;
     const bool exclamation = (mode & kAnalyseExclamation) != 0;
     if (!exclamation) nd = kNoDecisionAtStart;

@@ -46,7 +46,7 @@ console	n.1	كونسول	pl=كونسولات	g=m
 spacing	n.1	تباعد	pl=تباعد	g=m
 char	n.1	محرف	pl=محارف	g=m
 para	n.1	فقرة	pl=فقرات	g=f
-footnote	n.1	حاشية	pl=حواش	g=f
+footnote	n.1	حاشية	pl=حواشٍ	g=f
 endnote	n.1	حاشية ختامية	pl=حواش ختامية	g=f	kind=B
 hyperlink	n.1	رابط تشعبي	pl=روابط تشعبية	g=m	kind=B
 autotext	n.1	نص تلقائي	pl=نصوص تلقائية	g=m	kind=B
