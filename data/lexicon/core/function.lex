@@ -367,9 +367,23 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
-# Where something is, with no place after it ("It is dark outside.").
++	r.1	إلى هنا	f3=6
+# Where something is, with no place after it ("It is dark outside."), and,
+# after a verb of going or taking (feature 3 '6'), where to.
 inside	r.1	في الداخل
++	r.1	إلى الداخل	f3=6
 outside	r.1	في الخارج
++	r.1	إلى الخارج	f3=6
+indoors	r.1	في الداخل
++	r.1	إلى الداخل	f3=6
+outdoors	r.1	في الهواء الطلق
++	r.1	إلى الخارج	f3=6
+abroad	r.1	في الخارج
++	r.1	إلى الخارج	f3=6
+upstairs	r.1	في الطابق العلوي
++	r.1	إلى الطابق العلوي	f3=6
+downstairs	r.1	في الطابق السفلي
++	r.1	إلى الطابق السفلي	f3=6
 # Presenting something: ها and the pronoun of what is presented, not "here" and a
 # copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
 # or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم
@@ -381,6 +395,7 @@ here are	r.1	ها هي	f6=2
 +	r.1	ها هن	f6=3
 +	r.1	ها هما	f6=4
 there	r.1	هناك
++	r.1	إلى هناك	f3=6
 # "there is no" stands, like "there is", before the noun it denies (لا يوجد كتب).
 there is no	c8.0	لا يوجد	fs=2101103000000
 there are no	c8.0	لا يوجد	fs=2101303000000
