@@ -329,9 +329,31 @@ void ChooseGovernedSenses(EngineContext& c) {
     }
 }
 
+namespace {
+
+// A place adverb after a verb of going or taking (feature 10 'M'), or after
+// its object or another adverb, says where to: its sense of feature 3 '6'
+// ("He went outside." ذهب إلى الخارج, "Take the dog upstairs." خذ الكلب إلى
+// الطابق العلوي), where after any other verb it says where (أكلنا في الخارج).
+void ChooseDirectionSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (!w.Is(r, '4') || !w.InstallFeature(r, 3, '6', 0, true)) continue;
+        int v = w.PrevWord(r);
+        for (int n = 0; n < kWordRecordCount && (w.NounLike(v) || w.Is(v, '3') || w.Is(v, '4') || w.Is(v, '6') ||
+                                                 w.Is(v, '7') || w.Is(v, 'E'));
+             ++n)
+            v = w.PrevWord(v);
+        if (w.Is(v, '2') && w.Feat(v, 10) == 'M') w.InstallFeature(r, 3, '6');
+    }
+}
+
+}  // namespace
+
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChooseTimeSenses(c);
     ChooseGovernedSenses(c);
+    ChooseDirectionSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;

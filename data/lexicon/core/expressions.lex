@@ -29,6 +29,16 @@ fewer than	p.0	أقل من
 in excess of	p.0	أكثر من
 a maximum of	p.0	بحد أقصى
 a minimum of	p.0	بحد أدنى
+# The inside and the outside of a thing, with no noun after them.
+from the inside	r.1	من الداخل
+from the outside	r.1	من الخارج
+on the inside	r.1	من الداخل
+on the outside	r.1	من الخارج
+from abroad	r.1	من الخارج
+from the inside of	p.0	من داخل
+from the outside of	p.0	من خارج
+on the inside of	p.0	على الجانب الداخلي من
+on the outside of	p.0	على الجانب الخارجي من
 # Complex prepositions.
 according to	p.0	وفقا ل	join=1
 in accordance with	p.0	وفقا ل	join=1

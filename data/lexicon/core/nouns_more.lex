@@ -366,5 +366,4 @@ bottom	n.1	قاع	pl=قيعان	g=m
 front	n.1	أمام	pl=أمام	g=m	plw=-
 edge	n.1	حافة	pl=حواف	g=f
 surface	n.1	سطح	pl=أسطح	g=m
-inside	n.1	داخل	pl=داخل	g=m	plw=-
 outside	n.1	خارج	pl=خارج	g=m	plw=-

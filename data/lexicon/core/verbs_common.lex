@@ -19,7 +19,7 @@ advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
 feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt	state=yes
 expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,expelled,expelling
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
-swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming	f3=1
+swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	motion=yes	forms=swam,swum,swimming	f3=1
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
 refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
@@ -27,7 +27,7 @@ happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	state=yes
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost	state=yes
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
-escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
+escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	motion=yes
 burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
 +	v.1	اشتعل	trans=2	conj=VIII	vn=اشتعال	ap=مشتعل
@@ -44,7 +44,7 @@ search	v.1	بحث	conj=a-a	vn=بحث	ap=باحث
 remove	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل	pp=مزال
 defeat	v.1	هزم	conj=a-i	vn=هزيمة	ap=هازم	pp=مهزوم
 laugh	v.1	ضحك	conj=i-a	vn=ضحك	ap=ضاحك
-climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد
+climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد	motion=yes
 guard	v.1	حرس	conj=a-u	vn=حراسة	ap=حارس	pp=محروس
 serve	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم
 +	v.1	قدم	conj=II	vn=تقديم
@@ -129,8 +129,10 @@ mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant	state=y
 mean	j.1	لئيم
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
-pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
+pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار	obj=2
 +	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
+# A person who passes with nothing after is through an exam (ستنجح).
++	v.1	نجح	conj=a-a	vn=نجاح	ap=ناجح	obj=7
 +	v.1	أقر	conj=IV-doubled	vn=إقرار
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
@@ -214,9 +216,9 @@ save	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	obj=2
 +	v.1	ادخر	conj=VIII-assimilated	vn=ادخار
 +	v.1	وفر	conj=II	vn=توفير
 release	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	pp=مطلق
-hurry	v.1	أسرع	conj=IV	vn=إسراع	ap=مسرع
+hurry	v.1	أسرع	conj=IV	vn=إسراع	ap=مسرع	motion=yes
 insert	v.1	أدخل	conj=IV	vn=إدخال	ap=مدخل	pp=مدخل
-bring	v.1	أحضر	conj=IV	vn=إحضار	ap=محضر	forms=brought,brought
+bring	v.1	أحضر	conj=IV	vn=إحضار	ap=محضر	motion=yes	forms=brought,brought
 honour	v.1	أكرم	conj=IV	vn=إكرام	ap=مكرم	pp=مكرم
 convince	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
@@ -364,7 +366,7 @@ submit	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	forms=submitted,submitted,su
 prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
 achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
-jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
+jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز	motion=yes
 hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه	state=yes
 dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير

@@ -108,7 +108,7 @@ total	v.1	بلغ	conj=a-u	vn=بلوغ	forms=totaled/totalled,totaled/totalled,to
 total	n.1	مجموع	pl=مجاميع	g=m
 subject	v.1	أخضع	conj=IV	vn=إخضاع
 wave	v.1	لوح	conj=II	vn=تلويح
-step	v.1	خطا	conj=defective-u	vn=خطو
+step	v.1	خطا	conj=defective-u	vn=خطو	motion=yes
 strike	v.1	ضرب	conj=a-i	vn=ضرب	forms=struck,struck
 function	v.1	عمل	conj=i-a	vn=عمل
 trouble	v.1	أزعج	conj=IV	vn=إزعاج
@@ -241,7 +241,7 @@ mount	n.1	جبل	pl=جبال	g=m
 pace	v.1	ذرع	conj=a-a	vn=ذرع
 rear	v.1	ربى	conj=II-defective	vn=تربية
 rear	n.1	مؤخرة	pl=مؤخرات	g=f
-rush	v.1	أسرع	conj=IV	vn=إسراع
+rush	v.1	أسرع	conj=IV	vn=إسراع	motion=yes
 content	j.1	مقتنع
 couple	v.1	قرن	conj=a-i	vn=قرن
 police	v.1	راقب	conj=III	vn=مراقبة
