@@ -86,20 +86,36 @@ bool CommandBefore(const RuleWords& w, int r) {
     return false;
 }
 
+// A preposition other than "of", "to" of the infinitive too: "to" stands as
+// both readings.
+bool PrepositionAt(const RuleWords& w, int A) {
+    if (w.IsEnd(A)) return false;
+    if (SameTextNoCase(w.Source(A), "to")) return true;
+    return w.Is(A, '5') && !SameTextNoCase(w.Source(A), "of");
+}
+
 // A word after which a noun/verb word that follows "and" is the next step of
 // a command, not a noun joined to the last one: the end of the clause, a
 // determiner, an owner, a number, a name or a label ("Add the onions and
 // stir.", "Enter your name and press Enter.").
-bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int andWord) {
+//
+// The group's readings stand in the chain last entry first: the verb is its
+// word's first entry where it is the group's last record L.
+bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int andWord, int V, int L) {
     const char k = w.Cls(A);
     const char ch = k == '-' ? w.Source(A)[0] : '\0';
-    if (w.IsEnd(A) || ch == '.' || ch == ',' || ch == ';' || ch == '!' || ch == '?') {
+    const bool end = w.IsEnd(A) || ch == '.' || ch == ',' || ch == ';' || ch == '!' || ch == '?';
+    const bool adverb = !w.IsEnd(A) && (k == '4' || (w.Member(A) && w.Find(A, '4')));
+    if (end || adverb || PrepositionAt(w, A)) {
         if (w.IsEnd(A) && ChunkFollows(c)) return false;
-        // At the clause's end the word may also be a noun joined to the one
-        // before "and" ("Add the milk and water."): it is the verb after a
-        // word that no noun would join, or after a plural one ("the onions").
+        // There the word may also be a noun joined to the one before "and"
+        // ("Add the milk and water."): it
+        // is the verb after a word that no noun would join, after a plural
+        // one ("the onions") at the clause's end, or where it is first of all
+        // a verb ("Add water and stir.", "Add the sugar and stir well.").
         const int before = w.Prev(andWord);
-        return !w.NounLike(before) || (IsWord(w, before, '1') && (w.Flags2(before) & WF2_SEMICOLON_FORMS));
+        if (V == L) return true;
+        return end && (!w.NounLike(before) || (IsWord(w, before, '1') && (w.Flags2(before) & WF2_SEMICOLON_FORMS)));
     }
     if (k == '-') return (w.Flags(A) & WF_NUMBER) || ch == '"';
     return k == '6' || k == 'E' || (k == '7' && w.Sub(A) != '0') || (w.Flags(A) & WF_CAPITAL);
@@ -124,7 +140,7 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // me help you." دعني أساعدك, "She let me drive." تركتني أقود).
     if (V && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && (IsWord(w, W, '7') || w.NounLike(W)) && LetBefore(w, W))
         return V;
-    if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W) &&
+    if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W, V, L) &&
         CommandBefore(w, W))
         return V;
     if (V && VerbAuxiliary(w, W)) return V;

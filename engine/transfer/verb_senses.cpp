@@ -101,8 +101,11 @@ Governed GovernorBefore(const ChainWords& w, int v) {
         }
         if (cls == '9') {
             if (w.Feat(r, 2) == '3' || w.Sub(r) == '4') return Governed::Subject;
+            // A past "be" before a participle makes a passive, before an
+            // "-ing" form the past progressive of the subject before it ("The
+            // snow was melting." كان يذوب).
             const char f3 = w.Feat(r, 3), f5 = w.Feat(r, 5);
-            if ((f3 > '2' && f5 == '1') || (f3 == '2' && f5 == '2')) break;
+            if (w.Feat(v, 5) != '3' && ((f3 > '2' && f5 == '1') || (f3 == '2' && f5 == '2'))) break;
             // A participle after "is" or "are" is a passive as after "was":
             // its subject is the object of the transitive sense ("The cake
             // is divided into four parts." تقسم).

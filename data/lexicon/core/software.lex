@@ -36,6 +36,9 @@ popup	j.1	منبثق
 popup	n.1	نافذة منبثقة	pl=نوافذ منبثقة	g=f	kind=B
 dropdown	j.1	منسدل
 screenshot	n.1	لقطة شاشة	pl=لقطات شاشة	g=f	kind=F
+print preview	n.1	معاينة طباعة	pl=معاينات طباعة	g=f	kind=F
+page setup	n.1	إعداد صفحة	pl=إعدادات صفحة	g=m	kind=F
+setup	n.1	إعداد	pl=إعدادات	g=m
 fullscreen	n.1	ملء الشاشة	pl=ملء الشاشة	g=m	kind=1	plw=-
 full screen	n.1	ملء الشاشة	pl=ملء الشاشة	g=m	kind=1	plw=-
 console	n.1	كونسول	pl=كونسولات	g=m
