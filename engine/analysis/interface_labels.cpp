@@ -30,6 +30,10 @@ bool KeyName(const RuleWords& w, int verb, int r) {
     return false;
 }
 
+// The most words a label runs to ("Save Selection As"); a longer run of
+// capitals is a title or a name of its own.
+constexpr int kLabelWords = 4;
+
 bool Quoted(const RuleWords& w, int r) {
     return w.Valid(r) && (w.c.words[r].flags4 & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) != 0;
 }
@@ -60,6 +64,145 @@ bool CommandMayStandHere(const RuleWords& w, int before) {
 // The record after the group that r opens (r itself when it is no group).
 int AfterGroup(EngineContext& c, const RuleWords& w, int r) { return w.Next(w.Member(r) ? LastReadingOf(c, r) : r); }
 
+// A word the label may hold: a dictionary word (a name or an unknown word
+// makes the run a name of its own), or a phrase entry that is a noun or a verb
+// ("Save As"), never one of another class ("Next to").
+bool LabelWord(RuleWords& w, int r) {
+    if (w.IsEnd(r) || w.Cls(r) == '-') return false;
+    if (!std::strchr(w.Source(r), ' ')) return true;
+    if (!w.Member(r)) return w.Cls(r) == '1' || w.Cls(r) == '2';
+    const FinderGroup g = SplitGroup(w, r);
+    return g.N || g.V;
+}
+
+// The words of the label that opens at `label`: a quoted word, or the run of
+// capitalised words up to the first word in small letters or the punctuation
+// ("Click Open File.", "Choose Save As."); 0 for none. *last is the run's
+// last word.
+int LabelRun(EngineContext& c, RuleWords& w, int label, bool sentence, int* last) {
+    *last = label;
+    if (!LabelWord(w, label)) return 0;
+    if (Quoted(w, label)) return std::strchr(w.Source(label), ' ') ? 0 : 1;
+    if (!sentence || !CapitalWord(w, label)) return 0;
+    int words = 1;
+    for (int r = AfterGroup(c, w, label); CapitalWord(w, r); r = AfterGroup(c, w, r)) {
+        if (!LabelWord(w, r) || Quoted(w, r) || words == kLabelWords) return 0;
+        *last = r;
+        ++words;
+    }
+    return words;
+}
+
+bool QuoteToken(const RuleWords& w, int r) {
+    return !w.IsEnd(r) && w.Cls(r) == '-' && (w.Source(r)[0] == '"' || w.Source(r)[0] == '\'');
+}
+
+// A label of several words in quotes ("Choose \"Save As\"."): the words
+// between the quote tokens at `quote` and *closing; 0 for none.
+int QuotedRun(EngineContext& c, RuleWords& w, int quote, int* first, int* last, int* closing) {
+    *first = *last = w.Next(quote);
+    int words = 0;
+    for (int r = *first; !w.IsEnd(r); r = AfterGroup(c, w, r)) {
+        if (QuoteToken(w, r)) {
+            *closing = r;
+            return words >= 2 && w.Source(r)[0] == w.Source(quote)[0] ? words : 0;
+        }
+        if (!LabelWord(w, r) || words == kLabelWords) return 0;
+        *last = r;
+        ++words;
+    }
+    return 0;
+}
+
+// Keeps the reading a label's word is written in: for its first word a verb's
+// noun (Save «حفظ», Open File «فتح ملف»), for the others the noun first;
+// else the adjective or another reading; false when the chain has no room.
+bool KeepLabelReading(EngineContext& c, RuleWords& w, int* word, bool first) {
+    if (!w.Member(*word)) return true;
+    const FinderGroup l = SplitGroup(w, *word);
+    const int action = first ? l.V : 0, named = first ? 0 : l.V;
+    const int reading = action ? action : (l.N ? l.N : (named ? named : (l.J ? l.J : l.first)));
+    *word = KeepReading(w, l, reading);
+    if (!w.Valid(*word)) return false;
+    c.words[*word].readingCount = 1;
+    return true;
+}
+
+// A function word after the first of a label stands for what the menu item
+// acts on or how (Windows-1256 text): "All" is everything there is (Select
+// All «تحديد الكل»), a closing "As" a new name (Save As «حفظ باسم»).
+void WriteLabelFunctionWord(EngineContext& c, const RuleWords& w, int r) {
+    struct Word {
+        const char* english;
+        const char* arabic;
+    };
+    static constexpr Word kWords[] = {{"all", "\xC7\xE1\xDF\xE1"}, {"as", "\xC8\xC7\xD3\xE3"}};
+    for (const Word& f : kWords) {
+        if (!SameTextNoCase(w.Source(r), f.english)) continue;
+        // A determiner is written as a noun: it would take the pronoun of
+        // what it determines (كله).
+        if (w.Is(r, '6')) {
+            c.words[r].code = c.builtInCodes.codeVerbalNoun;
+            c.words[r].features = c.builtInCodes.featVerbalNoun1;
+        }
+        c.words[r].currentText = f.arabic;
+        c.words[r].formLength = static_cast<std::uint8_t>(std::strlen(f.arabic));
+        return;
+    }
+}
+
+// The words of one label: first..last, and the quote tokens round them.
+struct LabelSpan {
+    int first = 0, last = 0, words = 0, opening = 0, closing = 0;
+};
+
+// The label that opens at `label` (after its verb or after "and"); words 0
+// for none.
+LabelSpan FindLabel(EngineContext& c, RuleWords& w, int label, bool sentence) {
+    LabelSpan s;
+    // "the" before the label and the noun of the element after it ("Click
+    // the Save button." انقر زر «حفظ»).
+    const bool article = w.Is(label, '6') && SameTextNoCase(w.Source(label), "the");
+    if (article) label = w.Next(label);
+    s.first = s.last = label;
+    s.opening = !article && QuoteToken(w, label) ? label : 0;
+    s.words = s.opening ? QuotedRun(c, w, s.opening, &s.first, &s.last, &s.closing)
+                        : LabelRun(c, w, label, sentence, &s.last);
+    if (article && s.words > 0) {
+        const int element = AfterGroup(c, w, s.last);
+        if (w.IsEnd(element) || CapitalWord(w, element) || !(w.Is(element, '1') || w.Find(element, '1'))) s.words = 0;
+    }
+    return s;
+}
+
+// Marks the label's words; returns its last word, or 0 when the chain has no
+// room.
+int MarkLabel(EngineContext& c, RuleWords& w, const LabelSpan& s, int verb) {
+    const bool key = s.words == 1 && KeyName(w, verb, s.first);
+    int kept = s.first;
+    for (int k = 0; k < s.words; ++k) {
+        if (!KeepLabelReading(c, w, &kept, k == 0)) return 0;
+        if (k > 0) WriteLabelFunctionWord(c, w, kept);
+        if (key) {
+            KeepAsWritten(c, kept);
+        } else {
+            if (w.Is(kept, '2')) RetagVerbsAsVerbalNouns(c, kept);
+            // The words of a label of several are written as one, between
+            // one pair of marks.
+            const std::uint32_t run = s.words > 1 ? WF4_LABEL_RUN : 0;
+            c.words[kept].flags4 =
+                (c.words[kept].flags4 & ~(WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) | WF4_LABEL | run;
+        }
+        if (k + 1 < s.words) kept = w.Next(kept);
+    }
+    // The marks « » stand for the quotes.
+    if (s.opening && s.closing) {
+        ChainUnlinkRun(c, s.opening, s.opening);
+        ChainUnlinkRun(c, s.closing, s.closing);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void MarkInterfaceLabels(EngineContext& c, int mode) {
@@ -76,12 +219,8 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             continue;
         }
         if (w.Is(label, '5') && SameTextNoCase(w.Source(label), "on")) label = w.Next(label);
-        const int after = w.IsEnd(label) ? label : AfterGroup(c, w, label);
-        // One word: a capitalised run of several is a name or a title of its own.
-        // One word of its own: a phrase entry ("Next to") is no label.
-        const bool marked = !std::strchr(w.Source(label), ' ') &&
-                            (Quoted(w, label) || (sentence && CapitalWord(w, label) && !CapitalWord(w, after)));
-        if (w.IsEnd(label) || w.Cls(label) == '-' || !marked) {
+        LabelSpan s = FindLabel(c, w, label, sentence);
+        if (s.words == 0) {
             r = label;
             continue;
         }
@@ -91,22 +230,14 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             if (!w.Valid(kept)) return;
             c.words[kept].readingCount = 1;
         }
-        const bool key = KeyName(w, verb, label);
-        int kept = label;
-        if (w.Member(label)) {
-            const FinderGroup l = SplitGroup(w, label);
-            const int reading = l.V ? l.V : (l.N ? l.N : (l.J ? l.J : l.first));
-            kept = KeepReading(w, l, reading);
-            if (!w.Valid(kept)) return;
-            c.words[kept].readingCount = 1;
+        // Labels joined by "and" or "or" ("Click \"Save\" and \"Close\".").
+        for (int more = 0; s.words > 0 && more < kWordRecordCount; ++more) {
+            const int kept = MarkLabel(c, w, s, verb);
+            if (!kept) return;
+            r = w.Next(kept);
+            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or");
+            s = joined && !w.Member(r) ? FindLabel(c, w, w.Next(r), sentence) : LabelSpan{};
         }
-        if (key) {
-            KeepAsWritten(c, kept);
-        } else {
-            if (w.Is(kept, '2')) RetagVerbsAsVerbalNouns(c, kept);
-            c.words[kept].flags4 = (c.words[kept].flags4 & ~(WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) | WF4_LABEL;
-        }
-        r = w.Next(kept);
     }
 }
 

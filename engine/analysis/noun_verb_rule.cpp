@@ -38,11 +38,35 @@ bool ThemeIsJ(const EngineContext& c) { return c.theme && c.theme[0] == 'J'; }
 
 bool ChunkFollows(const EngineContext& c) { return c.nextChunkCode && c.nextChunkCode[0]; }
 
-// Some reading from r to the chunk's end is a verb.
-bool VerbAhead(const RuleWords& w, int r) {
-    for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n)
+// Some word from r to the chunk's end may be a verb. A word of several
+// readings right after an article, a determiner or an adjective (or after one
+// and a comma or "and") stands where a noun or an adjective does ("in a cool
+// place", "in a cool, dry place"): its verb reading is no verb.
+bool VerbAhead(RuleWords& w, int r) {
+    for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+        if (w.Member(r)) {
+            const FinderGroup g = SplitGroup(w, r);
+            if (g.last == 0) return true;
+            int before = g.P;
+            if (!w.IsHead(before) && (w.Sub5Or6(before) || (w.Is(before, '-') && w.Source(before)[0] == ',')))
+                before = w.Prev(before);
+            const bool nounPlace = (g.N || g.J) && !w.IsHead(before) && (w.Is(before, '6') || w.Is(before, '3'));
+            if (g.V && !nounPlace) return true;
+            r = g.last;
+            continue;
+        }
         if (w.Cls(r) == '2') return true;
+    }
     return false;
+}
+
+// The chunk after this one, if any, opens with no subject of a verb of its
+// own: an adjective, an adverb, a preposition or a bare verb ("Store in a
+// cool, dry place.", "Cook for ten minutes, then drain.").
+bool NoClauseFollows(const EngineContext& c) {
+    if (!ChunkFollows(c)) return true;
+    const char k = c.nextChunkCode[0];
+    return k == '3' || k == '4' || k == '5' || (k == '2' && !FiniteVerbOpensNextChunk(c));
 }
 
 // The bare verb of a command that the words from r back belong to: the first
@@ -62,20 +86,36 @@ bool CommandBefore(const RuleWords& w, int r) {
     return false;
 }
 
+// A preposition other than "of", "to" of the infinitive too: "to" stands as
+// both readings.
+bool PrepositionAt(const RuleWords& w, int A) {
+    if (w.IsEnd(A)) return false;
+    if (SameTextNoCase(w.Source(A), "to")) return true;
+    return w.Is(A, '5') && !SameTextNoCase(w.Source(A), "of");
+}
+
 // A word after which a noun/verb word that follows "and" is the next step of
 // a command, not a noun joined to the last one: the end of the clause, a
 // determiner, an owner, a number, a name or a label ("Add the onions and
 // stir.", "Enter your name and press Enter.").
-bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int andWord) {
+//
+// The group's readings stand in the chain last entry first: the verb is its
+// word's first entry where it is the group's last record L.
+bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int andWord, int V, int L) {
     const char k = w.Cls(A);
     const char ch = k == '-' ? w.Source(A)[0] : '\0';
-    if (w.IsEnd(A) || ch == '.' || ch == ',' || ch == ';' || ch == '!' || ch == '?') {
+    const bool end = w.IsEnd(A) || ch == '.' || ch == ',' || ch == ';' || ch == '!' || ch == '?';
+    const bool adverb = !w.IsEnd(A) && (k == '4' || (w.Member(A) && w.Find(A, '4')));
+    if (end || adverb || PrepositionAt(w, A)) {
         if (w.IsEnd(A) && ChunkFollows(c)) return false;
-        // At the clause's end the word may also be a noun joined to the one
-        // before "and" ("Add the milk and water."): it is the verb after a
-        // word that no noun would join, or after a plural one ("the onions").
+        // There the word may also be a noun joined to the one before "and"
+        // ("Add the milk and water."): it
+        // is the verb after a word that no noun would join, after a plural
+        // one ("the onions") at the clause's end, or where it is first of all
+        // a verb ("Add water and stir.", "Add the sugar and stir well.").
         const int before = w.Prev(andWord);
-        return !w.NounLike(before) || (IsWord(w, before, '1') && (w.Flags2(before) & WF2_SEMICOLON_FORMS));
+        if (V == L) return true;
+        return end && (!w.NounLike(before) || (IsWord(w, before, '1') && (w.Flags2(before) & WF2_SEMICOLON_FORMS)));
     }
     if (k == '-') return (w.Flags(A) & WF_NUMBER) || ch == '"';
     return k == '6' || k == 'E' || (k == '7' && w.Sub(A) != '0') || (w.Flags(A) & WF_CAPITAL);
@@ -100,7 +140,7 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // me help you." دعني أساعدك, "She let me drive." تركتني أقود).
     if (V && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && (IsWord(w, W, '7') || w.NounLike(W)) && LetBefore(w, W))
         return V;
-    if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W) &&
+    if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W, V, L) &&
         CommandBefore(w, W))
         return V;
     if (V && VerbAuxiliary(w, W)) return V;
@@ -133,7 +173,7 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     // its own ahead it is a command, not a heading; "of" makes it a noun's
     // phrase ("End of presentation.").
     if (N && (mode & (kAnalyseFullStop | kAnalyseExclamation)) && IsWord(w, A, '5') && !w.Sub5Or6(A) &&
-        !SameTextNoCase(w.Source(A), "of") && !ChunkFollows(c) && !VerbAhead(w, A))
+        !SameTextNoCase(w.Source(A), "of") && NoClauseFollows(c) && !VerbAhead(w, A))
         return V;
     const bool exclamation = (mode & kAnalyseExclamation) != 0;
     if (!exclamation) nd = kNoDecisionAtStart;

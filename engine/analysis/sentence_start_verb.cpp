@@ -29,19 +29,9 @@ FinderGroup GroupOrWord(RuleWords& w, int r) {
     return g;
 }
 
-// The chunk was cut before a finite verb of its own ("Water | boils", "Rain |
-// fell"): the word before it is that verb's subject, not an imperative.
-bool FiniteVerbOpensNextChunk(const RuleWords& w) {
-    const char* code = w.c.nextChunkCode;
-    if (code == nullptr || code[0] != '2') return false;
-    const char* features = nullptr;
-    DecodeFeatureRef(w.c, code, &features);
-    return FeatureChar(features, 5) == '2' || FeatureChar(features, 4) == '3';
-}
-
 int NounOrVerbStart(RuleWords& w, int A, int N, int V, int J, int L) {
     if (IsWord(w, A, '2') && w.ReadingCount(A) < 2) return N;
-    if (N && w.IsEnd(A) && FiniteVerbOpensNextChunk(w)) return N;
+    if (N && w.IsEnd(A) && FiniteVerbOpensNextChunk(w.c)) return N;
     if (w.NextIs(L, '5', '4')) return N;
     if (J && w.Sub(J) == 'C') return J;
     if (IsWord(w, A, '-') && StartsWithPunctuation(w, A)) return N ? N : J ? J : -2;
@@ -188,6 +178,14 @@ int VerbOrPhraseStart(RuleWords& w, int A, int N, int V, int J, int F, int L, in
 }
 
 }  // namespace
+
+bool FiniteVerbOpensNextChunk(const EngineContext& c) {
+    const char* code = c.nextChunkCode;
+    if (code == nullptr || code[0] != '2') return false;
+    const char* features = nullptr;
+    DecodeFeatureRef(c, code, &features);
+    return FeatureChar(features, 5) == '2' || FeatureChar(features, 4) == '3';
+}
 
 int SentenceStartVerbRule(EngineContext& c, int A, int N, int V, int J, int F, int L, char, int nd) {
     RuleWords w(c);

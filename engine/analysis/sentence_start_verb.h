@@ -14,4 +14,8 @@ struct EngineContext;
 // ends with '!'). A reading of the group, 0 or nd.
 int SentenceStartVerbRule(EngineContext& c, int A, int N, int V, int J, int F, int L, char C, int nd);
 
+// The chunk was cut before a finite verb of its own ("Water | boils", "Rain |
+// fell"): the word before it is that verb's subject, not an imperative.
+bool FiniteVerbOpensNextChunk(const EngineContext& c);
+
 }  // namespace engine

@@ -82,13 +82,7 @@ bool VerbLater(const RuleWords& w, int A) {
     return false;
 }
 
-bool PastFormOpensNextChunk(const EngineContext& c) {
-    const char* code = c.nextChunkCode;
-    if (code == nullptr || code[0] != '2') return false;
-    const char* features = nullptr;
-    DecodeFeatureRef(c, code, &features);
-    return FeatureChar(features, 5) == '2';
-}
+bool PastFormOpensNextChunk(const EngineContext& c) { return NextChunkVerbForm(c) == '2'; }
 
 // An auxiliary earlier in the clause ("is the largest sand desert"): the noun
 // phrase before the group is its complement, and the clause has its verb.

@@ -208,6 +208,9 @@ inline constexpr uint32_t WF4_COMMAND = 0x8000;
 // The label of a button, menu item or key that the sentence acts on ("Click
 // Save."): written as its bare noun between « and » (Windows-1256 bytes).
 inline constexpr uint32_t WF4_LABEL = 0x10000;
+// A word of a label of several words ("Save As"): the marks go round the run
+// of such words as generation writes them, not round each.
+inline constexpr uint32_t WF4_LABEL_RUN = 0x20000;
 inline constexpr const char kLabelOpen[] = "\xAB";
 inline constexpr const char kLabelClose[] = "\xBB ";
 

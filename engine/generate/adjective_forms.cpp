@@ -330,6 +330,17 @@ int ChooseFormNumber(EngineContext& c, int a, const char* text, char type, const
     return F;
 }
 
+// A defective stem (كافٍ) takes its ي back before ة, ات and the dual ending
+// (كافية, كافيان) and drops it before the sound masculine plural (كافون).
+void PutStem(const Form& f, std::string_view part, bool ya) {
+    if (part.empty() || HasBlank(part) || Byte(&part.back()) != ar::kKasratan) {
+        f.Put(part);
+        return;
+    }
+    f.Put(part.substr(0, part.size() - 1));
+    if (ya) f.Put("\xED");
+}
+
 // Writes form F of the text's parts, with the dual or plural ending it takes.
 void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, char type, int F, bool dual) {
     char* dest = f.text;
@@ -339,7 +350,10 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
     if (F == 5) {
         f.Put(ComparativeForm(text));
     } else if (type == '0' || type == '5') {
-        f.Put(first);
+        if (F == 1 && !dual)
+            f.Put(first);
+        else
+            PutStem(f, first, F != 3);
         if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);
         if (F == 2) {
             if (dual && !HasBlank(first)) {
@@ -359,6 +373,8 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
         if (F == 1 && dual && TaFeminine(text)) {
             // The masculine dual is the feminine's stem (عاليان beside عال).
             f.Put(second.substr(0, second.size() - 1));
+        } else if (F == 1 && dual) {
+            PutStem(f, third, true);
         } else {
             f.Put(third);
         }
@@ -386,7 +402,7 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
             if (oblique && n >= 2 && Byte(dest + n - 2) == ar::kWaw && Byte(dest + n - 1) == ar::kNun)
                 dest[n - 2] = static_cast<char>(ar::kYa);
         } else {
-            f.Put(third);
+            PutStem(f, third, false);
             if (!third.empty()) f.Put(oblique ? kPluralOblique : kPluralNominative);
         }
     } else {

@@ -80,6 +80,20 @@ void WritePattern(const EngineContext& c, const std::uint8_t* record, int offset
     }
 }
 
+// The number of the stem's letters that the pattern at offset writes (the
+// highest letter slot it names); 0 for no pattern.
+int PatternLetters(const EngineContext& c, const std::uint8_t* record, int offset) {
+    if (record == nullptr || offset < 0) return 0;
+    const std::int32_t room = std::min<std::int32_t>(ImageRoomFrom(c, record), data::kVerbRecordSize);
+    if (offset >= room) return 0;
+    const std::size_t slotRoom = std::min<std::size_t>(data::kVerbPatternSlot, static_cast<std::size_t>(room - offset));
+    const char* pattern = reinterpret_cast<const char*>(record + offset);
+    int letters = 0;
+    for (std::size_t i = 0; i < slotRoom && pattern[i]; ++i)
+        if (pattern[i] >= '1' && pattern[i] <= '9') letters = std::max(letters, pattern[i] - '0');
+    return letters;
+}
+
 // A verbal noun whose form ends before its fill text ("... ب *") makes the
 // fill's sound plural or dual oblique: "ون" and "ان" become "ين". Fill texts
 // are generated text in the work areas, so they are changed where they lie.
@@ -421,12 +435,15 @@ void WriteConjugated(EngineContext& c, int w, char cls, int offset, const OutTex
         text[n] = '\0';
     }
     const char* stem = text;
-    // A leading particle of one or two letters goes first.
+    // A leading particle of one or two letters goes first; a first word with
+    // all the letters the pattern writes is the verb itself (هز in هز الكتفين,
+    // the two letters of a doubled root).
     if (const char* blank = std::strchr(text, ' ')) {
         int letters = 0;
         for (const char* p = text; p < blank; ++p)
             if (!plat::IsVowelMarkOrShadda1256(Byte(p))) ++letters;
-        if (letters >= 1 && letters <= 2) {
+        const int written = PatternLetters(c, r.grammarRecord, offset);
+        if (letters >= 1 && letters <= 2 && (written == 0 || letters < written)) {
             out.Put(d, text, static_cast<std::size_t>(blank - text) + 1);
             stem = blank + 1;
         }

@@ -651,7 +651,10 @@ void MarkOfPhrases(EngineContext& c) {
             O = OfPhrase(c, O);
             continue;
         }
-        if (EndsInConstructNoun(c, O)) NounAfterConstructPreposition(c, O);
+        // "by" after a verb of ordering (حسب, feature 3 '6') names what the
+        // order keeps, the noun of a construct too (حسب الاسم).
+        if (EndsInConstructNoun(c, O) || (Cls(c, O) == '5' && Feat(c, O, 3) == '6'))
+            NounAfterConstructPreposition(c, O);
         O = Next(c, O);
     }
 }

@@ -38,6 +38,16 @@ bool IsModifier(const EngineContext& c, int p) {
     return gen::IsRealWord(c, p) && (Cls(c, p) == '3' || Cls(c, p) == 'E');
 }
 
+// The article p follows a noun, across the number and adjectives written after
+// that noun: the noun after the article is a second noun of the clause, an
+// object after its subject ("وقع الطرفان العقدَ": the "two" of the dual stands
+// after its noun).
+bool NounBeforeArticle(const EngineContext& c, int p) {
+    int q = gen::Prev(c, p);
+    for (int guard = 0; IsModifier(c, q) && Sub(c, q) != 'F' && guard < kWordRecordCount; ++guard) q = gen::Prev(c, q);
+    return gen::IsRealWord(c, q) && Cls(c, q) == '1';
+}
+
 char NounCase(EngineContext& c, int w) {
     const char current = c.nounCase;
     const int p = gen::Prev(c, w);
@@ -47,7 +57,7 @@ char NounCase(EngineContext& c, int w) {
     if (current == '1') {
         if (IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
         if (real && IsNounLikeWord(c, p)) return Definite(c, w) && Definite(c, p) ? '2' : '3';
-        if (pc == '6') return Cls(c, gen::Prev(c, p)) == '1' && gen::IsRealWord(c, gen::Prev(c, p)) ? '2' : current;
+        if (pc == '6') return NounBeforeArticle(c, p) ? '2' : current;
         return current;
     }
     if (current == '2' && pc == '1') return Definite(c, p) ? current : '3';
@@ -65,10 +75,7 @@ char NounCase(EngineContext& c, int w) {
         if (current != '3') toStep6 = true;
     }
     if (!toStep6 && current == '3' && IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
-    if ((current == '1' || current == '3') && pc == '6') {
-        const int q = gen::Prev(c, p);
-        return gen::IsRealWord(c, q) && Cls(c, q) == '1' ? '2' : current;
-    }
+    if ((current == '1' || current == '3') && pc == '6') return NounBeforeArticle(c, p) ? '2' : current;
     if (pc == '2' && (c.words[p].flags3 & 0x40)) return '3';
     return current;
 }
@@ -202,13 +209,10 @@ std::size_t SoundPluralEnding(EngineContext& c, int w, const char* form, char* d
         dest[n - 2] = static_cast<char>(ar::kYa);
         if (n >= 3 && Byte(dest + n - 3) == 0xC4) dest[n - 3] = static_cast<char>(0xC6);
         const int next = gen::Next(c, w);
-        const int after = gen::Next(c, next);
         bool dropNun = possessorGiven != 0;
         if (gen::IsRealWord(c, next)) {
             if (IsNounLikeWord(c, next) || (Cls(c, next) == '7' && Sub(c, next) != '0')) dropNun = true;
-            if (((r.flags & 0x800) || !Definite(c, w)) && gen::CodeIs(c, next, "54") &&
-                !(c.words[next].flags3 & 0x80) && gen::IsRealWord(c, after) && Cls(c, after) == '1')
-                dropNun = true;
+            if (((r.flags & 0x800) || !Definite(c, w)) && GovernsThroughOf(c, w)) dropNun = true;
         }
         if (dropNun) dest[n - 1] = '\0';
         return std::strlen(dest);
@@ -344,6 +348,12 @@ void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, A
         if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1) || n + 2 > size) return;
         text[n] = static_cast<char>(ending == AdjectiveEnding::kDual ? ar::kKasra : ar::kFatha);
         text[n + 1] = '\0';
+        return;
+    }
+    // A defective adjective (كافٍ, عالٍ) takes its ي back with the article and
+    // in the indefinite accusative (العالي, كافياً), as a defective noun does.
+    if (ending == AdjectiveEnding::kNone && EndsWithTanween(text) && std::strchr(text, ' ') == nullptr) {
+        SettleTanween(text, size, c.nounCase, (c.words[w].flags & WF_NOUN_GROUP) != 0);
         return;
     }
     const char nounCase = c.nounCase;

@@ -145,6 +145,13 @@ bool CarryOverInsertion(EngineContext& c, int comma) {
     return true;
 }
 
+// The word `other` next to the label's word r in the output belongs to the
+// same label of several words.
+bool InLabelRun(const EngineContext& c, int r, int other) {
+    constexpr std::uint32_t run = WF4_LABEL | WF4_LABEL_RUN;
+    return gen::IsRealWord(c, other) && (c.words[r].flags4 & run) == run && (c.words[other].flags4 & run) == run;
+}
+
 }  // namespace
 
 OutputLoop::OutputLoop(EngineContext& context, int m, char* f, char* fi, char* sc)
@@ -351,7 +358,7 @@ void OutputLoop::Frame() {
         PutRaw("'", 1);
     else if (w.flags4 & WF4_DOUBLE_QUOTES)
         PutRaw("\"", 1);
-    else if (w.flags4 & WF4_LABEL)
+    else if ((w.flags4 & WF4_LABEL) && !InLabelRun(c, W, gen::PrevWord(c, W)))
         PutRaw(kLabelOpen, 1);
 }
 
@@ -456,8 +463,10 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             SaveAgreement();
             restorePending = true;
         }
-        if (Sub(c, W) == '1' && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
-            c.relativeOpen = RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap : 1;
+        if ((Sub(c, W) == '1' || Sub(c, W) == '3') && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
+            c.relativeOpen = Sub(c, W) == '3'                    ? kRelativeWhose
+                             : RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap
+                                                                 : 1;
             c.relativeVerb = 0;
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];
@@ -647,9 +656,13 @@ void OutputLoop::Closing() {
         PutRaw((cw.flags4 & WF4_SINGLE_QUOTES) ? "' " : "\" ", 2);
     } else if (cw.flags4 & WF4_LABEL) {
         out.DropTrailingBlank(pos);
-        if (wordStart != nullptr && Byte(wordStart) == static_cast<unsigned char>(kLabelOpen[0]))
-            PlainLabel(wordStart + 1, Cls(c, C) != '3');
-        PutRaw(kLabelClose, 2);
+        const bool opened = wordStart != nullptr && Byte(wordStart) == static_cast<unsigned char>(kLabelOpen[0]);
+        if (opened || (wordStart != nullptr && InLabelRun(c, C, gen::PrevWord(c, C))))
+            PlainLabel(opened ? wordStart + 1 : wordStart, Cls(c, C) != '3');
+        if (InLabelRun(c, C, gen::NextWord(c, C)))
+            PutRaw(" ", 1);
+        else
+            PutRaw(kLabelClose, 2);
     }
     previousClass = cls;
     RestoreText();

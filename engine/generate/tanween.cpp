@@ -146,10 +146,18 @@ bool IndefiniteAndLast(const EngineContext& c, int word) {
     if ((w.flags & (WF_NOUN_GROUP | WF_PREMODIFIER | 0x10)) || w.possessiveLink != 0 || gen::IsTemplateWord(c, word))
         return false;
     const int next = gen::Next(c, word);
-    return !(gen::IsRealWord(c, next) && (IsNounLikeWord(c, next) || (Cls(c, next) == '7' && Sub(c, next) != '0')));
+    return !(gen::IsRealWord(c, next) && (IsNounLikeWord(c, next) || (Cls(c, next) == '7' && Sub(c, next) != '0'))) &&
+           !GovernsThroughOf(c, word);
 }
 
 }  // namespace
+
+bool GovernsThroughOf(const EngineContext& c, int word) {
+    const int of = gen::Next(c, word);
+    if (!gen::IsRealWord(c, of) || !gen::CodeIs(c, of, "54") || (c.words[of].flags3 & WF3_INSERTED_OF)) return false;
+    const int after = gen::Next(c, of);
+    return gen::IsRealWord(c, after) && Cls(c, after) == '1';
+}
 
 bool TakesIndefiniteEnding(const EngineContext& c, const char* text, int word) {
     const std::size_t n = text ? std::strlen(text) : 0;

@@ -25,6 +25,10 @@ bool IsSoundFemininePlural(const EngineContext& context, int word, const char* f
 // word's (قاضٍ): it takes its ي back wherever the tanween goes (القاضي, قاضياً).
 void SettleTanween(char* form, std::size_t size, char nounCase, bool definite);
 
+// The noun after the word's "of" is its second noun: "of" is left unwritten
+// and the word governs that noun (نسخةَ الملفِ).
+bool GovernsThroughOf(const EngineContext& context, int word);
+
 // "father" or "brother": the two nouns that show their case in a long vowel
 // before a possessor or a noun they govern (أبوه, أخو علي) and take back their
 // و before the dual ending (أبوان, أخوان).

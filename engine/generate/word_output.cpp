@@ -214,8 +214,10 @@ void FillFormTemplate(EngineContext& c, int word, char* dest, std::size_t size, 
         }
     } else {
         d.Put(dest, copy);
-        // The form keeps its letters and takes the case text after them.
-        if (c.nounCase != 0 && Sub(c, word) != 'F') d.Put(dest, CaseEndingText(c, c.nounCase));
+        // The form keeps its letters and takes the case text after them; a
+        // relative pronoun is built on its last vowel (الذي, التي) and takes none.
+        if (c.nounCase != 0 && Sub(c, word) != 'F' && !gen::CodeIs(c, word, "D1"))
+            d.Put(dest, CaseEndingText(c, c.nounCase));
     }
     c.nounCase = 0;
     c.agreement[kAgreeMood] = '0';
@@ -381,7 +383,10 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         CopyText(head, sizeof head, form);
         if (char* space = IsConstructText(c, word, form) ? std::strchr(head, ' ') : nullptr) *space = '\0';
         formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
-        const char* caseText = CaseEndingText(c, formCase);
+        // A month's name is a foreign name, which takes the fatha for its
+        // genitive (في مارسَ, منذ ديسمبرَ).
+        const char* caseText =
+            CaseEndingText(c, formCase == '3' && Cls(c, word) == '1' && Feat(c, word, 7) == '3' ? '2' : formCase);
         // A human plural in "ون" carries its case in the ending itself.
         if (EndsWithVowelLetter(form) || Sub(c, word) == '6' ||
             (IsHumanMasculinePlural(c, word) && EndsInWawNun(form)))

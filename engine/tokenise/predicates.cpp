@@ -137,13 +137,15 @@ int FindReadingOfClass(const EngineContext& context, int word, char cls, int pos
     return 0;
 }
 
-bool NextChunkOpensWithGerund(const EngineContext& context) {
+char NextChunkVerbForm(const EngineContext& context) {
     const char* code = context.nextChunkCode;
-    if (code == nullptr || code[0] != '2') return false;
+    if (code == nullptr || code[0] != '2') return '\0';
     const char* features = nullptr;
     DecodeFeatureRef(context, code, &features);
-    return FeatureChar(features, 5) == '3';
+    return FeatureChar(features, 5);
 }
+
+bool NextChunkOpensWithGerund(const EngineContext& context) { return NextChunkVerbForm(context) == '3'; }
 
 int IsPrepositionSub5Or6(const EngineContext& context, int word) {
     return HasCode(context, word, '5', '5') || HasCode(context, word, '5', '6');

@@ -27,6 +27,9 @@ int PrevWordHasCategory(const EngineContext& context, int word, char cls, char s
 // there is no next word, class '5' also holds when the code of the word that
 // follows the current chunk (nextChunkCode) is a preposition of the sub-class.
 int NextWordHasCategory(const EngineContext& context, int word, char cls, char subClass);
+// The verb form (feature 5) of the verb that opens the next chunk, or '\0'
+// when the next chunk does not open with a verb.
+char NextChunkVerbForm(const EngineContext& context);
 // The chunk after the current one opens with a verb's "-ing" form: the
 // tokeniser cuts the sentence before a verb that follows a verb, so a verb's
 // object "-ing" form ("gave up running") stands there.

@@ -15,6 +15,7 @@ using xfer::ChainWords;
 
 bool Acceptable(char wanted, char f, bool exact) {
     if (f == 0) return false;
+    if (wanted == '7') return f == '7';
     if (wanted == '1' ? f == '4' : (f == '5' || (wanted == '6' && f == '6'))) return true;
     if (exact && f == wanted) return true;
     return wanted == '0' && (f == '2' || f == '0');
@@ -165,6 +166,23 @@ void NounBeforeCopula(ChainWords& w, int a) {
     }
 }
 
+// A person's pronoun, name or noun right before the verb (auxiliaries and
+// adverbs between), or the subject cut off before a verb that opens its
+// chunk ("He passed."), with nothing after the verb that it could govern: the
+// sense of feature 6 '7' is what a person does alone ("If you work, you will
+// pass." ستنجح, where "Time passed." stays مر).
+bool PersonAloneBefore(const ChainWords& w, int v) {
+    const int next = w.NextWord(v);
+    if (next && !w.Is(next, '4') && !w.Is(next, '8')) return false;
+    int r = w.Prev(v);
+    for (int k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '4') || w.Is(r, '9')) continue;
+        if (w.Is(r, '7')) return w.Feat(r, 1) == '1';
+        return w.IsName(r) || (w.Is(r, '1') && w.Feat(r, 4) == '1');
+    }
+    return w.c.agreement[kAgreeKind] == '1';
+}
+
 }  // namespace
 
 void ChooseModifierSense(EngineContext& c) {
@@ -258,6 +276,7 @@ void ChooseVerbSenseByObject(EngineContext& c) {
             } else {
                 byVerb = true;
             }
+            if (!x && !wanted && PersonAloneBefore(w, a) && ChooseSenseByFeature(c, a, '7', '2', true)) continue;
             if (x) {
                 const bool k4 = w.Feat(x, 4) == '1';
                 if ((k4 || w.IsName(x)) && f6 != '4')

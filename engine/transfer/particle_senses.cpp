@@ -287,10 +287,23 @@ void ChooseStateSense(EngineContext& c) {
     }
 }
 
+// A verb's feature 10 names the preposition it governs and the sense that
+// preposition takes after it (feature 3): "with" as ب after a verb of filling
+// or paying ('B': املأ الكوب بالحليب), "by" as حسب after a verb of ordering
+// ('H': رتب القائمة حسب الاسم).
+struct Governed {
+    char verb, preposition;
+};
+constexpr Governed kGoverned[] = {{'B', '5'}, {'H', '6'}};
+
 void ChooseGovernedSenses(EngineContext& c) {
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
-        if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '5', 0, true)) continue;
+        if (!w.Is(p, '5')) continue;
+        const Governed* g = nullptr;
+        for (const Governed& each : kGoverned)
+            if (!g && w.InstallFeature(p, 3, each.preposition, 0, true)) g = &each;
+        if (!g) continue;
         int v = w.PrevWord(p);
         for (int n = 0; n < kWordRecordCount && (w.NounLike(v) || w.Is(v, '3') || w.Is(v, '6') || w.Is(v, '7') ||
                                                  w.Is(v, 'E'));
@@ -309,16 +322,38 @@ void ChooseGovernedSenses(EngineContext& c) {
         // A verb with a sense of its own for the thing it is done with takes
         // it there ("provide the guests with food" زود الضيوف بالطعام), unless
         // its object chose its sense ("Beat the eggs with a fork." اخفق).
-        if (w.Feat(v, 10) != 'B' && !(w.W(v).flags4 & WF4_PHRASE_SENSE) && w.InstallFeature(v, 10, 'B', 0, true) &&
-            w.InstallFeature(v, 10, 'B'))
+        if (w.Feat(v, 10) != g->verb && !(w.W(v).flags4 & WF4_PHRASE_SENSE) &&
+            w.InstallFeature(v, 10, g->verb, 0, true) && w.InstallFeature(v, 10, g->verb))
             w.RenewGrammar(v);
-        if (w.Feat(v, 10) == 'B') w.InstallFeature(p, 3, '5');
+        if (w.Feat(v, 10) == g->verb) w.InstallFeature(p, 3, g->preposition);
     }
 }
+
+namespace {
+
+// A place adverb after a verb of going or taking (feature 10 'M'), or after
+// its object or another adverb, says where to: its sense of feature 3 '6'
+// ("He went outside." ذهب إلى الخارج, "Take the dog upstairs." خذ الكلب إلى
+// الطابق العلوي), where after any other verb it says where (أكلنا في الخارج).
+void ChooseDirectionSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (!w.Is(r, '4') || !w.InstallFeature(r, 3, '6', 0, true)) continue;
+        int v = w.PrevWord(r);
+        for (int n = 0; n < kWordRecordCount && (w.NounLike(v) || w.Is(v, '3') || w.Is(v, '4') || w.Is(v, '6') ||
+                                                 w.Is(v, '7') || w.Is(v, 'E'));
+             ++n)
+            v = w.PrevWord(v);
+        if (w.Is(v, '2') && w.Feat(v, 10) == 'M') w.InstallFeature(r, 3, '6');
+    }
+}
+
+}  // namespace
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChooseTimeSenses(c);
     ChooseGovernedSenses(c);
+    ChooseDirectionSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;

@@ -65,13 +65,15 @@ ADVERB_SERVED = {"today", "tomorrow", "yesterday", "tonight", "more", "much", "o
 # ends level is said by "in a draw" (بالتعادل). "suburban" has no adjective
 # in Arabic: a suburban house is one of the suburbs (في الضواحي). "dear" as
 # a noun ("my dear") would be read in place of the adjective that opens a
-# letter ("Dear Ahmed," عزيزي أحمد).
+# letter ("Dear Ahmed," عزيزي أحمد). "abroad" as an adjective would be read
+# in place of the place adverb after a verb ("They went abroad." ذهبوا إلى
+# الخارج); its adverb serves what follows a noun ("trips abroad" في الخارج).
 WITHHELD = {
     ("dozen", "adj"), ("triple", "verb"), ("looking", "adj"), ("mid", "adj"),
     ("written", "adj"), ("broken", "adj"), ("built", "adj"), ("working", "adj"), ("running", "adj"),
     ("tire", "verb"),
     ("screen", "verb"), ("string", "verb"), ("dot", "verb"), ("border", "verb"), ("draw", "noun"),
-    ("suburban", "adj"), ("dear", "noun"),
+    ("suburban", "adj"), ("dear", "noun"), ("abroad", "adj"),
     ("up", "adj"),
     ("play", "noun"), ("fly", "noun"), ("worry", "noun"), ("cry", "noun"), ("sleep", "noun"),
     ("smile", "noun"), ("hurry", "noun"), ("spread", "noun"), ("gain", "noun"), ("hurt", "noun"), ("hide", "noun"),

@@ -36,7 +36,7 @@ clean	j.1	نظيف%أنظف
 open	j.1	مفتوح
 full	j.1	ممتلئ%أكثر امتلاءً
 empty	j.1	فارغ
-next	j.1	تالي
+next	j.1	تالٍ
 # Opening a step ("Next, close the lid.") or ending a clause ("What happens
 # next?") it is the adverb بعد ذلك.
 next	r.1	بعد ذلك

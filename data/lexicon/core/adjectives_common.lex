@@ -10,7 +10,7 @@ light	j.1	خفيف%أخف
 # Of the daylight ("It is light outside.").
 +	j.1	مضيء%أكثر إضاءةً	theme=W
 heavy	j.1	ثقيل%أثقل
-high	j.1	عاليات,عالية,عال%أعلى	type=three
+high	j.1	عاليات,عالية,عالٍ%أعلى	type=three
 low	j.1	منخفض%أدنى
 wide	j.1	واسع%أوسع
 narrow	j.1	ضيق%أضيق
@@ -23,7 +23,7 @@ bright	j.1	ساطع%أسطع
 +	j.1	مشرق%أكثر إشراقاً	theme=W
 quiet	j.1	هادئ%أهدأ
 calm	j.1	هادئ%أهدأ
-loud	j.1	عاليات,عالية,عال%أعلى	type=three
+loud	j.1	عاليات,عالية,عالٍ%أعلى	type=three
 warm	j.1	دافئ%أدفأ	f5=5	theme=W
 +	j.1	ودود%أكثر وداً	f5=4
 cool	j.1	بارد%أبرد	theme=W
@@ -57,7 +57,7 @@ wise	j.1	حكيم%أحكم
 honest	j.1	أمين%أكثر أمانةً
 polite	j.1	مهذب%أكثر تهذيباً
 generous	j.1	كريم%أكرم
-cruel	j.1	قاسيات,قاسية,قاس%أقسى	type=three
+cruel	j.1	قاسيات,قاسية,قاسٍ%أقسى	type=three
 lazy	j.1	كسول%أكسل	type=invariable
 active	j.1	نشيط%أنشط
 serious	j.1	جاد%أكثر جديةً
@@ -77,7 +77,7 @@ safe	j.1	آمن%أكثر أماناً
 dangerous	j.1	خطير%أخطر
 careful	j.1	حذر%أكثر حذراً
 useful	j.1	مفيد%أكثر فائدةً
-expensive	j.1	غاليات,غالية,غال%أغلى	type=three
+expensive	j.1	غاليات,غالية,غالٍ%أغلى	type=three
 cheap	j.1	رخيص%أرخص
 modern	j.1	حديث%أحدث
 ancient	j.1	قديم%أقدم
@@ -107,7 +107,7 @@ dirty	j.1	متسخ%أكثر اتساخاً
 soft	j.1	ناعم%أنعم
 hard	j.1	صعب%أصعب	f5=2
 +	j.1	صلب
-+	j.1	قاسية,قاس	type=two	f5=4
++	j.1	قاسية,قاسٍ	type=two	f5=4
 smooth	j.1	أملس	type=invariable
 rough	j.1	خشن%أخشن
 round	j.1	مستدير

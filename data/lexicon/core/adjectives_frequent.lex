@@ -45,7 +45,7 @@ occasional	j.1	عرضي
 substantial	j.1	جوهري
 ultimate	j.1	نهائي
 valuable	j.1	قيم%أثمن
-adequate	j.1	كاف
+adequate	j.1	كافٍ
 eager	j.1	متلهف
 grim	j.1	قاتم
 immediate	j.1	فوري
@@ -67,7 +67,7 @@ intense	j.1	مكثف
 profound	j.1	عميق
 sensitive	j.1	حساس
 slight	j.1	طفيف
-tough	j.1	قاسيات,قاسية,قاس	type=three
+tough	j.1	قاسيات,قاسية,قاسٍ	type=three
 wounded	j.1	جريح
 comfortable	j.1	مريح%أكثر راحةً
 conscious	j.1	واع
@@ -162,7 +162,7 @@ finite	j.1	محدود
 infectious	j.1	معد
 literal	j.1	حرفي
 municipal	j.1	بلدي
-naked	j.1	عار
+naked	j.1	عارٍ
 native	j.1	أصلي
 noble	j.1	نبيل
 painful	j.1	مؤلم
@@ -256,7 +256,7 @@ adjacent	j.1	مجاور
 aggressive	j.1	عدواني
 amusing	j.1	مسل
 anatomical	j.1	تشريحي
-bare	j.1	عار
+bare	j.1	عارٍ
 beloved	j.1	محبوب
 collective	j.1	جماعي
 confident	j.1	واثق%أكثر ثقةً

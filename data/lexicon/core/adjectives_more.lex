@@ -137,8 +137,8 @@ marine	j.1	بحري
 automatic	j.1	آلي
 visible	j.1	مرئي
 invisible	j.1	غير مرئي
-sufficient	j.1	كاف
-enough	j.1	كاف
+sufficient	j.1	كافٍ
+enough	j.1	كافٍ
 excessive	j.1	مفرط
 major	j.1	رئيسي
 significant	j.1	كبير

@@ -981,3 +981,13 @@ stem	passive-jussive	3md,3fd,2d	~ُؤْ2َيَا
 stem	passive-jussive	3mp,2mp	~ُؤْ2َوْا
 stem	passive-jussive	2fs	~ُؤْ2َيْ
 stem	passive-jussive	3fp,2fp	~ُؤْ2َيْنَ
+
+# التأم يلتئم: heal up (the eighth form of a root with a middle hamza: the
+# hamza sits on ئ before the kasra of the imperfect and the imperative)
+class	42	VIII-hamza-medial
+participle	مُ2ْ3َئِ5
+stem	perfect	*	اِ2ْ3َ4َ5+
+stem	imperfect	*	~َ2ْ3َئِ5+
+stem	imperative	*	اِ2ْ3َئِ5+
+stem	passive-perfect	*	اُ2ْ3ُئِ5+
+stem	passive-imperfect	*	~ُ2ْ3َ4َ5+

@@ -29,6 +29,16 @@ fewer than	p.0	أقل من
 in excess of	p.0	أكثر من
 a maximum of	p.0	بحد أقصى
 a minimum of	p.0	بحد أدنى
+# The inside and the outside of a thing, with no noun after them.
+from the inside	r.1	من الداخل
+from the outside	r.1	من الخارج
+on the inside	r.1	من الداخل
+on the outside	r.1	من الخارج
+from abroad	r.1	من الخارج
+from the inside of	p.0	من داخل
+from the outside of	p.0	من خارج
+on the inside of	p.0	على الجانب الداخلي من
+on the outside of	p.0	على الجانب الخارجي من
 # Complex prepositions.
 according to	p.0	وفقا ل	join=1
 in accordance with	p.0	وفقا ل	join=1
@@ -667,7 +677,7 @@ at odds	j.1	على خلاف	type=invariable
 barren of	j.F	خاليات من,خالية من,خال من,خالون من	type=three
 better known	j.1	أكثر شهرة	type=invariable
 black and white	j.1	بالأبيض والأسود	type=invariable
-bright blue	j.1	زرق زاهية,زرقاء زاهية,أزرق زاه,زرق زاهية	type=three
+bright blue	j.1	زرق زاهية,زرقاء زاهية,أزرق زاهٍ,زرق زاهية	type=three
 central american	j.1	من أمريكا الوسطى	type=invariable
 close at hand	j.1	قريبات جدا,قريبة جدا,قريب جدا,قريبون جدا	type=three
 closely knit	j.1	متماسك

@@ -29,7 +29,9 @@ attr	1ABC	hum	4	no=0 yes=1 0 1
 attr	1ABC	g	6	m=1 f=2 0
 attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 0-9
 attr	1ABC	theme	12	0-9 A-Z
-# Verbs: object (6), transitivity (9), frame (13), theme (14).
+# Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
+# wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,
+# the sense of a person who does it alone ("you will pass" ستنجح).
 attr	2	obj	6	0-9
 attr	2	trans	9	0-9
 attr	2	frame	13	0-9
@@ -41,6 +43,13 @@ attr	2	state	8	yes=4 0
 # A verb that governs "with" as ب (fill ... with, pay with, cover ... with): its
 # "with" takes the sense of feature 3 '5' (املأ الزجاجة بالماء).
 attr	2	with	10	b=B 0
+# A verb of going or taking somewhere ("go", "run", "bring"): a place adverb
+# after it, or after its object, says where to and takes its sense of feature 3 '6'
+# (ذهب إلى الخارج, خذ الكلب إلى الخارج; "We ate outside." stays في الخارج).
+attr	2	motion	10	yes=M 0
+# A verb of ordering that governs "by" as حسب (sort ... by, arrange ... by: رتب
+# القائمة حسب الاسم): its "by" takes the sense of feature 3 '6'.
+attr	2	by	10	hasab=H 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z

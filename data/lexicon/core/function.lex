@@ -139,6 +139,8 @@ for	p.0	ل	join=1
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
+# After a verb of ordering (feature 10 'H'), the order kept: حسب.
++	p.0	حسب	f3=6
 like	p.0	مثل
 until	p.0	حتى
 +	c8.0	حتى	mood=subjunctive
@@ -320,7 +322,8 @@ let's	aux.8	لِ	join=1	auxkind=2	mood=3
 let's not	aux.6	لا	auxkind=2	mood=3
 let	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=let,let,letting,lets
 please	aux.9	من فضلك	auxkind=2
-continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
+continue	v.1	استمر	trans=2	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1	forms=continued,continued,continuing
++	v.1	استمر في	kind=6	trans=1	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
@@ -365,9 +368,23 @@ hello	r.1	مرحبا
 hi	r.1	مرحبا
 good luck	r.1	حظا سعيدا
 here	r.1	هنا
-# Where something is, with no place after it ("It is dark outside.").
++	r.1	إلى هنا	f3=6
+# Where something is, with no place after it ("It is dark outside."), and,
+# after a verb of going or taking (feature 3 '6'), where to.
 inside	r.1	في الداخل
++	r.1	إلى الداخل	f3=6
 outside	r.1	في الخارج
++	r.1	إلى الخارج	f3=6
+indoors	r.1	في الداخل
++	r.1	إلى الداخل	f3=6
+outdoors	r.1	في الهواء الطلق
++	r.1	إلى الخارج	f3=6
+abroad	r.1	في الخارج
++	r.1	إلى الخارج	f3=6
+upstairs	r.1	في الطابق العلوي
++	r.1	إلى الطابق العلوي	f3=6
+downstairs	r.1	في الطابق السفلي
++	r.1	إلى الطابق السفلي	f3=6
 # Presenting something: ها and the pronoun of what is presented, not "here" and a
 # copula; the senses are told apart by its agreement, feature 6 ('1' a masculine one
 # or men, '2' a feminine one or things, '3' women, '4' two): ها هو البيت, ها هي تذكرتك, ها هم
@@ -379,6 +396,7 @@ here are	r.1	ها هي	f6=2
 +	r.1	ها هن	f6=3
 +	r.1	ها هما	f6=4
 there	r.1	هناك
++	r.1	إلى هناك	f3=6
 # "there is no" stands, like "there is", before the noun it denies (لا يوجد كتب).
 there is no	c8.0	لا يوجد	fs=2101103000000
 there are no	c8.0	لا يوجد	fs=2101303000000
@@ -523,6 +541,8 @@ person	10	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11ت
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
 # The imperfect of كان, for "be" after "will" and the modals (سأكون, ستكون الساعة العاشرة).
 person	15	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكونين	12تكونان	22تكونان	13تكونون	23تكنّ	11يكون	21تكون	12يكونان	22تكونان	13يكونون	23يكنّ
+# Its subjunctive, for "be" after a modal or "want to" (يجب أن يكونوا).
+person	41	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكون	21تكون	12يكونا	22تكونا	13يكونوا	23يكنّ
 # يجوز لـ "may" of a person, for a permission and after لا a prohibition
 # (يجوز لك أن تغادر, لا يجوز لهم أن يغادروا).
 person	19	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ

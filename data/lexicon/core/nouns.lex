@@ -69,7 +69,7 @@ question	n.1	سؤال	pl=أسئلة	g=m
 answer	n.1	جواب	pl=أجوبة	g=m
 name	n.1	اسم	pl=أسماء	g=m
 day	n.1	يوم	pl=أيام	g=m	nkind=length
-night	n.1	ليلة	pl=ليال	g=f	nkind=adverbial
+night	n.1	ليلة	pl=ليالٍ	g=f	nkind=adverbial
 morning	n.1	صباح	pl=صباحات	g=m	nkind=adverbial
 evening	n.1	مساء	pl=أمسيات	g=m	nkind=adverbial
 month	n.1	شهر	pl=شهور	g=m	nkind=length
@@ -108,7 +108,7 @@ sun	n.1	شمس	pl=شموس	g=f
 moon	n.1	قمر	pl=أقمار	g=m
 sky	n.1	سماء	pl=سماوات	g=f
 world	n.1	عالم	pl=عوالم	g=m
-earth	n.1	أرض	pl=أراض	g=f
+earth	n.1	أرض	pl=أراضٍ	g=f
 animal	n.1	حيوان	pl=حيوانات	g=m
 dog	n.1	كلب	pl=كلاب	g=m
 cat	n.1	قطة	pl=قطط	g=f
@@ -117,7 +117,7 @@ horse	n.1	حصان	pl=أحصنة	g=m
 fish	n.1	سمكة	pl=أسماك	g=f	plw=fish
 head	n.1	رأس	pl=رؤوس	g=m
 +	n.1	رئيس	pl=رؤساء	g=m	hum=yes
-hand	n.1	يد	pl=أيد	g=f
+hand	n.1	يد	pl=أيدٍ	g=f
 eye	n.1	عين	pl=عيون	g=f
 heart	n.1	قلب	pl=قلوب	g=m
 train	n.1	قطار	pl=قطارات	g=m
@@ -136,7 +136,7 @@ game	n.1	لعبة	pl=ألعاب	g=f
 ball	n.1	كرة	pl=كرات	g=f
 picture	n.1	صورة	pl=صور	g=f
 film	n.1	فيلم	pl=أفلام	g=m
-song	n.1	أغنية	pl=أغان	g=f
+song	n.1	أغنية	pl=أغانٍ	g=f
 music	n.1	موسيقى	pl=موسيقى	g=f	plw=-
 newspaper	n.1	صحيفة	pl=صحف	g=f
 news	n.1	خبر	pl=أخبار	g=m	plw=-

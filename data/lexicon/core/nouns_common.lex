@@ -71,7 +71,7 @@ roll	n.1	لفة	pl=لفات	g=f
 rule	n.1	قاعدة	pl=قواعد	g=f
 search	n.1	بحث	pl=أبحاث	g=m
 sense	n.1	إحساس	pl=أحاسيس	g=m
-+	n.1	معنى	pl=معان	g=m
++	n.1	معنى	pl=معانٍ	g=m
 shout	n.1	صيحة	pl=صيحات	g=f
 smoke	n.1	دخان	pl=أدخنة	g=m
 store	n.1	متجر	pl=متاجر	g=m
@@ -177,7 +177,7 @@ classroom	n.1	فصل	pl=فصول	g=m
 floor	n.1	أرضية	pl=أرضيات	g=f
 +	n.1	طابق	pl=طوابق	g=m	theme=O
 roof	n.1	سقف	pl=أسقف	g=m
-building	n.1	مبنى	pl=مبان	g=m
+building	n.1	مبنى	pl=مبانٍ	g=m
 apartment	n.1	شقة	pl=شقق	g=f
 flat	n.1	شقة	pl=شقق	g=f
 stairs	n.1	درج	pl=درج	g=m	plw=-
@@ -191,7 +191,7 @@ cupboard	n.1	خزانة	pl=خزائن	g=f
 shelf	n.1	رف	pl=رفوف	g=m	plw=shelves
 plate	n.1	صحن	pl=صحون	g=m	nkind=measure
 cup	n.1	فنجان	pl=فناجين	g=m	nkind=measure
-glass	n.1	كوب	pl=أكواب	g=m	nkind=measure
+glass	n.1	كوب	pl=أكواب	g=m	nkind=measure	plw=-
 bottle	n.1	زجاجة	pl=زجاجات	g=f	nkind=measure
 spoon	n.1	ملعقة	pl=ملاعق	g=f	nkind=measure
 fork	n.1	شوكة	pl=شوك	g=f

@@ -9,7 +9,7 @@ action	n.1	عمل	pl=أعمال	g=m
 cell	n.1	خلية	pl=خلايا	g=f
 spirit	n.1	روح	pl=أرواح	g=f
 rate	n.1	معدل	pl=معدلات	g=m
-ground	n.1	أرض	pl=أراض	g=f
+ground	n.1	أرض	pl=أراضٍ	g=f
 pressure	n.1	ضغط	pl=ضغوط	g=m
 course	n.1	دورة	pl=دورات	g=f
 +	n.1	مسار	pl=مسارات	g=m
@@ -28,7 +28,7 @@ matter	n.1	مسألة	pl=مسائل	g=f
 +	n.1	مادة	pl=مواد	g=f
 function	n.1	وظيفة	pl=وظائف	g=f
 +	n.1	دالة	pl=دوال	g=f
-land	n.1	أرض	pl=أراض	g=f
+land	n.1	أرض	pl=أراضٍ	g=f
 trouble	n.1	مشكلة	pl=مشاكل	g=f
 scene	n.1	مشهد	pl=مشاهد	g=m
 training	n.1	تدريب	pl=تدريبات	g=m
@@ -193,7 +193,7 @@ phenomenon	n.1	ظاهرة	pl=ظواهر	g=f	plw=phenomena
 significance	n.1	أهمية	pl=أهمية	g=f	plw=-
 anxiety	n.1	قلق	pl=مخاوف	g=m
 assumption	n.1	افتراض	pl=افتراضات	g=m
-club	n.1	نادٍ	pl=نواد	g=m
+club	n.1	نادٍ	pl=نوادٍ	g=m
 commission	n.1	لجنة	pl=لجان	g=f
 +	n.1	عمولة	pl=عمولات	g=f
 fraction	n.1	كسر	pl=كسور	g=m
@@ -229,7 +229,7 @@ aid	n.1	مساعدة	pl=مساعدات	g=f
 appeal	n.1	نداء	pl=نداءات	g=m
 +	n.1	استئناف	pl=استئنافات	g=m
 bit	n.1	قطعة صغيرة	pl=قطع صغيرة	g=f	kind=B
-cattle	n.1	ماشية	pl=مواش	g=f	plw=-
+cattle	n.1	ماشية	pl=مواشٍ	g=f	plw=-
 congress	n.1	مؤتمر	pl=مؤتمرات	g=m
 consequence	n.1	عاقبة	pl=عواقب	g=f
 decade	n.1	عقد	pl=عقود	g=m	nkind=length
@@ -255,6 +255,9 @@ integration	n.1	تكامل	pl=تكامل	g=m
 threat	n.1	تهديد	pl=تهديدات	g=m
 unity	n.1	وحدة	pl=وحدة	g=f	plw=-
 wound	n.1	جرح	pl=جروح	g=m
+# A cut in spending or prices is a reduction (تخفيض), one in the skin a wound.
+cut	n.1	تخفيض	pl=تخفيضات	g=m
++	n.1	جرح	pl=جروح	g=m
 background	n.1	خلفية	pl=خلفيات	g=f
 distinction	n.1	تمييز	pl=تمييزات	g=m
 estimate	n.1	تقدير	pl=تقديرات	g=m
@@ -824,8 +827,8 @@ disappointment	n.1	خيبة أمل	pl=خيبات أمل	g=f	kind=F
 discrepancy	n.1	تناقض	pl=تناقضات	g=m
 divorce	n.1	طلاق	pl=طلاق	g=m
 dusk	n.1	غسق	pl=غسق	g=m	plw=-	nkind=adverbial
-endeavor	n.1	مسعى	pl=مساع	g=m
-endeavour	n.1	مسعى	pl=مساع	g=m
+endeavor	n.1	مسعى	pl=مساعٍ	g=m
+endeavour	n.1	مسعى	pl=مساعٍ	g=m
 engineering	n.1	هندسة	pl=هندسة	g=f	plw=-
 equation	n.1	معادلة	pl=معادلات	g=f
 explosion	n.1	انفجار	pl=انفجارات	g=m
@@ -855,7 +858,7 @@ ivory	n.1	عاج	pl=عاج	g=m	plw=-
 killer	n.1	قاتل	pl=قتلة	g=m	hum=yes
 lecture	n.1	محاضرة	pl=محاضرات	g=f
 legislator	n.1	مشرع	pl=مشرعون	g=m	hum=yes
-livestock	n.1	ماشية	pl=مواش	g=f	plw=-
+livestock	n.1	ماشية	pl=مواشٍ	g=f	plw=-
 maker	n.1	صانع	pl=صناع	g=m	hum=yes
 margin	n.1	هامش	pl=هوامش	g=m
 martyr	n.1	شهيد	pl=شهداء	g=m	hum=yes
@@ -1112,7 +1115,7 @@ pope	n.1	بابا	pl=باباوات	g=m	hum=yes
 popularity	n.1	شعبية	pl=شعبية	g=f	plw=-
 proclamation	n.1	إعلان	pl=إعلانات	g=m
 prohibition	n.1	حظر	pl=حظر	g=m
-pursuit	n.1	سعي	pl=مساع	g=m
+pursuit	n.1	سعي	pl=مساعٍ	g=m
 questioning	n.1	استجواب	pl=استجوابات	g=m
 rabbi	n.1	حاخام	pl=حاخامات	g=m	hum=yes
 radius	n.1	نصف قطر	pl=أنصاف أقطار	g=m	kind=F	plw=radii
@@ -1200,7 +1203,7 @@ bud	n.1	برعم	pl=براعم	g=m
 bulb	n.1	مصباح	pl=مصابيح	g=m
 bull	n.1	ثور	pl=ثيران	g=m
 burial	n.1	دفن	pl=دفن	g=m
-cafe	n.1	مقهى	pl=مقاه	g=m
+cafe	n.1	مقهى	pl=مقاهٍ	g=m
 cane	n.1	عصا	pl=عصي	g=f
 canyon	n.1	واد عميق	pl=أودية عميقة	g=m	kind=B
 channel	n.1	قناة	pl=قنوات	g=f

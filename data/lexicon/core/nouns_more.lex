@@ -181,6 +181,9 @@ sock	n.1	جورب	pl=جوارب	g=m
 glove	n.1	قفاز	pl=قفازات	g=m
 belt	n.1	حزام	pl=أحزمة	g=m
 glasses	n.1	نظارة	pl=نظارات	g=f	plw=-
+# Drinking glasses, the plural of "glass" (its own plural headword would be a
+# second reading of this spelling), which the verbs of washing and filling choose.
++	n.1	أكواب,كوب	f2=2	f3=3	g=m
 jewel	n.1	جوهرة	pl=جواهر	g=f
 necklace	n.1	قلادة	pl=قلائد	g=f
 perfume	n.1	عطر	pl=عطور	g=m
@@ -342,7 +345,7 @@ solution	n.1	حل	pl=حلول	g=m
 explanation	n.1	شرح	pl=شروح	g=m
 description	n.1	وصف	pl=أوصاف	g=m
 definition	n.1	تعريف	pl=تعريفات	g=m
-meaning	n.1	معنى	pl=معان	g=m
+meaning	n.1	معنى	pl=معانٍ	g=m
 translation	n.1	ترجمة	pl=ترجمات	g=f
 grammar	n.1	قواعد	pl=قواعد	g=f	plw=-
 alphabet	n.1	أبجدية	pl=أبجديات	g=f
@@ -363,5 +366,4 @@ bottom	n.1	قاع	pl=قيعان	g=m
 front	n.1	أمام	pl=أمام	g=m	plw=-
 edge	n.1	حافة	pl=حواف	g=f
 surface	n.1	سطح	pl=أسطح	g=m
-inside	n.1	داخل	pl=داخل	g=m	plw=-
 outside	n.1	خارج	pl=خارج	g=m	plw=-

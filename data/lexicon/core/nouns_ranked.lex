@@ -36,7 +36,7 @@ yell	n.1	صيحة	pl=صيحات	g=f
 abandon	n.1	تهور	pl=تهور	g=m
 cast	n.1	طاقم تمثيل	pl=طواقم تمثيل	g=m	kind=F
 bounce	n.1	ارتداد	pl=ارتدادات	g=m
-second	n.1	ثانية	pl=ثوان	g=f	nkind=length
+second	n.1	ثانية	pl=ثوانٍ	g=f	nkind=length
 american	n.1	أمريكي	pl=أمريكيون	g=m	hum=yes
 dead	n.1	ميت	pl=موتى	g=m	hum=yes
 third	n.1	ثلث	pl=أثلاث	g=m

@@ -4,7 +4,7 @@
 [entries]
 first	j.1	أولى,أول	type=two	theme=O
 first	r.1	أولا
-second	j.1	ثانيات,ثانية,ثاني,ثانون	type=three	theme=O
+second	j.1	ثانيات,ثانية,ثانٍ,ثانون	type=three	theme=O
 third	j.1	ثالث	theme=O
 fourth	j.1	رابع	theme=O
 fifth	j.1	خامس	theme=O

@@ -51,7 +51,7 @@ connected	j.1	متصل
 leading	j.1	رائد
 named	j.1	مسمى
 promising	j.1	واعد
-satisfied	j.1	راضي
+satisfied	j.1	راضٍ
 surrounding	j.1	محيط
 trained	j.1	مدرب
 armed	j.1	مسلح
@@ -85,7 +85,7 @@ heed	n.1	انتباه	pl=انتباه	g=m
 injured	j.1	مصاب
 observed	j.1	مرصود
 ordered	j.1	مرتب
-remaining	j.1	متبقي
+remaining	j.1	متبقٍ
 separated	j.1	منفصل
 trembling	j.1	مرتجف
 trembling	n.1	ارتجاف	pl=ارتجاف	g=m

@@ -58,7 +58,8 @@ stall	n.1	كشك	pl=أكشاك	g=m
 stall	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 +	v.1	ماطل	conj=III	vn=مماطلة
 star	v.1	تألق	conj=V	vn=تألق	ap=متألق
-strive	v.1	سعى	conj=defective-aa	vn=سعي	ap=ساع	forms=strove,striven
+strive	v.1	سعى	trans=2	conj=defective-aa	vn=سعي	ap=ساع	frame=1	forms=strove,striven
++	v.1	سعى إلى	kind=6	trans=1	conj=defective-aa	vn=سعي	ap=ساع	frame=1
 tsh	n.1	هرمون منبه للدرقية	pl=هرمون منبه للدرقية	g=m	kind=B
 awake	j.1	مستيقظ
 awake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=awoke,awoken
@@ -87,7 +88,6 @@ regret	v.1	ندم على	kind=6	conj=i-a	vn=ندم	ap=نادم
 routine	j.1	روتيني
 shop	v.1	تسوق	conj=V	vn=تسوق	ap=متسوق
 upstairs	j.1	علوي
-upstairs	n.1	طابق علوي	pl=طوابق علوية	g=m	kind=B
 awaken	v.1	استيقظ	trans=2	conj=X	vn=استيقاظ	ap=مستيقظ
 +	v.1	أيقظ	trans=1	conj=IV	vn=إيقاظ
 bid	n.1	عرض	pl=عروض	g=m
@@ -1097,6 +1097,7 @@ apart	j.1	منفصل
 backward	j.1	عكسي
 # Abroad (في الخارج), also before a noun ("overseas markets" أسواق في الخارج).
 overseas	r.1	في الخارج
++	r.1	إلى الخارج	f3=6
 # To sign off on a plan is to approve it.
 sign off on	v.1	وافق على	kind=6	conj=III	vn=موافقة	ap=موافق	forms=signed off on,signed off on,signing off on,signs off on
 # The last game of a contest (النهائي, the adjective said as its noun).

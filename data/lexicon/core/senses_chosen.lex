@@ -65,6 +65,11 @@ lie within	v.1	وقع داخل	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع
 lie near	v.1	وقع قرب	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay near,lain near,lying near,lies near
 lie along	v.1	وقع على طول	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay along,lain along,lying along,lies along
 
+# What is stored in a place or at a temperature is kept there (احفظ في مكان
+# بارد), where data and goods stored are kept in store (خزّن البيانات).
+store in	v.1	حفظ في	kind=6	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=stored in,stored in,storing in,stores in
+store at	v.1	حفظ في	kind=6	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=stored at,stored at,storing at,stores at
+
 # Medicines are taken (تناول) and swallowed as tablets (أقراص), not devices.
 take tablet	v.1	تناول قرص	f12=1
 take pill	v.1	تناول حبة	f12=1
@@ -146,6 +151,21 @@ enter date	v.1	أدخل تاريخ	f12=1
 enter amount	v.1	أدخل مقدار	f12=1
 enter key	v.1	أدخل مفتاح	f12=1
 enter command	v.1	أدخل أمر	f12=1
+# Glasses that are rinsed, washed, filled, emptied or drunk hold drinks (أكواب);
+# glasses that are worn or lost are spectacles (نظارة, the sense of "glasses" alone).
+rinse glasses	v.1	شطف أكواب	f12=1
+wash glasses	v.1	غسل أكواب	f12=1
+fill glasses	v.1	ملأ أكواب	f12=1
+empty glasses	v.1	أفرغ أكواب	f12=1
+dry glasses	v.1	جفف أكواب	f12=1
+drink glasses	v.1	شرب أكواب	f12=1
+pour glasses	v.1	صب أكواب	f12=1
+# A wound or a cut heals up (التأم), and is cleaned and covered as a wound.
+heal wound	v.1	التأم جرح	f12=1
+heal cut	v.1	التأم جرح	f12=1
+bleed cut	v.1	نزف جرح	f12=1
+clean cut	v.1	نظف جرح	f12=1
+cover cut	v.1	غطى جرح	f12=1
 # A game that ends level ends in a draw (بالتعادل).
 in a draw	r.1	بالتعادل
 # The nouns the phrases above name.

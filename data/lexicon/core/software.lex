@@ -36,6 +36,9 @@ popup	j.1	منبثق
 popup	n.1	نافذة منبثقة	pl=نوافذ منبثقة	g=f	kind=B
 dropdown	j.1	منسدل
 screenshot	n.1	لقطة شاشة	pl=لقطات شاشة	g=f	kind=F
+print preview	n.1	معاينة طباعة	pl=معاينات طباعة	g=f	kind=F
+page setup	n.1	إعداد صفحة	pl=إعدادات صفحة	g=m	kind=F
+setup	n.1	إعداد	pl=إعدادات	g=m
 fullscreen	n.1	ملء الشاشة	pl=ملء الشاشة	g=m	kind=1	plw=-
 full screen	n.1	ملء الشاشة	pl=ملء الشاشة	g=m	kind=1	plw=-
 console	n.1	كونسول	pl=كونسولات	g=m
@@ -43,7 +46,7 @@ console	n.1	كونسول	pl=كونسولات	g=m
 spacing	n.1	تباعد	pl=تباعد	g=m
 char	n.1	محرف	pl=محارف	g=m
 para	n.1	فقرة	pl=فقرات	g=f
-footnote	n.1	حاشية	pl=حواش	g=f
+footnote	n.1	حاشية	pl=حواشٍ	g=f
 endnote	n.1	حاشية ختامية	pl=حواش ختامية	g=f	kind=B
 hyperlink	n.1	رابط تشعبي	pl=روابط تشعبية	g=m	kind=B
 autotext	n.1	نص تلقائي	pl=نصوص تلقائية	g=m	kind=B

@@ -9,10 +9,10 @@
 [entries]
 write	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب	forms=wrote,written	with=b
 read	v.1	قرأ	conj=hamza-final-a	vn=قراءة	ap=قارئ	pp=مقروء	forms=read,read
-go	v.1	ذهب	conj=a-a	vn=ذهاب	ap=ذاهب	forms=went,gone,,goes
-come	v.1	جاء	conj=come	vn=مجيء	forms=came,come
+go	v.1	ذهب	conj=a-a	vn=ذهاب	ap=ذاهب	motion=yes	forms=went,gone,,goes
+come	v.1	جاء	conj=come	vn=مجيء	motion=yes	forms=came,come
 eat	v.1	أكل	conj=hamza-u	vn=أكل	ap=آكل	pp=مأكول	forms=ate,eaten
-take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	forms=took,taken
+take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	motion=yes	forms=took,taken
 +	v.1	التقط	conj=VIII	vn=التقاط
 +	v.1	ركب	conj=i-a	vn=ركوب
 +	v.1	تناول	conj=VI	vn=تناول
@@ -44,7 +44,7 @@ teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
 help	v.1	ساعد	conj=III	vn=مساعدة	ap=مساعد
-walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش	f3=1
+walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش	f3=1	motion=yes
 sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept	f3=1
 sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat	f3=1
 arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
@@ -60,7 +60,7 @@ ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
 answer	v.1	أجاب	trans=2	conj=IV-hollow	vn=إجابة	ap=مجيب	obj=4	forms=answered,answered
 +	v.1	أجاب عن	kind=6	trans=1	conj=IV-hollow	vn=إجابة	obj=2
 +	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة
-send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	forms=sent,sent
+send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	motion=yes	forms=sent,sent
 tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard	state=yes
 listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
@@ -71,10 +71,10 @@ forget	v.6	نسي	conj=defective-a	vn=نسيان	ap=ناس	forms=forgot,forgotte
 begin	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	forms=began,begun,beginning	frame=1
 start	v.1	بدأ	conj=hamza-final-a	vn=بدء	ap=بادئ	frame=1
 +	v.1	شغل	conj=II	vn=تشغيل
-return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد
+return	v.1	عاد	trans=2	conj=hollow-u	vn=عودة	ap=عائد	motion=yes
 +	v.1	أعاد	trans=1	conj=IV-hollow	vn=إعادة
 visit	v.1	زار	conj=hollow-u	vn=زيارة	ap=زائر	forms=visited,visited,visiting
-travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	f3=1	forms=travelled/traveled,travelled/traveled,travelling/traveling
+travel	v.1	سافر	conj=III	vn=سفر	ap=مسافر	f3=1	motion=yes	forms=travelled/traveled,travelled/traveled,travelling/traveling
 watch	v.1	شاهد	conj=III	vn=مشاهدة	ap=مشاهد
 try	v.1	حاول	conj=III	vn=محاولة	ap=محاول	frame=1
 +	v.1	ذاق	conj=hollow-u	vn=تذوق
@@ -85,7 +85,7 @@ receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل	state=yes
 choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
 need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج	state=yes
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
-run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	forms=ran,run,running	f3=1
+run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	motion=yes	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
 +	v.1	عمل	conj=i-a	vn=عمل
@@ -112,7 +112,7 @@ change	v.1	تغير	trans=2	conj=V	vn=تغيير	ap=متغير
 +	v.1	غير	trans=1	conj=II	vn=تغيير	ap=مغير
 present	v.1	قدم	conj=II	vn=تقديم	ap=مقدم
 clean	v.1	نظف	conj=II	vn=تنظيف	ap=منظف	with=b
-arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب
+arrange	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب	by=hasab
 sign	v.1	وقع	conj=II	vn=توقيع	ap=موقع
 record	v.1	سجل	conj=II	vn=تسجيل	ap=مسجل	pp=مسجل
 define	v.1	حدد	conj=II	vn=تحديد	ap=محدد	pp=محدد
@@ -126,7 +126,7 @@ discuss	v.1	ناقش	conj=III	vn=مناقشة	ap=مناقش
 review	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع
 follow	v.1	تابع	conj=III	vn=متابعة	ap=متابع
 cooperate	v.1	تعاون	conj=VI	vn=تعاون	ap=متعاون
-move	v.1	انتقل	trans=2	conj=VIII	vn=انتقال	ap=منتقل
+move	v.1	انتقل	trans=2	conj=VIII	vn=انتقال	ap=منتقل	motion=yes
 +	v.1	نقل	trans=1	conj=a-u	vn=نقل	ap=ناقل	pp=منقول
 +	v.1	حرك	conj=II	vn=تحريك
 respect	v.1	احترم	conj=VIII	vn=احترام	ap=محترم	pp=محترم
@@ -147,7 +147,7 @@ cook	v.1	طبخ	conj=a-u	vn=طبخ	ap=طباخ	pp=مطبوخ
 publish	v.1	نشر	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
 kill	v.1	قتل	conj=a-u	vn=قتل	ap=قاتل	pp=مقتول
 descend	v.1	نزل	conj=a-i	vn=نزول	ap=نازل
-carry	v.1	حمل	conj=a-i	vn=حمل	ap=حامل	pp=محمول
+carry	v.1	حمل	conj=a-i	vn=حمل	ap=حامل	pp=محمول	motion=yes
 wash	v.1	غسل	conj=a-i	vn=غسل	ap=غاسل	pp=مغسول	with=b
 hit	v.1	ضرب	conj=a-i	vn=ضرب	ap=ضارب	pp=مضروب	forms=hit,hit,hitting	with=b
 break	v.1	انكسر	trans=2	conj=VIII	vn=كسر	pp=مكسور	forms=broke,broken
@@ -181,7 +181,7 @@ fall	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	forms=fell,fallen
 +	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
 +	v.1	هطل	conj=a-i	vn=هطول	ap=هاطل
 +	v.1	تساقط	conj=VI	vn=تساقط	ap=متساقط
-fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	forms=flew,flown,,flies
+fly	v.1	طار	conj=hollow-i	vn=طيران	ap=طائر	motion=yes	forms=flew,flown,,flies
 fear	v.1	خاف	conj=hollow-a	vn=خوف	ap=خائف
 reply	v.1	رد	conj=doubled-u	vn=رد	ap=راد
 count	v.1	عد	conj=doubled-u	vn=عد	ap=عاد	pp=معدود

@@ -19,7 +19,7 @@ advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
 feel	v.6	شعر	conj=a-u	vn=شعور	ap=شاعر	forms=felt,felt	state=yes
 expel	v.1	طرد	conj=a-u	vn=طرد	ap=طارد	pp=مطرود	forms=expelled,expelled,expelling
 mention	v.1	ذكر	conj=a-u	vn=ذكر	ap=ذاكر	pp=مذكور
-swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	forms=swam,swum,swimming	f3=1
+swim	v.1	سبح	conj=a-a	vn=سباحة	ap=سابح	motion=yes	forms=swam,swum,swimming	f3=1
 forgive	v.1	غفر	conj=a-i	vn=غفران	ap=غافر	forms=forgave,forgiven
 refuse	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض	frame=1
 reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
@@ -27,7 +27,7 @@ happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	state=yes
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost	state=yes
 +	v.1	خسر	conj=i-a	vn=خسارة
 flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
-escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب
+escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	motion=yes
 burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
 +	v.1	اشتعل	trans=2	conj=VIII	vn=اشتعال	ap=مشتعل
@@ -44,7 +44,7 @@ search	v.1	بحث	conj=a-a	vn=بحث	ap=باحث
 remove	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل	pp=مزال
 defeat	v.1	هزم	conj=a-i	vn=هزيمة	ap=هازم	pp=مهزوم
 laugh	v.1	ضحك	conj=i-a	vn=ضحك	ap=ضاحك
-climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد
+climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد	motion=yes
 guard	v.1	حرس	conj=a-u	vn=حراسة	ap=حارس	pp=محروس
 serve	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم
 +	v.1	قدم	conj=II	vn=تقديم
@@ -105,7 +105,11 @@ suffice	v.1	كفى	conj=defective-i	vn=كفاية	ap=كاف
 narrate	v.1	روى	conj=defective-i	vn=رواية	ap=راو	pp=مروي
 intend	v.1	نوى	conj=defective-i	vn=نية	ap=ناو
 fold	v.1	طوى	conj=defective-i	vn=طي	ap=طاو	pp=مطوي
-heal	v.1	شفى	conj=defective-i	vn=شفاء	ap=شاف
+# A wound heals up (التأم الجرح), a person recovers (تعافى); a doctor or a
+# medicine heals someone (شفاه).
+heal	v.1	تعافى	trans=2	conj=VI-defective	vn=تعاف	ap=متعاف
++	v.1	شفى	trans=1	conj=defective-i	vn=شفاء	ap=شاف
++	v.1	التأم	conj=VIII-hamza-medial	vn=التئام	ap=ملتئم
 guide	v.1	هدى	conj=defective-i	vn=هداية	ap=هاد
 grow	v.1	نما	trans=2	conj=defective-u	vn=نمو	ap=نام	forms=grew,grown
 +	v.1	زرع	trans=1	conj=a-a	vn=زراعة
@@ -125,8 +129,10 @@ mean	v.1	عنى	conj=defective-i	vn=معنى	ap=عان	forms=meant,meant	state=y
 mean	j.1	لئيم
 # Doubled verbs.
 indicate	v.1	دل	conj=doubled-u	vn=دلالة	ap=دال
-pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار
+pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار	obj=2
 +	v.1	نجح في	kind=6	conj=a-a	vn=نجاح
+# A person who passes with nothing after is through an exam (ستنجح).
++	v.1	نجح	conj=a-a	vn=نجاح	ap=ناجح	obj=7
 +	v.1	أقر	conj=IV-doubled	vn=إقرار
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
@@ -143,8 +149,8 @@ describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
 donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع
 # The second form.
 equip	v.1	جهز	conj=II	vn=تجهيز	ap=مجهز	pp=مجهز	forms=equipped,equipped,equipping	with=b
-organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
-organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم
+organize	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم	by=hasab
+organise	v.1	نظم	conj=II	vn=تنظيم	ap=منظم	pp=منظم	by=hasab
 improve	v.1	تحسن	trans=2	conj=V	vn=تحسن	ap=متحسن
 +	v.1	حسن	trans=1	conj=II	vn=تحسين	ap=محسن	pp=محسن
 design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
@@ -198,7 +204,8 @@ resist	v.1	قاوم	conj=III	vn=مقاومة	ap=مقاوم
 observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
-agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
+agree	v.6	وافق	trans=2	conj=III	vn=موافقة	ap=موافق	frame=1	forms=agreed,agreed,agreeing
++	v.6	وافق على	kind=6	trans=1	conj=III	vn=موافقة	ap=موافق	frame=1
 +	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
 +	v.1	أقر	conj=IV-doubled	vn=إقرار
@@ -210,9 +217,9 @@ save	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	obj=2
 +	v.1	ادخر	conj=VIII-assimilated	vn=ادخار
 +	v.1	وفر	conj=II	vn=توفير
 release	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	pp=مطلق
-hurry	v.1	أسرع	conj=IV	vn=إسراع	ap=مسرع
+hurry	v.1	أسرع	conj=IV	vn=إسراع	ap=مسرع	motion=yes
 insert	v.1	أدخل	conj=IV	vn=إدخال	ap=مدخل	pp=مدخل
-bring	v.1	أحضر	conj=IV	vn=إحضار	ap=محضر	forms=brought,brought
+bring	v.1	أحضر	conj=IV	vn=إحضار	ap=محضر	motion=yes	forms=brought,brought
 honour	v.1	أكرم	conj=IV	vn=إكرام	ap=مكرم	pp=مكرم
 convince	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
@@ -257,7 +264,8 @@ behave	v.1	تصرف	conj=V	vn=تصرف	ap=متصرف
 expect	v.6	توقع	conj=V	vn=توقع	ap=متوقع	pp=متوقع
 marry	v.1	تزوج	conj=V	vn=زواج	ap=متزوج
 breathe	v.1	تنفس	conj=V	vn=تنفس	ap=متنفس
-hesitate	v.1	تردد	conj=V	vn=تردد	ap=متردد
+hesitate	v.1	تردد	trans=2	conj=V	vn=تردد	ap=متردد	frame=1
++	v.1	تردد في	kind=6	trans=1	conj=V	vn=تردد	ap=متردد	frame=1
 verify	v.1	تحقق	conj=V	vn=تحقق	ap=متحقق
 imagine	v.6	تخيل	conj=V	vn=تخيل	ap=متخيل
 wander	v.1	تجول	conj=V	vn=تجول	ap=متجول
@@ -360,7 +368,7 @@ submit	v.1	قدم	conj=II	vn=تقديم	ap=مقدم	forms=submitted,submitted,su
 prove	v.1	أثبت	conj=IV	vn=إثبات	ap=مثبت	forms=proved,proven
 achieve	v.1	حقق	conj=II	vn=تحقيق	ap=محقق	pp=محقق
 attack	v.1	هاجم	conj=III	vn=مهاجمة	ap=مهاجم
-jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز
+jump	v.1	قفز	conj=a-i	vn=قفز	ap=قافز	motion=yes
 hate	v.1	كره	conj=i-a	vn=كره	ap=كاره	pp=مكروه	state=yes
 dream	v.1	حلم	conj=a-u	vn=حلم	ap=حالم	forms=dreamed/dreamt,dreamed/dreamt
 borrow	v.1	استعار	conj=X-hollow	vn=استعارة	ap=مستعير
@@ -378,7 +386,10 @@ hang	v.1	علق	conj=II	vn=تعليق	ap=معلق	pp=معلق	forms=hung,hung
 shoot	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	forms=shot,shot
 argue	v.1	جادل	conj=III	vn=مجادلة	ap=مجادل
 destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
-fail	v.1	فشل	conj=i-a	vn=فشل	ap=فاشل
+# What fails to be done, or fails an exam, is what فشل في governs (فشل في
+# البدء); a plan or an attempt that fails has nothing after it (فشلت الخطة).
+fail	v.1	فشل	trans=2	conj=i-a	vn=فشل	ap=فاشل	frame=1
++	v.1	فشل في	kind=6	trans=1	conj=i-a	vn=فشل	ap=فاشل	frame=1
 +	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
@@ -391,7 +402,8 @@ perform	v.1	نفذ	conj=II	vn=تنفيذ	ap=منفذ
 recognize	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
 recognise	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
 reflect	v.1	عكس	conj=a-i	vn=عكس	ap=عاكس
-seek	v.1	بحث	conj=a-a	vn=بحث	ap=باحث	forms=sought,sought
+seek	v.1	بحث	trans=2	conj=a-a	vn=بحث	ap=باحث	frame=1	forms=sought,sought
++	v.1	سعى إلى	kind=6	trans=1	conj=defective-aa	vn=سعي	ap=ساع	frame=1
 treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل	with=b
 cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
 vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت

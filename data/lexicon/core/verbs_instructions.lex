@@ -87,7 +87,7 @@ scroll	v.1	مرر	conj=II	vn=تمرير
 scroll	n.1	لفيفة	pl=لفائف	g=f
 scroll down	v.1	مرر لأسفل	conj=II	vn=تمرير	forms=scrolled down,scrolled down,scrolling down,scrolls down
 scroll up	v.1	مرر لأعلى	conj=II	vn=تمرير	forms=scrolled up,scrolled up,scrolling up,scrolls up
-sort	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب	pp=مرتب
+sort	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب	pp=مرتب	by=hasab
 format	v.1	نسق	conj=II	vn=تنسيق	ap=منسق	pp=منسق	forms=formatted,formatted,formatting
 +	v.1	هيأ	conj=II-hamza-final	vn=تهيئة	pp=مهيأ
 type	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب
@@ -96,7 +96,7 @@ paste	n.1	معجون	pl=معاجين	g=m
 tap	v.1	نقر	conj=a-u	vn=نقر	ap=ناقر
 tap	n.1	حنفية	pl=حنفيات	g=f
 filter	n.1	مرشح	pl=مرشحات	g=m
-filter	v.1	صفى	conj=II-defective	vn=تصفية	pp=مصفى
+filter	v.1	صفى	conj=II-defective	vn=تصفية	pp=مصفى	by=hasab
 highlight	v.1	أبرز	conj=IV	vn=إبراز	pp=مبرز
 +	v.1	ظلل	conj=II	vn=تظليل	pp=مظلل
 highlight	n.1	لحظة بارزة	pl=لحظات بارزة	g=f

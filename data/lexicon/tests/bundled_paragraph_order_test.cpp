@@ -93,34 +93,46 @@ bool Uses(const std::string& row, const std::set<std::string>& taught) {
     return false;
 }
 
-TEST_F(ParagraphOrder, EveryGoldenRowReadsTheSameAfterEveryOtherRowOfItsFile) {
-    std::vector<std::filesystem::path> files;
+std::vector<std::string> GoldenFiles() {
+    std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(VAMBER_GOLDEN_DIR))
-        if (entry.path().extension() == ".tsv") files.push_back(entry.path());
+        if (entry.path().extension() == ".tsv") files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
-    int pairs = 0;
-    for (const auto& file : files) {
-        const std::vector<std::string> rows = Rows(file);
-        std::vector<std::string> alone;
-        std::vector<std::set<std::string>> taught;
-        for (const std::string& row : rows) {
-            alone.push_back(Translate(row, true));
-            taught.push_back(Taught(row));
-        }
-        for (std::size_t j = 0; j < rows.size(); ++j) {
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (i == j || Uses(rows[i], taught[j])) continue;
-                Translate(rows[j], true);
-                const std::string after = Translate(rows[i], false);
-                ++pairs;
-                EXPECT_EQ(after, alone[i]) << file.filename().string() << ": \"" << plat::Cp1256ToUtf8(rows[i])
-                                           << "\" after \"" << plat::Cp1256ToUtf8(rows[j]) << "\"\n  alone "
-                                           << plat::Cp1256ToUtf8(alone[i]) << "\n  after " << plat::Cp1256ToUtf8(after);
-            }
+    return files;
+}
+
+// One test for each topic file, so that the files run side by side and a file
+// that grows does not hold the others back.
+class ParagraphOrderOfFile : public ParagraphOrder, public ::testing::WithParamInterface<std::string> {};
+
+TEST_F(ParagraphOrder, TheGoldenFilesAreThere) { EXPECT_GT(GoldenFiles().size(), 10u); }
+
+TEST_P(ParagraphOrderOfFile, EveryRowReadsTheSameAfterEveryOtherRow) {
+    const std::vector<std::string> rows = Rows(std::filesystem::path(VAMBER_GOLDEN_DIR) / GetParam());
+    std::vector<std::string> alone;
+    std::vector<std::set<std::string>> taught;
+    for (const std::string& row : rows) {
+        alone.push_back(Translate(row, true));
+        taught.push_back(Taught(row));
+    }
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i == j || Uses(rows[i], taught[j])) continue;
+            Translate(rows[j], true);
+            const std::string after = Translate(rows[i], false);
+            EXPECT_EQ(after, alone[i]) << GetParam() << ": \"" << plat::Cp1256ToUtf8(rows[i]) << "\" after \""
+                                       << plat::Cp1256ToUtf8(rows[j]) << "\"\n  alone " << plat::Cp1256ToUtf8(alone[i])
+                                       << "\n  after " << plat::Cp1256ToUtf8(after);
         }
     }
-    EXPECT_GT(pairs, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, ParagraphOrderOfFile, ::testing::ValuesIn(GoldenFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.rfind('.'));
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace
