@@ -102,6 +102,8 @@ on	p.0	على
 +	p.0	في	f3=4
 at	p.0	عند
 +	p.0	في	f3=4
+# Before a price (feature 3 '7': "at 5 dollars", "for $20"): ب.
++	p.0	ب	join=1	f3=7
 to	p.0	إلى
 +	p.0	إلا	f3=4
 to	aux.4	أن	auxkind=2	mood=2
@@ -136,6 +138,8 @@ near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
 +	p.0	منذ
+# Before a price ("for $20"): ب.
++	p.0	ب	join=1	f3=7
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
