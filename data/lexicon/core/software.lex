@@ -121,3 +121,34 @@ revert	v.1	استعاد	conj=X-hollow	vn=استعادة
 editable	j.1	قابلة للتحرير,قابلة للتحرير,قابل للتحرير,قابلون للتحرير	type=three
 clickable	j.1	قابلة للنقر,قابلة للنقر,قابل للنقر,قابلون للنقر	type=three
 selectable	j.1	قابلة للتحديد,قابلة للتحديد,قابل للتحديد,قابلون للتحديد	type=three
+# Signing in and out of an account, and copies kept against loss.
+sign in	v.1	سجل الدخول	conj=II	vn=تسجيل الدخول	forms=signed in,signed in,signing in,signs in
+sign out	v.1	سجل الخروج	conj=II	vn=تسجيل الخروج	forms=signed out,signed out,signing out,signs out
+log in	v.1	سجل الدخول	conj=II	vn=تسجيل الدخول	forms=logged in,logged in,logging in,logs in
+log on	v.1	سجل الدخول	conj=II	vn=تسجيل الدخول	forms=logged on,logged on,logging on,logs on
+log out	v.1	سجل الخروج	conj=II	vn=تسجيل الخروج	forms=logged out,logged out,logging out,logs out
+log off	v.1	سجل الخروج	conj=II	vn=تسجيل الخروج	forms=logged off,logged off,logging off,logs off
+log out of	v.1	سجل الخروج من	kind=6	conj=II	vn=تسجيل الخروج	forms=logged out of,logged out of,logging out of,logs out of
+sign out of	v.1	سجل الخروج من	kind=6	conj=II	vn=تسجيل الخروج	forms=signed out of,signed out of,signing out of,signs out of
+sign-in	n.1	تسجيل دخول	pl=تسجيل دخول	g=m	kind=F	plw=-
+login	n.1	تسجيل دخول	pl=تسجيل دخول	g=m	kind=F	plw=-
+back up	v.1	نسخ احتياطيا	conj=a-a	vn=نسخ احتياطي	forms=backed up,backed up,backing up,backs up
+# Networks, sizes and calls.
+Wi-Fi	n.1	واي فاي	pl=واي فاي	g=m	kind=1	plw=-
+wifi	n.1	واي فاي	pl=واي فاي	g=m	kind=1	plw=-
+GB	n.1	غيغابايت	pl=غيغابايت	g=m	plw=-
+KB	n.1	كيلوبايت	pl=كيلوبايت	g=m	plw=-
+TB	n.1	تيرابايت	pl=تيرابايت	g=m	plw=-
+disk space	n.1	مساحة قرص	pl=مساحات قرص	g=f	kind=F
+storage space	n.1	مساحة تخزين	pl=مساحات تخزين	g=f	kind=F
+video call	n.1	مكالمة فيديو	pl=مكالمات فيديو	g=f	kind=F
+phone call	n.1	مكالمة هاتفية	pl=مكالمات هاتفية	g=f	kind=B
+free trial	n.1	فترة تجريبية مجانية	pl=فترات تجريبية مجانية	g=f	kind=3
+# A device's driver is the program that runs it (برنامج تشغيل), where a car's
+# driver drives.
+device driver	n.1	برنامج تشغيل جهاز	pl=برامج تشغيل جهاز	g=m	kind=F
+printer driver	n.1	برنامج تشغيل طابعة	pl=برامج تشغيل طابعة	g=m	kind=F
+# A pane of a window is a panel of it (لوح المعاينة), the catalogues' word,
+# before one of glass.
+pane	n.1	لوح	pl=ألواح	g=m
++	n.1	لوح زجاج	pl=ألواح زجاج	g=m	kind=F

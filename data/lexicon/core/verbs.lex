@@ -135,6 +135,9 @@ gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gat
 smile	v.1	ابتسم	conj=VIII	vn=ابتسام	ap=مبتسم
 celebrate	v.1	احتفل	conj=VIII	vn=احتفال	ap=محتفل
 talk	v.1	تحدث	conj=V	vn=تحدث	ap=متحدث
+# Talks between sides are negotiations (محادثات); a talk to an audience a lecture.
+talk	n.1	محاضرة	pl=محاضرات	g=f	plw=-
+talks	n.1	محادثات	pl=محادثات	g=f	plw=-
 delay	v.1	تأخر	conj=V	vn=تأخر	ap=متأخر
 exit	v.1	خرج	conj=a-u	vn=خروج	ap=خارج
 thank	v.1	شكر	conj=a-u	vn=شكر	ap=شاكر	pp=مشكور
