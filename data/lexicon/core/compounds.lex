@@ -304,3 +304,4 @@ cake tin	n.1	قالب كعك	pl=قوالب كعك	g=m	kind=F
 baking tin	n.1	قالب خبز	pl=قوالب خبز	g=m	kind=F
 wire rack	n.1	رف شبكي	pl=رفوف شبكية	g=m	kind=B
 spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
+league	n.1	دوري	pl=دوريات	g=m

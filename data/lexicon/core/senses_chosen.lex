@@ -218,7 +218,9 @@ cut spending	v.1	خفض إنفاق	f12=1
 cut tax	v.1	خفض ضريبة	f12=1
 cut taxes	v.1	خفض ضرائب	f12=1
 cut rate	v.1	خفض معدل	f12=1
-cut jobs	v.1	ألغى وظائف	f12=1
+cut budget	v.1	خفض ميزانية	f12=1
+cut fee	v.1	خفض رسم	f12=1
+cut fees	v.1	خفض رسوم	f12=1
 # Talks break down (انهارت المحادثات), machines break down (تعطل).
 break down talks	v.1	انهار محادثات	f12=1
 # A dose that is missed is let pass (فوت); a person or a bus is missed otherwise.

@@ -170,6 +170,7 @@ raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
 +	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting	with=b
++	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
 +	v.1	خفض	conj=II	vn=تخفيض
 keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept,kept
 +	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ
