@@ -350,13 +350,36 @@ void ChooseDirectionSenses(EngineContext& c) {
 
 }  // namespace
 
+bool IsPriceAfter(EngineContext& c, int p) {
+    ChainWords w(c);
+    const int x = w.NextWord(p);
+    if (w.Char(x) == '$') return true;
+    if (!w.Is(x, 'E') && !(w.Is(x, '-') && (w.Flags(x) & WF_NUMBER))) return false;
+    const int unit = w.NextWord(x);
+    return w.Char(unit) == '$' || (w.Is(unit, '1') && w.Feat(unit, 7) == '9');
+}
+
+namespace {
+
+// A preposition before a price, a number of a currency or "$" and a number,
+// takes its sense of a price, feature 3 '7' ("bought it at 5 dollars" اشتريته
+// بخمسة دولارات, "sold for $20" بيع بعشرين دولارا).
+void ChoosePriceSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k)
+        if (w.Is(p, '5') && IsPriceAfter(c, p)) w.InstallFeature(p, 3, kPriceSense);
+}
+
+}  // namespace
+
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    ChoosePriceSenses(c);
     ChooseTimeSenses(c);
     ChooseGovernedSenses(c);
     ChooseDirectionSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
-        if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;
+        if (!w.Is(p, '5') || w.Feat(p, 3) == kPriceSense || !w.InstallFeature(p, 3, '3', 0, true)) continue;
         int x = w.NextWord(p);
         bool one = false;  // "a" or "an" counts one of the noun ("at least an hour" ما لا يقل عن ساعة)
         for (int n = 0; w.Is(x, '6') && w.Text(x).size() <= 2 && w.Feat(x, 0) == '3' && n < kWordRecordCount; ++n) {
