@@ -410,8 +410,8 @@ void AgeBeforeNoun(ChainWords& w, int r) {
         !(w.Flags(old) & WF_HYPHEN_SECOND) || !w.Is(noun, '1'))
         return;
     // "old" becomes the phrase's preposition after the noun; the number
-    // stands after it again and counts a unit of its own, as after "aged"
-    // (بعمر 5 سنوات, بعمر سنتين): the plural but after "one".
+    // stands after it again and counts its unit as after "aged" (بعمر 5
+    // سنوات, بعمر سنتين): the plural but after "one".
     const int number = w.W(r).phraseLink;
     if (number <= 0 || !IsRecordIndex(number) || number >= kChainRecordLimit || !IsNumberWord(w, number)) return;
     ChainUnlinkRun(w.c, r, old);
@@ -421,9 +421,9 @@ void AgeBeforeNoun(ChainWords& w, int r) {
     w.W(r).phraseLink = 0;
     w.W(number).flags &= ~(WF_HYPHEN_FIRST | WF_HYPHEN_SECOND);
     ChainLinkRunAfter(w.c, number, number, old);
-    const int unit = w.Insert(number, w.W(r).sourceText);
-    if (!unit) return;
-    if (!OneOf(w, number)) PluralUnit(w, unit);
+    ChainLinkRunAfter(w.c, r, r, number);
+    w.W(r).flags &= ~(WF_HYPHEN_FIRST | WF_HYPHEN_SECOND);
+    if (!OneOf(w, number)) PluralUnit(w, r);
 }
 
 void Age(ChainWords& w, int r) {
