@@ -558,3 +558,10 @@ documentation	n.1	توثيق	pl=وثائق	g=m	plw=-
 manual	n.1	دليل	pl=أدلة	g=m
 # The noun reading of "set".
 set	n.1	مجموعة	pl=مجموعات	g=f
+# Arriving at and leaving a hotel or a flight, and entering an account: their
+# registration.
+check-in	n.1	تسجيل الوصول	pl=تسجيل الوصول	g=m	kind=1	plw=-
+check-out	n.1	تسجيل المغادرة	pl=تسجيل المغادرة	g=m	kind=1	plw=-
+sign-in	n.1	تسجيل الدخول	pl=تسجيل الدخول	g=m	kind=1	plw=-
+login	n.1	تسجيل الدخول	pl=تسجيل الدخول	g=m	kind=1	plw=-
+logout	n.1	تسجيل الخروج	pl=تسجيل الخروج	g=m	kind=1	plw=-
