@@ -1,5 +1,7 @@
 #include "analysis/complement_search.h"
 
+#include <strings.h>
+
 #include "analysis/adverb_choice.h"
 #include "analysis/finder_words.h"
 #include "analysis/reading_choice.h"
@@ -129,6 +131,7 @@ int AdjectiveGroup(RuleWords& w, const FinderGroup& g, bool* done) {
 // Rule 6: a noun and no adjective reading; the kept reading.
 int NounGroup(RuleWords& w, const FinderGroup& g, int C) {
     EngineContext& c = w.c;
+    if (ProgressiveAfterNounSubject(w, g)) return KeepReading(w, g, g.V);
     if (g.V && w.ModifierPhrase(g.last, 1) && !CanPrecedeNoun(c, g.first, 1) && !w.Find(g.P, '1', -1, 0, 1) &&
         (w.Feat(g.N, 7) == '0' || !IsWord(w, g.P, 'E'))) {
         const bool verb = !w.SourceIs(C, "no") &&
@@ -148,6 +151,17 @@ int NounGroup(RuleWords& w, const FinderGroup& g, int C) {
 }
 
 }  // namespace
+
+bool ProgressiveAfterNounSubject(const RuleWords& w, const FinderGroup& g) {
+    if (!g.N || !g.V || g.J || w.c.gapMode != 0 || !IsWord(w, g.P, '9', '1') || w.Feat(g.V, 5) != '3') return false;
+    int subject = w.Prev(g.P);
+    for (int k = 0; w.Valid(subject) && !w.IsHead(subject) && w.Cls(subject) == '9' && k < 4; ++k)
+        subject = w.Prev(subject);  // the other readings of "is"
+    if (!IsWord(w, subject, '1') || w.Possessive(subject)) return false;
+    const int x = g.following;
+    return w.IsEnd(x) || (w.Cls(x) == '-' && w.FormLength(x) == 1) || (IsWord(w, x, '4') && !w.Member(x)) ||
+           (IsWord(w, x, '5') && !w.Sub5Or6(x) && strcasecmp(w.Source(x), "of") != 0);
+}
 
 int ResolveComplementAhead(EngineContext& c, int A, int stop, int C) {
     RuleWords w(c);

@@ -1,7 +1,6 @@
 #include "analysis/group_after_auxiliary.h"
 
 #include <cstring>
-#include <strings.h>
 
 #include "analysis/adverb_choice.h"
 #include "analysis/auxiliary_entries.h"
@@ -79,20 +78,7 @@ private:
         const bool afterBe = IsWord(w_, g.P, '9', '1') || (IsWord(w_, D_, '9', '1') && IsWord(w_, g.P, '4'));
         if (J && c_.gapMode == 0 && afterBe && w_.Feat(V, 5) == '1' && w_.Feat(V, 4) == '4')
             return Keep(J);
-        // A noun subject, its "be" and an "-ing" form that ends the clause or
-        // leads an adverb or a phrase: the verb's progressive ("The ice is
-        // melting." يذوب), not its verbal noun as what the ice is.
-        int subject = w_.Prev(g.P);
-        for (int k = 0; w_.Valid(subject) && !w_.IsHead(subject) && w_.Cls(subject) == '9' && k < 4; ++k)
-            subject = w_.Prev(subject);  // the other readings of "is"
-        if (N && !J && c_.gapMode == 0 && IsWord(w_, g.P, '9', '1') && w_.Feat(V, 5) == '3' &&
-            IsWord(w_, subject, '1') && !w_.Possessive(subject)) {
-            const int x = g.following;
-            const bool closes = w_.IsEnd(x) || (w_.Cls(x) == '-' && w_.FormLength(x) == 1) ||
-                                (IsWord(w_, x, '4') && !w_.Member(x)) ||
-                                (IsWord(w_, x, '5') && !w_.Sub5Or6(x) && strcasecmp(w_.Source(x), "of") != 0);
-            if (closes) return Keep(V);
-        }
+        if (ProgressiveAfterNounSubject(w_, g)) return Keep(V);
         if (N && (w_.Feat(N, 6) != '0' || w_.Feat(V, 4) == '3') && w_.Feat(V, 5) != '2') {
             if (D_ && c_.gapMode != 0 && w_.Feat(V, 4) == '3' && FirstWord() &&
                 StartsWith(w_.Source(D_), "wh") && !w_.Is(g.following, '2') &&

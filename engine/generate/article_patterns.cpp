@@ -7,6 +7,7 @@
 #include "generate/letters.h"
 #include "generate/output_text.h"
 #include "generate/word_access.h"
+#include "tokenise/predicates.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "sornvamber.h"
@@ -27,15 +28,23 @@ constexpr int kMaxWords = 64;
 // case it is in (كتابِي, never كتابَي), so a fatha or damma there gives way.
 // A final hamza takes the seat its case vowel asks for once a suffix follows
 // it: on the line with a fatha (أصدقاءَه), on waw with a damma (أصدقاؤُه), on
-// ya with a kasra or without a case (أصدقائِه).
+// ya with a kasra (أصدقائِه). Written without a case mark and after no noun
+// or preposition that governs it, the word is the subject that opens its
+// clause, so a hamza after an alif sits on waw (أسماؤهم على القائمة); a
+// hamza after another letter takes ya (شيئه).
 // Returns the stem's end, where the suffix begins.
 char* JoinSuffix(EngineContext& c, const OutText& out, char* s, const char* suffix, std::size_t n, int u) {
     const bool firstPerson = n == 1 && Byte(suffix) == ar::kYa;
     char* e = out.End(s);
     const unsigned char mark = e - s >= 2 ? Byte(e - 1) : 0;
     const bool hamza = e - s >= 2 && Byte(e - 2) == ar::kHamza;
+    const int before = gen::Prev(c, u);
+    const bool governed = gen::IsRealWord(c, before) && (IsNounLikeWord(c, before) || Cls(c, before) == '5');
+    const bool unmarkedAfterAlef =
+        !firstPerson && !governed && e - s >= 2 && mark == ar::kHamza && Byte(e - 2) == ar::kAlef;
     PrepareStemForSuffix(s, 0);
     e = out.End(s);
+    if (unmarkedAfterAlef && e > s && Byte(e - 1) == ar::kYaHamza) e[-1] = static_cast<char>(ar::kWawHamza);
     if (firstPerson && e > s && (mark == ar::kFatha || mark == ar::kDamma) && Byte(e - 1) == mark)
         e[-1] = static_cast<char>(ar::kKasra);
     else if (hamza && !firstPerson && e - s >= 2 && Byte(e - 2) == ar::kYaHamza && Byte(e - 1) == mark)

@@ -38,6 +38,10 @@ constexpr char kCodedFormFixed[] = "\xC5\xE1\xC7";  // alif with hamza below, la
 constexpr char kFirstPersonFill[] = "\xE4\xED";   // "ني", written "ي" in a template
 constexpr char kFirstPersonSuffix[] = "\xED";
 
+// The person forms of كان's imperfect (person set 15) and of its subjunctive (41).
+constexpr char kBeImperfect[] = "0F";
+constexpr char kBeSubjunctive[] = "29";
+
 bool IsVerb(const EngineContext& c, int r) { return gen::IsRealWord(c, r) && Cls(c, r) == '2'; }
 
 // The ASCII characters of a '!' code at t[k] (the '!' itself) up to the next
@@ -323,6 +327,8 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
         c.agreement[kAgreeKind] = c.relativeAgreement[2];
         c.agreement[kAgreePerson] = c.relativeAgreement[3];
         c.relativeOpen = 0;
+    } else if (c.relativeOpen == kRelativeWhose) {
+        c.relativeVerb = 1;  // the copula of the clause after "whose"
     }
     if (strncasecmp(source, "i am", 4) == 0)
         SetVerbAgreement(c, '1', '1', 0, '1', 0);
@@ -412,6 +418,9 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
             const char* again = static_cast<const char*>(std::memchr(bang + 1, '!', static_cast<std::size_t>(end - bang - 1)));
             if (again && again + 2 < end) std::memcpy(second, again + 1, 2);
         }
+        // "be" after a modal or "want to", which write أن, is the subjunctive
+        // of its imperfect (يجب أن يكونوا, not يكونون); after "will" the indicative.
+        if (std::strcmp(code, kBeImperfect) == 0 && c.agreement[kAgreeMood] == '2') std::memcpy(code, kBeSubjunctive, 3);
         ComposeForm(loop, code, second);
     }
     const bool negatesVerb = NegatedCopulaBeforeVerb(loop);

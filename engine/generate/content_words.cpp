@@ -151,6 +151,14 @@ bool WriteVerbBranch(OutputLoop& loop) {
     }
     loop.clauseLink = 0;
     const bool objectGap = c.relativeOpen == kRelativeObjectGap && !c.relativeVerb;
+    const int previous = gen::Prev(c, W);
+    if (c.relativeOpen == kRelativeWhose && c.relativeVerb &&
+        !(gen::IsRealWord(c, previous) && Cls(c, previous) == '9')) {
+        // The sentence's verb after the clause that "whose" opened.
+        SetVerbAgreement(c, c.relativeAgreement[0], c.relativeAgreement[1], c.relativeAgreement[2],
+                         c.relativeAgreement[3], 0);
+        c.relativeOpen = 0;
+    }
     if (c.relativeOpen) c.relativeVerb = 1;
     bool thatFlag = false;
     if (next > 0 && (Sub(c, W) == '6' || FindSenseWithFeature(c, '6', W, 1))) {

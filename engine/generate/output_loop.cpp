@@ -477,8 +477,10 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             SaveAgreement();
             restorePending = true;
         }
-        if (Sub(c, W) == '1' && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
-            c.relativeOpen = RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap : 1;
+        if ((Sub(c, W) == '1' || Sub(c, W) == '3') && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
+            c.relativeOpen = Sub(c, W) == '3'                    ? kRelativeWhose
+                             : RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap
+                                                                 : 1;
             c.relativeVerb = 0;
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];
@@ -611,11 +613,18 @@ void OutputLoop::Spacing() {
         e[-static_cast<std::ptrdiff_t>(cut)] = '\0';
         break;
     }
-    case '1':
+    case '1': {
         if (cls == '9' && Feat(c, W, 4) == '2' && c.words[W].currentText && Byte(c.words[W].currentText) == kMarkerByte)
             c.pendingChar = static_cast<char>(kMarkerByte);
         if (cls == '6') c.nounCase = '3';
+        // A one-letter preposition joins digits with a tatweel (بـ5 دولارات), as
+        // it cannot join a character of another script.
+        const WordRecord* a = gen::At(c, gen::Next(c, C));
+        if (cls == '5' && a && a->currentText && IsDigitChar(Byte(a->currentText)) && wordStart &&
+            out.End(pos) == wordStart + 1)
+            PutRaw("\xDC", 1);
         break;
+    }
     case '2':
     case '4':
         // A verb or adjective whose Arabic ends in a one-letter preposition

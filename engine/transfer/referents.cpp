@@ -172,9 +172,13 @@ bool FindReferent(EngineContext& c, int word, Referent& r) {
     const int n = wanted == Wanted::Singular ? kSingular : kPlural;
     // The sentence so far: its chunks before this one, then this chunk's
     // nouns before the pronoun.
+    // The subject of a relative clause ("the boxes that they carried") is
+    // not the noun the relative stands for: only the nouns before that one.
+    const int before = w.PrevWord(word);
+    const bool relativeSubject = !object && w.CodeIs(before, "D1") && w.NounLike(w.PrevWord(before));
     Slots now;
     std::memcpy(now, c.referents[kNow][n], sizeof now);
-    RememberChain(w, word, n == kPlural, now);
+    RememberChain(w, relativeSubject ? w.PrevWord(before) : word, n == kPlural, now);
     // This sentence first: a subject or an owner refers back to the first
     // noun, an object to the last one outside a prepositional phrase
     // ("The boys washed the apples and dried them"); then the sentence before.

@@ -102,6 +102,8 @@ on	p.0	على
 +	p.0	في	f3=4
 at	p.0	عند
 +	p.0	في	f3=4
+# Before a price (feature 3 '7': "at 5 dollars", "for $20"): ب.
++	p.0	ب	join=1	f3=7
 to	p.0	إلى
 +	p.0	إلا	f3=4
 to	aux.4	أن	auxkind=2	mood=2
@@ -136,6 +138,8 @@ near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
 +	p.0	منذ
+# Before a price ("for $20"): ب.
++	p.0	ب	join=1	f3=7
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
@@ -322,7 +326,8 @@ let's	aux.8	لِ	join=1	auxkind=2	mood=3
 let's not	aux.6	لا	auxkind=2	mood=3
 let	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=let,let,letting,lets
 please	aux.9	من فضلك	auxkind=2
-continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
+continue	v.1	استمر	trans=2	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1	forms=continued,continued,continuing
++	v.1	استمر في	kind=6	trans=1	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
@@ -540,6 +545,8 @@ person	10	11أفعل	21أفعل	12نفعل	22نفعل	13نفعل	23نفعل	11ت
 person	5	11أكن	21أكن	12نكن	22نكن	13نكن	23نكن	11تكن	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكن	21تكن	12يكونا	22تكونا	13يكونوا	23يكنّ
 # The imperfect of كان, for "be" after "will" and the modals (سأكون, ستكون الساعة العاشرة).
 person	15	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكونين	12تكونان	22تكونان	13تكونون	23تكنّ	11يكون	21تكون	12يكونان	22تكونان	13يكونون	23يكنّ
+# Its subjunctive, for "be" after a modal or "want to" (يجب أن يكونوا).
+person	41	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11تكون	21تكوني	12تكونا	22تكونا	13تكونوا	23تكنّ	11يكون	21تكون	12يكونا	22تكونا	13يكونوا	23يكنّ
 # يجوز لـ "may" of a person, for a permission and after لا a prohibition
 # (يجوز لك أن تغادر, لا يجوز لهم أن يغادروا).
 person	19	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ

@@ -503,6 +503,7 @@ internet	n.1	إنترنت	pl=إنترنت	g=m	plw=-
 website	n.1	موقع	pl=مواقع	g=m
 site	n.1	موقع	pl=مواقع	g=m
 email	n.1	بريد إلكتروني	pl=رسائل إلكترونية	g=m	kind=B
+e-mail	n.1	بريد إلكتروني	pl=رسائل إلكترونية	g=m	kind=B
 mail	n.1	بريد	pl=بريد	g=m	plw=-
 password	n.1	كلمة مرور	pl=كلمات مرور	g=f	kind=F
 user name	n.1	اسم مستخدم	pl=أسماء مستخدمين	g=m	kind=F

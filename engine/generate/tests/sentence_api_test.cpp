@@ -76,10 +76,11 @@ TEST_F(GeneratedSentences, ASentenceTooLongForTheBoundEndsTheParagraph) {
 // for the pronoun it drops and the possessive written with its noun.
 TEST(SampleSentence, SheWroteTwoLongLettersToHerFriendsYesterday) {
     enginetest::Paragraphs paragraphs("sample");
-    EXPECT_EQ(paragraphs.Translate("her friends"), "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 ");  // أصدقائها
-    // The noun after "and" shares the possessive of the noun before: أصدقائها ورسائلها
+    // Standing alone the phrase is in the nominative: the hamza sits on و (أصدقاؤها).
+    EXPECT_EQ(paragraphs.Translate("her friends"), "\xC3\xD5\xCF\xDE\xC7\xC4\xE5\xC7 ");  // أصدقاؤها
+    // The noun after "and" shares the possessive of the noun before: أصدقاؤها ورسائلها
     EXPECT_EQ(paragraphs.Translate("her friends and letters"),
-              "\xC3\xD5\xCF\xDE\xC7\xC6\xE5\xC7 \xE6\xD1\xD3\xC7\xC6\xE1\xE5\xC7 ");
+              "\xC3\xD5\xCF\xDE\xC7\xC4\xE5\xC7 \xE6\xD1\xD3\xC7\xC6\xE1\xE5\xC7 ");
     // كَتَبَتْ رسالتين طويلتينِ إلى أصدقائها أمس. The dual ending of the adjective
     // carries its own kasra in every case, not the accusative's fatha.
     EXPECT_EQ(paragraphs.Translate("She wrote two long letters to her friends yesterday."),
