@@ -34,37 +34,6 @@ int HexDigitsValue(const char* text, int count, int limit) {
 
 }  // namespace
 
-ReferenceLayout ReferenceLayoutOf(uint8_t widthCode) {
-    switch (widthCode) {
-        case 1:
-        case 2:
-        case 3:
-            return {widthCode, SenseZeroBytes::None};
-        case '1':
-        case '2':
-        case '3':
-            return {widthCode - '0', SenseZeroBytes::None};
-        case 11:
-        case 12:
-        case 13:
-            return {widthCode - 10, SenseZeroBytes::TwoLow};
-        case 21:
-        case 22:
-        case 23:
-            return {widthCode - 20, SenseZeroBytes::LowAndHigh};
-        case 31:
-        case 32:
-        case 33:
-            return {widthCode - 30, SenseZeroBytes::Low};
-        case 41:
-        case 42:
-        case 43:
-            return {widthCode - 40, SenseZeroBytes::Middle};
-        default:
-            return {};
-    }
-}
-
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -86,21 +55,6 @@ int32_t EntryTailOffset(const char* code) {
     if (!(static_cast<uint8_t>(code[5]) & kCodeFlagEntryTail)) return -1;
     if (code[kEntryTailPos + kEntryTailDigits] != '\0') return -1;
     return HexCode24(code + kEntryTailPos);
-}
-
-int32_t FeatureRefValue(const char* code) {
-    const auto* c = reinterpret_cast<const uint8_t*>(code);
-    if (c == nullptr || !CodeReaches(code, 7)) return 0;
-    switch (ReferenceLayoutOf(c[6]).featureWidth) {
-        case 1:
-            return c[7];
-        case 2:
-            return c[7] + 256 * c[8];  // c[7] is nonzero, so c[8] may be read
-        case 3:
-            return 256 * c[7];
-        default:
-            return 0;
-    }
 }
 
 int32_t DecodeSenseListRef(const char* code) {

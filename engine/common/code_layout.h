@@ -29,7 +29,24 @@ struct ReferenceLayout {
     SenseZeroBytes zeroBytes = SenseZeroBytes::None;
 };
 
-ReferenceLayout ReferenceLayoutOf(uint8_t widthCode);
+// Inline, by a table: the readers of a code's references ask it for every
+// entry a lookup tries.
+namespace detail {
+struct ReferenceLayoutTable {
+    ReferenceLayout layouts[256];
+    constexpr ReferenceLayoutTable() : layouts{} {
+        constexpr SenseZeroBytes kTens[] = {SenseZeroBytes::None, SenseZeroBytes::TwoLow, SenseZeroBytes::LowAndHigh,
+                                            SenseZeroBytes::Low, SenseZeroBytes::Middle};
+        for (int width = 1; width <= 3; ++width) {
+            for (int tens = 0; tens < 5; ++tens) layouts[10 * tens + width] = {width, kTens[tens]};
+            layouts['0' + width] = {width, SenseZeroBytes::None};
+        }
+    }
+};
+inline constexpr ReferenceLayoutTable kReferenceLayouts{};
+}  // namespace detail
+
+inline ReferenceLayout ReferenceLayoutOf(uint8_t widthCode) { return detail::kReferenceLayouts.layouts[widthCode]; }
 
 // Position of the SenseList reference after a FeatureString reference of this width.
 inline constexpr int SenseRefStart(int featureWidth) {
@@ -83,7 +100,20 @@ inline constexpr int kEntryTailDigits = 6;
 int32_t EntryTailOffset(const char* code);
 
 // The FeatureString reference value of a code: 0 when the code has none.
-int32_t FeatureRefValue(const char* code);
+inline int32_t FeatureRefValue(const char* code) {
+    const auto* c = reinterpret_cast<const uint8_t*>(code);
+    if (c == nullptr || !CodeReaches(code, 7)) return 0;
+    switch (ReferenceLayoutOf(c[6]).featureWidth) {
+        case 1:
+            return c[7];
+        case 2:
+            return c[7] + 256 * c[8];  // c[7] is nonzero, so c[8] may be read
+        case 3:
+            return 256 * c[7];
+        default:
+            return 0;
+    }
+}
 
 // Offset of the code's SenseList from the entry area; -1 for none (and for class '-').
 int32_t DecodeSenseListRef(const char* code);

@@ -85,8 +85,11 @@ inline const EntryRecord* RecordAt(const EntryIndex& index, std::int64_t at) {
 inline const EntryRecord* PassGroups(const EntryIndex& index, const EntryRecord* r, std::uint32_t key,
                                      std::int64_t stopAt) {
     std::int64_t i = r - index.records;
+    // Without a stop the records themselves are not read: the walk touches
+    // only the group keys until it reaches its group.
     while (i % kRecordGroup == 0 && i + kRecordGroup <= index.recordCount && index.groupKeys[i / kRecordGroup] < key &&
-           !(stopAt >= index.records[i].headword && stopAt <= index.records[i + kRecordGroup - 1].headword))
+           (stopAt < 0 ||
+            !(stopAt >= index.records[i].headword && stopAt <= index.records[i + kRecordGroup - 1].headword)))
         i += kRecordGroup;
     return index.records + i;
 }

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+// Byte k of the text, 0 at or past its end (and for no text or a negative k).
+// Inline and without a library call: the readers of codes and FeatureStrings
+// ask it for every word many times, and k is small.
+inline char TextCharAt(const char* text, int k) {
+    if (text == nullptr || k < 0) return 0;
+    for (int i = 0; i < k; ++i)
+        if (text[i] == '\0') return 0;
+    return text[k];
+}
+
 // Length of the text; 0 for no text.
 std::size_t LengthOrZero(const char* text);
 // The first c in the text, or null (searching for NUL finds nothing).

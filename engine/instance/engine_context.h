@@ -24,6 +24,7 @@
 #include <type_traits>
 
 #include "common/entry_index.h"
+#include "platform/folder_lookups.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
 #include "common/word_record.h"
@@ -175,6 +176,9 @@ struct EngineContext {
     std::int32_t saveNextAgreement;
     char sentenceMarks[7];
     char savedImperative;
+    // The saved agreement is a negated command's: the verbs that share it take
+    // the jussive too.
+    char savedProhibition;
     char genStateD;
     std::int32_t sentenceStart;
     char pendingText[1024];
@@ -255,6 +259,9 @@ struct EngineContext {
     char insertedSubject[4];
     // The preference files as one TD_Para call found them; null outside a call.
     const PreferenceFiles* preferences;
+    // Where in the dictionary folder the preference files were found, kept
+    // while the folder stays as it was: TD_Para looks for them at every call.
+    plat::FolderLookups preferenceLookups;
 
     // The stages after tokenising: analysis, transfer and generation of the
     // chunk at sentenceHead, returning where its Arabic was written (null when

@@ -29,11 +29,6 @@ const WordRecord* RecordAt(const EngineContext& context, int word) {
 
 }  // namespace
 
-char FeatureChar(const char* features, int k) {
-    if (features == nullptr || k < 0 || strnlen(features, size_t(k) + 1) <= size_t(k)) return 0;
-    return features[k];
-}
-
 const uint8_t* GrammarTableRecord(const EngineContext& context, int32_t table, int index) {
     int32_t entry = 0;
     if (!ReadIndexInt(context, int64_t(table) + 4 * int64_t(index), &entry)) return nullptr;
@@ -48,8 +43,10 @@ int DecodeFeatureRef(const EngineContext& context, const char* code, const char*
     const auto* c = reinterpret_cast<const uint8_t*>(code);
     if (c == nullptr || !CodeReaches(code, 6) || ReferenceLayoutOf(c[6]).featureWidth == 0) return 0;
     const int32_t v = FeatureRefValue(code);
+    // A pool that ends in a terminator holds one after every offset in it.
     if (v > 0 && v < kFeatureRefLimit && context.textPool != nullptr && v < context.textPoolSize &&
-        std::memchr(context.textPool + v, 0, size_t(context.textPoolSize - v)) != nullptr)
+        (context.textPool[context.textPoolSize - 1] == '\0' ||
+         std::memchr(context.textPool + v, 0, size_t(context.textPoolSize - v)) != nullptr))
         *out = context.textPool + v;
     return 1;
 }

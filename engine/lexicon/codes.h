@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "common/code_layout.h"
+#include "common/string_helpers.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ const char* SunLetterSet(const EngineContext& context);
 int32_t ImageRoomFrom(const EngineContext& context, const uint8_t* p);
 
 // Feature k of a FeatureString; 0 past its end (or for none).
-char FeatureChar(const char* features, int k);
+inline char FeatureChar(const char* features, int k) { return TextCharAt(features, k); }
 
 // Feature 0 of the word's FeatureString.
 char FirstFeatureChar(const EngineContext& context, int word);

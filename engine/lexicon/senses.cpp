@@ -591,11 +591,11 @@ PreferenceFiles::PreferenceFiles(EngineContext& context) : context_(context) {
     }
     std::string folder;
     if (!DictionaryFolder(context, &folder)) return;
-    std::string path = plat::FindInFolder(folder, "tpref.tlb");
+    std::string path = plat::FindInFolder(context.preferenceLookups, folder, "tpref.tlb");
     tpref_ = plat::FileExists(path);
     if (!tpref_) {
         if (!(context.options & TD_PARA_PPREF)) return;
-        path = plat::FindInFolder(folder, "ppref.tlb");
+        path = plat::FindInFolder(context.preferenceLookups, folder, "ppref.tlb");
     }
     file_.emplace(path);
 }

@@ -49,10 +49,7 @@ char ClassOf(const char* code) {
 char SubOf(const char* code) {
     return code != nullptr && code[0] != 0 ? code[1] : 0;
 }
-char CodeChar(const char* code, int k) {
-    return code != nullptr && strnlen(code, static_cast<std::size_t>(k) + 1) > static_cast<std::size_t>(k) ? code[k]
-                                                                                                           : 0;
-}
+char CodeChar(const char* code, int k) { return TextCharAt(code, k); }
 const char* FeaturesOf(const EngineContext& c, const char* code) {
     const char* f = nullptr;
     DecodeFeatureRef(c, code, &f);
@@ -611,7 +608,8 @@ int AdjectiveXTest(EngineContext& c, const char* code, int record) {
 }
 
 int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFlags, int r, const char* code,
-                   int, int* possessiveRef, int* formSelectorRef, int groupStart, const char** pendingEntryRef) {
+                   int, int* possessiveRef, int* formSelectorRef, int groupStart, const char** pendingEntryRef,
+                   const EntryTexts* known) {
     int ownPossessive = 0, ownSelector = 0;
     int* possessive = possessiveRef != nullptr ? possessiveRef : &ownPossessive;
     int* formSelector = formSelectorRef != nullptr ? formSelectorRef : &ownSelector;
@@ -619,7 +617,10 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
     *formSelector = 0;
     if (t == nullptr || entryRef == nullptr || *entryRef == nullptr || !IsRecordIndex(r)) return 0;
     EntryTexts e;
-    if (!ReadEntry(c, *entryRef, e)) return 0;
+    if (known != nullptr)
+        e = *known;
+    else if (!ReadEntry(c, *entryRef, e))
+        return 0;
     if (code == nullptr) code = e.code;
 
     // 1. A verb entry with feature 12 set is never matched here.

@@ -17,6 +17,7 @@
 namespace engine {
 
 struct EngineContext;
+struct EntryTexts;
 
 // Matched length of the entry at *entry (its headword; translation and code
 // follow) against the sentence text, or 0. entryFlags are bits 0x1 (gap) and
@@ -24,10 +25,11 @@ struct EngineContext;
 // sibling gap entry. *possessive receives 0, 1, 2 or 4, *formSelector 1 when
 // the plural form is to be chosen, *pendingEntry the headword of an entry the
 // case rule refused (left alone when none). groupStart is where the noun rule
-// of AcceptMultiWordEntry looks for a class '9' reading.
+// of AcceptMultiWordEntry looks for a class '9' reading. `known`, when given,
+// holds the texts of *entry as ReadEntry reads them, which spares reading it again.
 int MatchEntryText(EngineContext& context, char* text, const char** entry, int entryFlags, int record,
                    const char* code, int mode, int* possessive, int* formSelector, int groupStart,
-                   const char** pendingEntry);
+                   const char** pendingEntry, const EntryTexts* known = nullptr);
 
 // Matched length of the multi-word entry (class '9') at *entry, or 0.
 // *recordsWritten is set to 1 when the match filled record itself (a question

@@ -27,10 +27,7 @@ char SubOfCode(const char* code) {
     return code != nullptr && code[0] != 0 ? code[1] : 0;
 }
 // Character k of a code or FeatureString, 0 past its end.
-char CharAt(const char* text, int k) {
-    if (text == nullptr || k < 0) return 0;
-    return strnlen(text, static_cast<std::size_t>(k) + 1) > static_cast<std::size_t>(k) ? text[k] : 0;
-}
+char CharAt(const char* text, int k) { return TextCharAt(text, k); }
 unsigned char U(char c) {
     return static_cast<unsigned char>(c);
 }

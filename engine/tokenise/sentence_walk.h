@@ -47,10 +47,7 @@ inline char ClassOfCode(const char* code) {
 inline char SubOfCode(const char* code) {
     return code != nullptr && code[0] != 0 ? code[1] : 0;
 }
-inline char CodeChar(const char* code, int k) {
-    if (code == nullptr) return 0;
-    return strnlen(code, static_cast<std::size_t>(k) + 1) > static_cast<std::size_t>(k) ? code[k] : 0;
-}
+inline char CodeChar(const char* code, int k) { return TextCharAt(code, k); }
 inline bool InSet(const char* set, char c) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }

@@ -107,10 +107,10 @@ Walk::Tried Walk::TryEntryText(const char* candidate, const EntryTexts& e, WordC
     int possessive = 0, selector = 0;
     const int flags = ClassOfCode(e.code) != '7' ? (CodeChar(e.code, 5) & 0x3) : 0;
     int m = MatchEntryText(c_, pos_, &at, flags, st_.current, e.code, mode_, &possessive, &selector, st_.current,
-                           &choice.pending);
+                           &choice.pending, &e);
     if (m > 0) {
-        EntryTexts t;
-        if (!ReadEntry(c_, at, t)) t = e;
+        EntryTexts t = e;
+        if (at != candidate && !ReadEntry(c_, at, t)) t = e;
         if (gapKind_ != 0) {
             if (GapModeRule(c_, t.code, &gapHead_, remaining_, &m, st_.current, gapKind_,
                             t.headword, savedRemaining_, expected_) != 0)

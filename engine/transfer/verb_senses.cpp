@@ -15,8 +15,15 @@ bool InstallTransitive(ChainWords& w, int v, char subClass = 0) {
     return true;
 }
 
+// "to" and a verb after a verb whose frame takes that verb's noun as its
+// object ("failed to start" فشل في البدء, "tried to leave" حاول المغادرة).
+bool InfinitiveObject(const ChainWords& w, int v, int a) {
+    return w.Feat(v, 13) == '1' && w.Is(a, '9', '4') && w.Is(w.NextWord(a), '2');
+}
+
 bool ObjectFollows(const ChainWords& w, int v, int a) {
     if (!a) return NextChunkOpensWithGerund(w.c);
+    if (InfinitiveObject(w, v, a)) return true;
     const int a2 = w.NextWord(a);
     if (w.Is(a, '7') || w.NounLike(a)) return true;
     if (w.Is(a, '6') && (!w.Inserted(a) || !w.IsNoun(a2) || w.Feat(a2, 7) != '1')) return true;
@@ -32,6 +39,7 @@ bool ObjectFollows(const ChainWords& w, int v, int a) {
 // Whether a noun, pronoun or clause the verb governs follows it.
 bool ScanForObject(const ChainWords& w, int v) {
     if (!w.NextWord(v)) return NextChunkOpensWithGerund(w.c);
+    if (InfinitiveObject(w, v, w.NextWord(v))) return true;
     for (int r = w.NextWord(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         const char cls = w.Cls(r);
         if (cls == '-') {

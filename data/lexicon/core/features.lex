@@ -27,7 +27,8 @@ attr	*	kind	1	0-9 A-Z
 # time ("for ten years"), which numbers count.
 attr	1ABC	hum	4	no=0 yes=1 0 1
 attr	1ABC	g	6	m=1 f=2 0
-attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 0-9
+# A currency (money): a price in it after "at" or "for" is ب (اشتريته بخمسة دولارات).
+attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 money=9 0-9
 attr	1ABC	theme	12	0-9 A-Z
 # Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
 # wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,

@@ -102,6 +102,8 @@ on	p.0	على
 +	p.0	في	f3=4
 at	p.0	عند
 +	p.0	في	f3=4
+# Before a price (feature 3 '7': "at 5 dollars", "for $20"): ب.
++	p.0	ب	join=1	f3=7
 to	p.0	إلى
 +	p.0	إلا	f3=4
 to	aux.4	أن	auxkind=2	mood=2
@@ -136,6 +138,8 @@ near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
 +	p.0	منذ
+# Before a price ("for $20"): ب.
++	p.0	ب	join=1	f3=7
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
@@ -322,7 +326,8 @@ let's	aux.8	لِ	join=1	auxkind=2	mood=3
 let's not	aux.6	لا	auxkind=2	mood=3
 let	v.1	ترك	conj=a-u	vn=ترك	ap=تارك	pp=متروك	forms=let,let,letting,lets
 please	aux.9	من فضلك	auxkind=2
-continue	v.1	استمر	conj=X-doubled	vn=استمرار	ap=مستمر	forms=continued,continued,continuing
+continue	v.1	استمر	trans=2	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1	forms=continued,continued,continuing
++	v.1	استمر في	kind=6	trans=1	conj=X-doubled	vn=استمرار	ap=مستمر	frame=1
 # Question words and relatives.
 who	D.1	اللواتي,الذين,التي,الذي	gi=43
 # Asking, not relating ("Who came?", "I know who came."): the sense of sub-class '2'.
@@ -428,6 +433,9 @@ last night	r.1	الليلة الماضية
 next week	r.1	الأسبوع القادم
 last week	r.1	الأسبوع الماضي
 this week	r.1	هذا الأسبوع
+this month	r.1	هذا الشهر
+this morning	r.1	هذا الصباح
+this evening	r.1	هذا المساء
 next month	r.1	الشهر القادم
 last month	r.1	الشهر الماضي
 next year	r.1	العام القادم

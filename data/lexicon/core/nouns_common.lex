@@ -506,6 +506,7 @@ internet	n.1	إنترنت	pl=إنترنت	g=m	plw=-
 website	n.1	موقع	pl=مواقع	g=m
 site	n.1	موقع	pl=مواقع	g=m
 email	n.1	بريد إلكتروني	pl=رسائل إلكترونية	g=m	kind=B
+e-mail	n.1	بريد إلكتروني	pl=رسائل إلكترونية	g=m	kind=B
 mail	n.1	بريد	pl=بريد	g=m	plw=-
 password	n.1	كلمة مرور	pl=كلمات مرور	g=f	kind=F
 user name	n.1	اسم مستخدم	pl=أسماء مستخدمين	g=m	kind=F
@@ -561,3 +562,10 @@ documentation	n.1	توثيق	pl=وثائق	g=m	plw=-
 manual	n.1	دليل	pl=أدلة	g=m
 # The noun reading of "set".
 set	n.1	مجموعة	pl=مجموعات	g=f
+# Arriving at and leaving a hotel or a flight, and entering an account: their
+# registration.
+check-in	n.1	تسجيل الوصول	pl=تسجيل الوصول	g=m	kind=1	plw=-
+check-out	n.1	تسجيل المغادرة	pl=تسجيل المغادرة	g=m	kind=1	plw=-
+sign-in	n.1	تسجيل الدخول	pl=تسجيل الدخول	g=m	kind=1	plw=-
+login	n.1	تسجيل الدخول	pl=تسجيل الدخول	g=m	kind=1	plw=-
+logout	n.1	تسجيل الخروج	pl=تسجيل الخروج	g=m	kind=1	plw=-

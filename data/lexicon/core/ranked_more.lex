@@ -58,7 +58,8 @@ stall	n.1	كشك	pl=أكشاك	g=m
 stall	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 +	v.1	ماطل	conj=III	vn=مماطلة
 star	v.1	تألق	conj=V	vn=تألق	ap=متألق
-strive	v.1	سعى	conj=defective-aa	vn=سعي	ap=ساع	forms=strove,striven
+strive	v.1	سعى	trans=2	conj=defective-aa	vn=سعي	ap=ساع	frame=1	forms=strove,striven
++	v.1	سعى إلى	kind=6	trans=1	conj=defective-aa	vn=سعي	ap=ساع	frame=1
 tsh	n.1	هرمون منبه للدرقية	pl=هرمون منبه للدرقية	g=m	kind=B
 awake	j.1	مستيقظ
 awake	v.1	استيقظ	conj=X	vn=استيقاظ	ap=مستيقظ	forms=awoke,awoken

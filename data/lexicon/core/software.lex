@@ -110,7 +110,7 @@ left margin	n.1	هامش أيسر	pl=هوامش يسرى	g=m	kind=B
 x axis	n.1	محور سيني	pl=محاور سينية	g=m	kind=B
 y axis	n.1	محور صادي	pl=محاور صادية	g=m	kind=B
 web	n.1	وب	pl=وب	g=m	plw=-
-euro	n.1	يورو	pl=يورو	g=m
+euro	n.1	يورو	pl=يورو	g=m	nkind=money
 European	j.1	أوروبي
 # What a user does to them.
 eject	v.1	أخرج	conj=IV	vn=إخراج

@@ -26,7 +26,7 @@ like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1	state=ye
 love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1	state=yes
 live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش	f3=1
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول	f3=1
-play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
+play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب	with=b
 +	v.1	عزف على	kind=6	conj=a-i	vn=عزف
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح	with=b
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said

@@ -206,7 +206,8 @@ resist	v.1	قاوم	conj=III	vn=مقاومة	ap=مقاوم
 observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
-agree	v.6	وافق	conj=III	vn=موافقة	ap=موافق	forms=agreed,agreed,agreeing
+agree	v.6	وافق	trans=2	conj=III	vn=موافقة	ap=موافق	frame=1	forms=agreed,agreed,agreeing
++	v.6	وافق على	kind=6	trans=1	conj=III	vn=موافقة	ap=موافق	frame=1
 +	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
 approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
 +	v.1	أقر	conj=IV-doubled	vn=إقرار
@@ -266,7 +267,8 @@ behave	v.1	تصرف	conj=V	vn=تصرف	ap=متصرف
 expect	v.6	توقع	conj=V	vn=توقع	ap=متوقع	pp=متوقع
 marry	v.1	تزوج	conj=V	vn=زواج	ap=متزوج
 breathe	v.1	تنفس	conj=V	vn=تنفس	ap=متنفس
-hesitate	v.1	تردد	conj=V	vn=تردد	ap=متردد
+hesitate	v.1	تردد	trans=2	conj=V	vn=تردد	ap=متردد	frame=1
++	v.1	تردد في	kind=6	trans=1	conj=V	vn=تردد	ap=متردد	frame=1
 verify	v.1	تحقق	conj=V	vn=تحقق	ap=متحقق
 imagine	v.6	تخيل	conj=V	vn=تخيل	ap=متخيل
 wander	v.1	تجول	conj=V	vn=تجول	ap=متجول
@@ -388,7 +390,10 @@ hang	v.1	علق	conj=II	vn=تعليق	ap=معلق	pp=معلق	forms=hung,hung
 shoot	v.1	أطلق	conj=IV	vn=إطلاق	ap=مطلق	forms=shot,shot
 argue	v.1	جادل	conj=III	vn=مجادلة	ap=مجادل
 destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
-fail	v.1	فشل	conj=i-a	vn=فشل	ap=فاشل
+# What fails to be done, or fails an exam, is what فشل في governs (فشل في
+# البدء); a plan or an attempt that fails has nothing after it (فشلت الخطة).
+fail	v.1	فشل	trans=2	conj=i-a	vn=فشل	ap=فاشل	frame=1
++	v.1	فشل في	kind=6	trans=1	conj=i-a	vn=فشل	ap=فاشل	frame=1
 +	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
@@ -401,7 +406,8 @@ perform	v.1	نفذ	conj=II	vn=تنفيذ	ap=منفذ
 recognize	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
 recognise	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
 reflect	v.1	عكس	conj=a-i	vn=عكس	ap=عاكس
-seek	v.1	بحث	conj=a-a	vn=بحث	ap=باحث	forms=sought,sought
+seek	v.1	بحث	trans=2	conj=a-a	vn=بحث	ap=باحث	frame=1	forms=sought,sought
++	v.1	سعى إلى	kind=6	trans=1	conj=defective-aa	vn=سعي	ap=ساع	frame=1
 treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل	with=b
 cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
 vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت

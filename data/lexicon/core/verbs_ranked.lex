@@ -7,7 +7,8 @@
 [entries]
 establish	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
 maintain	v.1	حافظ على	kind=6	conj=III	vn=محافظة	ap=محافظ
-tend	v.1	مال	conj=hollow-i	vn=ميل	ap=مائل
+tend	v.1	مال	trans=2	conj=hollow-i	vn=ميل	ap=مائل	frame=1
++	v.1	مال إلى	kind=6	trans=1	conj=hollow-i	vn=ميل	ap=مائل	frame=1
 affect	v.1	أثر على	kind=6	conj=II-hamza	vn=تأثير	ap=مؤثر
 vary	v.1	تفاوت	conj=VI	vn=تفاوت	ap=متفاوت	state=yes
 eliminate	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل
@@ -171,7 +172,8 @@ recall	n.1	استدعاء	pl=استدعاءات	g=m
 shift	v.1	حول	conj=II	vn=تحويل
 blow	v.1	نفخ	conj=a-u	vn=نفخ	forms=blew,blown
 stem	v.1	نبع	conj=a-u	vn=نبع	forms=stemmed,stemmed,stemming
-struggle	v.1	كافح	conj=III	vn=كفاح
+struggle	v.1	كافح	trans=2	conj=III	vn=كفاح	frame=1
++	v.1	كافح من أجل	kind=6	trans=1	conj=III	vn=كفاح	frame=1
 beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
 +	v.1	خفق	conj=a-i	vn=خفق	with=b
 beat	n.1	دقة	pl=دقات	g=f
@@ -185,7 +187,7 @@ garden	v.1	زرع	conj=a-a	vn=زراعة
 lower	v.1	خفض	conj=II	vn=تخفيض
 pause	v.1	توقف	conj=V	vn=توقف
 progress	v.1	تقدم	conj=V	vn=تقدم
-aim	v.1	هدف إلى	kind=6	conj=a-i	vn=هدف
+aim	v.1	هدف إلى	kind=6	conj=a-i	vn=هدف	frame=1
 brush	v.1	نظف بالفرشاة	conj=II	vn=تنظيف	with=b
 contrast	v.1	قارن	conj=III	vn=مقارنة
 dress	v.1	لبس	conj=i-a	vn=لبس
