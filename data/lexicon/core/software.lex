@@ -121,18 +121,9 @@ revert	v.1	استعاد	conj=X-hollow	vn=استعادة
 editable	j.1	قابلة للتحرير,قابلة للتحرير,قابل للتحرير,قابلون للتحرير	type=three
 clickable	j.1	قابلة للنقر,قابلة للنقر,قابل للنقر,قابلون للنقر	type=three
 selectable	j.1	قابلة للتحديد,قابلة للتحديد,قابل للتحديد,قابلون للتحديد	type=three
-# Signing in and out of an account, and copies kept against loss.
-sign in	v.1	سجل الدخول	conj=II	vn=تسجيل الدخول	forms=signed in,signed in,signing in,signs in
-sign out	v.1	سجل الخروج	conj=II	vn=تسجيل الخروج	forms=signed out,signed out,signing out,signs out
-log in	v.1	سجل الدخول	conj=II	vn=تسجيل الدخول	forms=logged in,logged in,logging in,logs in
-log on	v.1	سجل الدخول	conj=II	vn=تسجيل الدخول	forms=logged on,logged on,logging on,logs on
-log out	v.1	سجل الخروج	conj=II	vn=تسجيل الخروج	forms=logged out,logged out,logging out,logs out
-log off	v.1	سجل الخروج	conj=II	vn=تسجيل الخروج	forms=logged off,logged off,logging off,logs off
-log out of	v.1	سجل الخروج من	kind=6	conj=II	vn=تسجيل الخروج	forms=logged out of,logged out of,logging out of,logs out of
-sign out of	v.1	سجل الخروج من	kind=6	conj=II	vn=تسجيل الخروج	forms=signed out of,signed out of,signing out of,signs out of
-sign-in	n.1	تسجيل دخول	pl=تسجيل دخول	g=m	kind=F	plw=-
-login	n.1	تسجيل دخول	pl=تسجيل دخول	g=m	kind=F	plw=-
-back up	v.1	نسخ احتياطيا	conj=a-a	vn=نسخ احتياطي	forms=backed up,backed up,backing up,backs up
+# Signing on to an account, and copies kept against loss.
+log on	v.1	سجل الدخول	conj=II	vn=تسجيل	forms=logged on,logged on,logging on,logs on
+back up	v.1	نسخ احتياطيا	conj=a-a	vn=نسخ	forms=backed up,backed up,backing up,backs up
 # Networks, sizes and calls.
 Wi-Fi	n.1	واي فاي	pl=واي فاي	g=m	kind=1	plw=-
 wifi	n.1	واي فاي	pl=واي فاي	g=m	kind=1	plw=-
