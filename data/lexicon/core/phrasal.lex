@@ -169,12 +169,8 @@ take medicine	v.1	تناول دواء	f12=1
 give speech	v.1	ألقى خطاب	f12=1
 give lecture	v.1	ألقى محاضرة	f12=1
 # Phrases of reports and letters.
-rule out	v.1	استبعد	conj=X	vn=استبعاد	forms=ruled out,ruled out,ruling out,rules out
-pull out	v.1	انسحب	conj=VIII	vn=انسحاب	forms=pulled out,pulled out,pulling out,pulls out
 draw up	v.1	أعد	conj=IV-doubled	vn=إعداد	forms=drew up,drawn up,drawing up,draws up
-take to the streets	v.1	نزل إلى الشوارع	conj=a-i	vn=نزول	forms=took to the streets,taken to the streets,taking to the streets,takes to the streets
 get back to	v.1	رد على	kind=6	conj=doubled-u	vn=رد	forms=got back to,got back to,getting back to,gets back to
-sign off on	v.1	وافق على	kind=6	conj=III	vn=موافقة	forms=signed off on,signed off on,signing off on,signs off on
 plead guilty	v.1	اعترف بالذنب	conj=VIII	vn=اعتراف	forms=pleaded guilty,pleaded guilty,pleading guilty,pleads guilty
 plead guilty to	v.1	اعترف ب	kind=6	conj=VIII	vn=اعتراف	forms=pleaded guilty to,pleaded guilty to,pleading guilty to,pleads guilty to
 plead not guilty	v.1	أنكر التهم	conj=IV	vn=إنكار	forms=pleaded not guilty,pleaded not guilty,pleading not guilty,pleads not guilty
