@@ -1,6 +1,7 @@
 #include "analysis/interface_labels.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "analysis/early_passes.h"
 #include "analysis/finder_words.h"
@@ -21,11 +22,15 @@ int ActsOnElement(const RuleWords& w, const FinderGroup& g, int r) {
     return ActsOnInterfaceElement(w.Source(verb)) ? verb : 0;
 }
 
+bool PressesKeys(const RuleWords& w, int verb) {
+    return SameTextNoCase(w.Source(verb), "press") || SameTextNoCase(w.Source(verb), "hit");
+}
+
 // After "press" or "hit": the name of a key of the keyboard, kept as it is
 // printed on the key (اضغط Enter). Function keys and combinations (F5,
 // Ctrl+S) are tokens of their own and stand as they are already.
 bool KeyName(const RuleWords& w, int verb, int r) {
-    if (!SameTextNoCase(w.Source(verb), "press") && !SameTextNoCase(w.Source(verb), "hit")) return false;
+    if (!PressesKeys(w, verb)) return false;
     for (const char* key : {"enter", "return", "tab", "space", "spacebar", "shift", "ctrl", "control", "alt", "esc",
                             "escape", "backspace", "delete", "del", "insert", "home", "end"})
         if (SameTextNoCase(w.Source(r), key)) return true;
@@ -35,6 +40,70 @@ bool KeyName(const RuleWords& w, int verb, int r) {
 // The most words a label runs to ("Save Selection As"); a longer run of
 // capitals is a title or a name of its own.
 constexpr int kLabelWords = 4;
+
+// A record whose text lies in the sentence itself: a token or a number.
+bool InText(const RuleWords& w, int r) { return !w.IsEnd(r) && (w.Cls(r) == '-' || w.Cls(r) == 'E'); }
+
+bool Alphanumeric(char ch) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    return (u >= '0' && u <= '9') || ((u | 0x20) >= 'a' && (u | 0x20) <= 'z');
+}
+
+// The bytes of the record's text at `at` in the sentence, 0 when it is not
+// there: a token's own, a number's digits, a dictionary word's headword
+// written there in any case ("Alt", "A" of Ctrl+A).
+std::size_t TextAt(const RuleWords& w, int r, const char* at) {
+    if (InText(w, r)) {
+        if (w.Source(r) != at) return 0;
+        if (w.Cls(r) == '-') return w.FormLength(r);
+        std::size_t n = 0;
+        while (at[n] >= '0' && at[n] <= '9') ++n;
+        return n;
+    }
+    const std::size_t n = std::strlen(w.Source(r));
+    return n > 0 && strncasecmp(at, w.Source(r), n) == 0 && !Alphanumeric(at[n]) ? n : 0;
+}
+
+// A key or keys pressed together after "press" or "hit" (Ctrl+S, Alt+F4,
+// F5), written with nothing between its parts: the parts become one token
+// written as it stands. Returns that token, or 0.
+int KeyCombination(EngineContext& c, RuleWords& w, int first) {
+    if (w.IsEnd(first) || w.Member(first)) return 0;
+    const int next = w.Next(first);
+    const char* start = nullptr;
+    if (InText(w, first)) {
+        start = w.Source(first);
+    } else if (InText(w, next) && w.Source(next)[0] == '+') {
+        const std::size_t n = std::strlen(w.Source(first));
+        start = w.Source(next) - n;
+        if (TextAt(w, first, start) != n) return 0;
+    }
+    if (start == nullptr || !Alphanumeric(start[0])) return 0;
+    const char* at = start + TextAt(w, first, start);
+    int last = first;
+    bool plus = false, digitsAfterLetter = false;
+    // A part of several readings ("Shift") is read by its first.
+    for (int r = next, n = 0; !w.IsEnd(r) && n < 8; r = w.Next(r), ++n) {
+        const std::size_t length = TextAt(w, r, at);
+        if (length == 0) break;
+        plus = plus || at[0] == '+';
+        digitsAfterLetter = digitsAfterLetter || (r == next && at[0] >= '0' && at[0] <= '9');
+        at += length;
+        if (w.Member(r)) r = LastReadingOf(c, r);
+        last = r;
+    }
+    // One letter and its digits is a function key (F5), a "+" joins keys.
+    const bool functionKey = digitsAfterLetter && at - start <= 3 && (start[0] | 0x20) == 'f';
+    if (last == first || !(plus || functionKey) || Alphanumeric(*at) || at - start > 40) return 0;
+    WordRecord& k = c.words[first];
+    k.code = c.defaultCode;
+    k.features = c.defaultFeatures;
+    k.sourceText = k.currentText = start;
+    k.formLength = static_cast<std::uint8_t>(at - start);
+    k.flags3 |= WF3_AS_WRITTEN;
+    ChainUnlinkRun(c, next, last);
+    return first;
+}
 
 bool Quoted(const RuleWords& w, int r) {
     return w.Valid(r) && (w.c.words[r].flags4 & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) != 0;
@@ -256,6 +325,15 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             continue;
         }
         if (w.Is(label, '5') && SameTextNoCase(w.Source(label), "on")) label = w.Next(label);
+        if (PressesKeys(w, verb) && KeyCombination(c, w, label)) {
+            if (g.first) {
+                const int kept = KeepReading(w, g, g.V);
+                if (!w.Valid(kept)) return;
+                c.words[kept].readingCount = 1;
+            }
+            r = w.Next(label);
+            continue;
+        }
         LabelSpan s = FindLabel(c, w, label, sentence);
         if (s.words == 0) {
             r = label;
@@ -267,12 +345,13 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             if (!w.Valid(kept)) return;
             c.words[kept].readingCount = 1;
         }
-        // Labels joined by "and" or "or" ("Click \"Save\" and \"Close\".").
+        // Labels joined by "and", "or" or "then" ("Click \"Save\" and \"Close\".").
         for (int more = 0; s.words > 0 && more < kWordRecordCount; ++more) {
             const int kept = MarkLabel(c, w, s, verb);
             if (!kept) return;
             r = w.Next(kept);
-            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or");
+            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or") ||
+                                SameTextNoCase(w.Source(r), "and then") || SameTextNoCase(w.Source(r), "then");
             s = joined && !w.Member(r) ? FindLabel(c, w, w.Next(r), sentence) : LabelSpan{};
         }
     }
