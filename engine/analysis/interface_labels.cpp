@@ -74,7 +74,11 @@ int KeyCombination(EngineContext& c, RuleWords& w, int first) {
     if (InText(w, first)) {
         start = w.Source(first);
     } else if (InText(w, next) && w.Source(next)[0] == '+') {
+        // A key the dictionary knows ("Alt") is read back from its "+": the
+        // verb and its blank lie before it in the sentence, and a key's name
+        // of at most five letters never reaches past them.
         const std::size_t n = std::strlen(w.Source(first));
+        if (n == 0 || n > 5) return 0;
         start = w.Source(next) - n;
         if (TextAt(w, first, start) != n) return 0;
     }
