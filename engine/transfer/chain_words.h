@@ -152,6 +152,8 @@ public:
     int Insert(int after, const char* word) { return IsRecordIndex(after) ? ChainInsertWord(c, after, word, 1, 0) : 0; }
     int InsertComma(int after) { return IsRecordIndex(after) ? ChainInsertWord(c, after, "a", 1, 1) : 0; }
     bool Replace(int r, const char* word) { return IsWord(r) && ChainInsertWord(c, r, word, 0, 0) != 0; }
+    // The noun word written over r in its plural (سنوات).
+    bool ReplaceWithPlural(int r, const char* word) { return IsWord(r) && ChainInsertWord(c, r, word, 0, 0, true) != 0; }
     // Swaps the word with the record after it (when that is a word).
     void SwapWithNext(int r) {
         if (IsWord(r) && IsWord(Next(r))) ChainSwapAdjacent(c, r, Next(r));

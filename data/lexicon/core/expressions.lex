@@ -449,7 +449,6 @@ see also	r.1	انظر أيضا
 soon enough	r.1	قريبا
 strictly speaking	r.1	بالمعنى الدقيق
 the least bit	r.1	على الإطلاق
-this evening	r.1	هذا المساء
 time and again	r.1	مرارا وتكرارا
 time and time again	r.1	مرارا وتكرارا
 to what extent	r.2	إلى أي مدى

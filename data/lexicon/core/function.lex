@@ -433,6 +433,9 @@ last night	r.1	الليلة الماضية
 next week	r.1	الأسبوع القادم
 last week	r.1	الأسبوع الماضي
 this week	r.1	هذا الأسبوع
+this month	r.1	هذا الشهر
+this morning	r.1	هذا الصباح
+this evening	r.1	هذا المساء
 next month	r.1	الشهر القادم
 last month	r.1	الشهر الماضي
 next year	r.1	العام القادم
