@@ -57,7 +57,10 @@ char NounCase(EngineContext& c, int w) {
     if (current == '1') {
         if (IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
         if (real && IsNounLikeWord(c, p)) return Definite(c, w) && Definite(c, p) ? '2' : '3';
-        if (pc == '6') return NounBeforeArticle(c, p) ? '2' : current;
+        // An owner before the noun stands where an article does ("قطع الرجل
+        // يدَه": his hand, after the subject).
+        if (pc == '6' || (pc == '7' && (Sub(c, p) == '1' || Sub(c, p) == '2')))
+            return NounBeforeArticle(c, p) ? '2' : current;
         return current;
     }
     if (current == '2' && pc == '1') return Definite(c, p) ? current : '3';

@@ -778,5 +778,9 @@ are no longer	aux.1	!28	mood=2	auxkind=1
 am no longer	aux.1	!28	mood=2	auxkind=1
 was no longer	aux.1	!28	mood=2	auxkind=1
 were no longer	aux.1	!28	mood=2	auxkind=1
+# One after another, without a break.
+in a row	r.1	على التوالي
+take to the streets	v.1	نزل إلى الشوارع	conj=a-i	vn=نزول	forms=took to the streets,taken to the streets,taking to the streets,takes to the streets
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
