@@ -449,6 +449,8 @@ see also	r.1	انظر أيضا
 soon enough	r.1	قريبا
 strictly speaking	r.1	بالمعنى الدقيق
 the least bit	r.1	على الإطلاق
+# A temperature under zero, after its degrees (درجتان تحت الصفر).
+below zero	r.1	تحت الصفر
 time and again	r.1	مرارا وتكرارا
 time and time again	r.1	مرارا وتكرارا
 to what extent	r.2	إلى أي مدى
@@ -776,5 +778,9 @@ are no longer	aux.1	!28	mood=2	auxkind=1
 am no longer	aux.1	!28	mood=2	auxkind=1
 was no longer	aux.1	!28	mood=2	auxkind=1
 were no longer	aux.1	!28	mood=2	auxkind=1
+# One after another, without a break.
+in a row	r.1	على التوالي
+take to the streets	v.1	نزل إلى الشوارع	conj=a-i	vn=نزول	forms=took to the streets,taken to the streets,taking to the streets,takes to the streets
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

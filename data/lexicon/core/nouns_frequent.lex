@@ -895,8 +895,9 @@ specimen	n.1	عينة	pl=عينات	g=f
 stain	n.1	بقعة	pl=بقع	g=f
 stature	n.1	قامة	pl=قامات	g=f
 stimulation	n.1	تحفيز	pl=تحفيز	g=m
-stroke	n.1	ضربة	pl=ضربات	g=f
-+	n.1	سكتة	pl=سكتات	g=f
+# A stroke in a text on health is the illness (سكتة دماغية), before a blow.
+stroke	n.1	سكتة دماغية	pl=سكتات دماغية	g=f	kind=B
++	n.1	ضربة	pl=ضربات	g=f
 sunlight	n.1	ضوء الشمس	pl=ضوء الشمس	g=m	plw=-
 surplus	n.1	فائض	pl=فوائض	g=m
 synthesis	n.1	تركيب	pl=تركيبات	g=m	plw=syntheses
