@@ -471,6 +471,8 @@ see also	r.1	انظر أيضا
 soon enough	r.1	قريبا
 strictly speaking	r.1	بالمعنى الدقيق
 the least bit	r.1	على الإطلاق
+# A temperature under zero, after its degrees (درجتان تحت الصفر).
+below zero	r.1	تحت الصفر
 time and again	r.1	مرارا وتكرارا
 time and time again	r.1	مرارا وتكرارا
 to what extent	r.2	إلى أي مدى

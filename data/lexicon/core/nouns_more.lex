@@ -304,7 +304,7 @@ litre	n.1	لتر	pl=لترات	g=m	nkind=measure
 liter	n.1	لتر	pl=لترات	g=m	nkind=measure
 percent	n.1	بالمئة	pl=بالمئة	plw=-
 half	n.1	نصف	pl=أنصاف	g=m	plw=halves
-quarter	n.1	ربع	pl=أرباع	g=m
+quarter	n.1	ربع	pl=أرباع	g=m	nkind=fraction
 pair	n.1	زوج	pl=أزواج	g=m	nkind=measure
 dozen	n.1	دزينة	pl=دزينات	g=f	nkind=measure
 sum	n.1	مبلغ	pl=مبالغ	g=m
