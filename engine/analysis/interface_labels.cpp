@@ -4,8 +4,11 @@
 
 #include "analysis/early_passes.h"
 #include "analysis/finder_words.h"
+#include "analysis/interface_keys.h"
 #include "common/chunk_modes.h"
+#include "tokenise/chain.h"
 #include "tokenise/predicates.h"
+#include "lexicon/lookup.h"
 
 namespace engine {
 
@@ -17,17 +20,6 @@ int ActsOnElement(const RuleWords& w, const FinderGroup& g, int r) {
     const int verb = g.first ? g.V : (w.Is(r, '2') ? r : 0);
     if (!verb) return 0;
     return ActsOnInterfaceElement(w.Source(verb)) ? verb : 0;
-}
-
-// After "press" or "hit": the name of a key of the keyboard, kept as it is
-// printed on the key (اضغط Enter). Function keys and combinations (F5,
-// Ctrl+S) are tokens of their own and stand as they are already.
-bool KeyName(const RuleWords& w, int verb, int r) {
-    if (!SameTextNoCase(w.Source(verb), "press") && !SameTextNoCase(w.Source(verb), "hit")) return false;
-    for (const char* key : {"enter", "return", "tab", "space", "spacebar", "shift", "ctrl", "control", "alt", "esc",
-                            "escape", "backspace", "delete", "del", "insert", "home", "end"})
-        if (SameTextNoCase(w.Source(r), key)) return true;
-    return false;
 }
 
 // The most words a label runs to ("Save Selection As"); a longer run of
@@ -105,7 +97,7 @@ int QuotedRun(EngineContext& c, RuleWords& w, int quote, int* first, int* last, 
     for (int r = *first; !w.IsEnd(r); r = AfterGroup(c, w, r)) {
         if (QuoteToken(w, r)) {
             *closing = r;
-            return words >= 2 && w.Source(r)[0] == w.Source(quote)[0] ? words : 0;
+            return words >= 1 && w.Source(r)[0] == w.Source(quote)[0] ? words : 0;
         }
         if (!LabelWord(w, r) || words == kLabelWords) return 0;
         *last = r;
@@ -151,10 +143,37 @@ void WriteLabelFunctionWord(EngineContext& c, const RuleWords& w, int r) {
     }
 }
 
-// The words of one label: first..last, and the quote tokens round them.
+// The words of one label: first..last, the quote tokens round them, and the
+// particle in small letters that makes its last word a phrasal verb ("Sign
+// out", "Log in").
 struct LabelSpan {
-    int first = 0, last = 0, words = 0, opening = 0, closing = 0;
+    int first = 0, last = 0, words = 0, opening = 0, closing = 0, particle = 0;
 };
+
+// The headword of the last word and the particle after it, into text
+// (kWordTokenBuffer bytes); false when it does not fit.
+bool PhraseText(const RuleWords& w, int last, int particle, char* text) {
+    const char* a = w.Source(last);
+    const char* b = w.Source(particle);
+    const std::size_t n = std::strlen(a), m = std::strlen(b);
+    if (n + m + 2 > static_cast<std::size_t>(kWordTokenBuffer)) return false;
+    std::memcpy(text, a, n);
+    text[n] = ' ';
+    std::memcpy(text + n + 1, b, m + 1);
+    return true;
+}
+
+// The particle after the label's last word (an adverb, a preposition, or an
+// adjective as "out" may be) that the dictionary joins to it in a phrasal
+// verb, or 0.
+int PhrasalParticle(EngineContext& c, RuleWords& w, int last) {
+    const int p = AfterGroup(c, w, last);
+    if (w.IsEnd(p) || CapitalWord(w, p) || !(w.Find(p, '3') || w.Find(p, '4') || w.Find(p, '5'))) return 0;
+    char text[kWordTokenBuffer];
+    EntryTexts e;
+    if (!PhraseText(w, last, p, text) || !LookUpWord(c, text, std::strlen(text), &e)) return 0;
+    return e.code && e.code[0] == '2' ? p : 0;
+}
 
 // The label that opens at `label` (after its verb or after "and"); words 0
 // for none.
@@ -165,11 +184,12 @@ LabelSpan FindLabel(EngineContext& c, RuleWords& w, int label, bool sentence) {
     const bool article = w.Is(label, '6') && SameTextNoCase(w.Source(label), "the");
     if (article) label = w.Next(label);
     s.first = s.last = label;
-    s.opening = !article && QuoteToken(w, label) ? label : 0;
+    s.opening = QuoteToken(w, label) ? label : 0;
     s.words = s.opening ? QuotedRun(c, w, s.opening, &s.first, &s.last, &s.closing)
                         : LabelRun(c, w, label, sentence, &s.last);
+    if (s.words > 0 && !s.opening) s.particle = PhrasalParticle(c, w, s.last);
     if (article && s.words > 0) {
-        const int element = AfterGroup(c, w, s.last);
+        const int element = AfterGroup(c, w, s.closing ? s.closing : s.last);
         if (w.IsEnd(element) || CapitalWord(w, element) || !(w.Is(element, '1') || w.Find(element, '1'))) s.words = 0;
     }
     return s;
@@ -183,6 +203,14 @@ int MarkLabel(EngineContext& c, RuleWords& w, const LabelSpan& s, int verb) {
     for (int k = 0; k < s.words; ++k) {
         if (!KeepLabelReading(c, w, &kept, k == 0)) return 0;
         if (k > 0) WriteLabelFunctionWord(c, w, kept);
+        // The phrasal verb and its particle are written as one (Sign out
+        // «تسجيل الخروج»).
+        char text[kWordTokenBuffer];
+        if (k + 1 == s.words && s.particle && PhraseText(w, kept, s.particle, text)) {
+            const int particleEnd = w.Member(s.particle) ? LastReadingOf(c, s.particle) : s.particle;
+            // The phrase writes the particle.
+            if (ChainInsertWord(c, kept, text, 0, 0) == kept) UnlinkWritten(c, w, s.particle, particleEnd);
+        }
         if (key) {
             KeepAsWritten(c, kept);
         } else {
@@ -219,6 +247,15 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             continue;
         }
         if (w.Is(label, '5') && SameTextNoCase(w.Source(label), "on")) label = w.Next(label);
+        if (PressesKeys(w, verb) && KeyCombination(c, w, label)) {
+            if (g.first) {
+                const int kept = KeepReading(w, g, g.V);
+                if (!w.Valid(kept)) return;
+                c.words[kept].readingCount = 1;
+            }
+            r = w.Next(label);
+            continue;
+        }
         LabelSpan s = FindLabel(c, w, label, sentence);
         if (s.words == 0) {
             r = label;
@@ -230,12 +267,13 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             if (!w.Valid(kept)) return;
             c.words[kept].readingCount = 1;
         }
-        // Labels joined by "and" or "or" ("Click \"Save\" and \"Close\".").
+        // Labels joined by "and", "or" or "then" ("Click \"Save\" and \"Close\".").
         for (int more = 0; s.words > 0 && more < kWordRecordCount; ++more) {
             const int kept = MarkLabel(c, w, s, verb);
             if (!kept) return;
             r = w.Next(kept);
-            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or");
+            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or") ||
+                                SameTextNoCase(w.Source(r), "and then") || SameTextNoCase(w.Source(r), "then");
             s = joined && !w.Member(r) ? FindLabel(c, w, w.Next(r), sentence) : LabelSpan{};
         }
     }

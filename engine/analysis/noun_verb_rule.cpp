@@ -41,8 +41,15 @@ bool ChunkFollows(const EngineContext& c) { return c.nextChunkCode && c.nextChun
 // Some word from r to the chunk's end may be a verb. A word of several
 // readings right after an article, a determiner or an adjective (or after one
 // and a comma or "and") stands where a noun or an adjective does ("in a cool
-// place", "in a cool, dry place"): its verb reading is no verb.
+// place", "in a cool, dry place"): its verb reading is no verb. Nor is a bare
+// verb after "and", "then" or a comma: the next step of the same command
+// ("Garnish with mint and serve cold.").
 bool VerbAhead(RuleWords& w, int r) {
+    const auto nextStep = [&w](int verb, int before) {
+        return w.Feat(verb, 4) == '4' && w.Feat(verb, 5) == '1' &&
+               (SameTextNoCase(w.Source(before), "and") || SameTextNoCase(w.Source(before), "then") ||
+                w.IsComma(before));
+    };
     for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
         if (w.Member(r)) {
             const FinderGroup g = SplitGroup(w, r);
@@ -51,11 +58,11 @@ bool VerbAhead(RuleWords& w, int r) {
             if (!w.IsHead(before) && (w.Sub5Or6(before) || (w.Is(before, '-') && w.Source(before)[0] == ',')))
                 before = w.Prev(before);
             const bool nounPlace = (g.N || g.J) && !w.IsHead(before) && (w.Is(before, '6') || w.Is(before, '3'));
-            if (g.V && !nounPlace) return true;
+            if (g.V && !nounPlace && !nextStep(g.V, g.P)) return true;
             r = g.last;
             continue;
         }
-        if (w.Cls(r) == '2') return true;
+        if (w.Cls(r) == '2' && !nextStep(r, w.Prev(r))) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "common/string_helpers.h"
 #include "lexicon/codes.h"
 #include "lexicon/noun_agreement.h"
+#include "lexicon/senses.h"
 
 namespace engine {
 
@@ -82,6 +83,21 @@ bool VerbLater(const RuleWords& w, int A) {
     return false;
 }
 
+// An object opens at A: an article or a determiner, an owner, or a word with
+// a noun reading ("taxes", also the "-s" form of "tax").
+bool ObjectOpensAt(const RuleWords& w, int A) {
+    if (w.IsEnd(A)) return false;
+    if (!w.Member(A)) return w.Is(A, '6') || (w.Is(A, '7') && w.Sub(A) != '0') || w.Is(A, '1');
+    int r = A;
+    for (int n = 0, count = w.ReadingCount(A); n < count && w.Valid(r) && !w.IsEnd(r); ++n, r = w.Next(r))
+        if (w.Cls(r) == '1') return true;
+    return false;
+}
+
+bool SensesHoldPast(EngineContext& c, int verb) {
+    return WordSelectSense(c, 0, verb, kCategoryFeatureBase + 5, '2', 0, 0, 0, 0, 0, 1) != 0;
+}
+
 bool PastFormOpensNextChunk(const EngineContext& c) { return NextChunkVerbForm(c) == '2'; }
 
 // An auxiliary earlier in the clause ("is the largest sand desert"): the noun
@@ -134,7 +150,21 @@ int VerbAfterSubject(EngineContext& c, int F, int L) {
     if (!s.noun) return 0;
     const int A = w.Next(L);
     bool end = false;
-    if (!AdjunctOrEnd(w, A, &end)) return 0;
+    if (!AdjunctOrEnd(w, A, &end)) {
+        // A past form that is also a noun, after a subject that an article or
+        // an owner opens and before its object, is the clause's verb ("The
+        // government cut taxes.", "The factory cut the output."), where two
+        // nouns after "the" would make a compound the English does not write.
+        if (!noun || !s.determined || !ObjectOpensAt(w, A) || VerbLater(w, w.Next(A))) return 0;
+        if (past) return past;
+        // A verb whose past is its base form ("cut", "put") holds the past as
+        // a sense of the base's reading: the clause's verb takes it.
+        if (base && SensesHoldPast(c, base)) {
+            WordSelectSense(c, 0, base, kCategoryFeatureBase + 5, '2', 0, 0, 0, 0, 0, 0);
+            return base;
+        }
+        return 0;
+    }
     // A participle with the clause's verb after it is an adjective of the noun
     // before it ("The city carved into rock was declared"), as a noun reading
     // is a noun there.

@@ -182,6 +182,23 @@ int ChooseEightForm(EngineContext& c, int w) {
     return 1;
 }
 
+// A negated command: the second person's jussive, which the verbs after "and"
+// or "or" share ("Do not eat or drink." لا تأكل أو تشرب).
+void NegatedCommand(EngineContext& c, int w) {
+    c.agreement[kAgreePerson] = '2';
+    c.agreement[kAgreeMood] = '3';
+    SaveAgreement(c);
+    c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
+    c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
+    c.savedProhibition = 1;
+}
+
+// Restores the saved agreement for a verb that shares it.
+void ShareSaved(EngineContext& c) {
+    RestoreSaved(c);
+    if (c.savedProhibition) c.agreement[kAgreeMood] = '3';
+}
+
 char SelectVerbPerson(EngineContext& c, int w) {
     const int p = gen::Prev(c, w);
     if (Feat(c, w, 5) != '1' || p == c.sentenceHead || !gen::IsRealWord(c, p)) return c.agreement[kAgreePerson];
@@ -195,17 +212,12 @@ char SelectVerbPerson(EngineContext& c, int w) {
     // do not touch it." لا تلمسه) is the second person's jussive, as at the start.
     const bool commandOpening = (c.words[p].flags4 & WF4_COMMAND) != 0;
     if ((firstWord || commandOpening) && Cls(c, p) == '9' && plain) {
-        if (StartsNoCase(ps, "do not")) {
-            c.agreement[kAgreePerson] = '2';
-            c.agreement[kAgreeMood] = '3';
-        }
+        if (StartsNoCase(ps, "do not")) NegatedCommand(c, w);
     } else if (gen::IsRealWord(c, pp) && Cls(c, pp) == '9' && gen::Source(c, pp)[0] == 'p') {
-        c.agreement[kAgreePerson] = '2';
-        c.agreement[kAgreeMood] = '3';
+        NegatedCommand(c, w);
     } else if (Cls(c, p) == '9' && Feat(c, p, 5) == '1' && plain && IsComma(c, pp) &&
                gen::Prev(c, gen::Prev(c, pp)) == c.sentenceHead) {
-        c.agreement[kAgreePerson] = '2';
-        c.agreement[kAgreeMood] = '3';
+        NegatedCommand(c, w);
     }
     return c.agreement[kAgreePerson];
 }
@@ -259,8 +271,22 @@ void AgreeWithSubjectRun(EngineContext& c, int w, char cls) {
     }
 }
 
+// The verb w after a comma stands in a list of verbs of its form that "and"
+// or "or" closes ("Do not copy, change or sell it."): a verb of the same
+// form after "and" or "or" before any other punctuation.
+bool InListOfVerbs(const EngineContext& c, int w) {
+    for (int r = gen::NextWord(c, w), n = 0; r > 0 && n < kWordRecordCount; r = gen::NextWord(c, r), ++n) {
+        if (Cls(c, r) == '-' && !IsComma(c, r)) return false;
+        if (!IsCoordinatingCode(c.words[r].code)) continue;
+        const int v = gen::NextWord(c, r);
+        return v > 0 && Cls(c, v) == '2' && Feat(c, v, 4) == Feat(c, w, 4) && Feat(c, v, 5) == Feat(c, w, 5);
+    }
+    return false;
+}
+
 // The agreement verbs share: restored for a verb after "and" or "or" like the
-// one that saved it, saved by a verb the verbs after it follow.
+// one that saved it, or for one in a list of such verbs after a comma; saved
+// by a verb the verbs after it follow.
 void ShareAgreement(EngineContext& c, int w, char sub, int before) {
     WordRecord& r = c.words[w];
     if (c.restoreSavedAgreement != 0) {
@@ -268,16 +294,18 @@ void ShareAgreement(EngineContext& c, int w, char sub, int before) {
         c.restoreSavedAgreement = 0;
     }
     const char* left = nullptr;
+    const bool sameForm =
+        c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) && c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5);
     if (IsComma(c, before)) {
         c.agreement[kAgreeGender] = '1';
+        if (sameForm && Cls(c, w) == '2' && InListOfVerbs(c, w)) ShareSaved(c);
     } else {
         left = (before == c.sentenceHead || (r.flags4 & 0x8)) ? c.nextChunkCode
                                                               : (gen::IsRealWord(c, before) ? c.words[before].code : nullptr);
         // A verb after "and" or "or" of the same form as the verb that saved the
         // agreement shares its subject ("ذهبنا إلى السوق واشترينا").
-        if (IsCoordinatingCode(left) && c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) &&
-            c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5)) {
-            RestoreSaved(c);
+        if (IsCoordinatingCode(left) && sameForm) {
+            ShareSaved(c);
             if (c.savedImperative) r.flags |= WF_IMPERATIVE;
         }
     }
@@ -286,6 +314,7 @@ void ShareAgreement(EngineContext& c, int w, char sub, int before) {
         c.sentenceMarks[kSavedFeature4] = Feat(c, w, 4);
         c.sentenceMarks[kSavedFeature5] = Feat(c, w, 5);
         c.savedImperative = (r.flags & WF_IMPERATIVE) ? 1 : 0;
+        c.savedProhibition = 0;
     }
     c.lastVerbSubClass = sub;
 }

@@ -57,7 +57,10 @@ char NounCase(EngineContext& c, int w) {
     if (current == '1') {
         if (IsModifier(c, p)) return CaseAfterModifiers(c, p, current);
         if (real && IsNounLikeWord(c, p)) return Definite(c, w) && Definite(c, p) ? '2' : '3';
-        if (pc == '6') return NounBeforeArticle(c, p) ? '2' : current;
+        // An owner before the noun stands where an article does ("قطع الرجل
+        // يدَه": his hand, after the subject).
+        if (pc == '6' || (pc == '7' && (Sub(c, p) == '1' || Sub(c, p) == '2')))
+            return NounBeforeArticle(c, p) ? '2' : current;
         return current;
     }
     if (current == '2' && pc == '1') return Definite(c, p) ? current : '3';
@@ -158,7 +161,8 @@ void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
     char ending[3] = {};
     ending[0] = static_cast<char>(c.nounCase == '2' || c.nounCase == '3' ? ar::kYa : ar::kAlef);
     const int next = gen::Next(c, w);
-    if (!(gen::IsRealWord(c, next) && IsNounLikeWord(c, next))) ending[1] = static_cast<char>(ar::kNun);
+    if (!(gen::IsRealWord(c, next) && IsNounLikeWord(c, next)) && !GovernsThroughOf(c, w))
+        ending[1] = static_cast<char>(ar::kNun);
     const char kind = WordKindCode(c, w);
     const bool blank = std::strchr(form, ' ') != nullptr;
     // A construct of its own ('F': موقف حافلات) takes the dual on its first noun,

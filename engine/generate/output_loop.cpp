@@ -152,6 +152,20 @@ bool InLabelRun(const EngineContext& c, int r, int other) {
     return gen::IsRealWord(c, other) && (c.words[r].flags4 & run) == run && (c.words[other].flags4 & run) == run;
 }
 
+// The text of a label of one word ends in the preposition its verb governs
+// (Undo تراجع عن): the label names the action alone (تراجع), so it goes.
+void DropGovernedPreposition(char* text) {
+    static constexpr const char* kPrepositions[] = {"\xDA\xE4", "\xDA\xE1\xEC", "\xE3\xE4", "\xDD\xED",
+                                                    "\xC5\xE1\xEC", "\xC8", "\xE1"};
+    char* blank = std::strrchr(text, ' ');
+    if (blank == nullptr || blank == text) return;
+    for (const char* p : kPrepositions)
+        if (std::strcmp(blank + 1, p) == 0) {
+            *blank = '\0';
+            return;
+        }
+}
+
 }  // namespace
 
 OutputLoop::OutputLoop(EngineContext& context, int m, char* f, char* fi, char* sc)
@@ -599,11 +613,18 @@ void OutputLoop::Spacing() {
         e[-static_cast<std::ptrdiff_t>(cut)] = '\0';
         break;
     }
-    case '1':
+    case '1': {
         if (cls == '9' && Feat(c, W, 4) == '2' && c.words[W].currentText && Byte(c.words[W].currentText) == kMarkerByte)
             c.pendingChar = static_cast<char>(kMarkerByte);
         if (cls == '6') c.nounCase = '3';
+        // A one-letter preposition joins digits with a tatweel (بـ5 دولارات), as
+        // it cannot join a character of another script.
+        const WordRecord* a = gen::At(c, gen::Next(c, C));
+        if (cls == '5' && a && a->currentText && IsDigitChar(Byte(a->currentText)) && wordStart &&
+            out.End(pos) == wordStart + 1)
+            PutRaw("\xDC", 1);
         break;
+    }
     case '2':
     case '4':
         // A verb or adjective whose Arabic ends in a one-letter preposition
@@ -659,6 +680,7 @@ void OutputLoop::Closing() {
         const bool opened = wordStart != nullptr && Byte(wordStart) == static_cast<unsigned char>(kLabelOpen[0]);
         if (opened || (wordStart != nullptr && InLabelRun(c, C, gen::PrevWord(c, C))))
             PlainLabel(opened ? wordStart + 1 : wordStart, Cls(c, C) != '3');
+        if (opened && !(cw.flags4 & WF4_LABEL_RUN)) DropGovernedPreposition(wordStart + 1);
         if (InLabelRun(c, C, gen::NextWord(c, C)))
             PutRaw(" ", 1);
         else

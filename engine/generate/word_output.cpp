@@ -28,6 +28,13 @@ namespace engine {
 
 namespace {
 
+// The second word of the text (n bytes) opens with the article: the first
+// is the head of a construct (تسجيل الدخول, not ذهاب إلى البيت).
+bool DefiniteLaterWord(const char* text, std::size_t n) {
+    const char* blank = static_cast<const char*>(std::memchr(text, ' ', n));
+    return blank != nullptr && static_cast<std::size_t>(blank - text) + 3 < n && StartsWithArticle(blank + 1);
+}
+
 using gen::Cls;
 using gen::Feat;
 using gen::Sub;
@@ -635,8 +642,11 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     // written as a text that keeps its own article: no second one (صباح الاثنين).
     const bool ownArticle = cls == '1' && sub == '2' && StartsWithArticle(form);
     if (k == '2' && ownArticle) k = '1';
-    const bool definite = IsDefinite(w);
     const bool verbalNoun = gen::CodeIs(c, word, "16");
+    // The verbal noun of a verb whose object is part of its text (سجل الدخول)
+    // is a construct that its object makes definite: التسجيل الدخول is no
+    // Arabic, تسجيل الدخول is.
+    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n));
     if (k >= '4' && k != 'G' && k != 'E' && !(verbalNoun && std::memchr(form, ' ', n) == nullptr)) {
         if (!out.PutChecked(s, form, n)) return nullptr;
         if (definite) {

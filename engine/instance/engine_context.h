@@ -176,6 +176,9 @@ struct EngineContext {
     std::int32_t saveNextAgreement;
     char sentenceMarks[7];
     char savedImperative;
+    // The saved agreement is a negated command's: the verbs that share it take
+    // the jussive too.
+    char savedProhibition;
     char genStateD;
     std::int32_t sentenceStart;
     char pendingText[1024];

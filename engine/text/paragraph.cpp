@@ -37,6 +37,7 @@ void ResetAfterSentenceEnd(EngineContext& c) {
     c.saveNextAgreement = 1;
     c.restoreSavedAgreement = 0;
     c.savedImperative = 0;
+    c.savedProhibition = 0;
     ReferentsAtSentenceEnd(c);
 }
 

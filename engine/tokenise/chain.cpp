@@ -157,7 +157,7 @@ void SwapWordRecords(EngineContext& context, int a, int b, int /*unused*/) {
 }
 
 int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert,
-                     int comma) {
+                     int comma, bool plural) {
     if (!Valid(a)) return 0;
     EntryTexts found;
     if (entry == nullptr || !ReadEntry(context, entry, found)) return 0;
@@ -211,7 +211,7 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
     w.code = found.code;
     DecodeFeatureRef(context, w.code, &w.features);
     w.flags = w.flags2 = w.flags3 = w.flags4 = 0;
-    w.formLength = uint8_t(SelectTranslationForm(context, target, 0));
+    w.formLength = uint8_t(SelectTranslationForm(context, target, plural ? 1 : 0));
     w.grammarRecord = nullptr;
     RecordReset(context, target);
     w.wordExtra = 0;
@@ -232,12 +232,12 @@ int ChainInsertEntry(EngineContext& context, int a, const char* word, const char
     return target;
 }
 
-int ChainInsertWord(EngineContext& context, int a, const char* word, int insert, int comma) {
+int ChainInsertWord(EngineContext& context, int a, const char* word, int insert, int comma, bool plural) {
     if (!Valid(a) || word == nullptr) return 0;
     char result[1000];  // TD_One copies the word or headword here; only the entry is used
     const char* entry = nullptr;
     if (LookUpOneWord(context.mainImageBlock, word, result, sizeof result, 1, &entry, &context) != 0) return 0;
-    return ChainInsertEntry(context, a, word, entry, insert, comma);
+    return ChainInsertEntry(context, a, word, entry, insert, comma, plural);
 }
 
 int FirstReadingOf(EngineContext& context, int k) {

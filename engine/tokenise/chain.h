@@ -53,14 +53,16 @@ void SwapWordRecords(EngineContext& context, int a, int b, int unused = 0);
 // as a word: after record a when insert is nonzero (the end record moves one
 // record up), else over a itself. With comma the record becomes a comma token.
 // word is the text that was looked up ("that" takes the next homograph when
-// the entry found is an adjective). Returns the record written, or 0 when the
-// chain has no room or the entry does not lie inside the image.
+// the entry found is an adjective). With plural a noun takes the plural its
+// translation lists before ';' (سنوات), not the singular after it. Returns the
+// record written, or 0 when the chain has no room or the entry does not lie
+// inside the image.
 int ChainInsertEntry(EngineContext& context, int a, const char* word, const char* entry, int insert,
-                     int comma);
+                     int comma, bool plural = false);
 
 // Looks word up as a headword of the main dictionary and writes it with
 // ChainInsertEntry. 0 when the word is not there or the chain has no room.
-int ChainInsertWord(EngineContext& context, int a, const char* word, int insert, int comma);
+int ChainInsertWord(EngineContext& context, int a, const char* word, int insert, int comma, bool plural = false);
 
 // First reading of the group whose last reading is k; k for a plain word.
 int FirstReadingOf(EngineContext& context, int k);

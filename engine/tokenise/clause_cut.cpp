@@ -212,8 +212,13 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool quoted = beforeClass == '-' && c_.words[before].currentText != nullptr &&
                         (c_.words[before].currentText[0] == '"' || c_.words[before].currentText[0] == '\'') &&
                         IsRecordIndex(beforeQuote) && beforeQuote != head_;
+    // The quotes may follow the verb's "the" ("Click the \"Save As\" button.").
+    const int beforeThe = quoted ? c_.words[beforeQuote].prev : -1;
+    const bool theElement = quoted && c_.words[beforeQuote].sourceText != nullptr &&
+                            strcasecmp(c_.words[beforeQuote].sourceText, "the") == 0 && IsRecordIndex(beforeThe) &&
+                            beforeThe != head_ && ActsOnInterfaceElement(c_.words[beforeThe].sourceText);
     const bool label = (capital_ && ActsOnInterfaceElement(c_.words[before].sourceText)) ||
-                       (quoted && ActsOnInterfaceElement(c_.words[beforeQuote].sourceText));
+                       (quoted && ActsOnInterfaceElement(c_.words[beforeQuote].sourceText)) || theElement;
     const int ofHead = cls == '2' && beforeClass == '1' ? HeadOfAnOfPhrase(c_, head_, before) : 0;
     // A verb's form after an article, a possessive or a number is a
     // participle before its noun ("the broken pipes", "my stolen car"): no

@@ -152,6 +152,8 @@ public:
     int Insert(int after, const char* word) { return IsRecordIndex(after) ? ChainInsertWord(c, after, word, 1, 0) : 0; }
     int InsertComma(int after) { return IsRecordIndex(after) ? ChainInsertWord(c, after, "a", 1, 1) : 0; }
     bool Replace(int r, const char* word) { return IsWord(r) && ChainInsertWord(c, r, word, 0, 0) != 0; }
+    // The noun word written over r in its plural (سنوات).
+    bool ReplaceWithPlural(int r, const char* word) { return IsWord(r) && ChainInsertWord(c, r, word, 0, 0, true) != 0; }
     // Swaps the word with the record after it (when that is a word).
     void SwapWithNext(int r) {
         if (IsWord(r) && IsWord(Next(r))) ChainSwapAdjacent(c, r, Next(r));
@@ -171,5 +173,10 @@ private:
         return c.image != nullptr && u >= c.image && u < c.image + c.imageSize;
     }
 };
+
+// A number: a number word, or a token of digits.
+inline bool IsNumberWord(const ChainWords& w, int r) {
+    return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
+}
 
 }  // namespace engine::xfer

@@ -350,13 +350,58 @@ void ChooseDirectionSenses(EngineContext& c) {
 
 }  // namespace
 
+bool IsPriceAfter(EngineContext& c, int p) {
+    ChainWords w(c);
+    const int x = w.NextWord(p);
+    if (w.Char(x) == '$') return true;
+    if (!w.Is(x, 'E') && !(w.Is(x, '-') && (w.Flags(x) & WF_NUMBER))) return false;
+    const int unit = w.NextWord(x);
+    return w.Char(unit) == '$' || (w.Is(unit, '1') && w.Feat(unit, 7) == '9');
+}
+
+namespace {
+
+// A preposition before a price, a number of a currency or "$" and a number,
+// takes its sense of a price, feature 3 '7' ("bought it at 5 dollars" اشتريته
+// بخمسة دولارات, "sold for $20" بيع بعشرين دولارا).
+void ChoosePriceSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k)
+        if (w.Is(p, '5') && IsPriceAfter(c, p)) w.InstallFeature(p, 3, kPriceSense);
+}
+
+// The means after "by" or "via", a bare singular noun ("by bus", "via
+// e-mail"), is the kind in general, with the article in Arabic (بالحافلة, عبر
+// البريد الإلكتروني). A verbal noun that governs what follows it ("by opening
+// the file" بفتح الملف), the first noun of a construct ("by half a point"),
+// a noun said twice ("step by step") and a time it is done by (a time of day,
+// a month, a length) keep their own form.
+void MeansTakeTheArticle(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5') || !(w.TextIs(p, "by") || w.TextIs(p, "via"))) continue;
+        const int x = w.NextWord(p), after = w.NextWord(x), before = w.PrevWord(p);
+        if (!w.Is(x, '1') || w.CodeIs(x, "16") || NounNumber(c, x) != '1' || (w.Flags(x) & WF_CAPITAL)) continue;
+        if (w.NounLike(after) || w.Is(after, '6') || w.Is(after, 'E') || w.Is(after, '7')) continue;
+        if (before && w.Text(before) == w.Text(x)) continue;
+        const char kind = w.Feat(x, 7);
+        if (kind == '1' || kind == '3' || kind == '4' || kind == '9') continue;
+        w.Insert(p, "the");
+    }
+}
+
+}  // namespace
+
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    MeansTakeTheArticle(c);
+    ChoosePriceSenses(c);
     ChooseTimeSenses(c);
+    ChooseNegativeNumbers(c);
     ChooseGovernedSenses(c);
     ChooseDirectionSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
-        if (!w.Is(p, '5') || !w.InstallFeature(p, 3, '3', 0, true)) continue;
+        if (!w.Is(p, '5') || w.Feat(p, 3) == kPriceSense || !w.InstallFeature(p, 3, '3', 0, true)) continue;
         int x = w.NextWord(p);
         bool one = false;  // "a" or "an" counts one of the noun ("at least an hour" ما لا يقل عن ساعة)
         for (int n = 0; w.Is(x, '6') && w.Text(x).size() <= 2 && w.Feat(x, 0) == '3' && n < kWordRecordCount; ++n) {

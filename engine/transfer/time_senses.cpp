@@ -13,9 +13,6 @@ using xfer::ChainWords;
 
 constexpr char kTimeSense = '4';
 
-bool IsNumberWord(const ChainWords& w, int r) {
-    return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
-}
 bool IsOClock(const ChainWords& w, int r) { return w.TextIs(r, "o'clock"); }
 bool IsDayHalf(const ChainWords& w, int r) { return w.TextIs(r, "pm") || w.TextIs(r, "am") || w.TextIs(r, "a.m."); }
 bool IsMonth(const ChainWords& w, int r) { return w.Is(r, '1') && w.Feat(r, 7) == '3'; }
@@ -114,7 +111,7 @@ void ChooseTimeSenses(EngineContext& c) {
             // "am" after an hour is the morning, not the copula.
             if (w.TextIs(n, "am") && !w.Is(n, '4')) w.Replace(n, "a.m.");
             OClockBefore(w, r);  // "3 pm": الساعة 3 مساء
-        } else if (w.TextIs(r, "at") && IsBareHour(w, n)) {
+        } else if (w.TextIs(r, "at") && IsBareHour(w, n) && !IsPriceAfter(c, r)) {
             OClockBefore(w, n);  // "at five", "at 7:30": في الساعة الخامسة
         } else if (IsClockLink(w, r)) {
             w.InstallFeature(r, 3, kTimeSense);
@@ -127,6 +124,7 @@ void ChooseTimeSenses(EngineContext& c) {
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         const int x = AfterArticles(w, r);
         if (w.TextIs(r, "to") && (IsNumberWord(w, w.PrevWord(r)) || IsDayHalf(w, w.PrevWord(r)))) continue;
+        if (w.Is(r, '5') && w.Feat(r, 3) == kPriceSense) continue;
         if ((w.Is(r, '5') && (IsOClock(w, x) || IsDate(w, x))) || (w.Is(r, '8') && IsOClock(w, x)))
             w.InstallFeature(r, 3, kTimeSense);
     }

@@ -373,7 +373,6 @@ void ImpersonalIt(ChainWords& w, int r) {
     if (w.Replace(r, copula) && w.Insert(before, noun)) w.Insert(before, "the");
 }
 
-bool IsNumberWord(const ChainWords& w, int r) { return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER)); }
 
 // The nouns that count an age: "12 years old", "six months old".
 bool AgeNoun(const ChainWords& w, int r) {
@@ -389,6 +388,14 @@ bool PersonBefore(const ChainWords& w, int copula) {
     return w.IsName(s) || (w.Is(s, '1') && w.Feat(s, 4) == '1');
 }
 
+// The number is one ("1", "one"): its unit stays singular.
+bool OneOf(const ChainWords& w, int number) { return w.TextIs(number, "1") || w.TextIsNoCase(number, "one"); }
+
+// The unit of an age in the plural for the number before it to count (5 سنوات).
+void PluralUnit(ChainWords& w, int unit) {
+    if (AgeNoun(w, unit) && w.ReplaceWithPlural(unit, w.W(unit).sourceText)) w.RenewGrammar(unit);
+}
+
 // An age: "My son is 12 years old.", "He was 30.", "a man aged 40". Arabic
 // says it with بلغ من العمر in its subject's person (ابني يبلغ من العمر 12 سنة,
 // كان يبلغ من العمر 30 سنة), after a noun with بعمر; "old" goes, and a
@@ -401,11 +408,21 @@ void AgeBeforeNoun(ChainWords& w, int r) {
     if (!AgeNoun(w, r) || !(w.Flags(r) & WF_HYPHEN_FIRST) || !w.TextIsNoCase(old, "old") ||
         !(w.Flags(old) & WF_HYPHEN_SECOND) || !w.Is(noun, '1'))
         return;
-    w.Unlink(old, old, false);
-    ChainUnlinkRun(w.c, r, r);
-    ChainLinkRunAfter(w.c, r, r, noun);
-    w.W(r).flags &= ~WF_HYPHEN_FIRST;
-    if (const int at = w.Insert(noun, "at age")) w.RenewGrammar(at);
+    // "old" becomes the phrase's preposition after the noun; the number
+    // stands after it again and counts its unit as after "aged" (بعمر 5
+    // سنوات, بعمر سنتين): the plural but after "one".
+    const int number = w.W(r).phraseLink;
+    if (number <= 0 || !IsRecordIndex(number) || number >= kChainRecordLimit || !IsNumberWord(w, number)) return;
+    ChainUnlinkRun(w.c, r, old);
+    ChainLinkRunAfter(w.c, old, old, noun);
+    if (!w.Replace(old, "at age")) return;
+    w.RenewGrammar(old);
+    w.W(r).phraseLink = 0;
+    w.W(number).flags &= ~(WF_HYPHEN_FIRST | WF_HYPHEN_SECOND);
+    ChainLinkRunAfter(w.c, number, number, old);
+    ChainLinkRunAfter(w.c, r, r, number);
+    w.W(r).flags &= ~(WF_HYPHEN_FIRST | WF_HYPHEN_SECOND);
+    if (!OneOf(w, number)) PluralUnit(w, r);
 }
 
 void Age(ChainWords& w, int r) {
@@ -428,12 +445,12 @@ void Age(ChainWords& w, int r) {
     if (article) old = w.NextWord(old);
     const bool counted = AgeNoun(w, unit) && w.PlainAdjective(old) && w.TextIsNoCase(old, "old");
     const bool bare = !w.NextWord(last) && (w.c.nextChunkCode == nullptr || w.c.nextChunkCode[0] == '\0');
-    if (!counted && !(aged && !AgeNoun(w, unit)) && !(copula && bare && PersonBefore(w, r))) return;
+    if (!counted && !aged && !(copula && bare && PersonBefore(w, r))) return;
     if (counted) {
         w.Unlink(old, old, false);
         if (article) w.Unlink(article, article, false);
     } else if (!AgeNoun(w, unit)) {
-        w.Insert(last, "year");
+        if (const int year = w.Insert(last, "year"); year && !OneOf(w, last)) PluralUnit(w, year);
     }
     // After its noun the age is a phrase of its own, which leaves the verb
     // of the sentence to its subject (رجل بعمر 40 سنة).

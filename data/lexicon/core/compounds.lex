@@ -279,3 +279,41 @@ school superintendent	n.1	مدير تعليم	pl=مديرو تعليم	g=m	kind=
 weapon system	n.1	منظومة أسلحة	pl=منظومات أسلحة	g=f	kind=F
 weapons system	n.1	منظومة أسلحة	pl=منظومات أسلحة	g=f	kind=F
 population shift	n.1	تحول سكاني	pl=تحولات سكانية	g=m	kind=B
+# Contracts, reports and travel.
+force majeure	n.1	قوة قاهرة	pl=قوى قاهرة	g=f	kind=B
+board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F
+registered mail	n.1	بريد مسجل	pl=بريد مسجل	g=m	kind=B	plw=-
+raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=F
+late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
+percentage point	n.1	نقطة مئوية	pl=نقاط مئوية	g=f	kind=B
+customs officer	n.1	موظف جمارك	pl=موظفو جمارك	g=m	kind=F	hum=yes
+customs declaration	n.1	بيان جمركي	pl=بيانات جمركية	g=m	kind=B
+customs duty	n.1	رسم جمركي	pl=رسوم جمركية	g=m	kind=B
+fitness centre	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
+fitness center	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
+# The words of the news.
+ceasefire	n.1	وقف إطلاق نار	pl=وقف إطلاق نار	g=m	kind=F	plw=-
+cease-fire	n.1	وقف إطلاق نار	pl=وقف إطلاق نار	g=m	kind=F	plw=-
+survivor	n.1	ناج	pl=ناجون	g=m	hum=yes
+tear gas	n.1	غاز مسيل للدموع	pl=غاز مسيل للدموع	g=m	kind=B	plw=-
+home team	n.1	فريق مضيف	pl=فرق مضيفة	g=m	kind=B
+opposition party	n.1	حزب معارضة	pl=أحزاب معارضة	g=m	kind=F
+political party	n.1	حزب سياسي	pl=أحزاب سياسية	g=m	kind=B
+ruling party	n.1	حزب حاكم	pl=أحزاب حاكمة	g=m	kind=B
+heavy rain	n.1	أمطار غزيرة	pl=أمطار غزيرة	g=f	kind=B	plw=-
+heavy snow	n.1	ثلوج كثيفة	pl=ثلوج كثيفة	g=f	kind=B	plw=-
+oil price	n.1	سعر نفط	pl=أسعار نفط	g=m	kind=F
+consumer spending	n.1	إنفاق استهلاكي	pl=إنفاق استهلاكي	g=m	kind=B	plw=-
+public spending	n.1	إنفاق عام	pl=إنفاق عام	g=m	kind=B	plw=-
+cabin crew	n.1	طاقم طائرة	pl=أطقم طائرة	g=m	kind=F
+Secretary-General	n.1	أمين عام	pl=أمناء عامون	g=m	hum=yes	kind=B
+secretary general	n.1	أمين عام	pl=أمناء عامون	g=m	hum=yes	kind=B
+official figures	n.1	أرقام رسمية	pl=أرقام رسمية	g=f	kind=B	plw=-
+X-ray	n.1	صورة أشعة	pl=صور أشعة	g=f	kind=F
+# The words of the kitchen and the house.
+zest	n.1	قشر	pl=قشور	g=m
+cake tin	n.1	قالب كعك	pl=قوالب كعك	g=m	kind=F
+baking tin	n.1	قالب خبز	pl=قوالب خبز	g=m	kind=F
+wire rack	n.1	رف شبكي	pl=رفوف شبكية	g=m	kind=B
+spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
+league	n.1	دوري	pl=دوريات	g=m

@@ -28,6 +28,8 @@ few	det.6	قليل من	join=2	kind=6
 several	det.6	عدة	join=2
 most	det.6	معظم	join=2	kind=6
 all	det.6	كل	join=2	kind=6
+# "the same" before its noun: نفس and the noun with its article (نفس اليوم).
+the same	det.6	نفس	join=2	kind=6
 every	det.6	كل	join=2
 each	det.6	كل	join=2
 any	det.6	أي	join=2
@@ -102,6 +104,8 @@ on	p.0	على
 +	p.0	في	f3=4
 at	p.0	عند
 +	p.0	في	f3=4
+# Before a price (feature 3 '7': "at 5 dollars", "for $20"): ب.
++	p.0	ب	join=1	f3=7
 to	p.0	إلى
 +	p.0	إلا	f3=4
 to	aux.4	أن	auxkind=2	mood=2
@@ -136,6 +140,8 @@ near	p.0	قرب
 for	p.0	ل	join=1
 # Before the length of a state still going on ("has lived here for ten years").
 +	p.0	منذ
+# Before a price ("for $20"): ب.
++	p.0	ب	join=1	f3=7
 by	p.0	ب	join=1
 # Before the agent of a passive verb ("was written by Ali" من قبل علي).
 +	p.0	من قبل
@@ -429,6 +435,9 @@ last night	r.1	الليلة الماضية
 next week	r.1	الأسبوع القادم
 last week	r.1	الأسبوع الماضي
 this week	r.1	هذا الأسبوع
+this month	r.1	هذا الشهر
+this morning	r.1	هذا الصباح
+this evening	r.1	هذا المساء
 next month	r.1	الشهر القادم
 last month	r.1	الشهر الماضي
 next year	r.1	العام القادم

@@ -87,6 +87,7 @@ work	n.1	عمل	pl=أعمال	g=m
 +	n.1	مصنف	pl=مصنفات	g=m
 job	n.1	وظيفة	pl=وظائف	g=f
 office	n.1	مكتب	pl=مكاتب	g=m
++	n.1	منصب	pl=مناصب	g=m
 company	n.1	شركة	pl=شركات	g=f
 market	n.1	سوق	pl=أسواق	g=m
 shop	n.1	متجر	pl=متاجر	g=m

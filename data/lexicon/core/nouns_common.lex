@@ -104,6 +104,7 @@ customer	n.1	زبون	pl=زبائن	g=m	hum=yes
 client	n.1	عميل	pl=عملاء	g=m	hum=yes
 farmer	n.1	مزارع	pl=مزارعون	g=m	hum=yes
 driver	n.1	سائق	pl=سائقون	g=m	hum=yes
++	n.1	برنامج تشغيل	pl=برامج تشغيل	g=m	kind=F
 nurse	n.1	ممرضة	pl=ممرضات	g=f	hum=yes
 lawyer	n.1	محامٍ	pl=محامون	g=m	hum=yes
 soldier	n.1	جندي	pl=جنود	g=m	hum=yes
@@ -211,6 +212,7 @@ ring	n.1	خاتم	pl=خواتم	g=m
 gold	n.1	ذهب	pl=ذهب	g=m	plw=-
 silver	n.1	فضة	pl=فضة	g=f	plw=-
 iron	n.1	حديد	pl=حديد	g=m	plw=-
++	n.1	مكواة	pl=مكاو	g=f
 wood	n.1	خشب	pl=أخشاب	g=m
 stone	n.1	حجر	pl=حجارة	g=m
 gate	n.1	بوابة	pl=بوابات	g=f
@@ -438,6 +440,7 @@ relation	n.1	علاقة	pl=علاقات	g=f
 relationship	n.1	علاقة	pl=علاقات	g=f
 situation	n.1	وضع	pl=أوضاع	g=m
 position	n.1	موقع	pl=مواقع	g=m
++	n.1	منصب	pl=مناصب	g=m
 kind	n.1	نوع	pl=أنواع	g=m	nkind=measure
 type	n.1	نوع	pl=أنواع	g=m	nkind=measure
 sort	n.1	نوع	pl=أنواع	g=m	nkind=measure
@@ -503,6 +506,7 @@ internet	n.1	إنترنت	pl=إنترنت	g=m	plw=-
 website	n.1	موقع	pl=مواقع	g=m
 site	n.1	موقع	pl=مواقع	g=m
 email	n.1	بريد إلكتروني	pl=رسائل إلكترونية	g=m	kind=B
+e-mail	n.1	بريد إلكتروني	pl=رسائل إلكترونية	g=m	kind=B
 mail	n.1	بريد	pl=بريد	g=m	plw=-
 password	n.1	كلمة مرور	pl=كلمات مرور	g=f	kind=F
 user name	n.1	اسم مستخدم	pl=أسماء مستخدمين	g=m	kind=F
@@ -558,3 +562,10 @@ documentation	n.1	توثيق	pl=وثائق	g=m	plw=-
 manual	n.1	دليل	pl=أدلة	g=m
 # The noun reading of "set".
 set	n.1	مجموعة	pl=مجموعات	g=f
+# Arriving at and leaving a hotel or a flight, and entering an account: their
+# registration.
+check-in	n.1	تسجيل الوصول	pl=تسجيل الوصول	g=m	kind=1	plw=-
+check-out	n.1	تسجيل المغادرة	pl=تسجيل المغادرة	g=m	kind=1	plw=-
+sign-in	n.1	تسجيل الدخول	pl=تسجيل الدخول	g=m	kind=1	plw=-
+login	n.1	تسجيل الدخول	pl=تسجيل الدخول	g=m	kind=1	plw=-
+logout	n.1	تسجيل الخروج	pl=تسجيل الخروج	g=m	kind=1	plw=-

@@ -139,15 +139,15 @@ capacity	n.1	قدرة	pl=قدرات	g=f
 companion	n.1	رفيق	pl=رفاق	g=m	hum=yes
 construction	n.1	بناء	pl=أبنية	g=m
 county	n.1	مقاطعة	pl=مقاطعات	g=f
-dollar	n.1	دولار	pl=دولارات	g=m
-euro	n.1	يورو	pl=يورو	g=m
-dinar	n.1	دينار	pl=دنانير	g=m
-dirham	n.1	درهم	pl=دراهم	g=m
-riyal	n.1	ريال	pl=ريالات	g=m
-rial	n.1	ريال	pl=ريالات	g=m
-franc	n.1	فرنك	pl=فرنكات	g=m
-rupee	n.1	روبية	pl=روبيات	g=f
-yen	n.1	ين	pl=ين	g=m	plw=-
+dollar	n.1	دولار	pl=دولارات	g=m	nkind=money
+euro	n.1	يورو	pl=يورو	g=m	nkind=money
+dinar	n.1	دينار	pl=دنانير	g=m	nkind=money
+dirham	n.1	درهم	pl=دراهم	g=m	nkind=money
+riyal	n.1	ريال	pl=ريالات	g=m	nkind=money
+rial	n.1	ريال	pl=ريالات	g=m	nkind=money
+franc	n.1	فرنك	pl=فرنكات	g=m	nkind=money
+rupee	n.1	روبية	pl=روبيات	g=f	nkind=money
+yen	n.1	ين	pl=ين	g=m	plw=-	nkind=money
 faith	n.1	إيمان	pl=إيمان	g=m	plw=-
 guy	n.1	رجل	pl=رجال	g=m	hum=yes
 reference	n.1	مرجع	pl=مراجع	g=m
@@ -413,7 +413,7 @@ tumor	n.1	ورم	pl=أورام	g=m
 uniform	n.1	زي	pl=أزياء	g=m
 violence	n.1	عنف	pl=عنف	g=m	plw=-
 care	n.1	رعاية	pl=رعاية	g=f	plw=-
-cent	n.1	سنت	pl=سنتات	g=m
+cent	n.1	سنت	pl=سنتات	g=m	nkind=money
 civilization	n.1	حضارة	pl=حضارات	g=f
 density	n.1	كثافة	pl=كثافات	g=f
 editor	n.1	محرر	pl=محررون	g=m	hum=yes
@@ -895,8 +895,9 @@ specimen	n.1	عينة	pl=عينات	g=f
 stain	n.1	بقعة	pl=بقع	g=f
 stature	n.1	قامة	pl=قامات	g=f
 stimulation	n.1	تحفيز	pl=تحفيز	g=m
-stroke	n.1	ضربة	pl=ضربات	g=f
-+	n.1	سكتة	pl=سكتات	g=f
+# A stroke in a text on health is the illness (سكتة دماغية), before a blow.
+stroke	n.1	سكتة دماغية	pl=سكتات دماغية	g=f	kind=B
++	n.1	ضربة	pl=ضربات	g=f
 sunlight	n.1	ضوء الشمس	pl=ضوء الشمس	g=m	plw=-
 surplus	n.1	فائض	pl=فوائض	g=m
 synthesis	n.1	تركيب	pl=تركيبات	g=m	plw=syntheses

@@ -60,3 +60,11 @@ stand out	v.1	برز	conj=a-u	vn=بروز	forms=stood out,stood out,standing out
 slow down	v.1	تباطأ	conj=VI	vn=تباطؤ	forms=slowed down,slowed down,slowing down,slows down
 lie down	v.1	تمدد	conj=V	vn=تمدد	forms=lay down,lain down,lying down,lies down
 hang up	v.1	أغلق الخط	conj=IV	vn=إغلاق	forms=hung up,hung up,hanging up,hangs up
+# A possibility is ruled out (استبعد); a partner pulls out (انسحب).
+rule out	v.1	استبعد	conj=X	vn=استبعاد	forms=ruled out,ruled out,ruling out,rules out
+pull out	v.1	انسحب	conj=VIII	vn=انسحاب	forms=pulled out,pulled out,pulling out,pulls out
+# Pastry is rolled out (فرد), flour folded in (قلب برفق), a dish cools down.
+roll out	v.1	فرد	conj=a-u	vn=فرد	forms=rolled out,rolled out,rolling out,rolls out
+fold in	v.1	أضاف برفق	conj=IV-hollow	vn=إضافة	forms=folded in,folded in,folding in,folds in
+cool down	v.1	برد	conj=a-u	vn=برودة	forms=cooled down,cooled down,cooling down,cools down
+dispose of	v.1	تخلص من	kind=6	conj=V	vn=تخلص	forms=disposed of,disposed of,disposing of,disposes of

@@ -78,6 +78,14 @@ take dose	v.1	تناول جرعة	f12=1
 take medication	v.1	تناول دواء	f12=1
 swallow tablet	v.1	ابتلع قرص	f12=1
 # The parties of a contract or a talk are its sides (طرف), not celebrations.
+# A board that approves, decides, rejects, appoints or announces is a council
+# (وافق المجلس), one that is written on a plank or a panel (لوح).
+approve board	v.1	وافق على مجلس	f12=1
+decide board	v.6	قرر مجلس	f12=1
+reject board	v.1	رفض مجلس	f12=1
+appoint board	v.1	عين مجلس	f12=1
+announce board	v.6	أعلن مجلس	f12=1
+vote board	v.1	صوت مجلس	f12=1
 sign party	v.1	وقع طرف	f12=1
 agree party	v.1	اتفق طرف	f12=1
 negotiate party	v.1	تفاوض طرف	f12=1
@@ -193,3 +201,50 @@ Format menu	n.1	قائمة تنسيق	pl=قوائم تنسيق	g=f	kind=1
 Tools menu	n.1	قائمة أدوات	pl=قوائم أدوات	g=f	kind=1
 Window menu	n.1	قائمة نافذة	pl=قوائم نافذة	g=f	kind=1
 Help menu	n.1	قائمة تعليمات	pl=قوائم تعليمات	g=f	kind=1
+# A driver that is installed, removed or updated is a device's program.
+install driver	v.1	ثبت برنامج تشغيل	f12=1
+uninstall driver	v.1	أزال تثبيت برنامج تشغيل	f12=1
+update driver	v.1	حدث برنامج تشغيل	f12=1
+download driver	v.1	نزل برنامج تشغيل	f12=1
+# A payment, a card or an offer that is declined is refused (رفض), where a
+# number declines (انخفض).
+decline offer	v.1	رفض عرض	f12=1
+decline invitation	v.1	رفض دعوة	f12=1
+decline request	v.1	رفض طلب	f12=1
+decline payment	v.1	رفض دفع	f12=1
+decline card	v.1	رفض بطاقة	f12=1
+decline transaction	v.1	رفض معاملة	f12=1
+# A post that is held or filled is an office (منصب), where one sent is mail.
+hold post	v.1	شغل منصب	f12=1
+fill post	v.1	شغل منصب	f12=1
+hold office	v.1	شغل منصب	f12=1
+hold position	v.1	شغل منصب	f12=1
+# Production and spending are cut back (خفض), bread is cut (قطع).
+cut output	v.1	خفض إنتاج	f12=1
+cut production	v.1	خفض إنتاج	f12=1
+cut spending	v.1	خفض إنفاق	f12=1
+cut tax	v.1	خفض ضريبة	f12=1
+cut taxes	v.1	خفض ضرائب	f12=1
+cut rate	v.1	خفض معدل	f12=1
+cut budget	v.1	خفض ميزانية	f12=1
+cut fee	v.1	خفض رسم	f12=1
+cut fees	v.1	خفض رسوم	f12=1
+# Talks break down (انهارت المحادثات), machines break down (تعطل).
+break down talks	v.1	انهار محادثات	f12=1
+# A dose that is missed is let pass (فوت); a person or a bus is missed otherwise.
+miss dose	v.1	فوت جرعة	f12=1
+# A dressing on a wound is a bandage (ضمادة); one on a salad a sauce.
+change dressing	v.1	غير ضمادة	f12=1
+apply dressing	v.1	وضع ضمادة	f12=1
+dressing	n.1	صلصة	pl=صلصات	g=f
++	n.1	ضمادة	pl=ضمادات	g=f
+# A household iron presses clothes (مكواة), where iron the metal is حديد.
+unplug iron	v.1	فصل مكواة	f12=1
+use iron	v.1	استخدم مكواة	f12=1
+# Mould on walls and tiles is a growth (عفن); a mould for a cake a tin.
+remove mould	v.1	أزال عفن	f12=1
+remove mold	v.1	أزال عفن	f12=1
+prevent mould	v.1	منع عفن	f12=1
+prevent mold	v.1	منع عفن	f12=1
+mould	n.1	قالب	pl=قوالب	g=m
++	n.1	عفن	pl=عفن	g=m

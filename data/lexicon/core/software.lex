@@ -110,7 +110,7 @@ left margin	n.1	هامش أيسر	pl=هوامش يسرى	g=m	kind=B
 x axis	n.1	محور سيني	pl=محاور سينية	g=m	kind=B
 y axis	n.1	محور صادي	pl=محاور صادية	g=m	kind=B
 web	n.1	وب	pl=وب	g=m	plw=-
-euro	n.1	يورو	pl=يورو	g=m
+euro	n.1	يورو	pl=يورو	g=m	nkind=money
 European	j.1	أوروبي
 # What a user does to them.
 eject	v.1	أخرج	conj=IV	vn=إخراج
@@ -121,3 +121,25 @@ revert	v.1	استعاد	conj=X-hollow	vn=استعادة
 editable	j.1	قابلة للتحرير,قابلة للتحرير,قابل للتحرير,قابلون للتحرير	type=three
 clickable	j.1	قابلة للنقر,قابلة للنقر,قابل للنقر,قابلون للنقر	type=three
 selectable	j.1	قابلة للتحديد,قابلة للتحديد,قابل للتحديد,قابلون للتحديد	type=three
+# Signing on to an account, and copies kept against loss.
+log on	v.1	سجل الدخول	conj=II	vn=تسجيل	forms=logged on,logged on,logging on,logs on
+back up	v.1	نسخ احتياطيا	conj=a-a	vn=نسخ	forms=backed up,backed up,backing up,backs up
+# Networks, sizes and calls.
+Wi-Fi	n.1	واي فاي	pl=واي فاي	g=m	kind=1	plw=-
+wifi	n.1	واي فاي	pl=واي فاي	g=m	kind=1	plw=-
+GB	n.1	غيغابايت	pl=غيغابايت	g=m	plw=-
+KB	n.1	كيلوبايت	pl=كيلوبايت	g=m	plw=-
+TB	n.1	تيرابايت	pl=تيرابايت	g=m	plw=-
+disk space	n.1	مساحة قرص	pl=مساحات قرص	g=f	kind=F
+storage space	n.1	مساحة تخزين	pl=مساحات تخزين	g=f	kind=F
+video call	n.1	مكالمة فيديو	pl=مكالمات فيديو	g=f	kind=F
+phone call	n.1	مكالمة هاتفية	pl=مكالمات هاتفية	g=f	kind=B
+free trial	n.1	فترة تجريبية مجانية	pl=فترات تجريبية مجانية	g=f	kind=3
+# A device's driver is the program that runs it (برنامج تشغيل), where a car's
+# driver drives.
+device driver	n.1	برنامج تشغيل جهاز	pl=برامج تشغيل جهاز	g=m	kind=F
+printer driver	n.1	برنامج تشغيل طابعة	pl=برامج تشغيل طابعة	g=m	kind=F
+# A pane of a window is a panel of it (لوح المعاينة), the catalogues' word,
+# before one of glass.
+pane	n.1	لوح	pl=ألواح	g=m
++	n.1	لوح زجاج	pl=ألواح زجاج	g=m	kind=F

@@ -26,7 +26,7 @@ like	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1	state=ye
 love	v.1	أحب	conj=IV-doubled	vn=حب	ap=محب	pp=محبوب	frame=1	state=yes
 live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش	f3=1
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول	f3=1
-play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب
+play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب	with=b
 +	v.1	عزف على	kind=6	conj=a-i	vn=عزف
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح	with=b
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
@@ -135,6 +135,9 @@ gather	v.1	اجتمع	conj=VIII	vn=اجتماع	ap=مجتمع	forms=gathered,gat
 smile	v.1	ابتسم	conj=VIII	vn=ابتسام	ap=مبتسم
 celebrate	v.1	احتفل	conj=VIII	vn=احتفال	ap=محتفل
 talk	v.1	تحدث	conj=V	vn=تحدث	ap=متحدث
+# Talks between sides are negotiations (محادثات); a talk to an audience a lecture.
+talk	n.1	محاضرة	pl=محاضرات	g=f	plw=-
+talks	n.1	محادثات	pl=محادثات	g=f	plw=-
 delay	v.1	تأخر	conj=V	vn=تأخر	ap=متأخر
 exit	v.1	خرج	conj=a-u	vn=خروج	ap=خارج
 thank	v.1	شكر	conj=a-u	vn=شكر	ap=شاكر	pp=مشكور
@@ -167,6 +170,7 @@ raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
 +	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting	with=b
++	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
 +	v.1	خفض	conj=II	vn=تخفيض
 keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept,kept
 +	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ

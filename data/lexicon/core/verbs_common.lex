@@ -39,7 +39,9 @@ print	n.1	طباعة	pl=طباعة	g=f
 examine	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 check	v.1	فحص	conj=a-a	vn=فحص	ap=فاحص	pp=مفحوص
 wipe	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح	with=b
-withdraw	v.1	سحب	conj=a-a	vn=سحب	ap=ساحب	pp=مسحوب	forms=withdrew,withdrawn
+# One withdraws from a race (انسحب) and withdraws money (سحب).
+withdraw	v.1	انسحب	trans=2	conj=VIII	vn=انسحاب	ap=منسحب	forms=withdrew,withdrawn
++	v.1	سحب	trans=1	conj=a-a	vn=سحب	ap=ساحب	pp=مسحوب
 search	v.1	بحث	conj=a-a	vn=بحث	ap=باحث
 remove	v.1	أزال	conj=IV-hollow	vn=إزالة	ap=مزيل	pp=مزال
 defeat	v.1	هزم	conj=a-i	vn=هزيمة	ap=هازم	pp=مهزوم
@@ -207,7 +209,7 @@ compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
 agree	v.6	وافق	trans=2	conj=III	vn=موافقة	ap=موافق	frame=1	forms=agreed,agreed,agreeing
 +	v.6	وافق على	kind=6	trans=1	conj=III	vn=موافقة	ap=موافق	frame=1
 +	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
-approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
+approve	v.1	وافق على	kind=6	conj=III	vn=موافقة	ap=موافق
 +	v.1	أقر	conj=IV-doubled	vn=إقرار
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt
@@ -226,6 +228,7 @@ persuade	v.1	أقنع	conj=IV	vn=إقناع	ap=مقنع	pp=مقنع
 hold	v.1	أمسك	conj=IV	vn=إمساك	ap=ممسك	forms=held,held
 +	v.1	عقد	conj=a-i	vn=عقد
 +	v.1	أجرى	conj=IV-defective	vn=إجراء
++	v.1	شغل	conj=a-a	vn=شغل
 deny	v.6	أنكر	conj=IV	vn=إنكار	ap=منكر
 neglect	v.1	أهمل	conj=IV	vn=إهمال	ap=مهمل	pp=مهمل
 issue	v.1	أصدر	conj=IV	vn=إصدار	ap=مصدر	pp=مصدر
@@ -292,6 +295,7 @@ differ	v.1	اختلف	conj=VIII	vn=اختلاف	ap=مختلف	state=yes
 apologize	v.1	اعتذر	conj=VIII	vn=اعتذار	ap=معتذر
 apologise	v.1	اعتذر	conj=VIII	vn=اعتذار	ap=معتذر
 decline	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
++	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 retain	v.1	احتفظ	conj=VIII	vn=احتفاظ	ap=محتفظ
 commit	v.1	التزم	conj=VIII	vn=التزام	ap=ملتزم	forms=committed,committed,committing
 depend	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	state=yes

@@ -85,6 +85,22 @@ spray	v.1	رش	conj=doubled-u	vn=رش	pp=مرشوش	with=b
 # Software.
 scroll	v.1	مرر	conj=II	vn=تمرير
 scroll	n.1	لفيفة	pl=لفائف	g=f
+# A room that is aired takes in fresh air (هوّى الغرفة).
+air	v.1	هوى	conj=II-defective	vn=تهوية
+# What cools down or off grows cold of itself (يبرد, برد يبرد).
+cool down	v.1	برد	conj=a-u	vn=برودة	forms=cooled down,cooled down,cooling down,cools down
+cool off	v.1	برد	conj=a-u	vn=برودة	forms=cooled off,cooled off,cooling off,cools off
+# Signing in and out of an account or a program: its registration (تسجيل
+# الدخول, تسجيل الخروج).
+log in	v.1	سجل الدخول	conj=II	vn=تسجيل	forms=logged in,logged in,logging in,logs in
+log out	v.1	سجل الخروج	conj=II	vn=تسجيل	forms=logged out,logged out,logging out,logs out
+log off	v.1	سجل الخروج	conj=II	vn=تسجيل	forms=logged off,logged off,logging off,logs off
+sign in	v.1	سجل الدخول	conj=II	vn=تسجيل	forms=signed in,signed in,signing in,signs in
+sign out	v.1	سجل الخروج	conj=II	vn=تسجيل	forms=signed out,signed out,signing out,signs out
+sign out of	v.1	سجل الخروج من	kind=6	conj=II	vn=تسجيل	forms=signed out of,signed out of,signing out of,signs out of
+log out of	v.1	سجل الخروج من	kind=6	conj=II	vn=تسجيل	forms=logged out of,logged out of,logging out of,logs out of
+sign in to	v.1	سجل الدخول إلى	kind=6	conj=II	vn=تسجيل	forms=signed in to,signed in to,signing in to,signs in to
+log in to	v.1	سجل الدخول إلى	kind=6	conj=II	vn=تسجيل	forms=logged in to,logged in to,logging in to,logs in to
 scroll down	v.1	مرر لأسفل	conj=II	vn=تمرير	forms=scrolled down,scrolled down,scrolling down,scrolls down
 scroll up	v.1	مرر لأعلى	conj=II	vn=تمرير	forms=scrolled up,scrolled up,scrolling up,scrolls up
 sort	v.1	رتب	conj=II	vn=ترتيب	ap=مرتب	pp=مرتب	by=hasab

@@ -355,6 +355,8 @@ halt	n.1	توقف	pl=توقفات	g=m
 occasion	v.1	سبب	conj=II	vn=تسبيب
 post	v.1	نشر	conj=a-u	vn=نشر
 post	n.1	بريد	pl=بريد	g=m
++	n.1	منصب	pl=مناصب	g=m
++	n.1	منشور	pl=منشورات	g=m
 register	v.1	سجل	conj=II	vn=تسجيل
 register	n.1	سجل	pl=سجلات	g=m
 resolve	v.1	حل	conj=doubled-u	vn=حل
