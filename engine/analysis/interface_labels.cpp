@@ -4,6 +4,7 @@
 
 #include "analysis/early_passes.h"
 #include "analysis/finder_words.h"
+#include "analysis/interface_keys.h"
 #include "common/chunk_modes.h"
 #include "tokenise/chain.h"
 #include "tokenise/predicates.h"
@@ -19,17 +20,6 @@ int ActsOnElement(const RuleWords& w, const FinderGroup& g, int r) {
     const int verb = g.first ? g.V : (w.Is(r, '2') ? r : 0);
     if (!verb) return 0;
     return ActsOnInterfaceElement(w.Source(verb)) ? verb : 0;
-}
-
-// After "press" or "hit": the name of a key of the keyboard, kept as it is
-// printed on the key (اضغط Enter). Function keys and combinations (F5,
-// Ctrl+S) are tokens of their own and stand as they are already.
-bool KeyName(const RuleWords& w, int verb, int r) {
-    if (!SameTextNoCase(w.Source(verb), "press") && !SameTextNoCase(w.Source(verb), "hit")) return false;
-    for (const char* key : {"enter", "return", "tab", "space", "spacebar", "shift", "ctrl", "control", "alt", "esc",
-                            "escape", "backspace", "delete", "del", "insert", "home", "end"})
-        if (SameTextNoCase(w.Source(r), key)) return true;
-    return false;
 }
 
 // The most words a label runs to ("Save Selection As"); a longer run of
@@ -218,7 +208,8 @@ int MarkLabel(EngineContext& c, RuleWords& w, const LabelSpan& s, int verb) {
         char text[kWordTokenBuffer];
         if (k + 1 == s.words && s.particle && PhraseText(w, kept, s.particle, text)) {
             const int particleEnd = w.Member(s.particle) ? LastReadingOf(c, s.particle) : s.particle;
-            if (ChainInsertWord(c, kept, text, 0, 0) == kept) ChainUnlinkRun(c, s.particle, particleEnd);
+            // The phrase writes the particle.
+            if (ChainInsertWord(c, kept, text, 0, 0) == kept) UnlinkWritten(c, w, s.particle, particleEnd);
         }
         if (key) {
             KeepAsWritten(c, kept);
@@ -256,6 +247,15 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             continue;
         }
         if (w.Is(label, '5') && SameTextNoCase(w.Source(label), "on")) label = w.Next(label);
+        if (PressesKeys(w, verb) && KeyCombination(c, w, label)) {
+            if (g.first) {
+                const int kept = KeepReading(w, g, g.V);
+                if (!w.Valid(kept)) return;
+                c.words[kept].readingCount = 1;
+            }
+            r = w.Next(label);
+            continue;
+        }
         LabelSpan s = FindLabel(c, w, label, sentence);
         if (s.words == 0) {
             r = label;
@@ -267,12 +267,13 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
             if (!w.Valid(kept)) return;
             c.words[kept].readingCount = 1;
         }
-        // Labels joined by "and" or "or" ("Click \"Save\" and \"Close\".").
+        // Labels joined by "and", "or" or "then" ("Click \"Save\" and \"Close\".").
         for (int more = 0; s.words > 0 && more < kWordRecordCount; ++more) {
             const int kept = MarkLabel(c, w, s, verb);
             if (!kept) return;
             r = w.Next(kept);
-            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or");
+            const bool joined = SameTextNoCase(w.Source(r), "and") || SameTextNoCase(w.Source(r), "or") ||
+                                SameTextNoCase(w.Source(r), "and then") || SameTextNoCase(w.Source(r), "then");
             s = joined && !w.Member(r) ? FindLabel(c, w, w.Next(r), sentence) : LabelSpan{};
         }
     }

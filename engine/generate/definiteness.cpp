@@ -22,6 +22,7 @@ namespace {
 constexpr std::uint32_t kOfMarked = 0x80;      // flags3 of an "of" the noun before it keeps its mark for
 constexpr std::uint32_t kNoFollows = 0x40;     // flags3 of a verb "no" follows
 constexpr char kMeasureNoun = '2';             // feature 7 of a measure or part noun ("cup", "kind")
+constexpr char kFraction = '7';                // feature 7 of a fraction ("third", "quarter")
 
 void MarkGroup(EngineContext& c, int r) {
     if (IsRealWord(c, r)) MarkNounGroup(c, r);
@@ -44,8 +45,10 @@ bool Noun1OfKind3(const EngineContext& c, int r) { return Is1(c, r) && Kind(c, r
 // A noun of a length of time ("day", "year") joins what follows "of" like a
 // noun of no kind (يوم الأسبوع, أيام الشهر), unless a number counts it: then
 // "of" is من (خلال 14 يوما من الإشعار, 150 دقيقة من التمرين).
+// A fraction ("third") joins it so, counted or not (ثلثا الناخبين, ثلاثة أرباع الطلاب).
 char NounKind(const EngineContext& c, int r) {
     const char kind = Feat(c, r, 7);
+    if (kind == kFraction) return '0';
     return kind == kLengthOfTime && !IsNumber(c, Prev(c, r)) ? '0' : kind;
 }
 bool Feature7Not0or8(const EngineContext& c, int r) { return NounKind(c, r) != '0' && NounKind(c, r) != '8'; }
@@ -100,7 +103,8 @@ void NounAfterOfLast(EngineContext& c, int F, int O, int D) {
     const int before = Prev(c, F);
     if ((Is1(c, F) && NounKind(c, F) != '0' && !(Flags(c, F) & WF_REGROUPED)) ||
         (Cls(c, F) == '4' && IsNumber(c, before)) || (Is1(c, F) && Feat(c, F, 4) != '1' && Kind(c, F) == '3') ||
-        (IsVerb(c, F) && CodeIs(c, Next(c, D), "67")) || Cls(c, F) == '9' || (Is1(c, F) && IsNumber(c, before)))
+        (IsVerb(c, F) && CodeIs(c, Next(c, D), "67")) || Cls(c, F) == '9' ||
+        (Is1(c, F) && IsNumber(c, before) && Feat(c, F, 7) != kFraction))
         MarkOf(c, O);
 }
 

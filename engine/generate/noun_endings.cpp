@@ -161,7 +161,8 @@ void AddDualEnding(EngineContext& c, int w, char* dest, std::size_t size) {
     char ending[3] = {};
     ending[0] = static_cast<char>(c.nounCase == '2' || c.nounCase == '3' ? ar::kYa : ar::kAlef);
     const int next = gen::Next(c, w);
-    if (!(gen::IsRealWord(c, next) && IsNounLikeWord(c, next))) ending[1] = static_cast<char>(ar::kNun);
+    if (!(gen::IsRealWord(c, next) && IsNounLikeWord(c, next)) && !GovernsThroughOf(c, w))
+        ending[1] = static_cast<char>(ar::kNun);
     const char kind = WordKindCode(c, w);
     const bool blank = std::strchr(form, ' ') != nullptr;
     // A construct of its own ('F': موقف حافلات) takes the dual on its first noun,

@@ -498,6 +498,10 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
         }
     }
     const int before = gen::PrevWord(c, W);
+    // "it" after "let", the subject of the verb after it, is the suffix of
+    // "let" in its object form (دعه يبرد, not دعهو).
+    if (entry[0] == '2' && before > 0 && Cls(c, before) == '9' && Sub(c, before) == '9' && Sub(c, W) == '0')
+        if (const char* attached = SelectPronounEntry(c, w.grammarRecord, '1', W)) entry = attached;
     if (PronounTakesSuffix(c, W, static_cast<char>(loop.mode))) {
         const std::size_t length = std::strlen(entry + 3);
         if (!loop.Fits(length + 8)) {

@@ -19,6 +19,9 @@ using gen::Sub;
 
 // flags3 of a word the word writer ends in the indefinite accusative.
 constexpr std::uint32_t kIndefiniteAccusative = 0x8000;
+// flags3 of an "of" that the "of" phrases pass keeps written (من), which
+// then joins no construct.
+constexpr std::uint32_t kOfWritten = 0x80;
 
 bool IsTanween(unsigned char b) { return b == ar::kFathatan || b == ar::kDammatan || b == ar::kKasratan; }
 
@@ -154,7 +157,7 @@ bool IndefiniteAndLast(const EngineContext& c, int word) {
 
 bool GovernsThroughOf(const EngineContext& c, int word) {
     const int of = gen::Next(c, word);
-    if (!gen::IsRealWord(c, of) || !gen::CodeIs(c, of, "54") || (c.words[of].flags3 & WF3_INSERTED_OF)) return false;
+    if (!gen::IsRealWord(c, of) || !gen::CodeIs(c, of, "54") || (c.words[of].flags3 & kOfWritten)) return false;
     const int after = gen::Next(c, of);
     return gen::IsRealWord(c, after) && Cls(c, after) == '1';
 }

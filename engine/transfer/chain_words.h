@@ -174,4 +174,9 @@ private:
     }
 };
 
+// A number: a number word, or a token of digits.
+inline bool IsNumberWord(const ChainWords& w, int r) {
+    return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
+}
+
 }  // namespace engine::xfer

@@ -396,6 +396,7 @@ void ChoosePrepositionBeforeNumber(EngineContext& c) {
     MeansTakeTheArticle(c);
     ChoosePriceSenses(c);
     ChooseTimeSenses(c);
+    ChooseNegativeNumbers(c);
     ChooseGovernedSenses(c);
     ChooseDirectionSenses(c);
     ChainWords w(c);

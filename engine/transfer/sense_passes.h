@@ -50,6 +50,9 @@ void ChooseGovernedSenses(EngineContext& context);
 // "past" and "to" in a clock time, and a preposition or copula before a time
 // or a date, take their senses of a time (feature 3 '4').
 void ChooseTimeSenses(EngineContext& context);
+// "minus" before a number of degrees goes, and "below zero" follows the
+// degrees (درجتين تحت الصفر).
+void ChooseNegativeNumbers(EngineContext& context);
 // A price after preposition p ("at 5 dollars", "for $20"): p takes its sense
 // of feature 3 kPriceSense (ب) and keeps it before a clock time's number.
 inline constexpr char kPriceSense = '7';

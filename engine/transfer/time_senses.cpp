@@ -13,9 +13,6 @@ using xfer::ChainWords;
 
 constexpr char kTimeSense = '4';
 
-bool IsNumberWord(const ChainWords& w, int r) {
-    return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
-}
 bool IsOClock(const ChainWords& w, int r) { return w.TextIs(r, "o'clock"); }
 bool IsDayHalf(const ChainWords& w, int r) { return w.TextIs(r, "pm") || w.TextIs(r, "am") || w.TextIs(r, "a.m."); }
 bool IsMonth(const ChainWords& w, int r) { return w.Is(r, '1') && w.Feat(r, 7) == '3'; }

@@ -373,7 +373,6 @@ void ImpersonalIt(ChainWords& w, int r) {
     if (w.Replace(r, copula) && w.Insert(before, noun)) w.Insert(before, "the");
 }
 
-bool IsNumberWord(const ChainWords& w, int r) { return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER)); }
 
 // The nouns that count an age: "12 years old", "six months old".
 bool AgeNoun(const ChainWords& w, int r) {

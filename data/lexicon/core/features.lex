@@ -24,11 +24,13 @@ attr	*	kind	1	0-9 A-Z
 # part noun ("cup", "piece", "kind") keeps "of" as من before what it measures (فنجان من
 # الشاي) where "of" between other nouns joins them (سعر النفط). A noun of time is an
 # adverbial noun (a time of day or a season: "at dawn", "in the evening") or a length of
-# time ("for ten years"), which numbers count.
+# time ("for ten years"), which numbers count. A fraction ("third", "quarter")
+# counted by a number governs what it is a part of (ثلثا الناخبين, ثلاثة أرباع
+# الطلاب), where a number before another noun and "of" takes من.
 attr	1ABC	hum	4	no=0 yes=1 0 1
 attr	1ABC	g	6	m=1 f=2 0
 # A currency (money): a price in it after "at" or "for" is ب (اشتريته بخمسة دولارات).
-attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 money=9 0-9
+attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 fraction=7 money=9 0-9
 attr	1ABC	theme	12	0-9 A-Z
 # Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
 # wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,

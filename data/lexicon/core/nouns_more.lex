@@ -165,6 +165,7 @@ tablet	n.1	جهاز لوحي	pl=أجهزة لوحية	g=m	kind=B
 +	n.1	قرص	pl=أقراص	g=m
 card	n.1	بطاقة	pl=بطاقات	g=f
 board	n.1	لوح	pl=ألواح	g=m
++	n.1	مجلس	pl=مجالس	g=m
 desk	n.1	مكتب	pl=مكاتب	g=m
 drawer	n.1	درج	pl=أدراج	g=m
 notebook	n.1	دفتر	pl=دفاتر	g=m
@@ -303,7 +304,7 @@ litre	n.1	لتر	pl=لترات	g=m	nkind=measure
 liter	n.1	لتر	pl=لترات	g=m	nkind=measure
 percent	n.1	بالمئة	pl=بالمئة	plw=-
 half	n.1	نصف	pl=أنصاف	g=m	plw=halves
-quarter	n.1	ربع	pl=أرباع	g=m
+quarter	n.1	ربع	pl=أرباع	g=m	nkind=fraction
 pair	n.1	زوج	pl=أزواج	g=m	nkind=measure
 dozen	n.1	دزينة	pl=دزينات	g=f	nkind=measure
 sum	n.1	مبلغ	pl=مبالغ	g=m

@@ -39,7 +39,7 @@ bounce	n.1	ارتداد	pl=ارتدادات	g=m
 second	n.1	ثانية	pl=ثوانٍ	g=f	nkind=length
 american	n.1	أمريكي	pl=أمريكيون	g=m	hum=yes
 dead	n.1	ميت	pl=موتى	g=m	hum=yes
-third	n.1	ثلث	pl=أثلاث	g=m
+third	n.1	ثلث	pl=أثلاث	g=m	nkind=fraction
 left	n.1	يسار	pl=يسار	g=m
 english	n.1	إنجليزية	pl=إنجليزية	g=f
 catholic	n.1	كاثوليكي	pl=كاثوليك	g=m	hum=yes

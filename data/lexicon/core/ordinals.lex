@@ -24,12 +24,12 @@ eighteenth	j.1	ثامنة عشرة,ثامن عشر	type=two	theme=O
 nineteenth	j.1	تاسعة عشرة,تاسع عشر	type=two	theme=O
 twentieth	j.1	عشرون	type=invariable	theme=O
 # The fractions ("a fifth of the class" خمس الصف); "third" is in nouns_ranked.lex.
-fifth	n.1	خمس	pl=أخماس	g=m
-sixth	n.1	سدس	pl=أسداس	g=m
-seventh	n.1	سبع	pl=أسباع	g=m
-eighth	n.1	ثمن	pl=أثمان	g=m
-ninth	n.1	تسع	pl=أتساع	g=m
-tenth	n.1	عشر	pl=أعشار	g=m
+fifth	n.1	خمس	pl=أخماس	g=m	nkind=fraction
+sixth	n.1	سدس	pl=أسداس	g=m	nkind=fraction
+seventh	n.1	سبع	pl=أسباع	g=m	nkind=fraction
+eighth	n.1	ثمن	pl=أثمان	g=m	nkind=fraction
+ninth	n.1	تسع	pl=أتساع	g=m	nkind=fraction
+tenth	n.1	عشر	pl=أعشار	g=m	nkind=fraction
 Monday	n.2	الاثنين	pl=الاثنين	plw=-
 Tuesday	n.2	الثلاثاء	pl=الثلاثاء	plw=-
 Wednesday	n.2	الأربعاء	pl=الأربعاء	plw=-

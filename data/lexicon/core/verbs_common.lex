@@ -210,7 +210,7 @@ compare	v.1	قارن	conj=III	vn=مقارنة	ap=مقارن	with=b
 agree	v.6	وافق	trans=2	conj=III	vn=موافقة	ap=موافق	frame=1	forms=agreed,agreed,agreeing
 +	v.6	وافق على	kind=6	trans=1	conj=III	vn=موافقة	ap=موافق	frame=1
 +	v.6	اتفق	conj=VIII-assimilated	vn=اتفاق
-approve	v.1	وافق	conj=III	vn=موافقة	ap=موافق
+approve	v.1	وافق على	kind=6	conj=III	vn=موافقة	ap=موافق
 +	v.1	أقر	conj=IV-doubled	vn=إقرار
 attempt	v.1	حاول	conj=III	vn=محاولة	ap=محاول
 deal	v.1	تعامل	conj=VI	vn=تعامل	ap=متعامل	forms=dealt,dealt

@@ -85,6 +85,11 @@ spray	v.1	رش	conj=doubled-u	vn=رش	pp=مرشوش	with=b
 # Software.
 scroll	v.1	مرر	conj=II	vn=تمرير
 scroll	n.1	لفيفة	pl=لفائف	g=f
+# A room that is aired takes in fresh air (هوّى الغرفة).
+air	v.1	هوى	conj=II-defective	vn=تهوية
+# What cools down or off grows cold of itself (يبرد, برد يبرد).
+cool down	v.1	برد	conj=a-u	vn=برودة	forms=cooled down,cooled down,cooling down,cools down
+cool off	v.1	برد	conj=a-u	vn=برودة	forms=cooled off,cooled off,cooling off,cools off
 # Signing in and out of an account or a program: its registration (تسجيل
 # الدخول, تسجيل الخروج).
 log in	v.1	سجل الدخول	conj=II	vn=تسجيل	forms=logged in,logged in,logging in,logs in
