@@ -48,8 +48,9 @@ defeat	v.1	هزم	conj=a-i	vn=هزيمة	ap=هازم	pp=مهزوم
 laugh	v.1	ضحك	conj=i-a	vn=ضحك	ap=ضاحك
 climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد	motion=yes
 guard	v.1	حرس	conj=a-u	vn=حراسة	ap=حارس	pp=محروس
-serve	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم
-+	v.1	قدم	conj=II	vn=تقديم
+# Food is served (قدم), people and places are served (خدم).
+serve	v.1	قدم	conj=II	vn=تقديم	obj=2
++	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم	obj=4
 pour	v.1	سكب	conj=a-u	vn=سكب	ap=ساكب	pp=مسكوب
 sweep	v.1	كنس	conj=a-u	vn=كنس	ap=كانس	pp=مكنوس	forms=swept,swept
 harvest	v.1	حصد	conj=a-u	vn=حصاد	ap=حاصد	pp=محصود
