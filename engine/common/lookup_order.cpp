@@ -8,11 +8,20 @@ bool IsWordByte(unsigned char c) { return c >= 'A' && c < 0x80; }
 
 }  // namespace
 
-bool IsSibling(const char* first, const char* headword) {
-    if (first == nullptr || headword == nullptr || first[0] == '\0') return false;
+std::size_t FirstWordLength(const char* first) {
+    if (first == nullptr || first[0] == '\0') return 0;
     std::size_t n = 1;
     while (IsWordByte(static_cast<unsigned char>(first[n]))) ++n;
+    return n;
+}
+
+bool IsSiblingOfWord(const char* first, std::size_t n, const char* headword) {
+    if (n == 0 || headword == nullptr) return false;
     return CompareFolded(first, headword, n) == 0 && !IsWordByte(static_cast<unsigned char>(headword[n]));
+}
+
+bool IsSibling(const char* first, const char* headword) {
+    return IsSiblingOfWord(first, FirstWordLength(first), headword);
 }
 
 int HomographCount(const char* two) {

@@ -32,6 +32,11 @@ inline int CompareFolded(const char* a, const char* b, std::size_t n) {
 // are siblings; "haven" is not. In the lookup order siblings are adjacent,
 // and the homograph count of an entry tells how many follow from it on.
 bool IsSibling(const char* first, const char* headword);
+// The first word's length in bytes as IsSibling reads it; 0 for no text or an empty one.
+std::size_t FirstWordLength(const char* first);
+// IsSibling for a first word whose length FirstWordLength gave: a walk over
+// many siblings measures it once.
+bool IsSiblingOfWord(const char* first, std::size_t firstWordLength, const char* headword);
 
 // A homograph count of two base-64 digits: '0'-'9' are 0-9, a character above
 // '9' is its code less 55.

@@ -330,10 +330,11 @@ int ChooseFormNumber(EngineContext& c, int a, const char* text, char type, const
     return F;
 }
 
-// A defective stem (كافٍ) takes its ي back before ة, ات and the dual ending
-// (كافية, كافيان) and drops it before the sound masculine plural (كافون).
+// A defective stem (كافٍ, the last word of غير كافٍ) takes its ي back before
+// ة, ات and the dual ending (كافية, كافيان) and drops it before the sound
+// masculine plural (كافون).
 void PutStem(const Form& f, std::string_view part, bool ya) {
-    if (part.empty() || HasBlank(part) || Byte(&part.back()) != ar::kKasratan) {
+    if (part.empty() || Byte(&part.back()) != ar::kKasratan) {
         f.Put(part);
         return;
     }
@@ -397,9 +398,13 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
         // The masculine plural is a part of its own when the text has four;
         // otherwise the masculine singular takes the sound plural ending.
         if (PartCount(text) >= 4) {
-            f.Put(Part(text, 3));
-            const std::size_t n = f.Length();
-            if (oblique && n >= 2 && Byte(dest + n - 2) == ar::kWaw && Byte(dest + n - 1) == ar::kNun)
+            // The ending is its first word's: "مسؤولون عن" is مسؤولين عن after كان.
+            const std::size_t start = f.Length();
+            const std::string_view plural = Part(text, 3);
+            f.Put(plural);
+            const std::size_t blank = plural.find(' ');
+            const std::size_t n = start + (blank == std::string_view::npos ? plural.size() : blank);
+            if (oblique && n >= start + 2 && Byte(dest + n - 2) == ar::kWaw && Byte(dest + n - 1) == ar::kNun)
                 dest[n - 2] = static_cast<char>(ar::kYa);
         } else {
             PutStem(f, third, false);

@@ -6,6 +6,7 @@
 #include "common/lookup_order.h"
 #include "instance/engine_context.h"
 #include "lexicon/lookup.h"
+#include "lexicon/user_dictionaries.h"
 
 namespace engine {
 namespace {
@@ -39,22 +40,59 @@ const char* EntryOfCode(const EngineContext& context, const char* code) {
     return translation != nullptr ? StringBefore(context, translation) : nullptr;
 }
 
-const char* PreviousEntry(const EngineContext& context, const char* entry) {
-    if (!InImage(context, entry)) return nullptr;
+namespace {
+
+// The record before the entry's when the entry index holds the entry from its
+// third record on; `previous` then gets what PreviousEntry answers: the
+// record's entry, or null when one of its texts is empty.
+const EntryRecord* RecordBefore(const EngineContext& context, const char* entry, const char** previous) {
+    const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize);
     // Among the records the entry before is the record before, from the third
     // on (the first record's headword may begin inside a text), and none when
     // one of its texts is empty.
-    const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize);
-    if (const EntryRecord* r = index ? RecordAt(*index, entry - ImageStart(context)) : nullptr;
-        r != nullptr && r - index->records >= 2) {
-        const EntryRecord& before = r[-1];
-        const std::int64_t head = HeadLength(before);
-        const std::int64_t translation = TranslationLength(before);
-        const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
-        return head > 0 && translation > 0 && code > 0 ? ImageStart(context) + before.headword : nullptr;
-    }
+    const EntryRecord* r = index ? RecordAt(*index, entry - ImageStart(context)) : nullptr;
+    if (r == nullptr || r - index->records < 2) return nullptr;
+    const EntryRecord& before = r[-1];
+    const std::int64_t head = HeadLength(before);
+    const std::int64_t translation = TranslationLength(before);
+    const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
+    *previous = head > 0 && translation > 0 && code > 0 ? ImageStart(context) + before.headword : nullptr;
+    return &before;
+}
+
+}  // namespace
+
+const char* PreviousEntry(const EngineContext& context, const char* entry) {
+    if (!InImage(context, entry)) return nullptr;
+    const char* previous = nullptr;
+    if (RecordBefore(context, entry, &previous) != nullptr) return previous;
     const char* code = StringBefore(context, entry);
     return code != nullptr ? EntryOfCode(context, code) : nullptr;
+}
+
+const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts) {
+    if (!InImage(context, entry)) return nullptr;
+    const char* previous = nullptr;
+    const EntryRecord* before = RecordBefore(context, entry, &previous);
+    if (before == nullptr) {
+        previous = PreviousEntry(context, entry);
+        return previous != nullptr && ReadEntry(context, previous, texts) ? previous : nullptr;
+    }
+    if (previous == nullptr) return nullptr;
+    // Without loaded data, or for an entry that lies in the user list's or
+    // the specialised dictionary's block as well, it is read the way ReadEntry
+    // reads it there.
+    if (!context.mainLoaded || InUserList(context, previous, nullptr) ||
+        (context.profLoaded && context.profImage != nullptr &&
+         reinterpret_cast<const std::uint8_t*>(previous) >= context.profImage &&
+         reinterpret_cast<const std::uint8_t*>(previous) < context.profImage + context.profImageSize))
+        return ReadEntry(context, previous, texts) ? previous : nullptr;
+    // What ReadEntry reads from the same record: the entry after it is the one we came from.
+    texts.headword = previous;
+    texts.translation = previous + HeadLength(*before) + 1;
+    texts.code = ImageStart(context) + CodeAt(*before);
+    texts.next = entry;
+    return previous;
 }
 
 bool SameHeadword(const char* a, const char* b) {

@@ -7,11 +7,17 @@
 namespace engine {
 
 struct EngineContext;
+struct EntryTexts;
 
 // The entry (headword) whose code is `code`, or null when it does not lie in the image.
 const char* EntryOfCode(const EngineContext& context, const char* code);
 // The entry stored just before entry (its headword) inside the image, or null.
 const char* PreviousEntry(const EngineContext& context, const char* entry);
+// PreviousEntry with its texts as ReadEntry reads them, in one step where the
+// entry index holds both entries; null when there is none or it cannot be read
+// (texts are then left as they may be). The walks back over a word's siblings
+// take each entry so.
+const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts);
 // The reading before entry: the entry before it when it has the same headword
 // (ASCII case folded), else null. The walks over a word's siblings, which
 // differ in their headwords, step with PreviousEntry.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/bucket_key.h"
+#include "common/code_layout.h"
 #include "common/data_constants.h"
 #include "common/entry_index.h"
 #include "common/lookup_order.h"
@@ -256,14 +257,15 @@ const char* LastHomographEntry(const EngineContext& context, const char* entry, 
     if (walked) *walked = 1;
     const DictionaryView v = ViewOf(context);
     EntryTexts e;
-    if (!ReadEntryIn(v, entry, e) || std::strlen(e.code) < 4) return entry;
+    if (!ReadEntryIn(v, entry, e) || !CodeReaches(e.code, 4)) return entry;
     const int count = HomographCount(e.code + 2);
     const char* first = e.headword;
+    const std::size_t firstWord = FirstWordLength(first);
     const char* last = entry;
     int n = 1;
     for (; n < count; ++n) {
         EntryTexts next;
-        if (!ReadEntryIn(v, e.next, next) || !IsSibling(first, next.headword)) break;
+        if (!ReadEntryIn(v, e.next, next) || !IsSiblingOfWord(first, firstWord, next.headword)) break;
         last = e.next;
         e = next;
     }

@@ -213,8 +213,7 @@ bool MatchGapWords(EngineContext& c, char* t, const char** entryRef, GapEntryWor
     if (star == nullptr) return false;
     const std::size_t k = static_cast<std::size_t>(star - h);
     g.k = k;
-    const std::size_t tl = std::strlen(t);
-    if (k == 0 || tl < k || t[k - 1] != ' ' || !EqualFolded(t, h, k)) return false;
+    if (k == 0 || strnlen(t, k) < k || t[k - 1] != ' ' || !EqualFolded(t, h, k)) return false;
 
     // a. The words after the '*', or the end of the text.
     const char*& rest = g.rest;
@@ -222,7 +221,7 @@ bool MatchGapWords(EngineContext& c, char* t, const char** entryRef, GapEntryWor
     std::size_t& restLength = g.restLength;
     restLength = std::strlen(rest);
     char*& found = g.found;
-    found = restLength == 0 ? t + tl : const_cast<char*>(FindHeadwordRest(t + k, rest));
+    found = restLength == 0 ? t + std::strlen(t) : const_cast<char*>(FindHeadwordRest(t + k, rest));
     if (found == nullptr) return false;
     g.restEnd = found + restLength;
     const char* restEnd = g.restEnd;
@@ -488,10 +487,12 @@ int MatchPluralEnding(EngineContext& c, char* t, const EntryTexts& e, std::size_
 // Step 5a: the entry written with a possessive ending after its first word
 // ("children's books" for "children books").
 int MatchPossessiveInside(const char* t, const char* h, std::size_t n) {
-    const char* apostrophe = std::strchr(t, '\'');
-    if (apostrophe == nullptr) return 0;
-    const std::size_t q = static_cast<std::size_t>(apostrophe - t);
-    if (q >= n || h[q] != ' ' || !EqualFolded(t, h, q)) return 0;
+    // Only an apostrophe within the headword's length counts: the search
+    // stops there, not at the end of the text, which every entry tried at
+    // this word would read again.
+    std::size_t q = 0;
+    while (q < n && t[q] != '\0' && t[q] != '\'') ++q;
+    if (q >= n || t[q] != '\'' || h[q] != ' ' || !EqualFolded(t, h, q)) return 0;
     const std::size_t later = n - (q + 1);
     if (later <= 1 || strnlen(t + q + 1, 2) < 2) return 0;
     const char* tail = t + q + 3;
@@ -623,10 +624,13 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
         return 0;
     if (code == nullptr) code = e.code;
 
-    // 1. A verb entry with feature 12 set is never matched here.
+    // 1. A verb entry with feature 12 set is never matched here (only a
+    // verb's features are read).
     c.words[r].gapText = nullptr;
-    const char f12 = FeatureChar(FeaturesOf(c, code), 12);
-    if (ClassOf(code) == '2' && f12 != '0' && f12 != '\0') return 0;
+    if (ClassOf(code) == '2') {
+        const char f12 = FeatureChar(FeaturesOf(c, code), 12);
+        if (f12 != '0' && f12 != '\0') return 0;
+    }
     const char* h = e.headword;
     std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);  // the headword ends before its translation
     if (n == 0) return 0;
@@ -746,11 +750,14 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
     const char* h = e.headword;
     const std::size_t b = std::strlen(h);
     const char* star = std::strchr(h, '*');
-    const std::size_t tl = std::strlen(t);
+    // The text's length is measured only as far as a test needs it: the
+    // text runs on to the end of the sentence, and every entry tried at a
+    // word would measure it again.
+    const auto shorterThan = [t](std::size_t k) { return strnlen(t, k) < k; };
 
     // 2. A fixed phrase.
     if (!(CodeChar(code, 5) & 0x1) || star == nullptr) {
-        if (tl < b || b == 0) return 0;
+        if (shorterThan(b) || b == 0) return 0;
         const char next = t[b];
         if (next == '\0' || InSet(c.wordEndMarks, next) || (next == '\'' && std::strchr(h, ' ') == nullptr))
             return EqualFolded(t, h, b) && AcceptMultiWordEntry(c, *entryRef, r, -1) ? static_cast<int>(b) : 0;
@@ -760,13 +767,14 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
 
     // 3. The gap at d and the words after it.
     const std::size_t d = static_cast<std::size_t>(star - h);
-    if (d == 0 || tl < d || t[d - 1] != ' ' || !EqualFolded(t, h, d)) return 0;
+    if (d == 0 || shorterThan(d) || t[d - 1] != ' ' || !EqualFolded(t, h, d)) return 0;
     const bool question = SubOf(code) == '0';
     const char* rest = star + 1;
     std::size_t restLength = std::strlen(rest);
     const bool restEmpty = restLength == 0;
     char* found = nullptr;
     if (restEmpty) {
+        const std::size_t tl = std::strlen(t);
         found = t + tl - (question && tl > d ? 1 : 0);
     } else {
         found = const_cast<char*>(FindHeadwordRest(t + d, rest));

@@ -195,6 +195,7 @@ class Walk {
     bool comparative_ = false;
     bool lyEnding_ = false;
     uint32_t spellingMarks_ = 0;
+    bool AfterNonPrefix(int record) const;
     bool singularised_ = false;
     bool userTried_ = false;
     int userLength_ = 0;

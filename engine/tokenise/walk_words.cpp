@@ -149,10 +149,10 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
     int count = 1;
     const char* candidate = LastHomographEntry(c_, entry, &count);
     const bool capitalsOnly = CapitalsOnly(entry);
+    EntryTexts e;
+    if (candidate != nullptr && !ReadEntry(c_, candidate, e)) candidate = nullptr;
     for (int i = 0; i < count && candidate != nullptr; ++i) {
-        EntryTexts e;
-        if (!ReadEntry(c_, candidate, e)) break;
-        const int headLength = static_cast<int>(std::strlen(e.headword));
+        const int headLength = static_cast<int>(e.translation - e.headword - 1);  // ReadEntry found its terminator there
         if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
             // Passed over: the capitals' own entry comes before it.
         } else if (comparative_ && i + 1 < count && !TakesComparative(e.code, e.translation)) {
@@ -170,7 +170,7 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
             if (tried == Tried::EndWalk) return Step::EndWalk;
             if (tried == Tried::Taken) break;
         }
-        candidate = PreviousEntry(c_, candidate);
+        if (i + 1 < count) candidate = ReadPreviousEntry(c_, candidate, e);
     }
     return std::nullopt;
 }

@@ -2,6 +2,18 @@
 
 namespace engine::sentence_walk {
 
+// The second part of a hyphenated word after "non" ("non-toxic"): "non"
+// negates it as when joined to it ("nontoxic" غير سام); the prefix's own
+// entry writes nothing.
+bool Walk::AfterNonPrefix(int record) const {
+    if (st_.hyphenState != 2 || !IsRecordIndex(record)) return false;
+    const int before = c_.words[record].prev;
+    if (!IsRecordIndex(before) || before == head_) return false;
+    const WordRecord& b = c_.words[before];
+    return ClassOfCode(b.code) == '6' && b.sourceText && strncasecmp(b.sourceText, "non", 3) == 0 &&
+           !IsLatinLetter(U(b.sourceText[3]));
+}
+
 // Writes the taken entry and the entries before it as one ReadingGroup.
 bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelector, const char* pending,
                       bool combined, const char* otherEntry, int otherCount) {
@@ -21,6 +33,7 @@ bool Walk::WriteGroup(const char* entry, const EntryTexts& taken, int formSelect
         return false;
 
     const int groupStart = st_.current;
+    if (AfterNonPrefix(groupStart)) spellingMarks_ |= WF2_PREFIX_UN;
     int written[9] = {};
     int writtenCount = 0, yz = 0;
     const char* reading = entry;
@@ -232,6 +245,7 @@ bool Walk::WriteSingle(const EntryTexts& entry, int formSelector, int* matched) 
         w.flags |= WF_HYPHEN_FIRST;
         st_.hyphenState = 2;
     } else if (st_.hyphenState == 2) {
+        if (cls == '3' && AfterNonPrefix(r)) w.flags2 |= WF2_PREFIX_UN;
         w.flags |= WF_HYPHEN_SECOND;
         st_.hyphenState = 0;
     }

@@ -171,6 +171,12 @@ additional	j.1	إضافي
 extra	j.1	إضافي
 exclusive	j.1	حصري
 non-exclusive	j.1	غير حصري
+# "non" before a noun: the kind that is not it (منظمة غير ربحية, رحلة دون توقف).
+non-profit	j.1	غير ربحي
+nonprofit	j.1	غير ربحي
+not-for-profit	j.1	غير ربحي
+non-stop	j.1	متواصل
+non-binding	j.1	غير ملزم
 worldwide	j.1	عالمي
 perpetual	j.1	دائم
 permanent	j.1	دائم
@@ -223,3 +229,12 @@ chilly	j.1	بارد%أبرد	theme=W
 icy	j.1	جليدي	theme=W
 snowy	j.1	مثلج	theme=W
 gloomy	j.1	كئيب	theme=W
+# What can be done to a thing, قابل ل and the verbal noun: قابل agrees, the noun
+# after it does not (تذكرة قابلة للتحويل); with "non" or "un" غير before it.
+transferable	j.1	قابلات للتحويل,قابلة للتحويل,قابل للتحويل,قابلون للتحويل	type=three
+refundable	j.1	قابلات للاسترداد,قابلة للاسترداد,قابل للاسترداد,قابلون للاسترداد	type=three
+reversible	j.1	قابلات للعكس,قابلة للعكس,قابل للعكس,قابلون للعكس	type=three
+negotiable	j.1	قابلات للتفاوض,قابلة للتفاوض,قابل للتفاوض,قابلون للتفاوض	type=three
+recyclable	j.1	قابلات لإعادة التدوير,قابلة لإعادة التدوير,قابل لإعادة التدوير,قابلون لإعادة التدوير	type=three
+renewable	j.1	متجددات,متجددة,متجدد,متجددون	type=three
+washable	j.1	قابلات للغسل,قابلة للغسل,قابل للغسل,قابلون للغسل	type=three

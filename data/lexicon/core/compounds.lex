@@ -279,6 +279,18 @@ school superintendent	n.1	مدير تعليم	pl=مديرو تعليم	g=m	kind=
 weapon system	n.1	منظومة أسلحة	pl=منظومات أسلحة	g=f	kind=F
 weapons system	n.1	منظومة أسلحة	pl=منظومات أسلحة	g=f	kind=F
 population shift	n.1	تحول سكاني	pl=تحولات سكانية	g=m	kind=B
+# Contracts, reports and travel.
+force majeure	n.1	قوة قاهرة	pl=قوى قاهرة	g=f	kind=B
+board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F
+registered mail	n.1	بريد مسجل	pl=بريد مسجل	g=m	kind=B	plw=-
+raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=F
+late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
+percentage point	n.1	نقطة مئوية	pl=نقاط مئوية	g=f	kind=B
+customs officer	n.1	موظف جمارك	pl=موظفو جمارك	g=m	kind=F	hum=yes
+customs declaration	n.1	بيان جمركي	pl=بيانات جمركية	g=m	kind=B
+customs duty	n.1	رسم جمركي	pl=رسوم جمركية	g=m	kind=B
+fitness centre	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
+fitness center	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
 # The words of the news.
 ceasefire	n.1	وقف إطلاق نار	pl=وقف إطلاق نار	g=m	kind=F	plw=-
 cease-fire	n.1	وقف إطلاق نار	pl=وقف إطلاق نار	g=m	kind=F	plw=-

@@ -39,6 +39,28 @@ from the inside of	p.0	من داخل
 from the outside of	p.0	من خارج
 on the inside of	p.0	على الجانب الداخلي من
 on the outside of	p.0	على الجانب الخارجي من
+# Deadlines, schedules and limits.
+no later than	p.0	في موعد لا يتجاوز
+not later than	p.0	في موعد لا يتجاوز
+behind schedule	j.1	متأخرات عن الموعد المحدد,متأخرة عن الموعد المحدد,متأخر عن الموعد المحدد,متأخرون عن الموعد المحدد	type=three
+ahead of schedule	r.1	قبل الموعد المحدد
+on schedule	r.1	في الموعد المحدد
+well below	p.0	أقل بكثير من
+well above	p.0	أعلى بكثير من
+far below	p.0	أقل بكثير من
+far above	p.0	أعلى بكثير من
+within easy reach of	p.0	على مقربة من
+on arrival	r.1	عند الوصول
+upon arrival	r.1	عند الوصول
+on departure	r.1	عند المغادرة
+# Formulas of contracts and notices.
+jointly and severally	r.1	بالتضامن والتكافل
+unless the context otherwise requires	r.1	ما لم يقتض السياق خلاف ذلك
+as required by law	r.1	وفقا لما يقتضيه القانون
+except as required by law	r.1	إلا بما يقتضيه القانون
+at its discretion	r.1	وفق تقديره
+at our discretion	r.1	وفق تقديرنا
+at the discretion of	p.0	وفق تقدير
 # Complex prepositions.
 according to	p.0	وفقا ل	join=1
 in accordance with	p.0	وفقا ل	join=1

@@ -28,6 +28,8 @@ few	det.6	قليل من	join=2	kind=6
 several	det.6	عدة	join=2
 most	det.6	معظم	join=2	kind=6
 all	det.6	كل	join=2	kind=6
+# "the same" before its noun: نفس and the noun with its article (نفس اليوم).
+the same	det.6	نفس	join=2	kind=6
 every	det.6	كل	join=2
 each	det.6	كل	join=2
 any	det.6	أي	join=2

@@ -50,6 +50,10 @@ married to	j.F	متزوجات من,متزوجة من,متزوج من,متزوج�
 sure of	j.F	متأكدات من,متأكدة من,متأكد من,متأكدون من	type=three
 capable of	j.F	قادرات على,قادرة على,قادر على,قادرون على	type=three
 close to	j.F	قريبات من,قريبة من,قريب من,قريبون من	type=three
+liable for	j.F	مسؤولات عن,مسؤولة عن,مسؤول عن,مسؤولون عن	type=three
+free from	j.F	خاليات من,خالية من,خال من,خالون من	type=three
+exempt from	j.F	معفيات من,معفاة من,معفى من,معفيون من	type=three
+compatible with	j.F	متوافقات مع,متوافقة مع,متوافق مع,متوافقون مع	type=three
 # Nouns.
 bus stop	n.1	موقف حافلات	pl=مواقف حافلات	g=m	kind=F
 bus station	n.1	محطة حافلات	pl=محطات حافلات	g=f	kind=F

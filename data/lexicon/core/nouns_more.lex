@@ -165,6 +165,7 @@ tablet	n.1	جهاز لوحي	pl=أجهزة لوحية	g=m	kind=B
 +	n.1	قرص	pl=أقراص	g=m
 card	n.1	بطاقة	pl=بطاقات	g=f
 board	n.1	لوح	pl=ألواح	g=m
++	n.1	مجلس	pl=مجالس	g=m
 desk	n.1	مكتب	pl=مكاتب	g=m
 drawer	n.1	درج	pl=أدراج	g=m
 notebook	n.1	دفتر	pl=دفاتر	g=m

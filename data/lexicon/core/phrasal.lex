@@ -168,3 +168,13 @@ take taxi	v.1	ركب سيارة أجرة	f12=1
 take medicine	v.1	تناول دواء	f12=1
 give speech	v.1	ألقى خطاب	f12=1
 give lecture	v.1	ألقى محاضرة	f12=1
+# Phrases of reports and letters.
+draw up	v.1	أعد	conj=IV-doubled	vn=إعداد	forms=drew up,drawn up,drawing up,draws up
+get back to	v.1	رد على	kind=6	conj=doubled-u	vn=رد	forms=got back to,got back to,getting back to,gets back to
+plead guilty	v.1	اعترف بالذنب	conj=VIII	vn=اعتراف	forms=pleaded guilty,pleaded guilty,pleading guilty,pleads guilty
+plead guilty to	v.1	اعترف ب	kind=6	conj=VIII	vn=اعتراف	forms=pleaded guilty to,pleaded guilty to,pleading guilty to,pleads guilty to
+plead not guilty	v.1	أنكر التهم	conj=IV	vn=إنكار	forms=pleaded not guilty,pleaded not guilty,pleading not guilty,pleads not guilty
+plead not guilty to	v.1	أنكر	conj=IV	vn=إنكار	forms=pleaded not guilty to,pleaded not guilty to,pleading not guilty to,pleads not guilty to
+result from	v.1	نتج عن	kind=6	conj=a-i	vn=نتوج	forms=resulted from,resulted from,resulting from,results from
+arise from	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose from,arisen from,arising from,arises from
+arise out of	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose out of,arisen out of,arising out of,arises out of

@@ -78,6 +78,14 @@ take dose	v.1	تناول جرعة	f12=1
 take medication	v.1	تناول دواء	f12=1
 swallow tablet	v.1	ابتلع قرص	f12=1
 # The parties of a contract or a talk are its sides (طرف), not celebrations.
+# A board that approves, decides, rejects, appoints or announces is a council
+# (وافق المجلس), one that is written on a plank or a panel (لوح).
+approve board	v.1	وافق على مجلس	f12=1
+decide board	v.6	قرر مجلس	f12=1
+reject board	v.1	رفض مجلس	f12=1
+appoint board	v.1	عين مجلس	f12=1
+announce board	v.6	أعلن مجلس	f12=1
+vote board	v.1	صوت مجلس	f12=1
 sign party	v.1	وقع طرف	f12=1
 agree party	v.1	اتفق طرف	f12=1
 negotiate party	v.1	تفاوض طرف	f12=1
@@ -166,6 +174,13 @@ heal cut	v.1	التأم جرح	f12=1
 bleed cut	v.1	نزف جرح	f12=1
 clean cut	v.1	نظف جرح	f12=1
 cover cut	v.1	غطى جرح	f12=1
+# A country or a community is served as people are (خدم).
+serve country	v.1	خدم بلد	f12=1
+serve community	v.1	خدم مجتمع	f12=1
+serve nation	v.1	خدم أمة	f12=1
+serve customer	v.1	خدم زبون	f12=1
+# One serves in an army, a war or an office (خدم في).
+serve in	v.1	خدم في	kind=6	conj=a-u	vn=خدمة	ap=خادم	forms=served in,served in,serving in,serves in
 # A game that ends level ends in a draw (بالتعادل).
 in a draw	r.1	بالتعادل
 # The nouns the phrases above name.

@@ -42,6 +42,10 @@ std::string EntrySteps(const EngineContext& c, const char* entry) {
     s += " last " + At(c, LastHomographEntry(c, entry, &walked)) + "/" + std::to_string(walked);
     s += " own " + At(c, LastOwnReading(c, entry));
     s += " before " + At(c, PreviousEntry(c, entry)) + " reading " + At(c, PreviousReading(c, entry));
+    EntryTexts b;
+    const char* before = ReadPreviousEntry(c, entry, b);
+    s += " read-before " + At(c, before);
+    if (before) s += " " + At(c, b.headword) + "," + At(c, b.translation) + "," + At(c, b.code) + "," + At(c, b.next);
     s += " of-code " + At(c, EntryOfCode(c, e.code));
     return s;
 }
