@@ -330,10 +330,11 @@ int ChooseFormNumber(EngineContext& c, int a, const char* text, char type, const
     return F;
 }
 
-// A defective stem (كافٍ) takes its ي back before ة, ات and the dual ending
-// (كافية, كافيان) and drops it before the sound masculine plural (كافون).
+// A defective stem (كافٍ, the last word of غير كافٍ) takes its ي back before
+// ة, ات and the dual ending (كافية, كافيان) and drops it before the sound
+// masculine plural (كافون).
 void PutStem(const Form& f, std::string_view part, bool ya) {
-    if (part.empty() || HasBlank(part) || Byte(&part.back()) != ar::kKasratan) {
+    if (part.empty() || Byte(&part.back()) != ar::kKasratan) {
         f.Put(part);
         return;
     }

@@ -46,6 +46,8 @@ substantial	j.1	جوهري
 ultimate	j.1	نهائي
 valuable	j.1	قيم%أثمن
 adequate	j.1	كافٍ
+inadequate	j.1	غير كافٍ
+insufficient	j.1	غير كافٍ
 eager	j.1	متلهف
 grim	j.1	قاتم
 immediate	j.1	فوري

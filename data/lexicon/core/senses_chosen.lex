@@ -174,6 +174,13 @@ heal cut	v.1	التأم جرح	f12=1
 bleed cut	v.1	نزف جرح	f12=1
 clean cut	v.1	نظف جرح	f12=1
 cover cut	v.1	غطى جرح	f12=1
+# A country or a community is served as people are (خدم).
+serve country	v.1	خدم بلد	f12=1
+serve community	v.1	خدم مجتمع	f12=1
+serve nation	v.1	خدم أمة	f12=1
+serve customer	v.1	خدم زبون	f12=1
+# One serves in an army, a war or an office (خدم في).
+serve in	v.1	خدم في	kind=6	conj=a-u	vn=خدمة	ap=خادم	forms=served in,served in,serving in,serves in
 # A game that ends level ends in a draw (بالتعادل).
 in a draw	r.1	بالتعادل
 # The nouns the phrases above name.

@@ -26,7 +26,7 @@ reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	state=yes
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost	state=yes
 +	v.1	خسر	conj=i-a	vn=خسارة
-flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
+flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	motion=yes	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	motion=yes
 burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق
@@ -48,8 +48,9 @@ defeat	v.1	هزم	conj=a-i	vn=هزيمة	ap=هازم	pp=مهزوم
 laugh	v.1	ضحك	conj=i-a	vn=ضحك	ap=ضاحك
 climb	v.1	صعد	conj=i-a	vn=صعود	ap=صاعد	motion=yes
 guard	v.1	حرس	conj=a-u	vn=حراسة	ap=حارس	pp=محروس
-serve	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم
-+	v.1	قدم	conj=II	vn=تقديم
+# Food is served (قدم), people and places are served (خدم).
+serve	v.1	قدم	conj=II	vn=تقديم	obj=2
++	v.1	خدم	conj=a-u	vn=خدمة	ap=خادم	pp=مخدوم	obj=4
 pour	v.1	سكب	conj=a-u	vn=سكب	ap=ساكب	pp=مسكوب
 sweep	v.1	كنس	conj=a-u	vn=كنس	ap=كانس	pp=مكنوس	forms=swept,swept
 harvest	v.1	حصد	conj=a-u	vn=حصاد	ap=حاصد	pp=محصود
