@@ -10,6 +10,14 @@ namespace engine {
 
 namespace {
 
+// The n bytes of text name a key of the keyboard.
+bool NamesKey(const char* text, std::size_t n) {
+    for (const char* key : {"enter", "return", "tab", "space", "spacebar", "shift", "ctrl", "control", "alt", "esc",
+                            "escape", "backspace", "delete", "del", "insert", "home", "end", "cmd", "fn"})
+        if (std::strlen(key) == n && strncasecmp(text, key, n) == 0) return true;
+    return false;
+}
+
 // A record whose text lies in the sentence itself: a token or a number.
 bool InText(const RuleWords& w, int r) { return !w.IsEnd(r) && (w.Cls(r) == '-' || w.Cls(r) == 'E'); }
 
@@ -66,6 +74,8 @@ int KeyCombination(EngineContext& c, RuleWords& w, int first) {
     }
     // One letter and its digits is a function key (F5), a "+" joins keys.
     const bool functionKey = digitsAfterLetter && at - start <= 3 && (start[0] | 0x20) == 'f';
+    // A key's name the dictionary lacks stands alone ("Press Ctrl and ...").
+    if (last == first && InText(w, first) && NamesKey(start, static_cast<std::size_t>(at - start))) return first;
     if (last == first || !(plus || functionKey) || Alphanumeric(*at) || at - start > 40) return 0;
     WordRecord& k = c.words[first];
     k.code = c.defaultCode;
@@ -83,11 +93,7 @@ bool PressesKeys(const RuleWords& w, int verb) {
 }
 
 bool KeyName(const RuleWords& w, int verb, int r) {
-    if (!PressesKeys(w, verb)) return false;
-    for (const char* key : {"enter", "return", "tab", "space", "spacebar", "shift", "ctrl", "control", "alt", "esc",
-                            "escape", "backspace", "delete", "del", "insert", "home", "end"})
-        if (SameTextNoCase(w.Source(r), key)) return true;
-    return false;
+    return PressesKeys(w, verb) && NamesKey(w.Source(r), std::strlen(w.Source(r)));
 }
 
 void UnlinkWritten(EngineContext& c, const RuleWords& w, int first, int last) {

@@ -15,7 +15,8 @@ bool KeyName(const RuleWords& w, int verb, int r);
 
 // A key or keys pressed together (Ctrl+S, Alt+F4, F5) written with nothing
 // between its parts, from the record first: the parts become one token
-// written as it stands. Returns that token, or 0.
+// written as it stands. A key's name that is a token alone (Ctrl) stands as
+// it is. Returns that token, or 0.
 int KeyCombination(EngineContext& c, RuleWords& w, int first);
 
 // Takes first..last out of the chain: another word writes what they say, so

@@ -93,12 +93,29 @@ bool CommandBefore(const RuleWords& w, int r) {
     return false;
 }
 
+// The word at r has a bare verb's reading (a next step).
+bool BareVerbAt(RuleWords& w, int r) {
+    if (w.IsEnd(r)) return false;
+    const int V = w.Member(r) ? SplitGroup(w, r).V : (w.Is(r, '2') ? r : 0);
+    return V && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1';
+}
+
+// The comma at W closes a purpose clause or a condition that opens the
+// sentence ("To clean it,", "If it is dry,"): a command may follow it.
+bool AfterLeadingClause(const RuleWords& w, int W) {
+    if (!w.IsComma(W) || !w.c.sentenceStart) return false;
+    const char* first = w.Source(w.Next(w.c.sentenceHead));
+    for (const char* opening : {"to", "if", "when", "before", "after", "once"})
+        if (SameTextNoCase(first, opening)) return true;
+    return false;
+}
+
 // A preposition other than "of", "to" of the infinitive too: "to" stands as
 // both readings.
 bool PrepositionAt(const RuleWords& w, int A) {
     if (w.IsEnd(A)) return false;
     if (SameTextNoCase(w.Source(A), "to")) return true;
-    return w.Is(A, '5') && !SameTextNoCase(w.Source(A), "of");
+    return w.Is(A, '5') && !w.Sub5Or6(A) && !SameTextNoCase(w.Source(A), "of");
 }
 
 // A word after which a noun/verb word that follows "and" is the next step of
@@ -150,6 +167,11 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.Sub5Or6(W) && EndsOrOpensObject(c, w, A, W, V, L) &&
         CommandBefore(w, W))
         return V;
+    // A step between commas and "and" in a list of steps ("Add the beans,
+    // cover and simmer.").
+    if (V && N && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && w.IsComma(W) && w.Sub5Or6(A) &&
+        BareVerbAt(w, w.Next(A)) && CommandBefore(w, W))
+        return V;
     if (V && VerbAuxiliary(w, W)) return V;
     if (V && adverbBefore && VerbAuxiliary(w, W2)) return V;
     if (V && N && !J && w.Feat(V, 5) == '1' && w.Feat(V, 3) != '1' && IsWord(w, W, '8', 'F') &&
@@ -173,6 +195,19 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
     }
     if (V && VerbBeforeModifierTest(c, N, V, J, F, L)) return V;
     if (NounPositionTest(c, F, L, N, V, J, C, S)) return ChooseNounOrOtherReading(c, L, N, J ? J : E, F, V);
+    // A word that is first of all a verb, before a bare noun and a phrase or
+    // an adverb of a sentence with no verb of its own, opens a command ("Sprinkle salt
+    // on the stain.", "To clean it, rub salt into it."), where a label of two
+    // words stays a noun phrase ("Sort order").
+    const bool opens = w.Next(c.sentenceHead) == F || AfterLeadingClause(w, W);
+    if (V && N && V == L && opens && w.Feat(V, 5) == '1' && w.Feat(V, 4) == '4' && (mode & kAnalyseFullStop) &&
+        !w.IsEnd(A) && (w.Is(A, '1') || w.Find(A, '1')) && !w.Possessive(A)) {
+        // After the noun a phrase or an adverb: the noun is no head of a
+        // longer noun phrase ("Scroll value max.").
+        const int after = w.Next(w.Member(A) ? LastReadingOf(c, A) : A);
+        const bool phrase = PrepositionAt(w, after) || IsWord(w, after, '4');
+        if (phrase && NoClauseFollows(c) && !VerbAhead(w, after)) return V;
+    }
     if (w.Next(c.sentenceHead) != F || !V) return nd;
     if (w.Feat(V, 5) != '1' || w.Feat(V, 4) != '4') return nd;
     // A sentence of one noun/verb word and a phrase after it ("Cook for ten

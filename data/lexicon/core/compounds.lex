@@ -319,7 +319,6 @@ spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
 league	n.1	دوري	pl=دوريات	g=m
 # The words of business, law and travel.
 VAT	n.1	ضريبة قيمة مضافة	pl=ضريبة قيمة مضافة	g=f	kind=1	plw=-
-raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=1
 board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F	plw=-
 late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
 application fee	n.1	رسم طلب	pl=رسوم طلب	g=m	kind=F
@@ -332,10 +331,19 @@ force majeure	n.1	قوة قاهرة	pl=قوة قاهرة	g=f	kind=B	plw=-
 fitness centre	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
 fitness center	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
 customs officer	n.1	موظف جمارك	pl=موظفو جمارك	g=m	hum=yes	kind=F
-standing army	n.1	جيش نظامي	pl=جيوش نظامية	g=m	kind=B
 turbulence	n.1	اضطراب	pl=اضطرابات	g=m
 tonne	n.1	طن	pl=أطنان	g=m	nkind=measure
 rainforest	n.1	غابة مطيرة	pl=غابات مطيرة	g=f	kind=B
 thesis	n.1	أطروحة	pl=أطروحات	g=f	plw=theses
 tuition	n.1	تدريس	pl=تدريس	g=m	plw=-
 founded	j.1	مؤسس
+# Geography and measures of reference texts.
+northern hemisphere	n.1	نصف الكرة الشمالي	pl=نصف الكرة الشمالي	g=m	kind=1	plw=-
+southern hemisphere	n.1	نصف الكرة الجنوبي	pl=نصف الكرة الجنوبي	g=m	kind=1	plw=-
+world heritage site	n.1	موقع للتراث العالمي	pl=مواقع للتراث العالمي	g=m	kind=1
+standing army	n.1	جيش نظامي	pl=جيوش نظامية	g=m	kind=B
+fresh water	n.1	مياه عذبة	pl=مياه عذبة	g=f	kind=B	plw=-
+square kilometre	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=m	kind=B
+square kilometer	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=m	kind=B
+square metre	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
+square meter	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B

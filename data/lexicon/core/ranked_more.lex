@@ -373,7 +373,7 @@ convict	v.1	أدان	conj=IV-hollow	vn=إدانة	pp=مدان
 counter	v.1	واجه	conj=III	vn=مواجهة
 dash	n.1	اندفاعة	pl=اندفاعات	g=f
 +	n.1	شرطة	pl=شرطات	g=f
-dash	v.1	اندفع	conj=VIII	vn=اندفاع	ap=مندفع
+dash	v.1	اندفع	conj=VIII	vn=اندفاع	ap=مندفع	motion=yes
 +	v.1	حطم	conj=II	vn=تحطيم	pp=محطم
 defy	v.1	تحدى	conj=V-defective	vn=تحد	ap=متحد
 doom	n.1	هلاك	pl=هلاك	g=m

@@ -176,7 +176,7 @@ keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept
 +	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ
 +	v.1	حافظ على	kind=6	conj=III	vn=محافظة
 wear	v.1	لبس	conj=i-a	vn=لبس	ap=لابس	forms=wore,worn
-ride	v.1	ركب	conj=i-a	vn=ركوب	ap=راكب	forms=rode,ridden
+ride	v.1	ركب	conj=i-a	vn=ركوب	ap=راكب	motion=yes	forms=rode,ridden
 win	v.1	فاز	trans=2	conj=hollow-u	vn=فوز	ap=فائز	forms=won,won,winning
 +	v.1	فاز ب	kind=6	trans=1	conj=hollow-u	vn=فوز
 stand	v.1	وقف	trans=2	conj=assimilated-i	vn=وقوف	ap=واقف	forms=stood,stood	f3=1

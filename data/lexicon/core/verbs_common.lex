@@ -26,7 +26,7 @@ reject	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 happen	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	state=yes
 lose	v.1	فقد	conj=a-i	vn=فقدان	ap=فاقد	pp=مفقود	forms=lost,lost	state=yes
 +	v.1	خسر	conj=i-a	vn=خسارة
-flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	forms=fled,fled
+flee	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	motion=yes	forms=fled,fled
 escape	v.1	هرب	conj=a-u	vn=هروب	ap=هارب	motion=yes
 burn	v.1	احترق	trans=2	conj=VIII	vn=احتراق	ap=محترق	pp=محروق	forms=burned/burnt,burned/burnt
 +	v.1	أحرق	trans=1	conj=IV	vn=إحراق	pp=محروق

@@ -123,7 +123,7 @@ influence	v.1	أثر في	kind=6	conj=II-hamza	vn=تأثير
 average	v.1	بلغ متوسط	conj=a-u	vn=بلوغ
 average	j.1	متوسط
 object	v.1	اعترض على	kind=6	conj=VIII	vn=اعتراض
-march	v.1	سار	conj=hollow-i	vn=سير
+march	v.1	سار	conj=hollow-i	vn=سير	motion=yes
 mark	v.1	وسم	conj=assimilated-i	vn=وسم	with=b
 notice	v.6	لاحظ	conj=III	vn=ملاحظة	state=yes
 swing	v.1	تمايل	conj=VI	vn=تمايل	forms=swung,swung
@@ -152,7 +152,7 @@ miss	v.1	افتقد	conj=VIII	vn=افتقاد
 aid	v.1	ساعد	conj=III	vn=مساعدة
 train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
 +	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
-sail	v.1	أبحر	conj=IV	vn=إبحار
+sail	v.1	أبحر	conj=IV	vn=إبحار	motion=yes
 address	v.1	خاطب	conj=III	vn=مخاطبة
 press	v.1	ضغط على	kind=6	conj=a-a	vn=ضغط
 trade	v.1	تاجر	conj=III	vn=تجارة	ap=تاجر
@@ -271,7 +271,7 @@ rage	v.1	احتدم	conj=VIII	vn=احتدام
 scream	v.1	صرخ	conj=a-u	vn=صراخ
 silence	v.1	أسكت	conj=IV	vn=إسكات
 coat	v.1	غطى	conj=II-defective	vn=تغطية	with=b
-crawl	v.1	زحف	conj=a-a	vn=زحف
+crawl	v.1	زحف	conj=a-a	vn=زحف	motion=yes
 crawl	n.1	زحف	pl=زحف	g=m
 lock	v.1	أقفل	conj=IV	vn=إقفال	with=b
 park	v.1	أوقف	conj=IV	vn=إيقاف
