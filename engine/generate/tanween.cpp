@@ -73,11 +73,12 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
     // The feminine of that pattern as well (حمراء, بيضاء).
     if (l.count == 5 && l.Last() == ar::kHamza && l.Last(1) == ar::kAlef) return true;
     // أفعل: four letters after a hamza on alif, the third no long vowel (أحمر,
-    // أكبر; not أخير, أمين), or an invariable adjective or a comparative form of
-    // that pattern whatever its third letter (أطول, أسوأ).
+    // أكبر; not أخير, أمين), or an invariable adjective, a comparative form or
+    // one of three parts (a colour with its feminine فعلاء: أبيض, أسود) of that
+    // pattern whatever its third letter (أطول, أسوأ).
     if (l.count == 4 && l.at[0] == ar::kAlefHamza)
         return (l.at[2] != ar::kAlef && l.at[2] != ar::kWaw && l.at[2] != ar::kYa) || Feat(c, word, 2) == '1' ||
-               WrittenInComparativeForm(c, word);
+               WrittenInComparativeForm(c, word) || Feat(c, word, 2) == '3';
     // أفعل of a doubled root (أهم, أشد).
     return (Feat(c, word, 2) == '1' || WrittenInComparativeForm(c, word)) && l.count == 3 && l.at[0] == ar::kAlefHamza;
 }

@@ -317,3 +317,13 @@ baking tin	n.1	قالب خبز	pl=قوالب خبز	g=m	kind=F
 wire rack	n.1	رف شبكي	pl=رفوف شبكية	g=m	kind=B
 spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
 league	n.1	دوري	pl=دوريات	g=m
+# Geography and measures of reference texts.
+northern hemisphere	n.1	نصف الكرة الشمالي	pl=نصف الكرة الشمالي	g=m	kind=1	plw=-
+southern hemisphere	n.1	نصف الكرة الجنوبي	pl=نصف الكرة الجنوبي	g=m	kind=1	plw=-
+world heritage site	n.1	موقع للتراث العالمي	pl=مواقع للتراث العالمي	g=m	kind=1
+standing army	n.1	جيش نظامي	pl=جيوش نظامية	g=m	kind=B
+fresh water	n.1	مياه عذبة	pl=مياه عذبة	g=f	kind=B	plw=-
+square kilometre	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=m	kind=B
+square kilometer	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=m	kind=B
+square metre	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
+square meter	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
