@@ -26,10 +26,24 @@ bool SameText(const char* a, const char* b, std::size_t n, bool caseSensitive) {
     return true;
 }
 
+bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // First occurrence of search (n bytes) in text at or after `from`, or null.
-// The library's byte search finds each place the search's first byte (in
-// either case) stands, so the text is compared only there.
+// The library's byte search finds each place where a byte of the search
+// stands, so the text is compared only there: the first byte that is no
+// letter (the period of an abbreviation, which text holds far more rarely
+// than letters, and which matches only itself), else the first byte in
+// either case.
 char* FindFrom(char* from, const char* search, std::size_t n, bool caseSensitive) {
+    std::size_t k = 0;
+    while (k < n && IsAsciiLetter(static_cast<unsigned char>(search[k]))) ++k;
+    if (k > 0 && k < n) {
+        // A match starts at or after `from`, so its mark lies k bytes on at least.
+        if (strnlen(from, k) < k) return nullptr;
+        for (char* p = from + k; (p = std::strchr(p, search[k])) != nullptr; ++p)
+            if (SameText(p - k, search, n, caseSensitive)) return p - k;
+        return nullptr;
+    }
     const unsigned char first = static_cast<unsigned char>(search[0]);
     const unsigned char lower = caseSensitive ? first : FoldAscii(first);
     const unsigned char upper = lower >= 'a' && lower <= 'z' && !caseSensitive ? static_cast<unsigned char>(lower - 32)

@@ -23,8 +23,12 @@ bool OpensClause(const xfer::ChainWords& w, int r) {
     if (w.Is(r, '8')) return true;
     // The word's text is found once, not again for each opener.
     const std::string_view text = w.Text(r);
-    for (const char* word : {"if", "when", "whenever", "once", "unless", "until", "while", "before", "after",
-                             "since", "because", "although", "though", "as soon as", "as long as", "in case"})
+    // Their lengths are known when the engine is built, not measured at each word.
+    static constexpr std::string_view kOpeners[] = {"if",      "when",     "whenever", "once",       "unless",
+                                                    "until",   "while",    "before",   "after",      "since",
+                                                    "because", "although", "though",   "as soon as", "as long as",
+                                                    "in case"};
+    for (const std::string_view word : kOpeners)
         if (xfer::EqualNoCase(text, word)) return true;
     return false;
 }

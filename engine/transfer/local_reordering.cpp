@@ -26,9 +26,10 @@ void EachWord(ChainWords& w, Step step) {
     for (int n = 0; w.IsWord(r) && n < 2 * kWordRecordCount; ++n) r = step(r);
 }
 
-bool TextIsOneOf(const ChainWords& w, int r, std::initializer_list<const char*> texts) {
-    for (const char* t : texts)
-        if (w.TextIs(r, t)) return true;
+bool TextIsOneOf(const ChainWords& w, int r, std::initializer_list<std::string_view> texts) {
+    const std::string_view s = w.Text(r);  // measured once, not for each text
+    for (const std::string_view t : texts)
+        if (s == t) return true;
     return false;
 }
 

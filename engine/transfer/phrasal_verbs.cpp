@@ -622,11 +622,13 @@ const char* NextPhrasalEntry(EngineContext& c, const char* verbHeadword, const c
     if (!ReadEntry(c, entry, t)) return nullptr;
     for (const char* at = t.next; at; at = t.next) {
         if (!ReadEntry(c, at, t) || !t.headword || !t.code) return nullptr;
-        const std::string_view h(t.headword);
+        // ReadEntry found the headword's terminator just before the translation.
+        const std::string_view h(t.headword, static_cast<std::size_t>(t.translation - t.headword - 1));
         if (h.size() < n || !EqualNoCase(h.substr(0, n), verbHeadword)) return nullptr;
+        if (h.size() <= n + 1 || h[n] != ' ' || t.code[0] != '2') continue;
         const char* features = nullptr;
         DecodeFeatureRef(c, t.code, &features);
-        if (h.size() > n + 1 && h[n] == ' ' && t.code[0] == '2' && FeatureChar(features, 12) == '1') return at;
+        if (FeatureChar(features, 12) == '1') return at;
     }
     return nullptr;
 }

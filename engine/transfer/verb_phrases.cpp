@@ -14,8 +14,9 @@ namespace {
 using xfer::ChainWords;
 
 bool TextIn(const ChainWords& w, int r, std::initializer_list<std::string_view> texts) {
+    const std::string_view s = w.Text(r);  // measured once, not for each text
     for (const std::string_view t : texts)
-        if (w.TextIsNoCase(r, t)) return true;
+        if (xfer::EqualNoCase(s, t)) return true;
     return false;
 }
 
