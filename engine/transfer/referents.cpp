@@ -143,6 +143,25 @@ void RememberChain(const ChainWords& words, int end, bool pluralWanted, Slots& s
     }
 }
 
+// "it" that stands for no noun before it, before its copula and a noun of
+// one ("It was a good idea."): it is that noun, whose gender the copula
+// and the pronoun take (كانت فكرة جيدة, هي فكرة جيدة).
+bool PredicateNoun(const ChainWords& w, int it, Referent& r) {
+    // "it is" is one word with its copula.
+    int x = it;
+    if (!w.Is(it, '8')) {
+        x = w.NextWord(it);
+        if (!w.Is(x, '9')) return false;
+    }
+    x = w.NextWord(x);
+    for (int k = 0; (w.Is(x, '6') || w.Is(x, '3') || w.Is(x, '4')) && k < kWordRecordCount; ++k) x = w.NextWord(x);
+    if (!w.Is(x, '1') || NounNumber(w.c, x) != '1') return false;
+    r.gender = NounGender(w.c, x) == '2' ? '2' : '1';
+    r.number = '1';
+    r.human = w.Feat(x, 4) == '1';
+    return true;
+}
+
 }  // namespace
 
 void RememberReferents(EngineContext& c) {
@@ -189,7 +208,7 @@ bool FindReferent(EngineContext& c, int word, Referent& r) {
         if (!found && Filled(now[slot])) found = &now[slot];
     for (int slot : kSubjectOrder)
         if (!found && Filled(c.referents[kBefore][n][slot])) found = &c.referents[kBefore][n][slot];
-    if (found == nullptr) return false;
+    if (found == nullptr) return itWord && !object && PredicateNoun(w, word, r);
     Slot s;
     std::memcpy(s, *found, sizeof s);
     r.human = s[2] == '1';
