@@ -397,6 +397,7 @@ void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChoosePriceSenses(c);
     ChooseTimeSenses(c);
     ChooseNegativeNumbers(c);
+    ChooseNumberLabels(c);
     ChooseGovernedSenses(c);
     ChooseDirectionSenses(c);
     ChainWords w(c);
