@@ -298,7 +298,10 @@ void ShareAgreement(EngineContext& c, int w, char sub, int before) {
         c.sentenceMarks[kSavedFeature4] == Feat(c, w, 4) && c.sentenceMarks[kSavedFeature5] == Feat(c, w, 5);
     if (IsComma(c, before)) {
         c.agreement[kAgreeGender] = '1';
-        if (sameForm && Cls(c, w) == '2' && InListOfVerbs(c, w)) ShareSaved(c);
+        if (sameForm && Cls(c, w) == '2' && InListOfVerbs(c, w)) {
+            ShareSaved(c);
+            if (c.savedImperative) r.flags |= WF_IMPERATIVE;
+        }
     } else {
         left = (before == c.sentenceHead || (r.flags4 & 0x8)) ? c.nextChunkCode
                                                               : (gen::IsRealWord(c, before) ? c.words[before].code : nullptr);

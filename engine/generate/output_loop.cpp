@@ -166,6 +166,15 @@ void DropGovernedPreposition(char* text) {
         }
 }
 
+// A noun without the article, a possessive or an owner: a relative after it
+// writes nothing. A verbal noun names no thing the clause describes
+// ("to know which fields" لمعرفة أي الحقول).
+bool IndefiniteAntecedent(const EngineContext& c, int p) {
+    if (!gen::IsRealWord(c, p) || Cls(c, p) != '1' || gen::CodeIs(c, p, "16")) return false;
+    const WordRecord& n = c.words[p];
+    return !(n.flags & (WF_NOUN_GROUP | WF_POSSESSIVE)) && n.possessiveLink == 0;
+}
+
 }  // namespace
 
 OutputLoop::OutputLoop(EngineContext& context, int m, char* f, char* fi, char* sc)
@@ -516,6 +525,15 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             source = current;
         }
         PickFormByAgreement(c, W, source, scratch, kWorkBlockSize);
+        // After an indefinite noun the clause describes it with no relative
+        // pronoun (بيتا أحببناه, أفضل فيلم رأيته): الذي there is no Arabic.
+        if (Sub(c, W) == '1' && IndefiniteAntecedent(c, p)) {
+            scratch[0] = '\0';
+            out.DropTrailingBlank(pos);
+            // The clause after the noun says what the relative does: it
+            // counts as written.
+            w.flags4 |= WF4_WRITTEN;
+        }
         RememberText(W);
         w.currentText = scratch;
         w.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(std::strlen(scratch), 255));
@@ -627,14 +645,20 @@ void OutputLoop::Spacing() {
     }
     case '2':
     case '4':
-        // A verb or adjective whose Arabic ends in a one-letter preposition
-        // ("تبرع ب", "مهتم ب") joins the word it governs, which is genitive.
-        if ((cls == '2' || cls == '3') && EndsInLetterPreposition(out.End(pos), wordStart)) {
+    {
+        // A verb, adjective or verbal noun whose Arabic ends in a one-letter
+        // preposition ("تبرع ب", "مهتم ب", "اللحاق ب") joins the word it governs,
+        // which is genitive; after a verbal noun's preposition of a word of
+        // its own (البحث عن) that word is genitive too.
+        const bool verbalNoun = cls == '1' && gen::CodeIs(c, W, "16");
+        if ((cls == '2' || cls == '3' || verbalNoun) && EndsInLetterPreposition(out.End(pos), wordStart)) {
             c.nounCase = '3';
             break;
         }
+        if (verbalNoun && EndsInPrepositionWord(out.End(pos), wordStart)) c.nounCase = '3';
         PutRaw(" ", 1);
         break;
+    }
     default:
         break;
     }

@@ -186,8 +186,6 @@ const char* ScanBucket(const DictionaryView& v, const char* token, int length, b
     return ScanFrom(v, BucketKey(token, twoLettersOnly), token, length, nullptr);
 }
 
-bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
-
 }  // namespace
 
 bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst) {
@@ -219,11 +217,15 @@ int CutWordToken(const EngineContext& context, const char* text, char* buffer) {
         return length;
     }
     if (*text == '\0') return 0;
+    // The bytes that end a token, looked up in a table made once for the
+    // token rather than searched in both sets at each of its bytes.
+    bool ends[256] = {};
+    for (const char* set : {context.sentenceEnds, context.delimiterSet})
+        for (const char* s = set; *s != '\0'; ++s) ends[static_cast<unsigned char>(*s)] = true;
+    ends[static_cast<unsigned char>(' ')] = true;
     // The cap ends the search too: a long chain of joined words costs only its token.
     const char* end = search;
-    while (*end && end - text < kWordTokenMax && !InSet(context.sentenceEnds, *end) && *end != ' ' &&
-           !InSet(context.delimiterSet, *end))
-        ++end;
+    while (*end && end - text < kWordTokenMax && !ends[static_cast<unsigned char>(*end)]) ++end;
     length = static_cast<int>(end - text);
     std::memcpy(buffer, text, static_cast<std::size_t>(length));
     buffer[length] = '\0';

@@ -496,6 +496,7 @@ requirement	n.1	متطلب	pl=متطلبات	g=m
 computer program	n.1	برنامج حاسوب	pl=برامج حاسوب	g=m	kind=F
 system	n.1	نظام	pl=أنظمة	g=m
 application	n.1	تطبيق	pl=تطبيقات	g=m
++	n.1	طلب	pl=طلبات	g=m
 device	n.1	جهاز	pl=أجهزة	g=m
 screen	n.1	شاشة	pl=شاشات	g=f
 keyboard	n.1	لوحة مفاتيح	pl=لوحات مفاتيح	g=f	kind=F

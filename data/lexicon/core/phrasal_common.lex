@@ -63,8 +63,13 @@ hang up	v.1	أغلق الخط	conj=IV	vn=إغلاق	forms=hung up,hung up,hangin
 # A possibility is ruled out (استبعد); a partner pulls out (انسحب).
 rule out	v.1	استبعد	conj=X	vn=استبعاد	forms=ruled out,ruled out,ruling out,rules out
 pull out	v.1	انسحب	conj=VIII	vn=انسحاب	forms=pulled out,pulled out,pulling out,pulls out
-# Pastry is rolled out (فرد), flour folded in (قلب برفق), a dish cools down.
+# Pastry is rolled out (فرد), flour folded in (أضاف برفق).
 roll out	v.1	فرد	conj=a-u	vn=فرد	forms=rolled out,rolled out,rolling out,rolls out
 fold in	v.1	أضاف برفق	conj=IV-hollow	vn=إضافة	forms=folded in,folded in,folding in,folds in
-cool down	v.1	برد	conj=a-u	vn=برودة	forms=cooled down,cooled down,cooling down,cools down
 dispose of	v.1	تخلص من	kind=6	conj=V	vn=تخلص	forms=disposed of,disposed of,disposing of,disposes of
+# A hotel guest checks in and out (سجل الوصول, سجل المغادرة).
+check in	v.1	سجل الوصول	conj=II	vn=تسجيل	forms=checked in,checked in,checking in,checks in
+check out	v.1	سجل المغادرة	conj=II	vn=تسجيل	forms=checked out,checked out,checking out,checks out
+# A court adjourns a hearing (أجل).
+adjourn	v.1	أجل	conj=II	vn=تأجيل	pp=مؤجل
+lie on	v.1	وقع على	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay on,lain on,lying on,lies on
