@@ -419,6 +419,7 @@ void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChoosePriceSenses(c);
     ChooseTimeSenses(c);
     ChooseNegativeNumbers(c);
+    ChooseNumberLabels(c);
     ChooseGovernedSenses(c);
     MeansTakeTheArticle(c);
     ChooseDirectionSenses(c);

@@ -158,6 +158,9 @@ till	p.0	حتى
 past	p.0	بعد
 +	p.0	و	join=1	f3=4
 out of	p.0	من
+# The label before the number that names a noun ("page No. 5" الصفحة رقم 5);
+# the engine writes it in place of "number" there.
+No.	p.0	رقم
 following	p.0	بعد
 over	p.0	فوق
 behind	p.0	خلف
