@@ -73,3 +73,16 @@ check out	v.1	سجل المغادرة	conj=II	vn=تسجيل	forms=checked out,ch
 # A court adjourns a hearing (أجل).
 adjourn	v.1	أجل	conj=II	vn=تأجيل	pp=مؤجل
 lie on	v.1	وقع على	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay on,lain on,lying on,lies on
+# Verbs of stories: a dog barks, a flame flickers, a number is dialled, a car
+# pulls up, someone comes in or runs off, a room falls silent.
+bark	v.1	نبح	conj=a-a	vn=نباح	ap=نابح
+bark	n.1	نباح	pl=نباح	g=m	plw=-
+bark at	v.1	نبح على	kind=6	conj=a-a	vn=نباح	forms=barked at,barked at,barking at,barks at
+flicker	v.1	ومض	conj=a-i	vn=وميض
+flicker	n.1	وميض	pl=وميض	g=m	plw=-
+dial	v.1	طلب	conj=a-u	vn=طلب	forms=dialled,dialled,dialling
+dial	n.1	قرص	pl=أقراص	g=m
+come in	v.1	دخل	conj=a-u	vn=دخول	forms=came in,come in,coming in,comes in
+run off	v.1	هرب	conj=a-u	vn=هروب	forms=ran off,run off,running off,runs off
+pull up	v.1	توقف	conj=V	vn=توقف	forms=pulled up,pulled up,pulling up,pulls up
+fall silent	v.1	صمت	conj=a-u	vn=صمت	forms=fell silent,fallen silent,falling silent,falls silent
