@@ -130,6 +130,7 @@ before	p.0	قبل
 between	p.0	بين
 among	p.0	بين
 into	p.0	إلى
+onto	p.0	على
 through	p.0	عبر
 without	p.0	بدون
 during	p.0	خلال
