@@ -57,7 +57,13 @@ bool VerbAhead(RuleWords& w, int r) {
             int before = g.P;
             if (!w.IsHead(before) && (w.Sub5Or6(before) || (w.Is(before, '-') && w.Source(before)[0] == ',')))
                 before = w.Prev(before);
-            const bool nounPlace = (g.N || g.J) && !w.IsHead(before) && (w.Is(before, '6') || w.Is(before, '3'));
+            // So does one right after an owner ("your answers") or a
+            // preposition other than "to" ("in pairs").
+            const bool afterPreposition = !w.IsHead(g.P) && w.Is(g.P, '5') && !w.Sub5Or6(g.P) &&
+                                          !SameTextNoCase(w.Source(g.P), "to");
+            const bool afterOwner = !w.IsHead(g.P) && w.Is(g.P, '7') && w.Sub(g.P) != '0';
+            const bool nounPlace = (g.N || g.J) && !w.IsHead(before) &&
+                                   (w.Is(before, '6') || w.Is(before, '3') || (g.N && (afterPreposition || afterOwner)));
             if (g.V && !nounPlace && !nextStep(g.V, g.P)) return true;
             r = g.last;
             continue;

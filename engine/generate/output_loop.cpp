@@ -645,14 +645,20 @@ void OutputLoop::Spacing() {
     }
     case '2':
     case '4':
-        // A verb or adjective whose Arabic ends in a one-letter preposition
-        // ("تبرع ب", "مهتم ب") joins the word it governs, which is genitive.
-        if ((cls == '2' || cls == '3') && EndsInLetterPreposition(out.End(pos), wordStart)) {
+    {
+        // A verb, adjective or verbal noun whose Arabic ends in a one-letter
+        // preposition ("تبرع ب", "مهتم ب", "اللحاق ب") joins the word it governs,
+        // which is genitive; after a verbal noun's preposition of a word of
+        // its own (البحث عن) that word is genitive too.
+        const bool verbalNoun = cls == '1' && gen::CodeIs(c, W, "16");
+        if ((cls == '2' || cls == '3' || verbalNoun) && EndsInLetterPreposition(out.End(pos), wordStart)) {
             c.nounCase = '3';
             break;
         }
+        if (verbalNoun && EndsInPrepositionWord(out.End(pos), wordStart)) c.nounCase = '3';
         PutRaw(" ", 1);
         break;
+    }
     default:
         break;
     }

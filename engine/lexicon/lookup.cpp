@@ -49,10 +49,22 @@ const char* TextIn(const DictionaryView& v, const void* p, const char** next) {
     return reinterpret_cast<const char*>(at);
 }
 
-bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
+// ReadEntryIn that may take the entry's record from `hint`, the record of the
+// entry before it, instead of searching the records; *used gets the record
+// the texts came from (null when they were read by their bytes).
+bool ReadEntryAfter(const DictionaryView& v, const char* entry, EntryTexts& e, const EntryRecord* hint,
+                    const EntryRecord** used) {
     const EntryRecord* r = nullptr;
-    if (v.entries && entry >= reinterpret_cast<const char*>(v.image) &&
-        (r = RecordAt(*v.entries, entry - reinterpret_cast<const char*>(v.image))) != nullptr) {
+    *used = nullptr;
+    if (v.entries && entry >= reinterpret_cast<const char*>(v.image)) {
+        const std::int64_t at = entry - reinterpret_cast<const char*>(v.image);
+        if (hint != nullptr && hint + 1 < v.entries->records + v.entries->recordCount && hint[1].headword == at)
+            r = hint + 1;
+        else
+            r = RecordAt(*v.entries, at);
+    }
+    if (r != nullptr) {
+        *used = r;
         const char* image = reinterpret_cast<const char*>(v.image);
         e.headword = entry;
         e.translation = entry + HeadLength(*r) + 1;
@@ -66,6 +78,11 @@ bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
     if (!(e.code = TextIn(v, next, &next))) return false;
     e.next = next;
     return true;
+}
+
+bool ReadEntryIn(const DictionaryView& v, const char* entry, EntryTexts& e) {
+    const EntryRecord* used = nullptr;
+    return ReadEntryAfter(v, entry, e, nullptr, &used);
 }
 
 // The first entry of the slot, or null for an empty slot or one that points outside the image.
@@ -186,8 +203,6 @@ const char* ScanBucket(const DictionaryView& v, const char* token, int length, b
     return ScanFrom(v, BucketKey(token, twoLettersOnly), token, length, nullptr);
 }
 
-bool InSet(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
-
 }  // namespace
 
 bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst) {
@@ -219,11 +234,15 @@ int CutWordToken(const EngineContext& context, const char* text, char* buffer) {
         return length;
     }
     if (*text == '\0') return 0;
+    // The bytes that end a token, looked up in a table made once for the
+    // token rather than searched in both sets at each of its bytes.
+    bool ends[256] = {};
+    for (const char* set : {context.sentenceEnds, context.delimiterSet})
+        for (const char* s = set; *s != '\0'; ++s) ends[static_cast<unsigned char>(*s)] = true;
+    ends[static_cast<unsigned char>(' ')] = true;
     // The cap ends the search too: a long chain of joined words costs only its token.
     const char* end = search;
-    while (*end && end - text < kWordTokenMax && !InSet(context.sentenceEnds, *end) && *end != ' ' &&
-           !InSet(context.delimiterSet, *end))
-        ++end;
+    while (*end && end - text < kWordTokenMax && !ends[static_cast<unsigned char>(*end)]) ++end;
     length = static_cast<int>(end - text);
     std::memcpy(buffer, text, static_cast<std::size_t>(length));
     buffer[length] = '\0';
@@ -257,7 +276,8 @@ const char* LastHomographEntry(const EngineContext& context, const char* entry, 
     if (walked) *walked = 1;
     const DictionaryView v = ViewOf(context);
     EntryTexts e;
-    if (!ReadEntryIn(v, entry, e) || !CodeReaches(e.code, 4)) return entry;
+    const EntryRecord* record = nullptr;  // of the entry in e, which finds the next one's
+    if (!ReadEntryAfter(v, entry, e, nullptr, &record) || !CodeReaches(e.code, 4)) return entry;
     const int count = HomographCount(e.code + 2);
     const char* first = e.headword;
     const std::size_t firstWord = FirstWordLength(first);
@@ -265,7 +285,8 @@ const char* LastHomographEntry(const EngineContext& context, const char* entry, 
     int n = 1;
     for (; n < count; ++n) {
         EntryTexts next;
-        if (!ReadEntryIn(v, e.next, next) || !IsSiblingOfWord(first, firstWord, next.headword)) break;
+        if (!ReadEntryAfter(v, e.next, next, record, &record) || !IsSiblingOfWord(first, firstWord, next.headword))
+            break;
         last = e.next;
         e = next;
     }

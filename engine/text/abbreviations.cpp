@@ -115,6 +115,9 @@ extern "C" TD_API int TD_CheckForAbb(char* text, char** keys, char** expansions,
     if (length + 2 > room) return 0;
     text[length++] = ' ';
     text[length] = '\0';
+    // With no abbreviation known and no bracket to learn one from, the walk
+    // would give the text back as it stands: it is not walked.
+    if ((keys[0] == nullptr || keys[0][0] == '\0') && std::memchr(text, '(', length) == nullptr) return 0;
     const std::string copy(text, length);
     AbbreviationWalk walk(copy);
     std::size_t mark = 0;

@@ -55,7 +55,8 @@ int ScanWebAddress(const char** position, const char* sentenceStart) {
 }
 
 SentenceSplitter::SentenceSplitter(const EngineContext& context, char* text)
-    : sentenceEnds_(context.sentenceEnds), text_(text), length_(static_cast<int>(std::strlen(text))) {
+    : text_(text), length_(static_cast<int>(std::strlen(text))) {
+    for (const char* e = context.sentenceEnds; *e != '\0'; ++e) endByte_[static_cast<unsigned char>(*e)] = true;
     for (const char* p = text; (p = std::strchr(p, '^')) != nullptr; ++p)
         if (p[1] == '^' || p[1] == '%') lastMarker_ = static_cast<int>(p - text);
 }
@@ -71,7 +72,7 @@ int SentenceSplitter::NextDigitOrBlank(int from, Cache& cache) const {
 
 bool SentenceSplitter::IsCandidate(int i) const {
     const char c = text_[i];
-    return c != '\0' && std::strchr(sentenceEnds_, c) != nullptr && i > lastMarker_;
+    return endByte_[static_cast<unsigned char>(c)] && i > lastMarker_;
 }
 
 bool SentenceSplitter::DigitRuleHolds(int i) {
@@ -94,7 +95,7 @@ bool SentenceSplitter::LetterRulesSplit(int i) const {
     // An abbreviation or initial: only a '.' inside a word of letters ends a sentence.
     if (c != '.') return true;
     if (!nextLetter) return false;
-    if (prev != 0 && std::strchr(sentenceEnds_, prev)) return true;
+    if (endByte_[prev]) return true;
     return IsLatinLetter(prev);
 }
 

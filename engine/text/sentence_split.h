@@ -37,7 +37,7 @@ private:
     };
     int NextDigitOrBlank(int from, Cache& cache) const;
 
-    const char* sentenceEnds_;
+    bool endByte_[256] = {};  // the context's sentence ends, for the test at every byte of the text
     char* text_;
     int length_;
     int lastMarker_ = -1;   // start of the last "^^" or "^%"; no candidate lies at or before it

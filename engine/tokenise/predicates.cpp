@@ -1,6 +1,7 @@
 #include "tokenise/predicates.h"
 
 #include <cstring>
+#include <string_view>
 #include <strings.h>
 
 #include "instance/engine_context.h"
@@ -361,8 +362,13 @@ int VerbAfterLinkingPreposition(const EngineContext& context, int r) {
 
 bool ActsOnInterfaceElement(const char* headword) {
     if (headword == nullptr) return false;
-    for (const char* verb : {"click", "double-click", "right-click", "press", "hit", "choose", "select", "tap", "open"})
-        if (strcasecmp(headword, verb) == 0) return true;
+    // Texts equal without regard to case have one length: most headwords are
+    // told apart by it alone, before any comparison.
+    static constexpr std::string_view kVerbs[] = {"click", "double-click", "right-click", "press", "hit",
+                                                  "choose", "select", "tap", "open"};
+    const std::size_t length = strnlen(headword, sizeof "right-click");
+    for (const std::string_view verb : kVerbs)
+        if (verb.size() == length && strcasecmp(headword, verb.data()) == 0) return true;
     return false;
 }
 

@@ -370,16 +370,18 @@ void ChoosePriceSenses(EngineContext& c) {
         if (w.Is(p, '5') && IsPriceAfter(c, p)) w.InstallFeature(p, 3, kPriceSense);
 }
 
-// The means after "by" or "via", a bare singular noun ("by bus", "via
-// e-mail"), is the kind in general, with the article in Arabic (بالحافلة, عبر
-// البريد الإلكتروني). A verbal noun that governs what follows it ("by opening
+// The means after "by" or "via", or after a "with" its verb governs as ب,
+// a bare singular noun ("by bus", "via e-mail", "fill it with water"), is the
+// kind in general, with the article in Arabic (بالحافلة, عبر البريد
+// الإلكتروني, املأها بالماء). A verbal noun that governs what follows it ("by opening
 // the file" بفتح الملف), the first noun of a construct ("by half a point"),
 // a noun said twice ("step by step") and a time it is done by (a time of day,
 // a month, a length) keep their own form.
 void MeansTakeTheArticle(EngineContext& c) {
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
-        if (!w.Is(p, '5') || !(w.TextIs(p, "by") || w.TextIs(p, "via"))) continue;
+        const bool governedWith = w.TextIs(p, "with") && w.Feat(p, 3) == '5';
+        if (!w.Is(p, '5') || !(w.TextIs(p, "by") || w.TextIs(p, "via") || governedWith)) continue;
         const int x = w.NextWord(p), after = w.NextWord(x), before = w.PrevWord(p);
         if (!w.Is(x, '1') || w.CodeIs(x, "16") || NounNumber(c, x) != '1' || (w.Flags(x) & WF_CAPITAL)) continue;
         if (w.NounLike(after) || w.Is(after, '6') || w.Is(after, 'E') || w.Is(after, '7')) continue;
@@ -390,14 +392,36 @@ void MeansTakeTheArticle(EngineContext& c) {
     }
 }
 
+// "by" before a time it is done by: a weekday, a month, a time of day, a
+// year, or the end, start or middle of one ("by Friday", "by 2030", "by the
+// end of May" بحلول نهاية مايو); a clock time and a date take it with the
+// other prepositions of time.
+void ChooseDeadlineSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5') || !w.TextIs(p, "by")) continue;
+        int x = w.NextWord(p);
+        if (w.Is(x, '6') && w.TextIs(x, "the")) x = w.NextWord(x);
+        const std::string_view t = w.Text(x);
+        const bool year = (w.Is(x, 'E') || (w.Is(x, '-') && (w.Flags(x) & WF_NUMBER))) && t.size() == 4 &&
+                          (t[0] == '1' || t[0] == '2') && !w.NounLike(w.NextWord(x));
+        const char kind = w.Is(x, '1') ? w.Feat(x, 7) : '0';
+        const bool time = w.Is(x, '1') && (w.Sub(x) == '2' || kind == '1' || kind == '3' || w.TextIs(x, "end") ||
+                                           w.TextIs(x, "beginning") || w.TextIs(x, "start") || w.TextIs(x, "middle"));
+        if (year || time) w.InstallFeature(p, 3, '4');
+    }
+}
+
 }  // namespace
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
-    MeansTakeTheArticle(c);
+    ChooseDeadlineSenses(c);
     ChoosePriceSenses(c);
     ChooseTimeSenses(c);
     ChooseNegativeNumbers(c);
+    ChooseNumberLabels(c);
     ChooseGovernedSenses(c);
+    MeansTakeTheArticle(c);
     ChooseDirectionSenses(c);
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {

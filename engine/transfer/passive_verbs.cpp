@@ -223,8 +223,9 @@ void MarkPassiveVerbs(EngineContext& c) {
                     w.Install(modal, 2);
             }
         }
-        // The agent's "by" is من قبل, not the ب of means ("by car").
-        if (const int by = AgentBy(w, v)) w.Install(by, 2);
+        // The agent's "by" is من قبل, not the ب of means ("by car"); before a
+        // time it keeps its sense of one ("will be finished by 2028" بحلول).
+        if (const int by = AgentBy(w, v); by && w.Feat(by, 3) != '4') w.Install(by, 2);
     }
 }
 

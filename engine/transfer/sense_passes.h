@@ -53,6 +53,9 @@ void ChooseTimeSenses(EngineContext& context);
 // "minus" before a number of degrees goes, and "below zero" follows the
 // degrees (درجتين تحت الصفر).
 void ChooseNegativeNumbers(EngineContext& context);
+// A bare singular noun before the number that names it ("page 12", "page No.
+// 12") takes the article, and "No." stays after it (الصفحة رقم 12).
+void ChooseNumberLabels(EngineContext& context);
 // A price after preposition p ("at 5 dollars", "for $20"): p takes its sense
 // of feature 3 kPriceSense (ب) and keeps it before a clock time's number.
 inline constexpr char kPriceSense = '7';

@@ -23,7 +23,6 @@ bool InfinitiveObject(const ChainWords& w, int v, int a) {
 
 bool ObjectFollows(const ChainWords& w, int v, int a) {
     if (!a) return NextChunkOpensWithGerund(w.c);
-    if (InfinitiveObject(w, v, a)) return true;
     const int a2 = w.NextWord(a);
     if (w.Is(a, '7') || w.NounLike(a)) return true;
     if (w.Is(a, '6') && (!w.Inserted(a) || !w.IsNoun(a2) || w.Feat(a2, 7) != '1')) return true;
@@ -39,7 +38,6 @@ bool ObjectFollows(const ChainWords& w, int v, int a) {
 // Whether a noun, pronoun or clause the verb governs follows it.
 bool ScanForObject(const ChainWords& w, int v) {
     if (!w.NextWord(v)) return NextChunkOpensWithGerund(w.c);
-    if (InfinitiveObject(w, v, w.NextWord(v))) return true;
     for (int r = w.NextWord(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         const char cls = w.Cls(r);
         if (cls == '-') {
@@ -144,8 +142,16 @@ void ChooseVerbTransitivity(EngineContext& c) {
     for (int v = w.First(), k = 0; w.IsWord(v) && k < kWordRecordCount; v = w.Next(v), ++k) {
         // A verb that took a phrase's sense with its object ("leave the room"
         // غادر الغرفة) keeps it.
-        if ((w.W(v).flags4 & WF4_PHRASE_SENSE) || PreferenceNamesWord(c, v) || !IsTransitivityCandidate(c, v))
+        if ((w.W(v).flags4 & WF4_PHRASE_SENSE) || PreferenceNamesWord(c, v)) continue;
+        // Before "to" and a verb, the sense that governs that verb's noun with
+        // its own preposition ("managed to finish" تمكن من الإكمال, where
+        // "managed the team" is أدار).
+        if (InfinitiveObject(w, v, w.NextWord(v)) && w.Feat(v, 1) != '6' && w.InstallFeature(v, 1, '6', 0, true) &&
+            w.InstallFeature(v, 1, '6')) {
+            w.RenewGrammar(v);
             continue;
+        }
+        if (!IsTransitivityCandidate(c, v)) continue;
         if (ScanForObject(w, v)) {
             if (w.Feat(v, 9) == '2') InstallTransitive(w, v);
         } else if (GovernorBefore(w, v) == Governed::None && w.Feat(v, 9) == '2') {

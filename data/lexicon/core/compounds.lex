@@ -317,6 +317,26 @@ baking tin	n.1	قالب خبز	pl=قوالب خبز	g=m	kind=F
 wire rack	n.1	رف شبكي	pl=رفوف شبكية	g=m	kind=B
 spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
 league	n.1	دوري	pl=دوريات	g=m
+# The words of business, law and travel.
+VAT	n.1	ضريبة قيمة مضافة	pl=ضريبة قيمة مضافة	g=f	kind=1	plw=-
+board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F	plw=-
+late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
+application fee	n.1	رسم طلب	pl=رسوم طلب	g=m	kind=F
+tuition fee	n.1	رسم دراسي	pl=رسوم دراسية	g=m	kind=B
+annual leave	n.1	إجازة سنوية	pl=إجازات سنوية	g=f	kind=B	plw=-
+sick leave	n.1	إجازة مرضية	pl=إجازات مرضية	g=f	kind=B	plw=-
+paid leave	n.1	إجازة مدفوعة الأجر	pl=إجازات مدفوعة الأجر	g=f	kind=B	plw=-
+maternity leave	n.1	إجازة أمومة	pl=إجازات أمومة	g=f	kind=F	plw=-
+force majeure	n.1	قوة قاهرة	pl=قوة قاهرة	g=f	kind=B	plw=-
+fitness centre	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
+fitness center	n.1	مركز لياقة بدنية	pl=مراكز لياقة بدنية	g=m	kind=F
+customs officer	n.1	موظف جمارك	pl=موظفو جمارك	g=m	hum=yes	kind=F
+turbulence	n.1	اضطراب	pl=اضطرابات	g=m
+tonne	n.1	طن	pl=أطنان	g=m	nkind=measure
+rainforest	n.1	غابة مطيرة	pl=غابات مطيرة	g=f	kind=B
+thesis	n.1	أطروحة	pl=أطروحات	g=f	plw=theses
+tuition	n.1	تدريس	pl=تدريس	g=m	plw=-
+founded	j.1	مؤسس
 # Geography and measures of reference texts.
 northern hemisphere	n.1	نصف الكرة الشمالي	pl=نصف الكرة الشمالي	g=m	kind=1	plw=-
 southern hemisphere	n.1	نصف الكرة الجنوبي	pl=نصف الكرة الجنوبي	g=m	kind=1	plw=-
@@ -327,3 +347,19 @@ square kilometre	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=
 square kilometer	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=m	kind=B
 square metre	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
 square meter	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
+# Words the documents of every day use that no other entry gives: of devices,
+# medicines, kitchens, hotels and sport.
+offline	j.1	غير متصل
+setup	n.1	إعداد	pl=إعدادات	g=m
+inbox	n.1	صندوق وارد	pl=صناديق وارد	g=m	kind=F
+suite	n.1	جناح	pl=أجنحة	g=m
+lounge	n.1	صالة	pl=صالات	g=f
+kg	n.1	كيلوغرام	pl=كيلوغرامات	g=m	nkind=measure	plw=-
+paracetamol	n.1	باراسيتامول	pl=باراسيتامول	g=m	plw=-
+ibuprofen	n.1	إيبوبروفين	pl=إيبوبروفين	g=m	plw=-
+painkiller	n.1	مسكن	pl=مسكنات	g=m
+misuse	n.1	سوء استخدام	pl=سوء استخدام	g=m	kind=F	plw=-
+solvent	n.1	مذيب	pl=مذيبات	g=m
+prawn	n.1	روبيان	pl=روبيان	g=m
+aubergine	n.1	باذنجان	pl=باذنجان	g=m
+hive	n.1	خلية	pl=خلايا	g=f

@@ -130,6 +130,7 @@ before	p.0	قبل
 between	p.0	بين
 among	p.0	بين
 into	p.0	إلى
+onto	p.0	على
 through	p.0	عبر
 without	p.0	بدون
 during	p.0	خلال
@@ -147,6 +148,9 @@ by	p.0	ب	join=1
 +	p.0	من قبل
 # After a verb of ordering (feature 10 'H'), the order kept: حسب.
 +	p.0	حسب	f3=6
+# Before a time it is done by (feature 3 '4': "by Friday", "by 2030", "by the
+# end of May", "by 5 pm"): بحلول.
++	p.0	بحلول	f3=4
 like	p.0	مثل
 until	p.0	حتى
 +	c8.0	حتى	mood=subjunctive
@@ -155,6 +159,9 @@ till	p.0	حتى
 past	p.0	بعد
 +	p.0	و	join=1	f3=4
 out of	p.0	من
+# The label before the number that names a noun ("page No. 5" الصفحة رقم 5);
+# the engine writes it in place of "number" there.
+No.	p.0	رقم
 following	p.0	بعد
 over	p.0	فوق
 behind	p.0	خلف

@@ -58,6 +58,7 @@ room	n.1	غرفة	pl=غرف	g=f
 garden	n.1	حديقة	pl=حدائق	g=f
 chair	n.1	كرسي	pl=كراسي	g=m
 table	n.1	طاولة	pl=طاولات	g=f
++	n.1	جدول	pl=جداول	g=m
 bed	n.1	سرير	pl=أسرة	g=m
 pen	n.1	قلم	pl=أقلام	g=m
 paper	n.1	ورقة	pl=أوراق	g=f
@@ -211,6 +212,7 @@ package	n.1	حزمة	pl=حزم	g=f
 fee	n.1	رسم	pl=رسوم	g=m
 control	n.1	تحكم	pl=تحكم	g=m	plw=-
 subject	n.1	موضوع	pl=مواضيع	g=m
++	n.1	مادة	pl=مواد	g=f
 list	n.1	قائمة	pl=قوائم	g=f
 portion	n.1	جزء	pl=أجزاء	g=m
 network	n.1	شبكة	pl=شبكات	g=f

@@ -182,6 +182,9 @@ building	n.1	مبنى	pl=مبانٍ	g=m
 apartment	n.1	شقة	pl=شقق	g=f
 flat	n.1	شقة	pl=شقق	g=f
 stairs	n.1	درج	pl=درج	g=m	plw=-
+lift	n.1	مصعد	pl=مصاعد	g=m
+elevator	n.1	مصعد	pl=مصاعد	g=m
+escalator	n.1	سلم متحرك	pl=سلالم متحركة	g=m	kind=B
 lamp	n.1	مصباح	pl=مصابيح	g=m
 clock	n.1	ساعة	pl=ساعات	g=f
 watch	n.1	ساعة	pl=ساعات	g=f
@@ -496,6 +499,7 @@ requirement	n.1	متطلب	pl=متطلبات	g=m
 computer program	n.1	برنامج حاسوب	pl=برامج حاسوب	g=m	kind=F
 system	n.1	نظام	pl=أنظمة	g=m
 application	n.1	تطبيق	pl=تطبيقات	g=m
++	n.1	طلب	pl=طلبات	g=m
 device	n.1	جهاز	pl=أجهزة	g=m
 screen	n.1	شاشة	pl=شاشات	g=f
 keyboard	n.1	لوحة مفاتيح	pl=لوحات مفاتيح	g=f	kind=F

@@ -13,6 +13,7 @@ ground	n.1	أرض	pl=أراضٍ	g=f
 pressure	n.1	ضغط	pl=ضغوط	g=m
 course	n.1	دورة	pl=دورات	g=f
 +	n.1	مسار	pl=مسارات	g=m
++	n.1	مقرر	pl=مقررات	g=m
 trial	n.1	محاكمة	pl=محاكمات	g=f
 +	n.1	تجربة	pl=تجارب	g=f
 effort	n.1	جهد	pl=جهود	g=m
@@ -439,8 +440,9 @@ brass	n.1	نحاس أصفر	pl=نحاس أصفر	g=m	kind=B	plw=-
 cigarette	n.1	سيجارة	pl=سجائر	g=f
 cloth	n.1	قماش	pl=أقمشة	g=m
 concrete	n.1	خرسانة	pl=خرسانة	g=f	plw=-
-deduction	n.1	استنتاج	pl=استنتاجات	g=m
-+	n.1	خصم	pl=خصومات	g=m
+# A deduction from a sum (خصم) before one of reasoning.
+deduction	n.1	خصم	pl=خصومات	g=m
++	n.1	استنتاج	pl=استنتاجات	g=m
 folk	n.1	ناس	pl=ناس	g=m	plw=-
 horizon	n.1	أفق	pl=آفاق	g=m
 implication	n.1	تبعة	pl=تبعات	g=f
@@ -805,8 +807,9 @@ chapel	n.1	كنيسة صغيرة	pl=كنائس صغيرة	g=f	kind=B
 charm	n.1	سحر	pl=سحر	g=m
 claimant	n.1	مدع	pl=مدعون	g=m	hum=yes
 commuter	n.1	مسافر يومي	pl=مسافرون يوميون	g=m	hum=yes	kind=B
-conductor	n.1	قائد أوركسترا	pl=قادة أوركسترا	g=m	hum=yes	kind=F
-+	n.1	موصل	pl=موصلات	g=m
+# A conductor of heat or electricity (موصل) before one of an orchestra.
+conductor	n.1	موصل	pl=موصلات	g=m
++	n.1	قائد أوركسترا	pl=قادة أوركسترا	g=m	hum=yes	kind=F
 conspiracy	n.1	مؤامرة	pl=مؤامرات	g=f
 contour	n.1	محيط	pl=محيطات	g=m
 contradiction	n.1	تناقض	pl=تناقضات	g=m
@@ -955,7 +958,10 @@ creek	n.1	جدول	pl=جداول	g=m
 crystal	n.1	بلورة	pl=بلورات	g=f
 curriculum	n.1	منهج	pl=مناهج	g=m	plw=curricula
 curse	n.1	لعنة	pl=لعنات	g=f
-custom	n.1	عادة	pl=عادات	g=f
+custom	n.1	عادة	pl=عادات	g=f	plw=-
+# Customs at a border (الجمارك), and the plural of "custom" (عادات).
+customs	n.1	جمارك	pl=جمارك	g=f	plw=-
++	n.1	عادات,عادة	f2=2	f3=3	g=f
 destiny	n.1	مصير	pl=مصائر	g=m
 dialogue	n.1	حوار	pl=حوارات	g=m
 discipline	n.1	انضباط	pl=انضباط	g=m

@@ -63,8 +63,34 @@ hang up	v.1	أغلق الخط	conj=IV	vn=إغلاق	forms=hung up,hung up,hangin
 # A possibility is ruled out (استبعد); a partner pulls out (انسحب).
 rule out	v.1	استبعد	conj=X	vn=استبعاد	forms=ruled out,ruled out,ruling out,rules out
 pull out	v.1	انسحب	conj=VIII	vn=انسحاب	forms=pulled out,pulled out,pulling out,pulls out
-# Pastry is rolled out (فرد), flour folded in (قلب برفق), a dish cools down.
+# Pastry is rolled out (فرد), flour folded in (أضاف برفق).
 roll out	v.1	فرد	conj=a-u	vn=فرد	forms=rolled out,rolled out,rolling out,rolls out
 fold in	v.1	أضاف برفق	conj=IV-hollow	vn=إضافة	forms=folded in,folded in,folding in,folds in
-cool down	v.1	برد	conj=a-u	vn=برودة	forms=cooled down,cooled down,cooling down,cools down
 dispose of	v.1	تخلص من	kind=6	conj=V	vn=تخلص	forms=disposed of,disposed of,disposing of,disposes of
+# A hotel guest checks in and out (سجل الوصول, سجل المغادرة).
+check in	v.1	سجل الوصول	conj=II	vn=تسجيل	forms=checked in,checked in,checking in,checks in
+check out	v.1	سجل المغادرة	conj=II	vn=تسجيل	forms=checked out,checked out,checking out,checks out
+# A court adjourns a hearing (أجل).
+adjourn	v.1	أجل	conj=II	vn=تأجيل	pp=مؤجل
+lie on	v.1	وقع على	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay on,lain on,lying on,lies on
+# Verbs of stories: a dog barks, a flame flickers, a number is dialled, a car
+# pulls up, someone comes in or runs off, a room falls silent.
+bark	v.1	نبح	conj=a-a	vn=نباح	ap=نابح
+bark	n.1	نباح	pl=نباح	g=m	plw=-
+bark at	v.1	نبح على	kind=6	conj=a-a	vn=نباح	forms=barked at,barked at,barking at,barks at
+flicker	v.1	ومض	conj=a-i	vn=وميض
+flicker	n.1	وميض	pl=وميض	g=m	plw=-
+dial	v.1	طلب	conj=a-u	vn=طلب	forms=dialled,dialled,dialling
+dial	n.1	قرص	pl=أقراص	g=m
+come in	v.1	دخل	conj=a-u	vn=دخول	forms=came in,come in,coming in,comes in
+run off	v.1	هرب	conj=a-u	vn=هروب	forms=ran off,run off,running off,runs off
+pull up	v.1	توقف	conj=V	vn=توقف	forms=pulled up,pulled up,pulling up,pulls up
+fall silent	v.1	صمت	conj=a-u	vn=صمت	forms=fell silent,fallen silent,falling silent,falls silent
+# Verbs of devices, kitchens, offices and sport.
+programmed	j.1	مبرمج
+revoke	v.1	ألغى	conj=IV-defective	vn=إلغاء	pp=ملغى
+leak	v.1	تسرب	conj=V	vn=تسرب
+vibrate	v.1	اهتز	conj=VIII-doubled	vn=اهتزاز
+thicken	v.1	تكثف	conj=V	vn=تكثف
+equalise	v.1	أدرك التعادل	conj=IV	vn=إدراك
+equalize	v.1	أدرك التعادل	conj=IV	vn=إدراك

@@ -255,3 +255,19 @@ prevent mould	v.1	منع عفن	f12=1
 prevent mold	v.1	منع عفن	f12=1
 mould	n.1	قالب	pl=قوالب	g=m
 +	n.1	عفن	pl=عفن	g=m
+# A table to complete or insert is a grid (جدول), one to sit at furniture.
+complete table	v.1	أكمل جدول	f12=1
+insert table	v.1	أدخل جدول	f12=1
+fill table	v.1	ملأ جدول	f12=1
+# An application that is approved, submitted or rejected is a request (طلب).
+approve application	v.1	وافق على طلب	f12=1
+submit application	v.1	قدم طلب	f12=1
+reject application	v.1	رفض طلب	f12=1
+receive application	v.1	استقبل طلب	f12=1
+fill position	v.1	شغل منصب	f12=1
+# A heart beats (نبض), a team is beaten (هزم).
+beat heart	v.1	نبض قلب	f12=1
+# A module, a course or a subject is passed as an exam is (نجح في).
+pass module	v.1	نجح في وحدة	f12=1
+pass course	v.1	نجح في مقرر	f12=1
+pass subject	v.1	نجح في مادة	f12=1

@@ -43,7 +43,8 @@ learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1	forms=learned/learnt
 teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
-help	v.1	ساعد	conj=III	vn=مساعدة	ap=مساعد
+help	v.1	ساعد	conj=III	vn=مساعدة	ap=مساعد	frame=1
++	v.1	ساعد على	kind=6	conj=III	vn=مساعدة	ap=مساعد	frame=1
 walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش	f3=1	motion=yes
 sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept	f3=1
 sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat	f3=1
@@ -82,7 +83,7 @@ meet	v.1	التقى	trans=2	conj=VIII-defective	vn=لقاء	forms=met,met,meetin
 +	v.1	قابل	trans=1	conj=III	vn=مقابلة	ap=مقابل
 use	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 receive	v.1	استقبل	conj=X	vn=استقبال	ap=مستقبل	state=yes
-choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	forms=chose,chosen
+choose	v.1	اختار	conj=VIII-hollow	vn=اختيار	ap=مختار	pp=مختار	frame=1	forms=chose,chosen
 need	v.1	احتاج	conj=VIII-hollow	vn=احتياج	ap=محتاج	state=yes
 build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,built
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	motion=yes	forms=ran,run,running	f3=1
@@ -102,7 +103,9 @@ finish	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
 complete	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
 become	v.1	أصبح	conj=IV	forms=became,become	frame=2	state=yes
 add	v.1	أضاف	conj=IV-hollow	vn=إضافة	ap=مضيف	pp=مضاف
-manage	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
+manage	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير	frame=1
+# Before "to" and a verb: تمكن من and that verb's noun (تمكنا من الإكمال).
++	v.1	تمكن من	kind=6	conj=V	vn=تمكن	ap=متمكن	frame=1
 repeat	v.1	أعاد	conj=IV-hollow	vn=إعادة	ap=معيد
 announce	v.6	أعلن	conj=IV	vn=إعلان	ap=معلن
 produce	v.1	أنتج	conj=IV	vn=إنتاج	ap=منتج	pp=منتج
@@ -212,7 +215,7 @@ require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب	state=yes
 contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو	state=yes
 benefit	v.1	استفاد	conj=X-hollow	vn=استفادة	ap=مستفيد	forms=benefited/benefitted,benefited/benefitted,benefiting/benefitting
 # Verbs frequent in licence texts.
-offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض
+offer	v.1	عرض	conj=a-i	vn=عرض	ap=عارض	pp=معروض	frame=1
 preserve	v.1	حافظ	conj=III	vn=محافظة	ap=محافظ
 show	v.1	أظهر	conj=IV	vn=إظهار	ap=مظهر	forms=showed,shown
 +	v.1	عرض	conj=a-i	vn=عرض

@@ -106,7 +106,7 @@ spend	v.1	قضى	conj=defective-i	vn=قضاء	ap=قاض	forms=spent,spent
 +	v.1	أنفق	conj=IV	vn=إنفاق
 suffice	v.1	كفى	conj=defective-i	vn=كفاية	ap=كاف
 narrate	v.1	روى	conj=defective-i	vn=رواية	ap=راو	pp=مروي
-intend	v.1	نوى	conj=defective-i	vn=نية	ap=ناو
+intend	v.1	نوى	conj=defective-i	vn=نية	ap=ناو	frame=1
 fold	v.1	طوى	conj=defective-i	vn=طي	ap=طاو	pp=مطوي
 # A wound heals up (التأم الجرح), a person recovers (تعافى); a doctor or a
 # medicine heals someone (شفاه).
@@ -146,7 +146,8 @@ wrap	v.1	لف	conj=doubled-u	vn=لف	ap=لاف	pp=ملفوف	forms=wrapped,wrapp
 extend	v.1	مد	conj=doubled-u	vn=مد	ap=ماد	pp=ممدود
 urge	v.1	حث	conj=doubled-u	vn=حث	ap=حاث
 # Assimilated verbs.
-promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود
+promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود	frame=1
++	v.1	وعد ب	kind=6	conj=assimilated-i	vn=وعد	ap=واعد	frame=1
 weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون	state=yes
 describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
 donate	v.1	تبرع	conj=V	vn=تبرع	ap=متبرع

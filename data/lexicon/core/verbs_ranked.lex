@@ -176,6 +176,7 @@ struggle	v.1	كافح	trans=2	conj=III	vn=كفاح	frame=1
 +	v.1	كافح من أجل	kind=6	trans=1	conj=III	vn=كفاح	frame=1
 beat	v.1	هزم	conj=a-i	vn=هزيمة	forms=beat,beaten	with=b
 +	v.1	خفق	conj=a-i	vn=خفق	with=b
++	v.1	نبض	conj=a-i	vn=نبض
 beat	n.1	دقة	pl=دقات	g=f
 spot	v.1	لمح	conj=a-a	vn=لمح	forms=spotted,spotted,spotting
 stretch	v.1	امتد	trans=2	conj=VIII-doubled	vn=امتداد
@@ -222,7 +223,9 @@ square	v.1	ربع	conj=II	vn=تربيع
 surprise	v.1	أدهش	conj=IV	vn=إدهاش
 rain	v.1	أمطر	conj=IV	vn=إمطار	theme=W
 smell	v.1	شم	conj=doubled-u	vn=شم	forms=smelled/smelt,smelled/smelt
-circle	v.1	دار حول	conj=hollow-u	vn=دوران
+# An answer or a word is circled on a paper (ضع دائرة حول), a place circled round.
+circle	v.1	وضع دائرة حول	kind=6	conj=assimilated-a	vn=وضع
++	v.1	دار حول	conj=hollow-u	vn=دوران
 double	v.1	ضاعف	conj=III	vn=مضاعفة
 double	n.1	ضعف	pl=أضعاف	g=m
 dry	v.1	جفف	conj=II	vn=تجفيف	forms=dried,dried

@@ -36,6 +36,10 @@ class Negation(unittest.TestCase):
         self.assertEqual(checks("None of them came.", "جاء أحدهم."), ["negation"])
         self.assertEqual(checks("I know what he wants.", "أعرف ما يريد."), [])
         self.assertEqual(checks("I don't know what he wants.", "أَعْرِفُ ما يُرِيدُ."), ["negation"])
+        # "No." before a number abbreviates "number"; "No" before anything else negates.
+        self.assertEqual(checks("It is on page No. 5.", "إنه على الصفحة رقم 5."), [])
+        self.assertEqual(checks("No. Stay here.", "ابق هنا."), ["negation"])
+        self.assertEqual(checks("No students came.", "جاء طلاب."), ["negation"])
 
 
 if __name__ == "__main__":

@@ -26,7 +26,8 @@ import sys
 
 ARABIC = "\u0621-\u064A\u0660-\u0669\u0671-\u06D3"
 LATIN_TOUCHES_ARABIC = re.compile(f"[A-Za-z][{ARABIC}]|[{ARABIC}][A-Za-z]")
-NEGATED_ENGLISH = re.compile(r"\b(not|never|no|nobody|nothing|neither|nor|without|cannot|none|nowhere|unless)\b|n't\b",
+# "No." before a number is its abbreviation ("page No. 5"), no negation.
+NEGATED_ENGLISH = re.compile(r"\b(not|never|no(?!\.\s*\d)|nobody|nothing|neither|nor|without|cannot|none|nowhere|unless)\b|n't\b",
                              re.IGNORECASE)
 # The negation words of the Arabic, as words of their own or with a prefix
 # (و, ف, ب, ل, ك) before them: لا، لم، لن، ليس and its forms, بدون، دون، ألا، إلا.
