@@ -249,7 +249,9 @@ bool WriteVerbBranch(OutputLoop& loop) {
         ends = (IsPunctuationChar(static_cast<unsigned char>(first)) && first != '\'' && first != '"') ||
                Cls(c, after) == '5';
     }
-    if (objectSuffix && ends) {
+    // A passive with تم names its subject itself (تم الاتصال به).
+    const bool tamma = (w.flags4 & WF4_PASSIVE) && std::strstr(loop.form, "\xCA\xE3 ") != nullptr;
+    if (objectSuffix && ends && !tamma) {
         PrepareStemForSuffix(loop.pos, 1);
         // The object is never the speaker or the hearer who is the verb's
         // subject ("the house we talked about": عنه, not عنهم): then it is "it".
