@@ -388,6 +388,24 @@ void WriteTammaPassive(EngineContext& c, const WordRecord& r, int block, const c
                        char* d) {
     out.Put(d, block == 0 ? kTamma : kYatimmu);
     out.Put(d, " ", 1);
+    // A verb that governs a preposition ("اتصل ب") after its subject: its
+    // verbal noun takes the article and the preposition the subject's suffix
+    // (تم الاتصال به).
+    const char* text = r.currentText ? r.currentText : "";
+    const char* space = std::strchr(text, ' ');
+    std::size_t governed = 0;
+    if (space != nullptr && !(r.flags4 & WF4_FRONTED_VERB))
+        while (space[1 + governed] != '\0' && space[1 + governed] != ' ' && !IsDigitChar(Byte(space + 1 + governed)))
+            ++governed;
+    if (governed > 0) {
+        out.Put(d, "\xC7\xE1");  // ال
+        out.Put(d, noun);
+        out.Put(d, " ", 1);
+        out.Put(d, space + 1, governed);
+        out.Put(d, AttachedPronounOfAgreement(c));
+        c.saveNextAgreement = 0;
+        return;
+    }
     if (!(r.flags4 & WF4_FRONTED_VERB)) {
         // A suffix turns the verbal noun's final ة into ت (كتابتها).
         const std::size_t k = std::strlen(noun);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kRuleModals[] = {"may", "may not", "shall", "shall not"};
 constexpr int kRuleSense = 2;
+// What a rule makes so is stated in the present (تسوى النزاعات بالتحكيم).
+constexpr int kStatedSense = 3;
 
 // A verb of state, or of what befalls its subject, carries feature 8 '4'.
 constexpr char kStateVerb = '4';
@@ -17,8 +19,13 @@ constexpr char kStateVerb = '4';
 // a name or a pronoun of persons ("you", "they"; not "it"). Adverbs between
 // ("You also may") are passed over. "I" and the "we" of "shall" speak of
 // what they will do or may do, not of a rule (قد أذهب, سنعود).
-bool PersonOrParty(const ChainWords& w, int r, bool shall) {
+int PastAdverbsBack(const ChainWords& w, int r) {
     for (int n = 0; w.Is(r, '4') && n < kWordRecordCount; ++n) r = w.PrevWord(r);
+    return r;
+}
+
+bool PersonOrParty(const ChainWords& w, int r, bool shall) {
+    r = PastAdverbsBack(w, r);
     if (w.Is(r, '7', '0'))
         return w.Feat(r, 1) == '1' && !w.TextIsNoCase(r, "i") && !(shall && w.TextIsNoCase(r, "we"));
     return w.IsName(r) || (w.Is(r, '1') && w.Feat(r, 4) == '1');
@@ -32,6 +39,14 @@ bool ActionVerb(const ChainWords& w, int r) {
     return w.Is(r, '2') && w.Feat(r, 8) != kStateVerb;
 }
 
+// The subject of what a rule makes so, where "shall" is no duty of a person:
+// a noun ("This Agreement shall be governed", "The guarantor shall be
+// liable"); a pronoun's "shall" is the future (سنرى).
+bool ThingRuled(const ChainWords& w, int r) {
+    r = PastAdverbsBack(w, r);
+    return w.Is(r, '1') && !w.IsName(r);
+}
+
 }  // namespace
 
 void ModalOfRule(ChainWords& w, const WordStep& s) {
@@ -40,6 +55,7 @@ void ModalOfRule(ChainWords& w, const WordStep& s) {
         if (!w.TextIsNoCase(s.b, modal)) continue;
         const bool shall = modal[0] == 's';
         if (PersonOrParty(w, w.PrevWord(s.b), shall) && ActionVerb(w, w.NextWord(s.b))) w.Install(s.b, kRuleSense);
+        else if (shall && ThingRuled(w, w.PrevWord(s.b))) w.Install(s.b, kStatedSense);
         return;
     }
 }

@@ -5,7 +5,9 @@
 // permission (يجوز لك أن تغادر), "may not" and "shall not" a prohibition (لا
 // يجوز له أن), "shall" a duty (يلتزم بأن يدفع). With anything else (a thing,
 // "it", "be", "have", a verb of state or of what befalls its subject: "need",
-// "feel", "lose") they stay a possibility (قد) and the future (سـ, لن).
+// "feel", "lose") "may" stays a possibility (قد); "shall" after a noun is what
+// the rule makes so, stated in the present (تسوى النزاعات, لا تتحمل الشركة),
+// and after "I", "we" or another pronoun the future (سـ, لن).
 #pragma once
 
 namespace engine::xfer {

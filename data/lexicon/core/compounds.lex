@@ -347,3 +347,19 @@ square kilometre	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=
 square kilometer	n.1	كيلومتر مربع	pl=كيلومترات مربعة	g=m	kind=B
 square metre	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
 square meter	n.1	متر مربع	pl=أمتار مربعة	g=m	kind=B
+# Words the documents of every day use that no other entry gives: of devices,
+# medicines, kitchens, hotels and sport.
+offline	j.1	غير متصل
+setup	n.1	إعداد	pl=إعدادات	g=m
+inbox	n.1	صندوق وارد	pl=صناديق وارد	g=m	kind=F
+suite	n.1	جناح	pl=أجنحة	g=m
+lounge	n.1	صالة	pl=صالات	g=f
+kg	n.1	كيلوغرام	pl=كيلوغرامات	g=m	nkind=measure	plw=-
+paracetamol	n.1	باراسيتامول	pl=باراسيتامول	g=m	plw=-
+ibuprofen	n.1	إيبوبروفين	pl=إيبوبروفين	g=m	plw=-
+painkiller	n.1	مسكن	pl=مسكنات	g=m
+misuse	n.1	سوء استخدام	pl=سوء استخدام	g=m	kind=F	plw=-
+solvent	n.1	مذيب	pl=مذيبات	g=m
+prawn	n.1	روبيان	pl=روبيان	g=m
+aubergine	n.1	باذنجان	pl=باذنجان	g=m
+hive	n.1	خلية	pl=خلايا	g=f

@@ -53,6 +53,12 @@ within easy reach of	p.0	على مقربة من
 on arrival	r.1	عند الوصول
 upon arrival	r.1	عند الوصول
 on departure	r.1	عند المغادرة
+# Times and cases said as a whole.
+sooner or later	r.1	عاجلا أم آجلا
+in the middle of the night	r.1	في منتصف الليل
+in case of fire	r.1	في حالة نشوب حريق
+in the event of fire	r.1	في حالة نشوب حريق
+in the event of a fire	r.1	في حالة نشوب حريق
 # Formulas of contracts and notices.
 jointly and severally	r.1	بالتضامن والتكافل
 unless the context otherwise requires	r.1	ما لم يقتض السياق خلاف ذلك

@@ -130,6 +130,7 @@ before	p.0	قبل
 between	p.0	بين
 among	p.0	بين
 into	p.0	إلى
+onto	p.0	على
 through	p.0	عبر
 without	p.0	بدون
 during	p.0	خلال
@@ -280,12 +281,16 @@ not to	aux.6	ألا
 will not	aux.6	لن	mood=2
 shall not	aux.6	لن	mood=2
 +	aux.8	لا !13 أَنْ	auxkind=2	mood=2
++	aux.6	لا	auxkind=2
 # The normaliser leaves "won't" and "shan't" whole: they are "will not".
 won't	aux.6	لن	mood=2
 shan't	aux.6	لن	mood=2
 will	aux.8	سَ	join=1	auxkind=2
+# A person's "shall" is a duty (يلتزم بأن يدفع, لا يجوز له أن); what a rule
+# makes so is stated in the present, the verb alone (تسوى النزاعات, لا تتحمل).
 shall	aux.8	سَ	join=1	auxkind=2
 +	aux.8	!14 بِأَنْ	auxkind=2	mood=2
++	aux.8	سَ	join=3	auxkind=2
 # "would" as "will" (سيأتي); "would like" is أراد in the person of its subject.
 would	aux.8	سَ	join=1	auxkind=2
 # After an unreal condition: لـ and the perfect (لسافرت).

@@ -182,6 +182,9 @@ building	n.1	مبنى	pl=مبانٍ	g=m
 apartment	n.1	شقة	pl=شقق	g=f
 flat	n.1	شقة	pl=شقق	g=f
 stairs	n.1	درج	pl=درج	g=m	plw=-
+lift	n.1	مصعد	pl=مصاعد	g=m
+elevator	n.1	مصعد	pl=مصاعد	g=m
+escalator	n.1	سلم متحرك	pl=سلالم متحركة	g=m	kind=B
 lamp	n.1	مصباح	pl=مصابيح	g=m
 clock	n.1	ساعة	pl=ساعات	g=f
 watch	n.1	ساعة	pl=ساعات	g=f

@@ -86,3 +86,11 @@ come in	v.1	دخل	conj=a-u	vn=دخول	forms=came in,come in,coming in,comes in
 run off	v.1	هرب	conj=a-u	vn=هروب	forms=ran off,run off,running off,runs off
 pull up	v.1	توقف	conj=V	vn=توقف	forms=pulled up,pulled up,pulling up,pulls up
 fall silent	v.1	صمت	conj=a-u	vn=صمت	forms=fell silent,fallen silent,falling silent,falls silent
+# Verbs of devices, kitchens, offices and sport.
+programmed	j.1	مبرمج
+revoke	v.1	ألغى	conj=IV-defective	vn=إلغاء	pp=ملغى
+leak	v.1	تسرب	conj=V	vn=تسرب
+vibrate	v.1	اهتز	conj=VIII-doubled	vn=اهتزاز
+thicken	v.1	تكثف	conj=V	vn=تكثف
+equalise	v.1	أدرك التعادل	conj=IV	vn=إدراك
+equalize	v.1	أدرك التعادل	conj=IV	vn=إدراك
