@@ -94,6 +94,31 @@ void SuperlativeConstructs(ChainWords& w) {
     }
 }
 
+// "more" before a noun with no "than" after it is a quantity (المزيد من), which
+// opens a construct like "most" (معظم): the noun after it takes the article
+// ("We need more time." نحتاج المزيد من الوقت, "Add more books." المزيد من
+// الكتب). Before "than" it stays the comparison (مال أكثر من).
+void MoreBeforeNoun(ChainWords& w) {
+    static constexpr char kMoreOf[] = "\xC7\xE1\xE3\xD2\xED\xCF \xE3\xE4";  // المزيد من
+    for (int r = w.First(), guard = 0; w.IsWord(r) && guard < kWordRecordCount; ++guard, r = w.Next(r)) {
+        const int n = w.NextWord(r), before = w.PrevWord(r);
+        if (!w.Is(r, '4') || !w.TextIs(r, "more") || !w.Is(n, '1') || (w.Flags(n) & WF_READING)) continue;
+        // "no more", "once more" and "two more nights" (ليلتين إضافيتين) are no quantity of it.
+        if (w.TextIs(before, "no") || w.TextIs(before, "any") || w.TextIs(before, "once") || w.Is(before, '6') ||
+            w.Is(before, 'E') || (w.Is(before, '-') && (w.Flags(before) & WF_NUMBER)) || w.TextIs(before, "few"))
+            continue;
+        bool than = false;
+        for (int x = w.NextWord(n), k = 0; x && k < 3 && !than; x = w.NextWord(x), ++k) than = w.TextIs(x, "than");
+        if (than) continue;
+        WordRecord& m = w.W(r);
+        m.code = kConstructCode;
+        m.features = kBeforePlural;
+        WriteWith(m, kMoreOf);
+        m.grammarRecord = nullptr;
+        m.alternativesHead = 0;
+    }
+}
+
 }  // namespace
 
 bool OpensSuperlativeConstruct(const EngineContext& context, int r) {
@@ -104,6 +129,7 @@ void MarkComparisons(EngineContext& context) {
     ChainWords w(context);
     MoreAndMost(w);
     SuperlativeConstructs(w);
+    MoreBeforeNoun(w);
 }
 
 }  // namespace engine
