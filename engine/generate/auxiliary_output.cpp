@@ -318,10 +318,16 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     c.pendingChar = 0;
     const char* source = gen::Source(c, W);
     // The copula after a relative clause is its noun's ("The car which you
-    // bought is red."): the predicate agrees with the noun, not the clause's subject.
+    // bought is red."): the predicate agrees with the noun, not the clause's
+    // subject; so does any auxiliary after a clause with a subject of its own
+    // ("Someone you trust can help." يمكن أن يساعد).
+    // An auxiliary after another one or after "to" is the clause's own.
+    const int before = gen::Prev(c, W);
+    const bool ownSubject = (c.relativeOpen == kRelativeWhose || c.relativeOpen == kRelativeObjectGap) &&
+                            !(gen::IsRealWord(c, before) && (Cls(c, before) == '9' || Cls(c, before) == '5'));
     if (c.relativeOpen && c.relativeVerb &&
-        (strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 || strcasecmp(source, "was") == 0 ||
-         strcasecmp(source, "were") == 0)) {
+        (ownSubject || strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 ||
+         strcasecmp(source, "was") == 0 || strcasecmp(source, "were") == 0)) {
         c.agreement[kAgreeGender] = c.relativeAgreement[0];
         c.agreement[kAgreeNumber] = c.relativeAgreement[1];
         c.agreement[kAgreeKind] = c.relativeAgreement[2];

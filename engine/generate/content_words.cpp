@@ -152,9 +152,10 @@ bool WriteVerbBranch(OutputLoop& loop) {
     loop.clauseLink = 0;
     const bool objectGap = c.relativeOpen == kRelativeObjectGap && !c.relativeVerb;
     const int previous = gen::Prev(c, W);
-    if (c.relativeOpen == kRelativeWhose && c.relativeVerb &&
-        !(gen::IsRealWord(c, previous) && Cls(c, previous) == '9')) {
-        // The sentence's verb after the clause that "whose" opened.
+    if ((c.relativeOpen == kRelativeWhose || c.relativeOpen == kRelativeObjectGap) && c.relativeVerb &&
+        !(gen::IsRealWord(c, previous) && (Cls(c, previous) == '9' || Cls(c, previous) == '5'))) {
+        // The sentence's verb after a clause with a subject of its own: not
+        // one after an auxiliary, "and" or "to", which are the clause's own.
         SetVerbAgreement(c, c.relativeAgreement[0], c.relativeAgreement[1], c.relativeAgreement[2],
                          c.relativeAgreement[3], 0);
         c.relativeOpen = 0;
