@@ -38,7 +38,7 @@ ARABIC = re.compile("^[\u0621-\u063A\u0641-\u064A\u0651 ]+$")
 HEADWORD = re.compile("^[a-z]{2,}$")
 CLASSES = {"noun": "n.1", "adj": "j.1", "adv": "r.1"}
 MAX_SENSES = 3
-WASL = re.compile("^إ(?!ل)(?=(.ت.ا.|ن..ا.|ست..ا.)$)")
+WASL = re.compile("^([بلكفو]?)إ(?!ل)(?=(.ت.ا.|ن..ا.|ست..ا.)(ة|ات)?$)")
 TRAILING_PREPOSITIONS = {"على", "في", "من", "إلى", "عن", "مع"}
 MAX_BYTES = 40
 SHADDA_MARK = "\u0651"
@@ -427,6 +427,16 @@ def participle_adjective(word, text, adjectives, verbs):
     return " " in text or len(text) != 3 or text.startswith("م") or text.endswith("ي") or text in adjectives
 
 
+def plural_opening(sense, plural):
+    """The plural opening as its singular does (انحراف, انحرافات; اجتماع سري,
+    اجتماعات سرية; استشارة, استشارات), where the plural row writes "إ"."""
+    head_word = sense.split(" ")[0]
+    stem = head_word[1:].removesuffix("ة")
+    if head_word[:1] == "ا" and plural[:1] == "إ" and plural[1:].startswith(stem):
+        return "ا" + plural[1:]
+    return plural
+
+
 def Indefinite(word):
     """The word without its article; a shadda that the article's lam left on a sun letter goes too."""
     if not word.startswith("ال") or len(word) <= 3:
@@ -463,9 +473,10 @@ def clean(translation, wordClass):
     if wordClass == "adj" and len(words) > 1 and words[0] in TRAILING_PREPOSITIONS | {"الى"}:
         return None
     # The verbal nouns of the seventh, eighth and tenth forms begin with a plain
-    # alef ("اكتشاف", "انفجار", "استخدام"); the word list often writes "إ". One
+    # alef ("اكتشاف", "انفجار", "استخدام"), with "ة" or "ات" too ("انتفاضة") and after a
+    # prefix letter (the adverb "بانتظام"); the word list often writes "إ". One
     # of a root in lam keeps it ("إلتهاب"), as "ال" would be read as the article.
-    words = [WASL.sub("ا", w) for w in words]
+    words = [WASL.sub(r"\1ا", w) for w in words]
     # A final hamza after ي sits on the line ("بطيئ" is بطيء).
     words = [re.sub("يئ$", "يء", w) for w in words]
     # Nouns and adjectives are stored without the article, as the engine adds it;
@@ -473,7 +484,7 @@ def clean(translation, wordClass):
     if wordClass in ("noun", "adj") and words[0].startswith("ال") and len(words[0]) > 3:
         words = [Indefinite(w) for w in words]
         # The article gone, the verbal noun's alef stands first ("الإنحراف").
-        words = [WASL.sub("ا", w) for w in words]
+        words = [WASL.sub(r"\1ا", w) for w in words]
     if wordClass == "adj":
         # An adjective is not a verbal noun of the second form ("nauseating": تقزيز).
         if len(words) == 1 and re.fullmatch("ت..ي.", words[0].replace(SHADDA_MARK, "")):
@@ -699,11 +710,7 @@ def main():
                 plural = sense
             elif first and plural_rows and plural_rows[0] != sense and plausible_plural(sense, plural_rows[0]):
                 plural, conf = plural_rows[0], 3
-                # The plural opens as its singular does (انحراف, انحرافات; اجتماع
-                # سري, اجتماعات سرية).
-                head_word = sense.split(" ")[0]
-                if head_word[:1] == "ا" and plural[:1] == "إ" and plural[1:].startswith(head_word[1:]):
-                    plural = "ا" + plural[1:]
+                plural = plural_opening(sense, plural)
             elif bulk_nouns.rule_plural(sense):
                 plural, conf = bulk_nouns.rule_plural(sense), 2
             else:

@@ -160,7 +160,9 @@ direct	j.1	مباشر
 indirect	j.1	غير مباشر
 applicable	j.1	سار
 valid	j.1	صالح
-invalid	j.1	باطل
+# What is not valid (غير صالح: a password, a date), before what the law voids.
+invalid	j.1	غير صالح
++	j.1	باطل
 void	j.1	باطل
 prior	j.1	سابق
 previous	j.1	سابق

@@ -363,3 +363,7 @@ solvent	n.1	مذيب	pl=مذيبات	g=m
 prawn	n.1	روبيان	pl=روبيان	g=m
 aubergine	n.1	باذنجان	pl=باذنجان	g=m
 hive	n.1	خلية	pl=خلايا	g=f
+# The sides of a contract named with their determiner.
+each party	n.1	كل طرف	pl=كل طرف	g=m	kind=1	plw=-
+either party	n.1	أي من الطرفين	pl=أي من الطرفين	g=m	kind=1	plw=-
+the other party	n.1	الطرف الآخر	pl=الطرف الآخر	g=m	kind=1	plw=-

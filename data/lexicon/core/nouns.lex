@@ -197,7 +197,10 @@ mouse	n.1	فأر	pl=فئران	g=m	plw=mice
 wife	n.1	زوجة	pl=زوجات	g=f	hum=yes	plw=wives
 husband	n.1	زوج	pl=أزواج	g=m	hum=yes
 # Nouns frequent in licence texts.
-document	n.1	وثيقة	pl=وثائق	g=f
+# A document is a paper or a file of words (مستند, the catalogues' word and a
+# translator's for both), before a record of proof (وثيقة).
+document	n.1	مستند	pl=مستندات	g=m
++	n.1	وثيقة	pl=وثائق	g=f
 copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m	kind=5
 section	n.1	قسم	pl=أقسام	g=m
 form	n.1	شكل	pl=أشكال	g=m

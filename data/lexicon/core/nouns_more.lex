@@ -128,7 +128,10 @@ parcel	n.1	طرد	pl=طرود	g=m
 post office	n.1	مكتب بريد	pl=مكاتب بريد	g=m	kind=F
 # Things.
 piece	n.1	قطعة	pl=قطع	g=f	nkind=measure
-item	n.1	بند	pl=بنود	g=m
+# An item of a list, a cart or a menu is one of its elements (عنصر), before a
+# clause of a contract (بند).
+item	n.1	عنصر	pl=عناصر	g=m
++	n.1	بند	pl=بنود	g=m
 equipment	n.1	معدات	pl=معدات	g=f	plw=-
 instrument	n.1	آلة	pl=آلات	g=f
 engine	n.1	محرك	pl=محركات	g=m

@@ -87,6 +87,15 @@ appoint board	v.1	عين مجلس	f12=1
 announce board	v.6	أعلن مجلس	f12=1
 vote board	v.1	صوت مجلس	f12=1
 sign party	v.1	وقع طرف	f12=1
+# A party that bears, pays, terminates, notifies, accepts or receives is one
+# of a contract's sides (طرف), not a celebration.
+bear party	v.1	تحمل طرف	f12=1
+pay party	v.1	دفع طرف	f12=1
+terminate party	v.1	أنهى طرف	f12=1
+notify party	v.1	أبلغ طرف	f12=1
+inform party	v.1	أبلغ طرف	f12=1
+accept party	v.1	قبل طرف	f12=1
+receive party	v.1	استقبل طرف	f12=1
 agree party	v.1	اتفق طرف	f12=1
 negotiate party	v.1	تفاوض طرف	f12=1
 play match	v.1	لعب مباراة	f12=1

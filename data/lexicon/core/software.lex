@@ -143,3 +143,16 @@ printer driver	n.1	برنامج تشغيل طابعة	pl=برامج تشغيل �
 # before one of glass.
 pane	n.1	لوح	pl=ألواح	g=m
 +	n.1	لوح زجاج	pl=ألواح زجاج	g=m	kind=F
+# The sides and edges of a page or a screen: right and left are directions
+# there (الهامش الأيمن), not what is correct.
+right margin	n.1	هامش أيمن	pl=هوامش يمنى	g=m	kind=B
+left margin	n.1	هامش أيسر	pl=هوامش يسرى	g=m	kind=B
+right corner	n.1	زاوية يمنى	pl=زوايا يمنى	g=f	kind=B
+left corner	n.1	زاوية يسرى	pl=زوايا يسرى	g=f	kind=B
+right edge	n.1	حافة يمنى	pl=حواف يمنى	g=f	kind=B
+left edge	n.1	حافة يسرى	pl=حواف يسرى	g=f	kind=B
+right column	n.1	عمود أيمن	pl=أعمدة يمنى	g=m	kind=B
+left column	n.1	عمود أيسر	pl=أعمدة يسرى	g=m	kind=B
+right pane	n.1	لوح أيمن	pl=ألواح يمنى	g=m	kind=B
+left pane	n.1	لوح أيسر	pl=ألواح يسرى	g=m	kind=B
+right-click	v.1	نقر بالزر الأيمن على	kind=6	conj=a-u	vn=نقر	forms=right-clicked,right-clicked,right-clicking,right-clicks

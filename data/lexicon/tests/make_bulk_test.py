@@ -43,6 +43,14 @@ class Clean(unittest.TestCase):
             ("الإنحراف", "noun", "انحراف"),  # without its article a verbal noun opens with its plain alef
             ("الإستيراد", "noun", "استيراد"),
             ("الإرسال", "noun", "إرسال"),  # a fourth-form noun keeps its hamza
+            ("بإنتظام", "adv", "بانتظام"),  # after a prefix letter too
+            ("بإمتنان", "adv", "بامتنان"),
+            ("إنتفاضة", "noun", "انتفاضة"),  # and with "ة" or "ات"
+            ("إستشارات", "noun", "استشارات"),
+            ("إعلانات", "noun", "إعلانات"),
+            ("بإعجاب", "adv", "بإعجاب"),  # fourth-form nouns keep theirs
+            ("إقامة", "noun", "إقامة"),
+            ("إنتاج", "noun", "إنتاج"),
         ]
         for translation, word_class, expected in cases:
             with self.subTest(translation=translation):
@@ -72,6 +80,15 @@ class Comparatives(unittest.TestCase):
                                ("أرانب", False)]:
             with self.subTest(text=text):
                 self.assertEqual(make_bulk.comparative_text(text), expected)
+
+    def test_plural_opening(self):
+        for sense, plural, expected in [("انحراف", "إنحرافات", "انحرافات"),
+                                        ("اجتماع سري", "إجتماعات سرية", "اجتماعات سرية"),
+                                        ("استشارة", "إستشارات", "استشارات"),  # the singular's ة is no part of the stem
+                                        ("إشارة", "إشارات", "إشارات"),  # a singular with its hamza keeps it
+                                        ("استراحة", "إقامات", "إقامات")]:  # another word's plural is left as it is
+            with self.subTest(sense=sense):
+                self.assertEqual(make_bulk.plural_opening(sense, plural), expected)
 
     def test_noun_and_adjective(self):
         for sense, plural, expected in [("حيوان أليف", "حيوانات أليفة", True),
