@@ -1,5 +1,6 @@
 #include "lexicon/entry_walks.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "common/entry_index.h"
@@ -44,13 +45,23 @@ namespace {
 
 // The record before the entry's when the entry index holds the entry from its
 // third record on; `previous` then gets what PreviousEntry answers: the
-// record's entry, or null when one of its texts is empty.
-const EntryRecord* RecordBefore(const EngineContext& context, const char* entry, const char** previous) {
+// record's entry, or null when one of its texts is empty. `hint` may name the
+// entry's record, which spares searching for it.
+const EntryRecord* RecordBefore(const EngineContext& context, const char* entry, const char** previous,
+                                const EntryRecord* hint = nullptr) {
     const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize);
     // Among the records the entry before is the record before, from the third
     // on (the first record's headword may begin inside a text), and none when
     // one of its texts is empty.
-    const EntryRecord* r = index ? RecordAt(*index, entry - ImageStart(context)) : nullptr;
+    const std::int64_t at = entry - ImageStart(context);
+    const EntryRecord* r = nullptr;
+    if (index != nullptr && index->records != nullptr && hint != nullptr &&
+        reinterpret_cast<std::uintptr_t>(hint) >= reinterpret_cast<std::uintptr_t>(index->records) &&
+        reinterpret_cast<std::uintptr_t>(hint) < reinterpret_cast<std::uintptr_t>(index->records + index->recordCount) &&
+        hint->headword == at)
+        r = hint;
+    else if (index != nullptr)
+        r = RecordAt(*index, at);
     if (r == nullptr || r - index->records < 2) return nullptr;
     const EntryRecord& before = r[-1];
     const std::int64_t head = HeadLength(before);
@@ -70,10 +81,13 @@ const char* PreviousEntry(const EngineContext& context, const char* entry) {
     return code != nullptr ? EntryOfCode(context, code) : nullptr;
 }
 
-const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts) {
+const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts,
+                              const EntryRecord** record) {
+    const EntryRecord* hint = record != nullptr ? *record : nullptr;
+    if (record != nullptr) *record = nullptr;
     if (!InImage(context, entry)) return nullptr;
     const char* previous = nullptr;
-    const EntryRecord* before = RecordBefore(context, entry, &previous);
+    const EntryRecord* before = RecordBefore(context, entry, &previous, hint);
     if (before == nullptr) {
         previous = PreviousEntry(context, entry);
         return previous != nullptr && ReadEntry(context, previous, texts) ? previous : nullptr;
@@ -92,6 +106,7 @@ const char* ReadPreviousEntry(const EngineContext& context, const char* entry, E
     texts.translation = previous + HeadLength(*before) + 1;
     texts.code = ImageStart(context) + CodeAt(*before);
     texts.next = entry;
+    if (record != nullptr) *record = before;
     return previous;
 }
 

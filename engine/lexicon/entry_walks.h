@@ -8,6 +8,7 @@ namespace engine {
 
 struct EngineContext;
 struct EntryTexts;
+struct EntryRecord;
 
 // The entry (headword) whose code is `code`, or null when it does not lie in the image.
 const char* EntryOfCode(const EngineContext& context, const char* code);
@@ -16,8 +17,10 @@ const char* PreviousEntry(const EngineContext& context, const char* entry);
 // PreviousEntry with its texts as ReadEntry reads them, in one step where the
 // entry index holds both entries; null when there is none or it cannot be read
 // (texts are then left as they may be). The walks back over a word's siblings
-// take each entry so.
-const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts);
+// take each entry so. A walk that keeps `record` between its steps (null at
+// the start) lets each step find the entry's record without a search.
+const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts,
+                              const EntryRecord** record = nullptr);
 // The reading before entry: the entry before it when it has the same headword
 // (ASCII case folded), else null. The walks over a word's siblings, which
 // differ in their headwords, step with PreviousEntry.

@@ -151,6 +151,7 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
     const bool capitalsOnly = CapitalsOnly(entry);
     EntryTexts e;
     if (candidate != nullptr && !ReadEntry(c_, candidate, e)) candidate = nullptr;
+    const EntryRecord* record = nullptr;  // the candidate's, once a step back has found it
     for (int i = 0; i < count && candidate != nullptr; ++i) {
         const int headLength = static_cast<int>(e.translation - e.headword - 1);  // ReadEntry found its terminator there
         if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
@@ -170,7 +171,7 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
             if (tried == Tried::EndWalk) return Step::EndWalk;
             if (tried == Tried::Taken) break;
         }
-        if (i + 1 < count) candidate = ReadPreviousEntry(c_, candidate, e);
+        if (i + 1 < count) candidate = ReadPreviousEntry(c_, candidate, e, &record);
     }
     return std::nullopt;
 }

@@ -46,6 +46,15 @@ std::string EntrySteps(const EngineContext& c, const char* entry) {
     const char* before = ReadPreviousEntry(c, entry, b);
     s += " read-before " + At(c, before);
     if (before) s += " " + At(c, b.headword) + "," + At(c, b.translation) + "," + At(c, b.code) + "," + At(c, b.next);
+    // Three steps back, the record kept from each step to the next.
+    const EntryRecord* record = nullptr;
+    const char* back = entry;
+    for (int i = 0; i < 3 && back != nullptr; ++i) {
+        EntryTexts t;
+        back = ReadPreviousEntry(c, back, t, &record);
+        s += " back " + At(c, back);
+        if (back) s += " " + At(c, t.headword) + "," + At(c, t.translation) + "," + At(c, t.code) + "," + At(c, t.next);
+    }
     s += " of-code " + At(c, EntryOfCode(c, e.code));
     return s;
 }
