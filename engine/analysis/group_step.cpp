@@ -13,6 +13,7 @@
 #include "analysis/after_preposition.h"
 #include "analysis/following_word_rules.h"
 #include "analysis/noun_verb_rule.h"
+#include "analysis/object_state.h"
 #include "analysis/previous_word_rules.h"
 #include "analysis/reading_choice.h"
 #include "analysis/reading_resolution.h"
@@ -230,6 +231,7 @@ int ClauseLoop::AfterNounRules(const Group& g) {
         SwapWordRecords(c_, J, g.B, 0);
         return K;
     }
+    if (StateOfObject(c_, g.B, g.A)) return Keep(g, J);
     int kept = 0;
     if (AdjectiveOrVerbRule(c_, 0, V, J, g.F, g.L, &kept) != 0 && Valid(kept)) return kept;
     if (CanPrecedeNoun(c_, g.F, 1)) return Keep(g, ChooseNounOrOtherReading(c_, g.L, 0, J, g.F, V));

@@ -251,7 +251,9 @@ void ClassCAfterOf(EngineContext& c, int F, int O, int D) {
 
 // One "of" word O between F and D; returns the word the pass goes on at.
 int OfPhrase(EngineContext& c, int O) {
-    const int F = Prev(c, O), D = Next(c, O);
+    // The unwritten "two" of "two thirds" leaves the fraction to govern.
+    const int before = Prev(c, O);
+    const int F = IsDualOfFraction(c, before) ? Prev(c, before) : before, D = Next(c, O);
     const bool fReal = IsRealWord(c, F);
     if (LetterToken(c, D)) {
         if (IsAB(c, F) || Unknown(c, F))

@@ -619,7 +619,8 @@ void OutputLoop::Spacing() {
         }
         const int after = gen::Next(c, C);
         const char afterClass = gen::IsRealWord(c, after) ? Cls(c, after) : '\0';
-        if ((previousClass == '6' || previousClass == 'E') && cls == '5' && afterClass &&
+        const bool fractionGoverns = gen::IsDualOfFraction(c, before) && afterClass == '1';
+        if ((previousClass == '6' || (previousClass == 'E' && !fractionGoverns)) && cls == '5' && afterClass &&
             std::strchr("167E", afterClass)) {
             PutRaw(" ", 1);
             break;

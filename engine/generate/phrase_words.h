@@ -24,6 +24,14 @@ inline bool IsAdjective(const EngineContext& c, int r) { return Cls(c, r) == '3'
 inline bool IsNumber(const EngineContext& c, int r) { return Cls(c, r) == 'E'; }
 inline std::uint32_t Flags(const EngineContext& c, int r) { return IsRecordIndex(r) ? c.words[r].flags : 0; }
 inline std::uint32_t Flags2(const EngineContext& c, int r) { return IsRecordIndex(r) ? c.words[r].flags2 : 0; }
+// A fraction noun ("third", "quarter"): feature 7 is '7'.
+inline bool IsFraction(const EngineContext& c, int r) { return Cls(c, r) == '1' && Feat(c, r, 7) == '7'; }
+// The unwritten "two" of "two thirds", moved behind its fraction, which
+// governs the word after "of" as any fraction does (ثلثا الأعضاء).
+inline bool IsDualOfFraction(const EngineContext& c, int r) {
+    const int fraction = Prev(c, r);
+    return IsRealWord(c, r) && IsNumber(c, r) && IsRealWord(c, fraction) && IsFraction(c, fraction) && fraction > r;
+}
 // The English word is exactly the text (a dictionary word's headword).
 inline bool SourceIs(const EngineContext& c, int r, const char* text) {
     return IsRecordIndex(r) && c.words[r].sourceText && std::strcmp(c.words[r].sourceText, text) == 0;

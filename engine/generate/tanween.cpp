@@ -5,6 +5,7 @@
 #include "generate/adjective_forms.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
+#include "generate/phrase_words.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "common/word_record.h"
@@ -157,7 +158,8 @@ bool IndefiniteAndLast(const EngineContext& c, int word) {
 }  // namespace
 
 bool GovernsThroughOf(const EngineContext& c, int word) {
-    const int of = gen::Next(c, word);
+    int of = gen::Next(c, word);
+    if (gen::IsDualOfFraction(c, of)) of = gen::Next(c, of);
     if (!gen::IsRealWord(c, of) || !gen::CodeIs(c, of, "54") || (c.words[of].flags3 & kOfWritten)) return false;
     const int after = gen::Next(c, of);
     return gen::IsRealWord(c, after) && Cls(c, after) == '1';
