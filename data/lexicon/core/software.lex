@@ -163,3 +163,5 @@ input	n.1	إدخال	pl=إدخالات	g=m
 +	n.1	مساهمة	pl=مساهمات	g=f
 file path	n.1	مسار ملف	pl=مسارات ملفات	g=m	kind=F
 search path	n.1	مسار بحث	pl=مسارات بحث	g=m	kind=F
+# A template is a pattern a document is made from (قالب).
+template	n.1	قالب	pl=قوالب	g=m
