@@ -38,7 +38,15 @@ bool ThemeIsJ(const EngineContext& c) { return c.theme && c.theme[0] == 'J'; }
 
 bool ChunkFollows(const EngineContext& c) { return c.nextChunkCode && c.nextChunkCode[0]; }
 
-// Some word from r to the chunk's end may be a verb. A word of several
+// A conjunction of a clause ("while", "because"), or "before", "after" or
+// "until" before a subject pronoun: the verbs after it are its clause's.
+bool OpensSubordinateClause(const RuleWords& w, int r) {
+    if (w.Member(r)) return false;
+    return w.Is(r, '8') || (w.Is(r, '5') && !w.Sub5Or6(r) && w.NextIs(r, '7', '0'));
+}
+
+// Some word from r to the chunk's end may be a verb. Those of a clause of its
+// own ("while it is wet") are not counted. A word of several
 // readings right after an article, a determiner or an adjective (or after one
 // and a comma or "and") stands where a noun or an adjective does ("in a cool
 // place", "in a cool, dry place"): its verb reading is no verb. Nor is a bare
@@ -51,6 +59,7 @@ bool VerbAhead(RuleWords& w, int r) {
                 w.IsComma(before));
     };
     for (int n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+        if (OpensSubordinateClause(w, r)) return false;
         if (w.Member(r)) {
             const FinderGroup g = SplitGroup(w, r);
             if (g.last == 0) return true;
@@ -74,12 +83,13 @@ bool VerbAhead(RuleWords& w, int r) {
 }
 
 // The chunk after this one, if any, opens with no subject of a verb of its
-// own: an adjective, an adverb, a preposition or a bare verb ("Store in a
-// cool, dry place.", "Cook for ten minutes, then drain.").
+// own: an adjective, an adverb, a preposition, a conjunction of a clause
+// ("while it is wet") or a bare verb ("Store in a cool, dry place.", "Cook
+// for ten minutes, then drain.").
 bool NoClauseFollows(const EngineContext& c) {
     if (!ChunkFollows(c)) return true;
     const char k = c.nextChunkCode[0];
-    return k == '3' || k == '4' || k == '5' || (k == '2' && !FiniteVerbOpensNextChunk(c));
+    return k == '3' || k == '4' || k == '5' || k == '8' || (k == '2' && !FiniteVerbOpensNextChunk(c));
 }
 
 // The bare verb of a command that the words from r back belong to: the first

@@ -84,19 +84,15 @@ public:
     // sentence text (formLength of them, as no terminator ends a token there).
     std::string_view Text(int r) const {
         if (!IsWord(r) || c.words[r].sourceText == nullptr) return {};
-        const WordRecord& w = c.words[r];
-        const char cls = Cls(r);
-        const bool headword = (cls != '-' && cls != 'E') || InImage(w.sourceText);
-        const std::size_t cap = headword ? 1000 : w.formLength;
-        return {w.sourceText, strnlen(w.sourceText, cap)};
+        return {c.words[r].sourceText, strnlen(c.words[r].sourceText, TextCap(r))};
     }
-    bool TextIs(int r, std::string_view t) const { return Text(r) == t; }
-    bool TextBegins(int r, std::string_view t) const { return Text(r).substr(0, t.size()) == t; }
-    bool TextIsNoCase(int r, std::string_view t) const { return EqualNoCase(Text(r), t); }
-    bool TextBeginsNoCase(int r, std::string_view prefix) const {
-        const std::string_view s = Text(r);
-        return s.size() >= prefix.size() && EqualNoCase(s.substr(0, prefix.size()), prefix);
-    }
+    // The tests of a word's text answer as a comparison of Text(r) would,
+    // without measuring all of it first: the rules ask them of every word,
+    // and most fail at the first byte.
+    bool TextIs(int r, std::string_view t) const { return TextMatches<false, true>(r, t); }
+    bool TextBegins(int r, std::string_view t) const { return TextMatches<false, false>(r, t); }
+    bool TextIsNoCase(int r, std::string_view t) const { return TextMatches<true, true>(r, t); }
+    bool TextBeginsNoCase(int r, std::string_view prefix) const { return TextMatches<true, false>(r, prefix); }
     char Char(int r, std::size_t i = 0) const {
         const std::string_view s = Text(r);
         return i < s.size() ? s[i] : '\0';
@@ -168,6 +164,27 @@ public:
     EngineContext& c;
 
 private:
+    // The most bytes of the word's text (a word with a text): a headword ends
+    // at its terminator, a token of the sentence text after formLength bytes.
+    std::size_t TextCap(int r) const {
+        const WordRecord& w = c.words[r];
+        const char cls = Cls(r);
+        const bool headword = (cls != '-' && cls != 'E') || InImage(w.sourceText);
+        return headword ? 1000 : w.formLength;
+    }
+    // Text(r) equals t (kWhole) or begins with it, ASCII letters folded with kFold.
+    template <bool kFold, bool kWhole>
+    bool TextMatches(int r, std::string_view t) const {
+        if (!IsWord(r) || c.words[r].sourceText == nullptr) return t.empty();
+        const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
+        const char* s = c.words[r].sourceText;
+        const std::size_t cap = TextCap(r);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (i >= cap || s[i] == '\0') return false;  // the text ends before t does
+            if (kFold ? lower(s[i]) != lower(t[i]) : s[i] != t[i]) return false;
+        }
+        return !kWhole || t.size() == cap || s[t.size()] == '\0';
+    }
     bool InImage(const char* p) const {
         const auto* u = reinterpret_cast<const std::uint8_t*>(p);
         return c.image != nullptr && u >= c.image && u < c.image + c.imageSize;

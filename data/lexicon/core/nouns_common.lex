@@ -532,8 +532,12 @@ edition	n.1	طبعة	pl=طبعات	g=f
 interface	n.1	واجهة	pl=واجهات	g=f
 module	n.1	وحدة	pl=وحدات	g=f
 component	n.1	مكون	pl=مكونات	g=m
-property	n.1	ملكية	pl=ملكيات	g=f
+property	n.1	ملكية	pl=ملكيات	g=f	plw=-
 +	n.1	خاصية	pl=خصائص	g=f
+# Properties are the qualities of a thing (خصائص: of a material, a file), as
+# a plural before the plural of what one owns (ملكيات).
+properties	n.1	خصائص,خاصية	f2=2	f3=3	g=f
++	n.1	ملكيات,ملكية	f2=2	f3=3	g=f
 contributor	n.1	مساهم	pl=مساهمون	g=m	hum=yes
 licensee	n.1	مرخص له	pl=مرخص لهم	g=m	hum=yes
 licensor	n.1	مانح الترخيص	pl=مانحو الترخيص	g=m	hum=yes

@@ -220,6 +220,7 @@ coast	n.1	ساحل	pl=سواحل	g=m
 gulf	n.1	خليج	pl=خلجان	g=m
 cave	n.1	كهف	pl=كهوف	g=m
 path	n.1	درب	pl=دروب	g=m
++	n.1	مسار	pl=مسارات	g=m
 lane	n.1	زقاق	pl=أزقة	g=m
 highway	n.1	طريق سريع	pl=طرق سريعة	g=m	kind=B
 tunnel	n.1	نفق	pl=أنفاق	g=m

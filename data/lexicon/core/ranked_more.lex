@@ -371,8 +371,9 @@ contest	v.1	طعن في	kind=6	conj=a-a	vn=طعن
 convict	n.1	مدان	pl=مدانون	g=m	hum=yes
 convict	v.1	أدان	conj=IV-hollow	vn=إدانة	pp=مدان
 counter	v.1	واجه	conj=III	vn=مواجهة
-dash	n.1	اندفاعة	pl=اندفاعات	g=f
-+	n.1	شرطة	pl=شرطات	g=f
+# A dash in a text (شرطة) before a rush (اندفاعة).
+dash	n.1	شرطة	pl=شرطات	g=f
++	n.1	اندفاعة	pl=اندفاعات	g=f
 dash	v.1	اندفع	conj=VIII	vn=اندفاع	ap=مندفع	motion=yes
 +	v.1	حطم	conj=II	vn=تحطيم	pp=محطم
 defy	v.1	تحدى	conj=V-defective	vn=تحد	ap=متحد

@@ -156,3 +156,12 @@ left column	n.1	عمود أيسر	pl=أعمدة يسرى	g=m	kind=B
 right pane	n.1	لوح أيمن	pl=ألواح يمنى	g=m	kind=B
 left pane	n.1	لوح أيسر	pl=ألواح يسرى	g=m	kind=B
 right-click	v.1	نقر بالزر الأيمن على	kind=6	conj=a-u	vn=نقر	forms=right-clicked,right-clicked,right-clicking,right-clicks
+# A page's footer, a text's alignment and a program's input.
+footer	n.1	تذييل	pl=تذييلات	g=m
+alignment	n.1	محاذاة	pl=محاذاة	g=f
+input	n.1	إدخال	pl=إدخالات	g=m
++	n.1	مساهمة	pl=مساهمات	g=f
+file path	n.1	مسار ملف	pl=مسارات ملفات	g=m	kind=F
+search path	n.1	مسار بحث	pl=مسارات بحث	g=m	kind=F
+# A template is a pattern a document is made from (قالب).
+template	n.1	قالب	pl=قوالب	g=m
