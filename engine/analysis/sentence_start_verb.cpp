@@ -86,12 +86,14 @@ int ByFollowingWord(RuleWords& w, int A, int N, int V, int J, int F, int L, int 
     if (w.Feat(V, 9) != '2' && w.NextIs(L, '5') && w.Sub(A) < '4' && N) return ThemeIsJ(c) ? V : N;
     const int afterA = w.Next(A);
     // A noun, an adverb and a verb is a subject ("Water slowly seeps in");
-    // before a conjunction of a clause ("so that", "because") the adverb has
-    // no verb to go with but the first word: a command ("Stir constantly so
-    // that it does not stick.").
+    // before a conjunction of a clause ("so that", "because", "so" before
+    // its subject) the adverb has no verb to go with but the first word: a
+    // command ("Stir constantly so that it does not stick.").
+    const bool clauseAfter =
+        w.Is(afterA, '8') || (w.Is(afterA, '4') && (w.NextIs(afterA, '7', '0') || w.NextIs(afterA, '6')));
     if (IsWord(w, A, '4') &&
         (w.NextIs(A, '9') || w.NextIs(A, '2') ||
-         (!w.IsEnd(afterA) && !w.Member(afterA) && !w.Is(afterA, '5') && !w.Is(afterA, '8'))))
+         (!w.IsEnd(afterA) && !w.Member(afterA) && !w.Is(afterA, '5') && !clauseAfter)))
         return N;
     if ((w.Cls(A) == 'A' || w.Cls(A) == 'B' || w.UnknownLetters(A)) && !w.IsEnd(afterA)) {
         int M = afterA;

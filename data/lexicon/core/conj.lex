@@ -504,11 +504,13 @@ stem	jussive	3md,3fd,2d	~َ1َيَا
 stem	jussive	3mp,2mp	~َ1َوْا
 stem	jussive	2fs	~َ1َيْ
 stem	jussive	3fp,2fp	~َ1َيْنَ
-stem	imperative	2ms	1َ
-stem	imperative	2fs	1َيْ
-stem	imperative	2d	1َيَا
-stem	imperative	2mp	1َوْا
-stem	imperative	2fp	1َيْنَ
+# Its own imperative (رَ) has fallen out of use: a command to see, or to look a
+# thing up, is written with نظر (انظر الدليل).
+stem	imperative	2ms	اُنْظُرْ
+stem	imperative	2fs	اُنْظُرِي
+stem	imperative	2d	اُنْظُرَا
+stem	imperative	2mp	اُنْظُرُوا
+stem	imperative	2fp	اُنْظُرْنَ
 stem	perfect	3ms	1َ2َى
 stem	perfect	3fs	1َ2َتْ
 stem	perfect	3md	1َ2َيَا
