@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -18,7 +17,12 @@ public:
         static int argc = 1;
         static char name[] = "support_widgets_test";
         static char* argv[] = {name, nullptr};
-        threadsBefore_ = ThreadCount();
+        // Registered before Qt makes its threads, so it runs after Qt's own
+        // exit handlers have joined them and before the leak check: a joined
+        // thread may still be running its thread-local destructors, which free
+        // its thread data, and the check would count that data as leaked.
+        static const bool kWaitAtExit = std::atexit(LetJoinedThreadsEnd) == 0;
+        (void)kWaitAtExit;
         app_ = new QApplication(argc, argv);
     }
     void TearDown() override {
@@ -26,22 +30,11 @@ public:
         // are done; the leak check at exit would count their thread data.
         QThreadPool::globalInstance()->waitForDone();
         delete app_;
-        // A joined pool thread may still be running its thread-local
-        // destructors, which free its thread data: wait until it is gone.
-        for (int k = 0; k < 200 && ThreadCount() > threadsBefore_; ++k)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
 private:
-    static int ThreadCount() {
-        std::error_code error;
-        int count = 0;
-        for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end; it.increment(error))
-            ++count;
-        return count;
-    }
+    static void LetJoinedThreadsEnd() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
-    int threadsBefore_ = 0;
     QApplication* app_ = nullptr;
 };
 
