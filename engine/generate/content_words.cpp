@@ -115,6 +115,26 @@ bool WriteNounBranch(OutputLoop& loop) {
 
 namespace {
 
+// A verb said as a verb and the verbal noun of what is done (أعاد فتح, ألغى
+// تحديد, غير حجم) takes its object as that noun's second term, in the
+// genitive (أعد فتح الملفِ): the last word is of three letters or more, has no
+// article, no ب before it (أضف برفق, نظف بالفرشاة), and is no preposition
+// (على, إلى), no accusative (اتخذ قرارا) and no أنّ.
+bool EndsInVerbalNoun(const char* form) {
+    const char* space = std::strrchr(form, ' ');
+    if (space == nullptr) return false;
+    const unsigned char* last = reinterpret_cast<const unsigned char*>(space + 1);
+    std::size_t letters = 0;
+    unsigned char end = 0;
+    for (const unsigned char* p = last; *p; ++p) {
+        if (*p >= ar::kFathatan && *p <= ar::kSukun) continue;  // a vowel mark
+        ++letters;
+        end = *p;
+    }
+    if (letters < 3 || last[0] == ar::kBa || (last[0] == ar::kAlef && last[1] == ar::kLam)) return false;
+    return end != ar::kAlefMaqsura && end != ar::kAlef;
+}
+
 // The first verb of a clause whose relative is its object, with no object
 // after it, names the relative's noun again as its suffix (الكتب التي
 // اشتريتها): a verb that takes an object, not one of saying or thinking.
@@ -272,7 +292,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
     }
     c.clauseMarks[kLastVerbGender] = c.agreement[kAgreeGender];
     c.clauseMarks[kLastVerbNumber] = c.agreement[kAgreeNumber];
-    if (WordKindCode(c, C) == '6') c.nounCase = '3';
+    if (WordKindCode(c, C) == '6' || EndsInVerbalNoun(loop.form)) c.nounCase = '3';
     return true;
 }
 

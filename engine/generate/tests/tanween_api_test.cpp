@@ -107,6 +107,13 @@ TEST_F(Tanween, DefiniteWordsAndWordsWithoutTanweenKeepTheirCaseVowel) {
     });
 }
 
+TEST_F(Tanween, TheObjectOfAVerbSaidWithANounIsThatNounsGenitive) {
+    Check({
+        {"He described the book.", "كَتَبَ وصف الكتابِ. "},
+        {"He described his father.", "كَتَبَ وصف أبيه. "},
+    });
+}
+
 }  // namespace
 
 TEST_F(Tanween, AnIndefiniteWordInTheNominativeOrGenitiveTakesTheTanweenOfItsCase) {
