@@ -353,6 +353,9 @@ def function_word_texts(paths):
         cls = fields[1].split(".")[0]
         if cls not in FUNCTION_CLASSES and fields[1] != "r.2":
             continue
+        # An abbreviation ("No." رقم) writes a noun, not a function word.
+        if "." in fields[0]:
+            continue
         for part in re.split("[,;]", fields[2]):
             part = re.sub("[\u064B-\u0652]", "", part).strip()
             if part and " " not in part and ARABIC.match(part):
