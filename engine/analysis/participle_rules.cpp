@@ -149,6 +149,10 @@ Outcome Participle::Rule11() {
                 }
             }
         }
+        // First in the gap of a perfect's question ("Have you eaten lunch?",
+        // "Has the child | eaten lunch?"): the question word gives it its
+        // tense, and the noun after it is its object.
+        if (!P && c.gapMode == 255 && c.tenseWord != 0 && w.Feat(c.tenseWord, 5) == '2') return kKeep;
         if (!P && w.ReadingCount(W) == 0) {
             const bool groupVerbOrAdjective = (w.Is(N, '2') || w.Is(N, '3')) && w.Member(N);
             if (w.Is(N, '1') || groupVerbOrAdjective || (w.Is(N, '-') && SourceBegins(N, ',')) ||
