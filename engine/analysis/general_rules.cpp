@@ -117,8 +117,14 @@ int ChooseVerbOrNounByNext(EngineContext& c, int V, int N, int J, int A, int L, 
             return !w.Is(A, 'D') ? J : V;
         }
     }
-    if (c.gapMode != 0 || !N || !V || w.Feat(V, 5) == '2' || !w.Is(A, 'D'))
-        return c.gapMode != 0 && N && V && w.IsEnd(A) && IsWord(w, B, '1') && w.PrevIs(B, '2') ? N : V;
+    if (c.gapMode != 0 || !N || !V || w.Feat(V, 5) == '2' || !w.Is(A, 'D')) {
+        // In a question's gap a noun-and-verb word at the end after its verb's
+        // noun, or after the verb itself at the end or before a preposition, is
+        // an object: "Did you buy milk?", "Have you seen rain at night?".
+        const bool object = (w.IsEnd(A) && IsWord(w, B, '1') && w.PrevIs(B, '2')) ||
+                            (IsWord(w, B, '2') && (w.IsEnd(A) || w.Is(A, '5')));
+        return c.gapMode != 0 && N && V && object ? N : V;
+    }
     return w.Feat(A, 2) != '0' || !w.Find(w.Next(LastReadingOf(c, A)), '2') ? V : N;
 }
 
