@@ -793,6 +793,9 @@ take effect	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=took eff
 come into force	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=came into force,come into force,coming into force,comes into force
 come into effect	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=came into effect,come into effect,coming into effect,comes into effect
 enter into force	v.1	دخل حيز التنفيذ	conj=a-u	vn=دخول	forms=entered into force,entered into force,entering into force,enters into force
+# To have "been to" a place is to have visited it (هل زرت المغرب من قبل؟); the
+# phrase stands only after "have", so its base and past are the participle too.
+been to	v.1	زار	conj=hollow-u	vn=زيارة	forms=been to,been to,being to
 # "keep in mind" and "bear in mind" open a that-clause as "remember" does.
 keep in mind	v.6	تذكر	conj=V	vn=تذكر	forms=kept in mind,kept in mind,keeping in mind,keeps in mind
 bear in mind	v.6	تذكر	conj=V	vn=تذكر	forms=bore in mind,borne in mind,bearing in mind,bears in mind
