@@ -3,6 +3,8 @@
 // "الساعة" (the dictionary's "o'clock"), and the words around it take their
 // senses of a time, of feature 3 '4': a preposition or copula before it and
 // "past" and "to" in it (في, إنها, و, إلا).
+#include "lexicon/codes.h"
+#include "tokenise/predicates.h"
 #include "transfer/chain_words.h"
 #include "transfer/sense_passes.h"
 
@@ -94,6 +96,15 @@ void OClockBefore(ChainWords& w, int r) {
     w.Insert(before, "o'clock");
 }
 
+// A noun of time (a time of day, a season, a length of time) after r and its
+// articles, determiners and adjectives: "on the same day", "on the following
+// morning" are في, not على.
+bool TimeNounAfter(const ChainWords& w, int r) {
+    int x = w.NextWord(r);
+    for (int n = 0; n < 3 && (w.Is(x, '6') || w.Is(x, '3')); ++n) x = w.NextWord(x);
+    return w.Is(x, '1') && (w.Feat(x, 7) == kAdverbialNoun || w.Feat(x, 7) == kLengthOfTime);
+}
+
 // A date: a day (digits, or the ordinal text the date passes gave its token) before its month.
 bool IsDate(const ChainWords& w, int r) { return IsNumberWord(w, r) && IsMonth(w, w.NextWord(r)); }
 
@@ -125,7 +136,11 @@ void ChooseTimeSenses(EngineContext& c) {
         const int x = AfterArticles(w, r);
         if (w.TextIs(r, "to") && (IsNumberWord(w, w.PrevWord(r)) || IsDayHalf(w, w.PrevWord(r)))) continue;
         if (w.Is(r, '5') && w.Feat(r, 3) == kPriceSense) continue;
-        if ((w.Is(r, '5') && (IsOClock(w, x) || IsDate(w, x))) || (w.Is(r, '8') && IsOClock(w, x)))
+        // Not where a day is clicked or tapped on ("Click on the day." انقر على اليوم).
+        const int before = w.PrevWord(r);
+        const bool onATime = w.Is(r, '5') && w.TextIsNoCase(r, "on") && TimeNounAfter(w, r) &&
+                             !(w.IsWord(before) && ActsOnInterfaceElement(c.words[before].sourceText));
+        if ((w.Is(r, '5') && (IsOClock(w, x) || IsDate(w, x) || onATime)) || (w.Is(r, '8') && IsOClock(w, x)))
             w.InstallFeature(r, 3, kTimeSense);
     }
 }
