@@ -345,6 +345,35 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
 
 // ---- BuildWordForm -------------------------------------------------------------
 
+namespace {
+
+// A noun of a verb's object group that stands in the genitive after a word
+// that governs it (a preposition, "to" written as ل, a first noun without the
+// article) is no object: it and the adjectives of its group lose the group's
+// indefinite accusative (لأطرافٍ ثالثةٍ, not لأطرافاً ثالثةً). After a noun
+// with the article, which governs nothing, or in the run of words a number
+// counts (إلى عشرين كتاباً, 51 دولةً عضواً) it keeps it.
+void ReleaseGovernedObject(EngineContext& c, int word) {
+    if (!(c.words[word].flags3 & WF3_OBJECT_GROUP)) return;
+    const int p = gen::Prev(c, word);
+    const bool governs = gen::IsRealWord(c, p) &&
+                         (Cls(c, p) == '5' || gen::CodeIs(c, p, "94") ||
+                          (Cls(c, p) == '1' && !(c.words[p].flags & WF_NOUN_GROUP)));
+    if (!governs) return;
+    int x = p;
+    for (int guard = 0; gen::IsRealWord(c, x) && (Cls(c, x) == '1' || Cls(c, x) == '3') && guard < kWordRecordCount;
+         ++guard)
+        x = gen::Prev(c, x);
+    if (gen::IsRealWord(c, x) && Cls(c, x) == 'E') return;
+    c.words[word].flags3 &= ~WF3_OBJECT_GROUP;
+    for (int x = gen::Next(c, word), guard = 0; gen::IsRealWord(c, x) && Cls(c, x) == '3' &&
+                                                (c.words[x].flags3 & WF3_OBJECT_GROUP) && guard < kWordRecordCount;
+         x = gen::Next(c, x), ++guard)
+        c.words[x].flags3 &= ~WF3_OBJECT_GROUP;
+}
+
+}  // namespace
+
 void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int possessor) {
     if (size == 0 || !IsRecordIndex(word)) return;
     WordRecord& w = c.words[word];
@@ -384,6 +413,7 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         char nounCase = SelectNounCase(c, word);
         if (nounCase < '1' || nounCase > '3') nounCase = '2';
         c.nounCase = nounCase;
+        if (nounCase == '3') ReleaseGovernedObject(c, word);
         // The sound feminine plural's accusative is written as its genitive.
         // A construct text is written in the case of its first noun.
         char head[kWorkBlockSize];
@@ -474,6 +504,10 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
                 std::memmove(dest + n - 1, dest + n, std::strlen(dest + n) + 1);
             }
             if (IsNounLikeWord(c, next)) c.nounCase = '3';
+        } else if (gen::IsGoverningVerbalNoun(c, word) && Cls(c, next) == '6' &&
+                   (std::strcmp(gen::Source(c, next), "a") == 0 || std::strcmp(gen::Source(c, next), "an") == 0) &&
+                   IsNounLikeWord(c, after)) {
+            c.nounCase = '3';
         }
     }
     if (w.gapText != nullptr) {
@@ -758,6 +792,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
+    if (cls == '3') SettleNegativeConstruct(c, out, written, definite);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

@@ -169,7 +169,7 @@ inside	p.0	داخل
 outside	p.0	خارج
 since	p.0	منذ
 +	c8.0	منذ أن	mood=subjunctive
-per-cent	n.1	بالمئة	pl=بالمئة	plw=-
+per-cent	n.X	بالمئة	plw=-
 # Conjunctions.
 and	p.6	و	join=1
 or	p.5	أو
