@@ -1,6 +1,7 @@
 #include "common/entry_index.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -216,6 +217,8 @@ EntryIndex* BuildEntryIndex(const std::uint8_t* bytes, std::int64_t size, std::i
     if (bytes == nullptr || size <= 0 || size > 0x7FFFFFFF) return nullptr;
     auto* index = new (std::nothrow) EntryIndex;
     if (index == nullptr) return nullptr;
+    static std::atomic<std::uint64_t> generations{0};
+    index->generation = ++generations;
     index->bytes = bytes;
     index->size = size;
     index->bucketIndex = bucketIndex;
