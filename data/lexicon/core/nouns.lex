@@ -177,7 +177,7 @@ author	n.1	مؤلف	pl=مؤلفون	g=m	hum=yes
 user	n.1	مستخدم	pl=مستخدمون	g=m	hum=yes
 holder	n.1	صاحب	pl=أصحاب	g=m	hum=yes
 party	n.1	حفلة	pl=حفلات	g=f
-+	n.1	طرف	pl=أطراف	g=m
++	n.1	طرف	pl=أطراف	g=m	hum=yes
 +	n.1	حزب	pl=أحزاب	g=m
 computer	n.1	حاسوب	pl=حواسيب	g=m
 phone	n.1	هاتف	pl=هواتف	g=m
