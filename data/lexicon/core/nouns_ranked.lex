@@ -162,6 +162,8 @@ forward	r.1	إلى الأمام
 nevertheless	r.1	ومع ذلك
 even	r.1	حتى
 once	r.1	مرة
+twice	r.1	مرتين
+thrice	r.1	ثلاث مرات
 away	r.1	بعيدا
 away	j.1	بعيد
 up	r.1	إلى أعلى
