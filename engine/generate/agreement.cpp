@@ -44,6 +44,9 @@ bool ClassDFollows(const EngineContext& c, int w) {
 }
 
 Walk PrepositionRule(const EngineContext& c, int w, int x, int tokens, int prepositions) {
+    // The age the transfer puts after its noun ("a 5-year-old boy" ولد بعمر 5
+    // سنوات) is that noun's phrase: its unit is never the verb's subject.
+    if (gen::SourceIs(c, x, "at age")) return Walk::NoWrite;
     const int y = gen::Prev(c, x);
     if (gen::IsRealWord(c, y) && Cls(c, y) == 'E') {
         const int z = gen::Prev(c, y);
