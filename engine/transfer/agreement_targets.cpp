@@ -85,7 +85,10 @@ int BackwardTarget(ChainWords& w, int x, int from) {
         int y = r;
         bool stepped = false;
         for (int n = 0; n < kWordRecordCount; ++n) {
-            const int p = w.Prev(y);
+            int p = w.Prev(y);
+            // The owner's pronoun that "whose" gives its noun (الذي سيارته):
+            // the predicate past the clause is the owner's (سعيد).
+            if (afterCopula && w.Is(p, '7') && w.Is(w.Prev(p), 'D') && w.Sub(w.Prev(p)) == '3') p = w.Prev(p);
             const bool joins = w.Is(p, '5') || (w.Is(p, 'D') && afterCopula) || (w.Is(p, '6') && w.CodeIs(w.Prev(p), "54"));
             if (!joins) break;
             const int q = w.Prev(p);
