@@ -45,6 +45,11 @@ bool StartsWithArticle(const char* text) {
     return text && static_cast<unsigned char>(text[0]) == ar::kAlef && static_cast<unsigned char>(text[1]) == ar::kLam;
 }
 
+bool OpensWithGhayr(const char* text, std::size_t n) {
+    static constexpr char kGhayr[] = "\xDB\xED\xD1 ";  // "غير "
+    return text && n > sizeof kGhayr - 1 && std::strncmp(text, kGhayr, sizeof kGhayr - 1) == 0;
+}
+
 void CutArticle(char* text, int n) {
     if (text == nullptr || n < 0) return;
     const std::size_t length = std::strlen(text);

@@ -360,6 +360,20 @@ void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, A
         SettleTanween(text, size, c.nounCase, (c.words[w].flags & WF_NOUN_GROUP) != 0);
         return;
     }
+    // After غير the definite adjective is its genitive whatever the case of
+    // the phrase (الطعامُ غيرُ الكافي, الكلمةَ غيرَ الصحيحةِ).
+    const bool definite = (c.words[w].flags & WF_NOUN_GROUP) != 0;
+    if (definite && OpensWithGhayr(text, std::strlen(text)) && std::strchr(text + 4, ' ') == nullptr) {
+        if (EndsWithTanween(text)) {
+            SettleTanween(text, size, '3', true);
+            return;
+        }
+        const char phraseCase = c.nounCase;
+        c.nounCase = '3';
+        AddCaseVowel(c, text, size, w);
+        c.nounCase = phraseCase;
+        return;
+    }
     const char nounCase = c.nounCase;
     if (ending == AdjectiveEnding::kFemininePlural && nounCase == '2') c.nounCase = '3';
     AddCaseVowel(c, text, size, w);
