@@ -412,9 +412,29 @@ void ChooseDeadlineSenses(EngineContext& c) {
     }
 }
 
+// "by" before a number of percent, a change's size ("rose by 10 percent",
+// "cut by 5%"), is بنسبة (ارتفع بنسبة 10 بالمئة): feature 3 '8'. A bare ب
+// would read as the price or the means.
+void ChooseShareSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5') || !w.TextIs(p, "by")) continue;
+        const int x = w.NextWord(p);
+        if (!w.Is(x, 'E') && !(w.Is(x, '-') && (w.Flags(x) & WF_NUMBER))) continue;
+        const int unit = w.NextWord(x);
+        const std::string_view number = w.Text(x);
+        if ((!number.empty() && number.back() == '%') || w.Char(unit) == '%' ||
+            (w.Is(unit, '1') && (w.TextIsNoCase(unit, "percent") || w.TextIsNoCase(unit, "per-cent") ||
+                                 w.TextIsNoCase(unit, "per cent"))))
+            w.InstallFeature(p, 3, '8');
+    }
+}
+
 }  // namespace
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    ChooseRates(c);
+    ChooseShareSenses(c);
     ChooseDeadlineSenses(c);
     ChoosePriceSenses(c);
     ChooseTimeSenses(c);

@@ -59,6 +59,9 @@ void ChooseNumberLabels(EngineContext& context);
 // A price after preposition p ("at 5 dollars", "for $20"): p takes its sense
 // of feature 3 kPriceSense (ب) and keeps it before a clock time's number.
 inline constexpr char kPriceSense = '7';
+// "twice a day", "eight hours per week": the article or "per" before the length
+// of time becomes في and the article (مرتين في اليوم).
+void ChooseRates(EngineContext& context);
 bool IsPriceAfter(EngineContext& context, int preposition);
 
 }  // namespace engine

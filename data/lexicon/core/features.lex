@@ -32,6 +32,12 @@ attr	1ABC	g	6	m=1 f=2 0
 # A currency (money): a price in it after "at" or "for" is ب (اشتريته بخمسة دولارات).
 attr	1ABC	nkind	7	adverbial=1 measure=2 length=4 fraction=7 money=9 0-9
 attr	1ABC	theme	12	0-9 A-Z
+# A noun or adjective whose word, opening an interface label before a noun
+# phrase ("Show hidden files", "Open Document"), is the command the label names:
+# its verb (أظهر الملفات المخفية), not a noun or adjective of the phrase. The
+# words are those whose labels' Arabic opens with their verb (software_terms.py
+# --labels counts them).
+attr	13ABC	label	10	verb=V 0
 # Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
 # wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,
 # the sense of a person who does it alone ("you will pass" ستنجح).

@@ -407,7 +407,7 @@ voice	n.1	صوت	pl=أصوات	g=m
 sound	n.1	صوت	pl=أصوات	g=m
 noise	n.1	ضجيج	pl=ضجيج	g=m
 team	n.1	فريق	pl=فرق	g=m
-match	n.1	مباراة	pl=مباريات	g=f
+match	n.1	مباراة	pl=مباريات	g=f	label=verb
 +	n.1	عود ثقاب	pl=أعواد ثقاب	g=m	kind=F
 sport	n.1	رياضة	pl=رياضات	g=f
 football	n.1	كرة قدم	pl=كرات قدم	g=f	kind=F
@@ -437,7 +437,7 @@ risk	n.1	خطر	pl=مخاطر	g=m
 chance	n.1	فرصة	pl=فرص	g=f
 opportunity	n.1	فرصة	pl=فرص	g=f
 choice	n.1	اختيار	pl=اختيارات	g=m
-change	n.1	تغيير	pl=تغييرات	g=m
+change	n.1	تغيير	pl=تغييرات	g=m	label=verb
 difference	n.1	فرق	pl=فروق	g=m
 relation	n.1	علاقة	pl=علاقات	g=f
 relationship	n.1	علاقة	pl=علاقات	g=f

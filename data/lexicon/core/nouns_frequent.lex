@@ -726,7 +726,7 @@ inventory	n.1	جرد	pl=جرد	g=m
 jaw	n.1	فك	pl=فكوك	g=m
 kidney	n.1	كلية	pl=كلى	g=f
 layer	n.1	طبقة	pl=طبقات	g=f
-lock	n.1	قفل	pl=أقفال	g=m
+lock	n.1	قفل	pl=أقفال	g=m	label=verb
 log	n.1	سجل	pl=سجلات	g=m
 +	n.1	جذع	pl=جذوع	g=m
 lover	n.1	حبيب	pl=أحباء	g=m	hum=yes
