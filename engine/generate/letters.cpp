@@ -46,8 +46,11 @@ bool StartsWithArticle(const char* text) {
 }
 
 bool OpensWithGhayr(const char* text, std::size_t n) {
-    static constexpr char kGhayr[] = "\xDB\xED\xD1 ";  // "غير "
-    return text && n > sizeof kGhayr - 1 && std::strncmp(text, kGhayr, sizeof kGhayr - 1) == 0;
+    static constexpr char kGhayr[] = "\xDB\xED\xD1";  // "غير", its case mark after it
+    if (text == nullptr || n < 5 || std::strncmp(text, kGhayr, 3) != 0) return false;
+    std::size_t i = 3;
+    while (i < n && IsVowelMarkByte(static_cast<unsigned char>(text[i]), 0)) ++i;
+    return i + 1 < n && text[i] == ' ';
 }
 
 void CutArticle(char* text, int n) {
