@@ -208,6 +208,10 @@ struct EngineContext {
     std::int32_t carriedNounRecord;
     std::int32_t options;
     std::int32_t inParagraph;
+    // The sentence piece being translated ends before an address, link or
+    // path that the paragraph writes as it stands after it ("Send it to
+    // info@example.com."): its last word may govern that address.
+    std::int32_t addressFollows;
     std::int32_t lookupSource;
     BuiltInCodes builtInCodes;
     std::int32_t genStateE;

@@ -38,6 +38,10 @@ attr	1ABC	theme	12	0-9 A-Z
 # words are those whose labels' Arabic opens with their verb (software_terms.py
 # --labels counts them).
 attr	13ABC	label	10	verb=V 0
+# Position 10 of a noun also names the sense it takes before "of" a plural or
+# before "in" ("the number of students" عدد الطلاب, "a fall in prices" انخفاض
+# في الأسعار).
+attr	1ABC	before	10	of=O in=I 0 1 9
 # Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
 # wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,
 # the sense of a person who does it alone ("you will pass" ستنجح).

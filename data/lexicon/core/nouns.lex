@@ -148,6 +148,7 @@ thing	n.1	شيء	pl=أشياء	g=m
 part	n.1	جزء	pl=أجزاء	g=m
 place	n.1	مكان	pl=أماكن	g=m
 number	n.1	رقم	pl=أرقام	g=m
++	n.1	عدد	pl=أعداد	g=m	before=of
 way	n.1	طريقة	pl=طرق	g=f
 +	n.1	طريق	pl=طرق	g=m
 life	n.1	حياة	pl=حيوات	g=f	plw=lives
@@ -177,7 +178,7 @@ author	n.1	مؤلف	pl=مؤلفون	g=m	hum=yes
 user	n.1	مستخدم	pl=مستخدمون	g=m	hum=yes
 holder	n.1	صاحب	pl=أصحاب	g=m	hum=yes
 party	n.1	حفلة	pl=حفلات	g=f
-+	n.1	طرف	pl=أطراف	g=m
++	n.1	طرف	pl=أطراف	g=m	hum=yes
 +	n.1	حزب	pl=أحزاب	g=m
 computer	n.1	حاسوب	pl=حواسيب	g=m
 phone	n.1	هاتف	pl=هواتف	g=m
