@@ -184,7 +184,9 @@ int ParagraphRun::Sentence(const SentencePiece& piece, int* covered) {
         int mode = flags_ | SF_SENTENCE;
         if (split == '!') mode |= SF_EXCLAMATION;
         if (split == '.') mode |= SF_FULL_STOP;
+        c_.addressFollows = piece.beforeAddress ? 1 : 0;
         arabic = Translate(text_ + piece.start, mode);
+        c_.addressFollows = 0;
         *end = saved;
         if (arabic) HitTableReplace(c_, arabic, RoomAt(arabic));
     }
