@@ -21,7 +21,18 @@ The dictionary takes no string of the catalogue and no term below the floor;
 the checked entries are written by hand (core/software.lex) and no build step
 runs this script.
 
-  software_terms.py CATALOGUE.tsv [-o COUNTS.tsv] [--min-strings N]
+A second count (--labels) is of the words that open labels: strings of two
+to four words with no full stop, question or exclamation mark ("Show hidden
+files", "Search results"). For each opening word of at least MIN_STRINGS such
+labels it gives the share of their Arabic that opens with one of the three
+Arabic words those labels open with most. A word that names the command of its
+label stands first in Arabic in a few forms (أظهر, اعرض, إظهار: a high share);
+a noun that only qualifies the noun after it stands after that noun, whose
+Arabic differs from label to label (a low share). A person reads the list; the
+noun/verb words of a high share are marked in core/software.lex as the
+command when they open a label.
+
+  software_terms.py CATALOGUE.tsv [-o COUNTS.tsv] [--min-strings N] [--labels]
 """
 
 import argparse
@@ -126,6 +137,34 @@ def count(rows, min_strings=MIN_STRINGS):
     return out
 
 
+def label_openers(rows, min_strings=MIN_STRINGS):
+    """[(word, labels, share, most usual Arabic first words)] for the words
+    that open at least min_strings labels, most labels first."""
+    arabic_of = {}
+    for _, english, arabic in rows:
+        if english.strip() and arabic.strip():
+            arabic_of.setdefault(english.strip(), arabic.strip())
+    firsts = collections.defaultdict(collections.Counter)
+    for english, arabic in arabic_of.items():
+        text = clean(english).strip()
+        if text.endswith((".", "?", "!")):
+            continue
+        words = ENGLISH_WORD.findall(text)
+        arabic_words = [arabic_word(w) for w in ARABIC_WORD.findall(clean(arabic))]
+        if 2 <= len(words) <= 4 and arabic_words:
+            firsts[words[0].lower()][arabic_words[0]] += 1
+    out = []
+    for word, counts in firsts.items():
+        total = sum(counts.values())
+        if total < min_strings:
+            continue
+        top = counts.most_common(3)
+        share = sum(n for _, n in top) / total
+        out.append((word, total, round(share, 2), " ".join(f"{a}:{n}" for a, n in top)))
+    out.sort(key=lambda r: (-r[1], r[0]))
+    return out
+
+
 def read_catalogue(path):
     rows = []
     with open(path, encoding="utf-8") as f:
@@ -143,9 +182,15 @@ def main():
     parser.add_argument("catalogue")
     parser.add_argument("-o", "--output")
     parser.add_argument("--min-strings", type=int, default=MIN_STRINGS)
+    parser.add_argument("--labels", action="store_true", help="count the words that open labels")
     args = parser.parse_args()
-    rows = count(read_catalogue(args.catalogue), args.min_strings)
     out = open(args.output, "w", encoding="utf-8") if args.output else sys.stdout
+    if args.labels:
+        out.write("# word\tlabels\tshare of the three usual first words\tthose words\n")
+        for row in label_openers(read_catalogue(args.catalogue), args.min_strings):
+            out.write("\t".join(str(x) for x in row) + "\n")
+        return 0
+    rows = count(read_catalogue(args.catalogue), args.min_strings)
     out.write("# term\tstrings\tshared rendering\tstrings with it\tthe term's own string\ttimes\n")
     for row in rows:
         out.write("\t".join(str(x) for x in row) + "\n")

@@ -117,8 +117,10 @@ bool SubjectBefore(const RuleWords& w, int P) {
 // A run such as "to" that holds a preposition beside an entry that asks for a
 // verb (feature 4 '2'): with no verb ahead and a word that opens a noun phrase
 // right after the run, the preposition is meant ("to school", "to Cairo",
-// "to the market"). Without this the entry asking for a verb would be kept
-// when it comes first in the run, and "to school" would read as "that school".
+// "to the market"), and so does the address that the paragraph writes as it
+// stands after the sentence's last word ("Send it to info@example.com." إلى).
+// Without this the entry asking for a verb would be kept when it comes first
+// in the run, and "to school" would read as "that school".
 int PrepositionBeforeNounPhrase(const RuleWords& w, const EntryKinds& k, int deciding, int R) {
     if (IsWord(w, deciding, '2') || IsWord(w, deciding, '9')) return 0;
     int preposition = 0, verbEntry = 0;
@@ -126,7 +128,10 @@ int PrepositionBeforeNounPhrase(const RuleWords& w, const EntryKinds& k, int dec
         if (IsWord(w, X, '5')) preposition = X;
         else if (w.Valid(X) && X != 0 && w.Feat(X, 4) == '2') verbEntry = X;
     }
-    if (!preposition || !verbEntry || w.IsEnd(R) || w.Member(R)) return 0;
+    if (!preposition || !verbEntry) return 0;
+    // A chunk cut off before a later one (nextChunkCode) does not end the piece.
+    if (w.IsEnd(R)) return w.c.addressFollows && w.c.nextChunkCode == nullptr ? preposition : 0;
+    if (w.Member(R)) return 0;
     const char cls = w.Cls(R);
     return (w.NounLike(R) || cls == '6' || cls == '3' || cls == '7' || cls == 'E') ? preposition : 0;
 }

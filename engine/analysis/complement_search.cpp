@@ -14,6 +14,15 @@ namespace {
 
 bool StartsWithDigit(const RuleWords& w, int r) { return IsDigitChar(static_cast<unsigned char>(w.Source(r)[0])); }
 
+// After an adjective, a group that may be an adverb of place and ends its
+// clause says where ("It was cold outside." كان الجو باردا في الخارج, "It was
+// quiet upstairs."): no noun follows for it to be the adjective's noun or its
+// noun's adjective.
+bool AdverbClosingAfterAdjective(const RuleWords& w, const FinderGroup& g) {
+    return g.R && HasReading(w, g.P, '3') &&
+           (w.IsEnd(g.following) || (w.Is(g.following, '-') && StartsWithPunctuation(w, g.following)));
+}
+
 // Rule 4: a group with adjective and noun readings.
 int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     EngineContext& c = w.c;
@@ -51,6 +60,11 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
     }
 
     const int beforeP = w.Prev(g.P);
+    // 0: the adverb that ends the clause after an adjective.
+    if (AdverbClosingAfterAdjective(w, g)) {
+        KeepReading(w, g, g.R);
+        return g.R;
+    }
     // 1: after an auxiliary other than "no"; at the end of the clause after
     // its copula ("She was right.").
     if (IsWord(w, g.P, '9') && !w.SourceIs(g.P, "no") && (!w.IsEnd(g.following) || CopulaWord(w, g.P)) &&
@@ -110,6 +124,7 @@ int AdjectiveNounGroup(RuleWords& w, FinderGroup g, int C) {
 // *done) when the search ends with 0.
 int AdjectiveGroup(RuleWords& w, const FinderGroup& g, bool* done) {
     EngineContext& c = w.c;
+    if (AdverbClosingAfterAdjective(w, g)) return KeepReading(w, g, g.R);
     if (g.R && !w.IsEnd(g.following))
         return KeepReading(w, g, ChooseAdverbOrOtherReading(c, g.R, g.J, g.first, g.last));
     if (AdjectiveReadingRule(c, 0, g.V, g.J, g.first, g.last))

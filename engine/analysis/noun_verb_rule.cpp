@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 inline constexpr int kNoDecisionAtStart = 222;
+// Feature 10 of a noun or adjective whose word, opening a label, is its verb.
+inline constexpr char kLabelCommand = 'V';
 
 // An auxiliary of class '8' that asks for a verb after it.
 bool VerbAuxiliary(const RuleWords& w, int r) { return IsWord(w, r, '8') && w.Feat(r, 3) != '0' && w.Feat(r, 1) != '6'; }
@@ -161,6 +163,33 @@ bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int an
     return k == '6' || k == 'E' || (k == '7' && w.Sub(A) != '0') || (w.Flags(A) & WF_CAPITAL);
 }
 
+// A string that is a label of the interface and no sentence: it opens with
+// the word and ends with no full stop, question or exclamation mark, and what
+// follows the word is a noun phrase with no verb of its own ("Show hidden
+// files", "Copy link address", "Open Document").
+bool LabelOfCommand(const EngineContext& c, RuleWords& w, int A, int F, int mode) {
+    if (w.Next(c.sentenceHead) != F || (mode & (kAnalyseFullStop | kAnalyseExclamation)) || ChunkFollows(c)) return false;
+    // A sign or a bracket after the word makes it a name of its own ("Underline
+    // (wave)"), and a number no object the verb can be told from ("Change %1");
+    // a named field the program fills in is ("Close %APPNAME").
+    if (w.IsEnd(A) || (w.Cls(A) == '-' && !((c.words[A].flags3 & WF3_AS_WRITTEN) && !(w.Flags(A) & WF_NUMBER))))
+        return false;
+    // "of" makes the word a noun with its phrase ("Use of colour").
+    if (SameTextNoCase(w.Source(A), "of")) return false;
+    for (int r = A, n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+        if (w.Member(r)) {
+            const FinderGroup g = SplitGroup(w, r);
+            if (g.last == 0 || (g.V && !g.N && !g.J)) return false;
+            r = g.last;
+            continue;
+        }
+        const char k = w.Cls(r);
+        if (k == '2' || k == '8' || k == '9') return false;
+        if (k == '-' && std::strchr("?!(", w.Source(r)[0])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L, char PC, int nd, int P, char PS,
@@ -209,6 +238,11 @@ int NounVerbRule(EngineContext& c, int A, int N, int V, int J, int, int F, int L
         C = w.Cls(W2);
         S = w.Sub(W2);
     }
+    // The word that opens a label and names its command ("Show hidden files"
+    // أظهر الملفات المخفية, "Open Document" افتح المستند).
+    const bool labelWord = (N && w.Feat(N, 10) == kLabelCommand) || (J && w.Feat(J, 10) == kLabelCommand);
+    if (V && labelWord && w.Feat(V, 4) == '4' && w.Feat(V, 5) == '1' && LabelOfCommand(c, w, A, F, mode))
+        return V;
     if (V && VerbBeforeModifierTest(c, N, V, J, F, L)) return V;
     if (NounPositionTest(c, F, L, N, V, J, C, S)) return ChooseNounOrOtherReading(c, L, N, J ? J : E, F, V);
     // A word that is first of all a verb, before a bare noun and a phrase or

@@ -323,7 +323,7 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     // ("Someone you trust can help." يمكن أن يساعد).
     // An auxiliary after another one or after "to" is the clause's own.
     const int before = gen::Prev(c, W);
-    const bool ownSubject = (c.relativeOpen == kRelativeWhose || c.relativeOpen == kRelativeObjectGap) &&
+    const bool ownSubject = RelativeHasOwnSubject(c) &&
                             !(gen::IsRealWord(c, before) && (Cls(c, before) == '9' || Cls(c, before) == '5'));
     if (c.relativeOpen && c.relativeVerb &&
         (ownSubject || strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 ||

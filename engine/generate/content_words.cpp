@@ -172,7 +172,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
     loop.clauseLink = 0;
     const bool objectGap = c.relativeOpen == kRelativeObjectGap && !c.relativeVerb;
     const int previous = gen::Prev(c, W);
-    if ((c.relativeOpen == kRelativeWhose || c.relativeOpen == kRelativeObjectGap) && c.relativeVerb &&
+    if (RelativeHasOwnSubject(c) && c.relativeVerb &&
         !(gen::IsRealWord(c, previous) && (Cls(c, previous) == '9' || Cls(c, previous) == '5'))) {
         // The sentence's verb after a clause with a subject of its own: not
         // one after an auxiliary, "and" or "to", which are the clause's own.

@@ -483,6 +483,13 @@ void DeterminerGroups(EngineContext& c) {
 
 // ---- walks 2 to 6
 
+// A comparison after the noun ("more money than us", written مالا أكثر منا)
+// counts it: the noun stays indefinite.
+bool ComparedAfter(const EngineContext& c, int after) {
+    const int than = NextWord(c, after);
+    return IsRealWord(c, after) && Cls(c, after) == '4' && IsRealWord(c, than) && std::strcmp(Source(c, than), "than") == 0;
+}
+
 void VerbObjects(EngineContext& c) {
     Walk walk;
     for (int V = First(c); IsRealWord(c, V) && walk.Step(); V = Next(c, V)) {
@@ -491,7 +498,7 @@ void VerbObjects(EngineContext& c) {
         if (!(c.words[V].flags3 & kNoFollows) && Is1(c, N) && !Marked(c, N)) {
             const int after = NextWord(c, N);
             const bool plain = (Feat(c, N, 6) != '0' || CodeIs(c, N, "16")) && !StartsModifierPhrase(c, N, 1) &&
-                               !IsAdjective(c, after) && !IsNumber(c, after);
+                               !IsAdjective(c, after) && !IsNumber(c, after) && !ComparedAfter(c, after);
             if (plain || (Feat(c, N, 4) == '1' && CodeIs(c, after, "37"))) {
                 MarkGroup(c, N);
                 continue;

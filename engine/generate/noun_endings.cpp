@@ -1,6 +1,7 @@
 #include "generate/noun_endings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "generate/adjective_forms.h"
@@ -409,8 +410,124 @@ char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {
     return text;
 }
 
+namespace {
+
+// غير governs the adjective after it (غيرُ متوفرةٍ).
+bool IsGhayr(const char* word, std::size_t n) {
+    return n == 3 && Byte(word) == 0xDB && Byte(word + 1) == ar::kYa && Byte(word + 2) == ar::kRa;
+}
+
+// A preposition that opens the words after an adjective's head (متأخر عن
+// الموعد, قابل للإصلاح, خال من السكر): عن, على, من, في, إلى, مع, or a word of
+// ل or ب before the article (للإصلاح, بالماء).
+bool OpensPrepositionPhrase(const char* word, std::size_t n) {
+    static constexpr const char* kPrepositions[] = {"\xDA\xE4", "\xDA\xE1\xEC", "\xE3\xE4", "\xDD\xED",
+                                                    "\xC5\xE1\xEC", "\xE3\xDA"};
+    for (const char* p : kPrepositions)
+        if (std::strlen(p) == n && std::memcmp(word, p, n) == 0) return true;
+    const unsigned char first = Byte(word);
+    return n > 3 && (first == ar::kLam || first == ar::kBa) &&
+           ((Byte(word + 1) == ar::kLam) || (Byte(word + 1) == ar::kAlef && Byte(word + 2) == ar::kLam));
+}
+
+// The ن of a dual or sound masculine plural takes the vowel it has in every case.
+void EndNunOfEnding(char* text, std::size_t size, AdjectiveEnding ending) {
+    const std::size_t n = std::strlen(text);
+    if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1) || n + 2 > size) return;
+    text[n] = static_cast<char>(ending == AdjectiveEnding::kDual ? ar::kKasra : ar::kFatha);
+    text[n + 1] = '\0';
+}
+
+// The case vowel of c.nounCase on a word of its own, a sound feminine plural
+// taking the kasra for its accusative.
+void AddWordCaseVowel(EngineContext& c, char* text, std::size_t size, int w, AdjectiveEnding ending) {
+    const char nounCase = c.nounCase;
+    if (ending == AdjectiveEnding::kFemininePlural && nounCase == '2') c.nounCase = '3';
+    AddCaseVowel(c, text, size, w);
+    c.nounCase = nounCase;
+}
+
+// An adjective of several words carries its case on its first word, the head
+// of the words after it. غير governs the second word (غيرُ متوفرةٍ): that word
+// is genitive and غير takes no tanween. Before a preposition the head ends as
+// a word standing alone would (متأخرٌ عن الموعد, متأخراً عن الموعد). False
+// when the form is of one word or of another shape: the caller's ending then
+// goes at its end.
+bool EndSeveralWordAdjective(EngineContext& c, char* text, std::size_t size, int w, AdjectiveEnding ending) {
+    char* blank = std::strchr(text, ' ');
+    if (blank == nullptr || (Cls(c, w) == '3' && (Sub(c, w) == 'F' || Sub(c, w) == 'X')) ||
+        WrittenInComparativeForm(c, w))
+        return false;
+    if (Feat(c, w, 2) == '1' || c.nounCase < '1' || c.nounCase > '3') {
+        // Without a case to mark, a defective word after غير still takes its ي
+        // back with the article the definite phrase puts on it (الطعام غير الكافي).
+        if ((c.words[w].flags & WF_NOUN_GROUP) && OpensWithGhayr(text, std::strlen(text)) &&
+            std::strchr(blank + 1, ' ') == nullptr)
+            SettleTanween(text, size, '3', true);
+        return true;
+    }
+    char head[kWorkBlockSize];
+    char second[kWorkBlockSize];
+    const std::size_t headLength = static_cast<std::size_t>(blank - text);
+    const char* secondStart = blank + 1;
+    const char* secondEnd = std::strchr(secondStart, ' ');
+    const std::size_t secondLength =
+        secondEnd ? static_cast<std::size_t>(secondEnd - secondStart) : std::strlen(secondStart);
+    const char* rest = secondStart + secondLength;
+    if (headLength == 0 || secondLength == 0 || headLength + 3 > sizeof head || secondLength + 3 > sizeof second)
+        return true;
+    std::memcpy(head, text, headLength);
+    head[headLength] = '\0';
+    std::memcpy(second, secondStart, secondLength);
+    second[secondLength] = '\0';
+    const bool governs = IsGhayr(head, headLength);
+    const unsigned char headLast = Byte(head + headLength - 1);
+    // Any other shape (an adverb and what it governs: فوق البنفسجي) keeps its
+    // case at its end, as does a head that ends in its own long vowel (بعيدا عن).
+    // A head with the article (الغير محفوظ) is no construct's first word.
+    if ((!governs && !OpensPrepositionPhrase(second, secondLength)) || IsVowelMarkByte(headLast, 1) ||
+        headLast == ar::kAlef || StartsWithArticle(head))
+        return false;
+    const bool twoWordEnding = ending == AdjectiveEnding::kDual || ending == AdjectiveEnding::kMasculinePlural;
+    if (governs) {
+        AddWordCaseVowel(c, head, sizeof head, w, AdjectiveEnding::kNone);
+        if (twoWordEnding) {
+            EndNunOfEnding(second, sizeof second, ending);
+        } else if (EndsWithTanween(second)) {
+            // The article the definite phrase puts on the second word comes
+            // after this (غير الكافي).
+            const bool definite = StartsWithArticle(second) || (c.words[w].flags & WF_NOUN_GROUP);
+            SettleTanween(second, sizeof second, '3', definite);
+        } else {
+            const std::size_t n = std::strlen(second);
+            const unsigned char last = Byte(second + n - 1);
+            if (!IsVowelMarkByte(last, 1) && last != ar::kAlef) {
+                second[n] = static_cast<char>(ar::kKasra);
+                second[n + 1] = '\0';
+                if (!StartsWithArticle(second)) WriteIndefiniteTanween(c, second, w);
+            }
+        }
+    } else if (twoWordEnding) {
+        EndNunOfEnding(head, sizeof head, ending);
+    } else {
+        AddWordCaseVowel(c, head, sizeof head, w, ending);
+        WriteIndefiniteTanween(c, head, w);
+        if (ending == AdjectiveEnding::kNone && EndsInIndefiniteAccusative(c, head, w))
+            WriteIndefiniteAccusative(c, OutText::Block(head, sizeof head), head, head, w);
+    }
+    const std::size_t total = std::strlen(head) + 1 + std::strlen(second) + std::strlen(rest);
+    if (total + 1 > size) return true;
+    char joined[kWorkBlockSize * 2];
+    std::snprintf(joined, sizeof joined, "%s %s%s", head, second, rest);
+    std::memcpy(text, joined, total + 1);
+    return true;
+}
+
+}  // namespace
+
 void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, AdjectiveEnding ending) {
     if (text == nullptr) return;
+    if (EndSeveralWordAdjective(c, text, size, w, ending)) return;
     if (ending == AdjectiveEnding::kDual || ending == AdjectiveEnding::kMasculinePlural) {
         const std::size_t n = std::strlen(text);
         if (n == 0 || IsVowelMarkByte(Byte(text + n - 1), 1) || n + 2 > size) return;

@@ -84,18 +84,20 @@ const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
 
 // The clause after the relative has a subject of its own before its verb
 // ("the books that I bought"): the relative is the verb's object, which
-// Arabic names again as a suffix (الكتب التي اشتريتها). A noun of time or
-// place is no object ("the day I arrived").
-bool RelativeHasItsOwnSubject(const EngineContext& c, int relative, int noun) {
+// Arabic names again as a suffix (الكتب التي اشتريتها), kRelativeObjectGap. A
+// noun of time or place is no object ("the day I arrived"),
+// kRelativeCircumstance; 1 where the relative is the clause's subject.
+std::int32_t RelativeKindAfter(const EngineContext& c, int relative, int noun) {
+    const int n = gen::Next(c, relative);
+    if (!gen::IsRealWord(c, n)) return 1;  // the verb opens the next chunk
+    const char k = Cls(c, n);
+    if (!((k == '7' && Sub(c, n) == '0') || k == '8' || k == '1' || k == '6' || k == 'A' || k == 'B')) return 1;
     static const char* const kCircumstance[] = {"day", "days", "time", "times", "year", "years", "moment",
                                                 "week", "month", "morning", "evening", "night", "way",
                                                 "reason", "place", "minute", "hour"};
     for (const char* word : kCircumstance)
-        if (gen::SourceIs(c, noun, word)) return false;
-    const int n = gen::Next(c, relative);
-    if (!gen::IsRealWord(c, n)) return false;  // the verb opens the next chunk
-    const char k = Cls(c, n);
-    return (k == '7' && Sub(c, n) == '0') || k == '8' || k == '1' || k == '6' || k == 'A' || k == 'B';
+        if (gen::SourceIs(c, noun, word)) return kRelativeCircumstance;
+    return kRelativeObjectGap;
 }
 
 // Everything before the comma is the noun phrase that opens the sentence:
@@ -487,9 +489,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             restorePending = true;
         }
         if ((Sub(c, W) == '1' || Sub(c, W) == '3') && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
-            c.relativeOpen = Sub(c, W) == '3'                    ? kRelativeWhose
-                             : RelativeHasItsOwnSubject(c, W, p) ? kRelativeObjectGap
-                                                                 : 1;
+            c.relativeOpen = Sub(c, W) == '3' ? kRelativeWhose : RelativeKindAfter(c, W, p);
             c.relativeVerb = 0;
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];

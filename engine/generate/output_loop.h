@@ -13,14 +13,6 @@ namespace engine {
 
 struct EngineContext;
 
-// The context's relativeOpen for a relative clause whose relative is its
-// verb's object: the verb writes the noun's pronoun as its suffix.
-inline constexpr std::int32_t kRelativeObjectGap = 3;
-// Past the verb of either clause, the first verb of the sentence agrees with
-// the noun before the relative (الرجل الذي أرسلته جاء). A clause after
-// "whose" has its own subject too, the noun the relative owns (الطلاب الذين
-// أسماؤهم على القائمة نجحوا).
-inline constexpr std::int32_t kRelativeWhose = 4;
 
 // The text written from start to end ends in a blank and a one-letter
 // preposition (ب, ك or ل) of a verb's or adjective's Arabic ("فخور ب", "تقدم ل"),

@@ -198,20 +198,23 @@ void WriteIndefiniteTanween(const EngineContext& c, char* text, int word) {
     text[n - 1] = static_cast<char>(last == ar::kDamma ? ar::kDammatan : ar::kKasratan);
 }
 
-void MarkIndefiniteAccusative(EngineContext& c, const char* text, int word) {
+bool EndsInIndefiniteAccusative(const EngineContext& c, const char* text, int word) {
     // After a noun the case is left unset, yet a second object is written
     // with its accusative fatha (أعطى الولد كتاباً): that fatha says the case.
-    if ((c.nounCase != '2' && c.nounCase != 0) || !TakesIndefiniteEnding(c, text, word)) return;
-    if (Byte(text + std::strlen(text) - 1) != ar::kFatha) return;
+    if ((c.nounCase != '2' && c.nounCase != 0) || !TakesIndefiniteEnding(c, text, word)) return false;
+    if (Byte(text + std::strlen(text) - 1) != ar::kFatha) return false;
     // A noun after a determiner other than "a", or after an asking word, is
     // governed by it (أي كتابٍ).
     int x = gen::Prev(c, word);
     for (int guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount && Cls(c, x) == '3'; ++guard)
         x = gen::Prev(c, x);
     if (Cls(c, word) == '3' && gen::IsRealWord(c, x) && Cls(c, x) == '1') x = gen::Prev(c, x);
-    if (gen::IsRealWord(c, x) && ((Cls(c, x) == '6' && Sub(c, x) != '7') || Cls(c, x) == 'D' || Cls(c, x) == 'E'))
-        return;
-    c.words[word].flags3 |= kIndefiniteAccusative;
+    return !(gen::IsRealWord(c, x) &&
+             ((Cls(c, x) == '6' && Sub(c, x) != '7') || Cls(c, x) == 'D' || Cls(c, x) == 'E'));
+}
+
+void MarkIndefiniteAccusative(EngineContext& c, const char* text, int word) {
+    if (EndsInIndefiniteAccusative(c, text, word)) c.words[word].flags3 |= kIndefiniteAccusative;
 }
 
 void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char* s, char* written, int word) {

@@ -59,5 +59,7 @@ bool TakesIndefiniteEnding(const EngineContext& context, const char* text, int w
 // predicate's (اشترى كتباً جديدةً): nothing before the writer gives a plural
 // object without "a" that mark.
 void MarkIndefiniteAccusative(EngineContext& context, const char* text, int word);
+// The test of MarkIndefiniteAccusative: such a word's form would be marked.
+bool EndsInIndefiniteAccusative(const EngineContext& context, const char* text, int word);
 
 }  // namespace engine

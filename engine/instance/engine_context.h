@@ -88,6 +88,19 @@ struct BuiltInCodes {
 // written by every TD_Init.
 extern char ordinalSuffixes[4][3];
 
+// The context's relativeOpen for a relative clause whose relative is its
+// verb's object: the verb writes the noun's pronoun as its suffix.
+inline constexpr std::int32_t kRelativeObjectGap = 3;
+// Past the verb of either clause, the first verb of the sentence agrees with
+// the noun before the relative (الرجل الذي أرسلته جاء). A clause after
+// "whose" has its own subject too, the noun the relative owns (الطلاب الذين
+// أسماؤهم على القائمة نجحوا).
+inline constexpr std::int32_t kRelativeWhose = 4;
+// A clause with a subject of its own after a noun of time or place ("the
+// years she lived here"): the relative is no object, but the sentence's verb
+// past the clause agrees with the noun as after the two above (مرت).
+inline constexpr std::int32_t kRelativeCircumstance = 2;
+
 struct EngineContext {
     std::uint32_t instanceMark;  // kInstanceMark while the block is an instance
 
@@ -133,6 +146,9 @@ struct EngineContext {
     // null when there was no memory for them. They change places with the data.
     EntryIndex* mainEntryIndex;
     EntryIndex* profEntryIndex;
+    // This instance's answers of the word walk (FindEntryForWord), each kept
+    // with the generation of the index it was found with.
+    mutable WordEntryMemo wordEntries;
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 
@@ -198,6 +214,10 @@ struct EngineContext {
     std::int32_t carriedNounRecord;
     std::int32_t options;
     std::int32_t inParagraph;
+    // The sentence piece being translated ends before an address, link or
+    // path that the paragraph writes as it stands after it ("Send it to
+    // info@example.com."): its last word may govern that address.
+    std::int32_t addressFollows;
     std::int32_t lookupSource;
     BuiltInCodes builtInCodes;
     std::int32_t genStateE;
@@ -245,7 +265,7 @@ struct EngineContext {
     // clause, the noun's agreement as the relative found it (gender, number,
     // kind, person), and whether a verb of the clause has been written. The
     // copula gives the noun its predicate again (السيارة التي اشتريتها حمراء).
-    std::int32_t relativeOpen;
+    std::int32_t relativeOpen;  // 1 or a kRelative... value
     char relativeAgreement[4];
     std::int32_t relativeVerb;
     // The nouns a pronoun of the third person ("it", "they", "them", "its",
@@ -282,6 +302,13 @@ static_assert(std::is_trivially_destructible_v<EngineContext>);
 // A record of the current sentence that is neither its head nor its end record.
 inline bool IsSentenceWord(const EngineContext& context, int r) {
     return IsRecordIndex(r) && r != context.sentenceHead && context.words[r].next != -1;
+}
+
+// An open relative clause with a subject of its own: the sentence's verb past
+// the clause's takes the agreement of the noun before the relative.
+inline bool RelativeHasOwnSubject(const EngineContext& context) {
+    return context.relativeOpen == kRelativeWhose || context.relativeOpen == kRelativeObjectGap ||
+           context.relativeOpen == kRelativeCircumstance;
 }
 
 }  // namespace engine

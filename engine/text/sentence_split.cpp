@@ -125,6 +125,7 @@ bool SentenceSplitter::SplitIntoSentences(int from, SentencePiece& piece) {
         } else if (position != text_ + i) {
             piece.end = static_cast<int>(position - text_) + 1;  // through the blank before the address
             piece.next = piece.end;
+            piece.beforeAddress = true;
         } else {
             piece.end = i + 1;
             piece.next = i + 1;

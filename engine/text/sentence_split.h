@@ -14,6 +14,7 @@ struct SentencePiece {
     int next = 0;           // where the walk goes on
     int addressLength = 0;  // nonzero: the sentence is a web address of this many characters, kept as it is
     bool atSplit = false;   // it ends with its split character (the punctuation step applies)
+    bool beforeAddress = false;  // an address piece follows it in the same sentence
 };
 
 // Walks the text from `from` to the next split point and describes the piece

@@ -214,6 +214,31 @@ bool IsAmount(const char* text, const char* end) {
     return true;
 }
 
+// A named field that a program fills in before the user sees the text: "%"
+// and a capital-letter name of two characters or more (with digits and '_',
+// and a closing '%' if it has one), or "$(" and a name up to the bracket
+// that closes it. It stays as it is written, for the program must
+// find it again in the translation.
+bool IsPlaceholder(const char* text, const char* end) {
+    const auto nameChar = [](unsigned char c, bool capitalsOnly) {
+        return (c >= 'A' && c <= 'Z') || IsDigitChar(c) || c == '_' || (!capitalsOnly && c >= 'a' && c <= 'z');
+    };
+    if (*text == '%') {
+        const char* nameEnd = end > text + 1 && end[-1] == '%' ? end - 1 : end;
+        if (nameEnd - text < 3 || !(text[1] >= 'A' && text[1] <= 'Z')) return false;
+        for (const char* p = text + 1; p < nameEnd; ++p)
+            if (!nameChar(static_cast<unsigned char>(*p), true)) return false;
+        return true;
+    }
+    if (*text == '$' && end - text >= 4 && text[1] == '(') {
+        if (end[-1] != ')') return false;
+        for (const char* p = text + 2; p < end - 1; ++p)
+            if (!nameChar(static_cast<unsigned char>(*p), false)) return false;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind) {
@@ -240,6 +265,8 @@ int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind) {
         found = WholeTokenKind::kPath;
     else if (IsAmount(text, end))
         found = WholeTokenKind::kAmount;
+    else if (IsPlaceholder(text, end))
+        found = WholeTokenKind::kPlaceholder;
     else if (IsLatinLetter(static_cast<unsigned char>(*text)) && IsAddressText(text, end) && EndsWithDomain(text, end))
         found = WholeTokenKind::kWebAddress;
     if (found == WholeTokenKind::kNone) return 0;

@@ -33,6 +33,7 @@ enum class WholeTokenKind {
     kEmail,       // name@domain.tld
     kPath,        // "/dir/file", "~/x", "./x", "../x", "C:\\x", "\\\\server\\x", or dir/file.ext
     kAmount,      // digits with a currency sign other than '$' (£, €, ¥, ¢): a number token
+    kPlaceholder, // a named field a program fills in: "%NAME", "%NAME%", "$(NAME)"
 };
 
 // The longest whole token: a token's form length is one byte.

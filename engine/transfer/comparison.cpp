@@ -97,7 +97,7 @@ void SuperlativeConstructs(ChainWords& w) {
 // "more" before a noun with no "than" after it is a quantity (المزيد من), which
 // opens a construct like "most" (معظم): the noun after it takes the article
 // ("We need more time." نحتاج المزيد من الوقت, "Add more books." المزيد من
-// الكتب). Before "than" it stays the comparison (مال أكثر من).
+// الكتب). Before "than" it stays the comparison, after its noun (مال أكثر من).
 void MoreBeforeNoun(ChainWords& w) {
     static constexpr char kMoreOf[] = "\xC7\xE1\xE3\xD2\xED\xCF \xE3\xE4";  // المزيد من
     for (int r = w.First(), guard = 0; w.IsWord(r) && guard < kWordRecordCount; ++guard, r = w.Next(r)) {
@@ -107,9 +107,15 @@ void MoreBeforeNoun(ChainWords& w) {
         if (w.TextIs(before, "no") || w.TextIs(before, "any") || w.TextIs(before, "once") || w.Is(before, '6') ||
             w.Is(before, 'E') || (w.Is(before, '-') && (w.Flags(before) & WF_NUMBER)) || w.TextIs(before, "few"))
             continue;
-        bool than = false;
-        for (int x = w.NextWord(n), k = 0; x && k < 3 && !than; x = w.NextWord(x), ++k) than = w.TextIs(x, "than");
-        if (than) continue;
+        int than = 0;
+        for (int x = w.NextWord(n), k = 0; x && k < 3 && !than; x = w.NextWord(x), ++k)
+            if (w.TextIs(x, "than")) than = x;
+        if (than) {
+            // The comparison follows what it counts (لديهم مال أكثر منا): the
+            // noun and its words come first, أكثر stands before من.
+            for (int k = 0; w.IsWord(w.Next(r)) && w.Next(r) != than && k < 4; ++k) w.SwapWithNext(r);
+            continue;
+        }
         WordRecord& m = w.W(r);
         m.code = kConstructCode;
         m.features = kBeforePlural;

@@ -166,21 +166,47 @@ void NounBeforeCopula(ChainWords& w, int a) {
     }
 }
 
+bool IsPerson(const ChainWords& w, int r) { return w.IsName(r) || (w.Is(r, '1') && w.Feat(r, 4) == '1'); }
+
+// Whether a relative clause with a verb of its own ends right before `v`, so
+// that `v` is the sentence's verb and its subject the noun before the
+// relative: '1' where that noun is a person, '0' where it is not, 0 where no
+// clause ends there. The relative may stand in an earlier chunk of the
+// sentence, whose noun the context keeps.
+char ClauseAntecedentKind(const ChainWords& w, int v) {
+    bool clauseVerb = false;
+    for (int r = w.Prev(v), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
+        if (w.Is(r, '2') || w.Is(r, '9')) clauseVerb = true;
+        if (!w.Is(r, 'D')) continue;
+        const int antecedent = w.PrevWord(r);
+        if ((w.Sub(r) != '1' && w.Sub(r) != '3') || !w.NounLike(antecedent) || !clauseVerb) return 0;
+        return IsPerson(w, antecedent) ? '1' : '0';
+    }
+    if (!clauseVerb || !w.c.relativeOpen) return 0;
+    return w.c.relativeAgreement[2] == '1' ? '1' : '0';
+}
+
 // A person's pronoun, name or noun right before the verb (auxiliaries and
 // adverbs between), or the subject cut off before a verb that opens its
 // chunk ("He passed."), with nothing after the verb that it could govern: the
 // sense of feature 6 '7' is what a person does alone ("If you work, you will
-// pass." ستنجح, where "Time passed." stays مر).
+// pass." ستنجح, where "Time passed." stays مر). Past a relative clause the
+// subject is the noun before the relative, not the clause's last noun or
+// subject ("The students whose names are listed passed." نجحوا, "The girl who
+// studied did not pass." لم تنجح, "The years that she lived here passed." مرت).
 bool PersonAloneBefore(const ChainWords& w, int v) {
     const int next = w.NextWord(v);
     if (next && !w.Is(next, '4') && !w.Is(next, '8')) return false;
     int r = w.Prev(v);
     for (int k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Prev(r), ++k) {
         if (w.Is(r, '4') || w.Is(r, '9')) continue;
+        if (const char clause = ClauseAntecedentKind(w, v)) return clause == '1';
         if (w.Is(r, '7')) return w.Feat(r, 1) == '1';
-        return w.IsName(r) || (w.Is(r, '1') && w.Feat(r, 4) == '1');
+        return IsPerson(w, r);
     }
-    return w.c.agreement[kAgreeKind] == '1';
+    const EngineContext& c = w.c;
+    const bool pastClause = RelativeHasOwnSubject(c) && c.relativeVerb;
+    return (pastClause ? c.relativeAgreement[2] : c.agreement[kAgreeKind]) == '1';
 }
 
 }  // namespace
@@ -222,6 +248,7 @@ void ChooseModifierSense(EngineContext& c) {
         }
         NounBeforeCopula(w, a);
     }
+    ChooseNounSenseByPreposition(c);
 }
 
 void ChooseVerbSenseByObject(EngineContext& c) {

@@ -39,6 +39,39 @@ bool ActionVerb(const ChainWords& w, int r) {
     return w.Is(r, '2') && w.Feat(r, 8) != kStateVerb;
 }
 
+// What "may" says of others that act on the reader is what may happen to
+// him, not what they are allowed ("Inspectors may check your ticket." قد
+// يفحص المفتشون تذكرتك, "Staff may contact you."): a word of the second
+// person after the verb, in the modal's clause, with a subject that is not
+// "you" ("You may leave your bags here." stays a permission).
+bool ActsOnTheReader(const ChainWords& w, int subject, int verb) {
+    if (w.Is(subject, '7') && w.Feat(subject, 0) == '2') return false;
+    for (int r = verb, n = 0; w.IsWord(r) && n < kWordRecordCount; r = w.NextWord(r), ++n) {
+        if (w.Cls(r) == '-' && w.BeginsWithPunctuation(r)) return false;
+        if (w.Sub5Or6(r) || w.Is(r, 'D')) return false;
+        if (w.Is(r, '7') && w.Feat(r, 0) == '2') return true;
+    }
+    return false;
+}
+
+// A noun that has a sense of a person or party beside others ("party": حفلة,
+// طرف) is that party where "shall" binds it, or where "may" lets it do a
+// thing to something ("The party may terminate the contract." الطرف): a
+// party's "may" with no object after its verb may be a celebration's ("The
+// party may start late.").
+void TakePartySense(ChainWords& w, int subject, int verb, bool shall) {
+    if (!w.Is(subject, '1') || w.Feat(subject, 4) == '1' || !ActionVerb(w, verb)) return;
+    if (!shall) {
+        int after = verb;
+        for (int n = 0; w.Is(after, '4') && n < kWordRecordCount; ++n) after = w.NextWord(after);
+        after = w.NextWord(after);
+        const bool object = w.NounLike(after) || w.Is(after, '6') || w.Is(after, '7') || w.CodeIs(after, "3F") ||
+                            IsNumberWord(w, after);
+        if (!object) return;
+    }
+    if (w.InstallFeature(subject, 4, '1', 0, true)) w.InstallFeature(subject, 4, '1');
+}
+
 // The subject of what a rule makes so, where "shall" is no duty of a person:
 // a noun ("This Agreement shall be governed", "The guarantor shall be
 // liable"); a pronoun's "shall" is the future (سنرى).
@@ -54,7 +87,11 @@ void ModalOfRule(ChainWords& w, const WordStep& s) {
     for (const char* modal : kRuleModals) {
         if (!w.TextIsNoCase(s.b, modal)) continue;
         const bool shall = modal[0] == 's';
-        if (PersonOrParty(w, w.PrevWord(s.b), shall) && ActionVerb(w, w.NextWord(s.b))) w.Install(s.b, kRuleSense);
+        const int subject = PastAdverbsBack(w, w.PrevWord(s.b));
+        TakePartySense(w, subject, w.NextWord(s.b), shall);
+        const bool possibility = modal == kRuleModals[0] && ActsOnTheReader(w, subject, w.NextWord(s.b));
+        if (PersonOrParty(w, w.PrevWord(s.b), shall) && ActionVerb(w, w.NextWord(s.b)) && !possibility)
+            w.Install(s.b, kRuleSense);
         else if (shall && ThingRuled(w, w.PrevWord(s.b))) w.Install(s.b, kStatedSense);
         return;
     }

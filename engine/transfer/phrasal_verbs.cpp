@@ -291,12 +291,25 @@ bool FindAndSplit(const std::string& phrase, const std::string& particle, std::s
     return at && SplitVerbPart(particle.c_str(), std::size_t(at - phrase.c_str()), phrase.c_str(), verbPart);
 }
 
-// The first sense of the word whose text (cut at its first digit) is `text`.
+// The first sense of the word whose text (cut at its first digit) is `text`,
+// of the form the word now has where one is: a verb whose past is its base
+// form ("cut", "put") lists each sense once for each form, and the past
+// ("The council cut the budget." خفض) is not to turn into the present.
 int SenseWithText(EngineContext& c, int r, const std::string& text) {
     const int count = SenseCount(c, r);
-    for (int s = 1; s <= count; ++s)
-        if (EqualNoCase(SenseText(c, r, s, false), text)) return s;
-    return 0;
+    const ChainWords w(c);
+    int first = 0;
+    for (int s = 1; s <= count; ++s) {
+        if (!EqualNoCase(SenseText(c, r, s, false), text)) continue;
+        if (!first) first = s;
+        const char* senseText = nullptr;
+        const char* code = nullptr;
+        const char* features = nullptr;
+        if (SenseOfWord(c, r, s, &senseText, &code) == 0 || !code) continue;
+        DecodeFeatureRef(c, code, &features);
+        if (FeatureChar(features, 5) == w.Feat(r, 5) && FeatureChar(features, 4) == w.Feat(r, 4)) return s;
+    }
+    return first;
 }
 
 // The verb's part of the phrase's translation (its first `length` bytes,

@@ -33,7 +33,7 @@ strong	j.1	قوي%أقوى
 weak	j.1	ضعيف%أضعف
 young	j.1	شاب%أصغر
 clean	j.1	نظيف%أنظف
-open	j.1	مفتوح
+open	j.1	مفتوح	label=verb
 full	j.1	ممتلئ%أكثر امتلاءً
 empty	j.1	فارغ
 next	j.1	تالٍ

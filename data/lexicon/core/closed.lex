@@ -128,6 +128,12 @@ Ali	A
 mrs	n
 al	n
 per-cent	n
+percent	n
+once	r
+twice	r
+thrice	r
+per	p
+per cent	n
 not to
 pre	det
 semi	det

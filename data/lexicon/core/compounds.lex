@@ -363,7 +363,14 @@ solvent	n.1	مذيب	pl=مذيبات	g=m
 prawn	n.1	روبيان	pl=روبيان	g=m
 aubergine	n.1	باذنجان	pl=باذنجان	g=m
 hive	n.1	خلية	pl=خلايا	g=f
-# The sides of a contract named with their determiner.
-each party	n.1	كل طرف	pl=كل طرف	g=m	kind=1	plw=-
-either party	n.1	أي من الطرفين	pl=أي من الطرفين	g=m	kind=1	plw=-
-the other party	n.1	الطرف الآخر	pl=الطرف الآخر	g=m	kind=1	plw=-
+# The sides of a contract named with their determiner: persons, so that what
+# "may" and "shall" say of them is a rule (يجوز لأي من الطرفين أن).
+each party	n.1	كل طرف	pl=كل طرف	g=m	kind=1	plw=-	hum=1
+either party	n.1	أي من الطرفين	pl=أي من الطرفين	g=m	kind=1	plw=-	hum=1
+the other party	n.1	الطرف الآخر	pl=الطرف الآخر	g=m	kind=1	plw=-	hum=1
+# The sides by what they do in the contract.
+receiving party	n.1	الطرف المتلقي	pl=الأطراف المتلقية	g=m	kind=1	hum=1
+disclosing party	n.1	الطرف المفصح	pl=الأطراف المفصحة	g=m	kind=1	hum=1
+contracting party	n.1	الطرف المتعاقد	pl=الأطراف المتعاقدة	g=m	kind=1	hum=1
+injured party	n.1	الطرف المتضرر	pl=الأطراف المتضررة	g=m	kind=1	hum=1
+defaulting party	n.1	الطرف المخل	pl=الأطراف المخلة	g=m	kind=1	hum=1

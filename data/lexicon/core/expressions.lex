@@ -362,6 +362,9 @@ long since	r.1	منذ زمن طويل
 over and over	r.1	مرارا وتكرارا
 per se	r.1	بحد ذاته
 per year	r.1	سنويا
+per day	r.1	يوميا
+per week	r.1	أسبوعيا
+per month	r.1	شهريا
 very well	r.1	جيدا جدا
 and so forth	r.1	وما إلى ذلك
 as a matter of fact	r.1	في الواقع

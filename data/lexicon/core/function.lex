@@ -102,6 +102,8 @@ theirs	pro.2	لهم	person=3	gi=16
 in	p.0	في
 on	p.0	على
 +	p.0	في	f3=4
+# After a verb that governs it as ب (feature 10 'N': runs on diesel).
++	p.0	ب	join=1	f3=9
 at	p.0	عند
 +	p.0	في	f3=4
 # Before a price (feature 3 '7': "at 5 dollars", "for $20"): ب.
@@ -151,6 +153,9 @@ by	p.0	ب	join=1
 # Before a time it is done by (feature 3 '4': "by Friday", "by 2030", "by the
 # end of May", "by 5 pm"): بحلول.
 +	p.0	بحلول	f3=4
+# Before a number of percent, the size of a change ("rose by 10 percent"):
+# بنسبة (feature 3 '8').
++	p.0	بنسبة	f3=8
 like	p.0	مثل
 until	p.0	حتى
 +	c8.0	حتى	mood=subjunctive
@@ -169,7 +174,8 @@ inside	p.0	داخل
 outside	p.0	خارج
 since	p.0	منذ
 +	c8.0	منذ أن	mood=subjunctive
-per-cent	n.X	بالمئة	plw=-
+per-cent	n.1	بالمئة	pl=بالمئة	plw=-	kind=1	nkind=measure
+per cent	n.1	بالمئة	pl=بالمئة	plw=-	kind=1	nkind=measure
 # Conjunctions.
 and	p.6	و	join=1
 or	p.5	أو

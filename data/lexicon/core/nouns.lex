@@ -148,6 +148,7 @@ thing	n.1	شيء	pl=أشياء	g=m
 part	n.1	جزء	pl=أجزاء	g=m
 place	n.1	مكان	pl=أماكن	g=m
 number	n.1	رقم	pl=أرقام	g=m
++	n.1	عدد	pl=أعداد	g=m	before=of
 way	n.1	طريقة	pl=طرق	g=f
 +	n.1	طريق	pl=طرق	g=m
 life	n.1	حياة	pl=حيوات	g=f	plw=lives
@@ -165,7 +166,7 @@ program	n.1	برنامج	pl=برامج	g=m
 programme	n.1	برنامج	pl=برامج	g=m
 software	n.1	برمجيات	pl=برمجيات	g=f	plw=-
 code	n.1	رمز	pl=رموز	g=m
-copy	n.1	نسخة	pl=نسخ	g=f
+copy	n.1	نسخة	pl=نسخ	g=f	label=verb
 file	n.1	ملف	pl=ملفات	g=m
 source	n.1	مصدر	pl=مصادر	g=m
 version	n.1	إصدار	pl=إصدارات	g=m
@@ -177,7 +178,7 @@ author	n.1	مؤلف	pl=مؤلفون	g=m	hum=yes
 user	n.1	مستخدم	pl=مستخدمون	g=m	hum=yes
 holder	n.1	صاحب	pl=أصحاب	g=m	hum=yes
 party	n.1	حفلة	pl=حفلات	g=f
-+	n.1	طرف	pl=أطراف	g=m
++	n.1	طرف	pl=أطراف	g=m	hum=yes
 +	n.1	حزب	pl=أحزاب	g=m
 computer	n.1	حاسوب	pl=حواسيب	g=m
 phone	n.1	هاتف	pl=هواتف	g=m
@@ -189,7 +190,7 @@ leaf	n.1	ورقة	pl=أوراق	g=f	plw=leaves
 wish	n.1	أمنية	pl=أمنيات	g=f
 hero	n.1	بطل	pl=أبطال	g=m	hum=yes	plw=heroes
 case	n.1	حالة	pl=حالات	g=f
-use	n.1	استخدام	pl=استخدامات	g=m
+use	n.1	استخدام	pl=استخدامات	g=m	label=verb
 database	n.1	قاعدة بيانات	pl=قواعد بيانات	g=f	kind=F
 foot	n.1	قدم	pl=أقدام	g=f	plw=feet
 tooth	n.1	سن	pl=أسنان	g=f	plw=teeth
@@ -223,7 +224,7 @@ access	n.1	وصول	pl=وصول	g=m	plw=-
 machine	n.1	آلة	pl=آلات	g=f
 cause	n.1	سبب	pl=أسباب	g=m
 cover	n.1	غلاف	pl=أغلفة	g=m
-show	n.1	عرض	pl=عروض	g=m
+show	n.1	عرض	pl=عروض	g=m	label=verb
 material	n.1	مادة	pl=مواد	g=f
 medium	n.1	وسيط	pl=وسائط	g=m	plw=media
 modification	n.1	تعديل	pl=تعديلات	g=m

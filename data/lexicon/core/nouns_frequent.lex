@@ -257,7 +257,7 @@ threat	n.1	تهديد	pl=تهديدات	g=m
 unity	n.1	وحدة	pl=وحدة	g=f	plw=-
 wound	n.1	جرح	pl=جروح	g=m
 # A cut in spending or prices is a reduction (تخفيض), one in the skin a wound.
-cut	n.1	تخفيض	pl=تخفيضات	g=m
+cut	n.1	تخفيض	pl=تخفيضات	g=m	before=in
 +	n.1	جرح	pl=جروح	g=m
 background	n.1	خلفية	pl=خلفيات	g=f
 distinction	n.1	تمييز	pl=تمييزات	g=m
@@ -348,7 +348,7 @@ observer	n.1	مراقب	pl=مراقبون	g=m	hum=yes
 plot	n.1	حبكة	pl=حبكات	g=f
 +	n.1	مؤامرة	pl=مؤامرات	g=f
 recognition	n.1	اعتراف	pl=اعتراف	g=m
-reduction	n.1	تخفيض	pl=تخفيضات	g=m
+reduction	n.1	تخفيض	pl=تخفيضات	g=m	before=in
 reflection	n.1	انعكاس	pl=انعكاسات	g=m
 resolution	n.1	قرار	pl=قرارات	g=m
 +	n.1	دقة	pl=دقة	g=f
@@ -726,7 +726,7 @@ inventory	n.1	جرد	pl=جرد	g=m
 jaw	n.1	فك	pl=فكوك	g=m
 kidney	n.1	كلية	pl=كلى	g=f
 layer	n.1	طبقة	pl=طبقات	g=f
-lock	n.1	قفل	pl=أقفال	g=m
+lock	n.1	قفل	pl=أقفال	g=m	label=verb
 log	n.1	سجل	pl=سجلات	g=m
 +	n.1	جذع	pl=جذوع	g=m
 lover	n.1	حبيب	pl=أحباء	g=m	hum=yes

@@ -17,14 +17,14 @@ drink	n.1	مشروب	pl=مشروبات	g=m
 hate	n.1	كراهية	pl=كراهية	g=f
 shot	n.1	طلقة	pl=طلقات	g=f
 count	n.1	عد	pl=عد	g=m
-display	n.1	عرض	pl=عروض	g=m
+display	n.1	عرض	pl=عروض	g=m	label=verb
 request	n.1	طلب	pl=طلبات	g=m
 review	n.1	مراجعة	pl=مراجعات	g=f
 cook	n.1	طباخ	pl=طباخون	g=m	hum=yes
 kick	n.1	ركلة	pl=ركلات	g=f
-load	n.1	حمولة	pl=حمولات	g=f
+load	n.1	حمولة	pl=حمولات	g=f	label=verb
 blame	n.1	لوم	pl=لوم	g=m
-convert	n.1	معتنق	pl=معتنقون	g=m	hum=yes
+convert	n.1	معتنق	pl=معتنقون	g=m	hum=yes	label=verb
 waste	n.1	نفايات	pl=نفايات	g=f
 swallow	n.1	سنونو	pl=سنونوات	g=m
 cure	n.1	علاج	pl=علاجات	g=m
@@ -74,7 +74,7 @@ pa	n.1	أب	pl=آباء	g=m	hum=yes
 right	j.1	صحيح	f5=5
 +	j.1	محق	f5=4
 +	j.1	يمنى,أيمن	type=two
-close	j.1	قريب%أقرب	f5=5
+close	j.1	قريب%أقرب	f5=5	label=verb
 +	j.1	مقرب%أقرب	f5=4
 individual	j.1	فردي
 morning	j.1	صباحي
@@ -82,7 +82,7 @@ half	j.1	نصف	type=invariable
 top	j.1	علوي
 left	j.1	يسرى,أيسر	type=two
 future	j.1	مستقبلي
-fit	j.1	لائق
+fit	j.1	لائق	label=verb
 south	j.1	جنوبي
 firm	j.1	حازم
 front	j.1	أمامي
@@ -162,6 +162,8 @@ forward	r.1	إلى الأمام
 nevertheless	r.1	ومع ذلك
 even	r.1	حتى
 once	r.1	مرة
+twice	r.1	مرتين
+thrice	r.1	ثلاث مرات
 away	r.1	بعيدا
 away	j.1	بعيد
 up	r.1	إلى أعلى
@@ -188,6 +190,7 @@ demonstrate	v.6	أثبت	conj=IV	vn=إثبات
 # "fall" and "current" as nouns: the rules keep the verb after a subject and
 # the adjective before a noun.
 fall	n.1	سقوط	pl=سقوط	g=m
++	n.1	انخفاض	pl=انخفاضات	g=m	before=in
 +	n.1	انخفاض	pl=انخفاضات	g=m
 +	n.1	خريف	pl=خريف	g=m
 current	n.1	تيار	pl=تيارات	g=m

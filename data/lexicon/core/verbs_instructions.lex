@@ -108,7 +108,7 @@ format	v.1	نسق	conj=II	vn=تنسيق	ap=منسق	pp=منسق	forms=formatted,
 +	v.1	هيأ	conj=II-hamza-final	vn=تهيئة	pp=مهيأ
 type	v.1	كتب	conj=a-u	vn=كتابة	ap=كاتب	pp=مكتوب
 paste	v.1	لصق	conj=i-a	vn=لصق	pp=ملصق
-paste	n.1	معجون	pl=معاجين	g=m
+paste	n.1	معجون	pl=معاجين	g=m	label=verb
 tap	v.1	نقر	conj=a-u	vn=نقر	ap=ناقر
 tap	n.1	حنفية	pl=حنفيات	g=f
 filter	n.1	مرشح	pl=مرشحات	g=m

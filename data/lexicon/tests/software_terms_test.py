@@ -40,5 +40,27 @@ class Count(unittest.TestCase):
         self.assertIn("close", {r[0] for r in software_terms.count(self.ROWS, min_strings=2)})
 
 
+class LabelOpeners(unittest.TestCase):
+    # A word that names its label's command opens the Arabic in a few forms;
+    # one that qualifies the noun after it stands after a different noun each time.
+    ROWS = [
+        ("a.mo", "Show _Hidden Files", "أظهر الملفات المخفية"),
+        ("a.mo", "Show Grid", "اعرض الشبكة"),
+        ("a.mo", "Show line numbers", "إظهار أرقام الأسطر"),
+        ("a.mo", "Show the toolbar.", "أظهر شريط الأدوات."),  # a sentence, not a label
+        ("a.mo", "Search results", "نتائج البحث"),
+        ("a.mo", "Search options", "خيارات البحث"),
+        ("a.mo", "Search column", "عمود البحث"),
+        ("a.mo", "Search engine", "محرك البحث"),
+        ("a.mo", "Open", "افتح"),  # one word: no label of a command and its object
+    ]
+
+    def test_share(self):
+        rows = {r[0]: r for r in software_terms.label_openers(self.ROWS)}
+        self.assertEqual(rows["show"][1:3], (3, 1.0))
+        self.assertEqual(rows["search"][1:3], (4, 0.75))
+        self.assertNotIn("open", rows)
+
+
 if __name__ == "__main__":
     unittest.main()
