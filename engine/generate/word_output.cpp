@@ -347,6 +347,13 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
 
 namespace {
 
+// The word opens with ب, ك or ل and the article (بالمئة, كالعادة, للغاية).
+bool OpensWithPrepositionAndArticle(const char* text) {
+    const unsigned char first = Byte(text);
+    if (first == ar::kLam) return Byte(text + 1) == ar::kLam;
+    return (first == ar::kBa || first == ar::kKaf) && StartsWithArticle(text + 1);
+}
+
 // A noun of a verb's object group that stands in the genitive after a word
 // that governs it (a preposition, "to" written as ل, a first noun without the
 // article) is no object: it and the adjectives of its group lose the group's
@@ -420,6 +427,9 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         CopyText(head, sizeof head, form);
         if (char* space = IsConstructText(c, word, form) ? std::strchr(head, ' ') : nullptr) *space = '\0';
         formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
+        // A text that holds its article after a one-letter preposition (بالمئة)
+        // is governed by that preposition, in the genitive whatever its place.
+        if (Feat(c, word, 1) == '1' && OpensWithPrepositionAndArticle(head)) formCase = '3';
         // A month's name is a foreign name, which takes the fatha for its
         // genitive (في مارسَ, منذ ديسمبرَ).
         const char* caseText =
