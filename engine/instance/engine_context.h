@@ -143,6 +143,9 @@ struct EngineContext {
     // null when there was no memory for them. They change places with the data.
     EntryIndex* mainEntryIndex;
     EntryIndex* profEntryIndex;
+    // This instance's answers of the word walk (FindEntryForWord), each kept
+    // with the generation of the index it was found with.
+    mutable WordEntryMemo wordEntries;
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 

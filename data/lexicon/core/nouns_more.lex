@@ -105,7 +105,7 @@ discount	n.1	خصم	pl=خصومات	g=m
 brand	n.1	علامة	pl=علامات	g=f
 advertisement	n.1	إعلان	pl=إعلانات	g=m
 competition	n.1	منافسة	pl=منافسات	g=f
-growth	n.1	نمو	pl=نمو	g=m	plw=-
+growth	n.1	نمو	pl=نمو	g=m	plw=-	before=in
 development	n.1	تطوير	pl=تطويرات	g=m
 +	n.1	تنمية	pl=تنمية	g=f
 progress	n.1	تقدم	pl=تقدم	g=m	plw=-
