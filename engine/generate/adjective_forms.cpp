@@ -345,7 +345,7 @@ void PutStem(const Form& f, std::string_view part, bool ya) {
 // Writes form F of the text's parts, with the dual or plural ending it takes.
 void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, char type, int F, bool dual) {
     char* dest = f.text;
-    const bool oblique = c.nounCase == '2' || c.nounCase == '3';
+    const bool oblique = c.nounCase == '2' || c.nounCase == '3' || OpensWithGhayr(text, std::strlen(text));
     const char* dualEnding = oblique ? kDualOblique : kDualNominative;
     const std::string_view first = Part(text, 0), second = Part(text, 1), third = Part(text, 2);
     if (F == 5) {

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "generate/phrase_words.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/noun_agreement.h"
 
 namespace engine {
 
@@ -42,6 +44,9 @@ bool ClassDFollows(const EngineContext& c, int w) {
 }
 
 Walk PrepositionRule(const EngineContext& c, int w, int x, int tokens, int prepositions) {
+    // The age the transfer puts after its noun ("a 5-year-old boy" ولد بعمر 5
+    // سنوات) is that noun's phrase: its unit is never the verb's subject.
+    if (gen::SourceIs(c, x, "at age")) return Walk::NoWrite;
     const int y = gen::Prev(c, x);
     if (gen::IsRealWord(c, y) && Cls(c, y) == 'E') {
         const int z = gen::Prev(c, y);
@@ -141,6 +146,19 @@ bool HeadTest(const EngineContext& c, int w) {
     return true;
 }
 
+// The people a fraction counts ("two thirds of the voters", "half of the
+// members"): the verb after them agrees with the people, not the fraction
+// (ثلثا الناخبين وافقوا), where any other noun before "of" keeps its own
+// agreement (أبو الأولاد وافق).
+bool PeopleOfFraction(const EngineContext& c, int w) {
+    if (Cls(c, w) != '1' || Feat(c, w, 4) != '1' || NounNumber(c, w) != '3') return false;
+    const int of = gen::Prev(c, w);
+    if (!gen::IsRealWord(c, of) || !gen::CodeIs(c, of, "54")) return false;
+    int fraction = gen::Prev(c, of);
+    if (gen::IsDualOfFraction(c, fraction)) fraction = gen::Prev(c, fraction);
+    return gen::IsRealWord(c, fraction) && gen::IsFraction(c, fraction);
+}
+
 }  // namespace
 
 int FrontedVerbOfObject(const EngineContext& c, int p) {
@@ -155,8 +173,9 @@ void SetVerbAgreement(EngineContext& c, char gender, char number, char kind, cha
     const WordRecord* w = word != 0 ? gen::At(c, word) : nullptr;
     if (word != 0) {
         if (w == nullptr) return;
-        if (word != c.carriedNounRecord && !SubjectTest(c, word)) return;
-        if (!HeadTest(c, word)) return;
+        const bool counted = PeopleOfFraction(c, word);
+        if (!counted && word != c.carriedNounRecord && !SubjectTest(c, word)) return;
+        if (!counted && !HeadTest(c, word)) return;
     }
     const bool secondForm = w && Cls(c, word) == '1' && (w->flags2 & WF2_SECOND_FORM);
     if (gender) c.agreement[kAgreeGender] = secondForm ? ((w->flags3 & 0x20000) ? '2' : Feat(c, word, 6)) : gender;

@@ -45,6 +45,14 @@ bool StartsWithArticle(const char* text) {
     return text && static_cast<unsigned char>(text[0]) == ar::kAlef && static_cast<unsigned char>(text[1]) == ar::kLam;
 }
 
+bool OpensWithGhayr(const char* text, std::size_t n) {
+    static constexpr char kGhayr[] = "\xDB\xED\xD1";  // "غير", its case mark after it
+    if (text == nullptr || n < 5 || std::strncmp(text, kGhayr, 3) != 0) return false;
+    std::size_t i = 3;
+    while (i < n && IsVowelMarkByte(static_cast<unsigned char>(text[i]), 0)) ++i;
+    return i + 1 < n && text[i] == ' ';
+}
+
 void CutArticle(char* text, int n) {
     if (text == nullptr || n < 0) return;
     const std::size_t length = std::strlen(text);

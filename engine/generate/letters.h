@@ -55,6 +55,9 @@ int IsVowelMarkByte(unsigned char byte, int flag);
 void CutArticle(char* text, int n);
 // The text begins with "ال".
 bool StartsWithArticle(const char* text);
+// The text of n bytes is "غير" and a word: a construct whose second word is
+// in the genitive and takes the article (غير الكافي, غير القانونيين).
+bool OpensWithGhayr(const char* text, std::size_t n);
 // The letter is in the dictionary's sun-letter set (empty when the set is
 // missing or runs past the image).
 bool IsSunLetter(const EngineContext& context, unsigned char letter);

@@ -394,7 +394,14 @@ bool EndSeveralWordAdjective(EngineContext& c, char* text, std::size_t size, int
     if (blank == nullptr || (Cls(c, w) == '3' && (Sub(c, w) == 'F' || Sub(c, w) == 'X')) ||
         WrittenInComparativeForm(c, w))
         return false;
-    if (Feat(c, w, 2) == '1' || c.nounCase < '1' || c.nounCase > '3') return true;
+    if (Feat(c, w, 2) == '1' || c.nounCase < '1' || c.nounCase > '3') {
+        // Without a case to mark, a defective word after غير still takes its ي
+        // back with the article the definite phrase puts on it (الطعام غير الكافي).
+        if ((c.words[w].flags & WF_NOUN_GROUP) && OpensWithGhayr(text, std::strlen(text)) &&
+            std::strchr(blank + 1, ' ') == nullptr)
+            SettleTanween(text, size, '3', true);
+        return true;
+    }
     char head[kWorkBlockSize];
     char second[kWorkBlockSize];
     const std::size_t headLength = static_cast<std::size_t>(blank - text);
@@ -423,7 +430,10 @@ bool EndSeveralWordAdjective(EngineContext& c, char* text, std::size_t size, int
         if (twoWordEnding) {
             EndNunOfEnding(second, sizeof second, ending);
         } else if (EndsWithTanween(second)) {
-            SettleTanween(second, sizeof second, '3', StartsWithArticle(second));
+            // The article the definite phrase puts on the second word comes
+            // after this (غير الكافي).
+            const bool definite = StartsWithArticle(second) || (c.words[w].flags & WF_NOUN_GROUP);
+            SettleTanween(second, sizeof second, '3', definite);
         } else {
             const std::size_t n = std::strlen(second);
             const unsigned char last = Byte(second + n - 1);

@@ -647,6 +647,9 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     // is a construct that its object makes definite: التسجيل الدخول is no
     // Arabic, تسجيل الدخول is.
     const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n));
+    // "غير" and an adjective is a construct: its article goes on the second
+    // word (الطعام غير الكافي), never on غير.
+    if (definite && cls == '3' && k == '2' && OpensWithGhayr(form, n)) k = 'F';
     if (k >= '4' && k != 'G' && k != 'E' && !(verbalNoun && std::memchr(form, ' ', n) == nullptr)) {
         if (!out.PutChecked(s, form, n)) return nullptr;
         if (definite) {

@@ -1,7 +1,10 @@
 #include "transfer/adverb_placement.h"
 
+#include <strings.h>
+
 #include <cstring>
 
+#include "common/string_helpers.h"
 #include "lexicon/codes.h"
 #include "transfer/chain_words.h"
 
@@ -152,6 +155,39 @@ void SpliceBack(ChainWords& w, int front, int before) {
 
 }  // namespace
 
+namespace {
+
+// An adverb's features with join mode '3': no blank of its own follows it.
+constexpr char kSilentAdverb[] = "3000000";
+
+// "not" right before an adjective, or before the adverbs of its degree,
+// negates the adjective, not a verb: غير ("not possible" غير ممكن, "not very
+// good" غير جيد جدا), never a لا left after it. The adjective's prefix says
+// it; the "not" stays in the run of adverbs that hangs on the adjective,
+// written as nothing, at the run's head (front, the nearest word), so that
+// the adjective's link holds it. An adjective already negated by its own
+// prefix ("not unusual") keeps the "not" as it is. Returns the run's head.
+int NegateAdjective(ChainWords& w, int front, int adjective) {
+    if (w.W(adjective).flags2 & (WF2_PREFIX_UN | WF2_PREFIX_DIS)) return front;
+    int before = 0;
+    for (int x = front, n = 0; IsRecordIndex(x) && x > 0 && n < kWordRecordCount; before = x, x = w.W(x).next, ++n) {
+        // The run is out of the chain: its words are read by their source text.
+        const char* t = w.c.words[x].sourceText;
+        if (t == nullptr || strncasecmp(t, "not", 3) != 0 || IsLatinLetter(static_cast<unsigned char>(t[3]))) continue;
+        w.W(x).currentText = "";
+        w.W(x).formLength = 0;
+        w.W(x).features = kSilentAdverb;
+        w.W(adjective).flags2 |= WF2_PREFIX_UN;
+        if (before == 0) return front;
+        w.W(before).next = w.W(x).next;
+        w.W(x).next = front;
+        return x;
+    }
+    return front;
+}
+
+}  // namespace
+
 void AttachAdverbRuns(EngineContext& c) {
     ChainWords w(c);
     if (!IsRecordIndex(c.sentenceHead)) return;
@@ -174,9 +210,9 @@ void AttachAdverbRuns(EngineContext& c) {
                 adjective ? !(w.CodeIs(r, "32") && w.Feat(r, 4) == '1' && !w.Is(w.NextWord(r), '1')) &&
                                 !w.TextIs(front, "per-cent")
                           : w.Is(r, '1') && WordKindCode(c, r) == '3';
-            if (hangs)
-                w.W(r).adverbRun = front;
-            else
+            if (hangs) {
+                w.W(r).adverbRun = adjective ? NegateAdjective(w, front, r) : front;
+            } else
                 SpliceBack(w, front, r);
             front = 0;
         }

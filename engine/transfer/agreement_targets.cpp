@@ -46,6 +46,12 @@ int ForwardTarget(ChainWords& w, int x, int f) {
     return 0;
 }
 
+// A fraction ("half", "third") before "of" and a noun of people: the people
+// are what the fraction's predicate describes and its verb agrees with.
+bool CountsPeople(const ChainWords& w, int fraction, int people) {
+    return w.Is(fraction, '1') && w.Feat(fraction, 7) == '7' && w.Is(people, '1') && w.Feat(people, 4) == '1';
+}
+
 // The noun the adjective describes, walking back from `from`: the first noun
 // met, or the first noun of the "of" chain that ends in it.
 int BackwardTarget(ChainWords& w, int x, int from) {
@@ -64,6 +70,12 @@ int BackwardTarget(ChainWords& w, int x, int from) {
                            !w.Is(w.Prev(r), 'E');
         if (ofThe || (w.CodeIs(r, "70") && afterCopula) || (w.Is(r, '8') && w.Feat(r, 3) != '0'))
             return r;
+        // "of" after a fraction of people: the people (ثلث المعلمين كانوا غائبين).
+        if (w.CodeIs(r, "54")) {
+            int people = w.NextWord(r);
+            if (w.Is(people, '6')) people = w.NextWord(people);
+            if (CountsPeople(w, w.Prev(r), people)) return people;
+        }
         if (!w.NounLike(r)) continue;
         // After "91" and a copula, a noun of an "of" phrase before another
         // noun is not the one described.
@@ -73,7 +85,10 @@ int BackwardTarget(ChainWords& w, int x, int from) {
         int y = r;
         bool stepped = false;
         for (int n = 0; n < kWordRecordCount; ++n) {
-            const int p = w.Prev(y);
+            int p = w.Prev(y);
+            // The owner's pronoun that "whose" gives its noun (الذي سيارته):
+            // the predicate past the clause is the owner's (سعيد).
+            if (afterCopula && w.Is(p, '7') && w.Is(w.Prev(p), 'D') && w.Sub(w.Prev(p)) == '3') p = w.Prev(p);
             const bool joins = w.Is(p, '5') || (w.Is(p, 'D') && afterCopula) || (w.Is(p, '6') && w.CodeIs(w.Prev(p), "54"));
             if (!joins) break;
             const int q = w.Prev(p);
@@ -117,7 +132,10 @@ void SetAdjectiveAgreementTargets(EngineContext& c) {
     int head = 0;
     bool beforeCopula = true;
     for (int x = w.First(), n = 0; w.IsWord(x) && n < kWordRecordCount; x = w.Next(x), ++n) {
-        if (beforeCopula && IsSubjectCandidate(c, x)) s = head ? head : x;
+        // The people a fraction counts are the subject in its place ("Half of
+        // the guests were late." نصف الضيوف كانوا متأخرين).
+        const bool counted = CountsPeople(w, head, x);
+        if (beforeCopula && IsSubjectCandidate(c, x)) s = head && !counted ? head : x;
         if (w.Is(x, '5') && w.Sub(x) < '5' && s && w.NounLike(s))
             head = s;
         else if (!w.Is(x, '6') && !w.Is(x, '3') && !(w.Is(x, '7') && w.Sub(x) != '0') && !w.NounLike(x))

@@ -248,6 +248,7 @@ void ChooseModifierSense(EngineContext& c) {
         }
         NounBeforeCopula(w, a);
     }
+    ChooseNounSenseByPreposition(c);
 }
 
 void ChooseVerbSenseByObject(EngineContext& c) {

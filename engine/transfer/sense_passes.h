@@ -28,6 +28,10 @@ int SubjectBefore(EngineContext& context, int verb);
 // Step 13: adjectives take the sense that agrees with their noun; a noun
 // before "94" or a preposition its feature-10 sense before a plural mark.
 void ChooseModifierSense(EngineContext& context);
+// A noun before "of" or "in" takes its sense of feature 10 'O' or 'I' there
+// ("the number of" عدد, "a fall in" انخفاض); the bare noun after "in" takes
+// the article.
+void ChooseNounSenseByPreposition(EngineContext& context);
 // Step 14: a verb takes the sense whose feature 6 fits its object or subject.
 void ChooseVerbSenseByObject(EngineContext& context);
 

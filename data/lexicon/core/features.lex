@@ -38,6 +38,10 @@ attr	1ABC	theme	12	0-9 A-Z
 # words are those whose labels' Arabic opens with their verb (software_terms.py
 # --labels counts them).
 attr	13ABC	label	10	verb=V 0
+# Position 10 of a noun also names the sense it takes before "of" a plural or
+# before "in" ("the number of students" عدد الطلاب, "a fall in prices" انخفاض
+# في الأسعار).
+attr	1ABC	before	10	of=O in=I 0 1 9
 # Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
 # wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,
 # the sense of a person who does it alone ("you will pass" ستنجح).
@@ -59,6 +63,9 @@ attr	2	motion	10	yes=M 0
 # A verb of ordering that governs "by" as حسب (sort ... by, arrange ... by: رتب
 # القائمة حسب الاسم): its "by" takes the sense of feature 3 '6'.
 attr	2	by	10	hasab=H 0
+# A verb that governs "on" as ب: a machine that runs on its fuel or power
+# (يعمل بالديزل, تعمل بالبطاريات): its "on" takes the sense of feature 3 '9'.
+attr	2	on	10	b=N 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z

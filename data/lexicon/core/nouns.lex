@@ -148,6 +148,7 @@ thing	n.1	شيء	pl=أشياء	g=m
 part	n.1	جزء	pl=أجزاء	g=m
 place	n.1	مكان	pl=أماكن	g=m
 number	n.1	رقم	pl=أرقام	g=m
++	n.1	عدد	pl=أعداد	g=m	before=of
 way	n.1	طريقة	pl=طرق	g=f
 +	n.1	طريق	pl=طرق	g=m
 life	n.1	حياة	pl=حيوات	g=f	plw=lives

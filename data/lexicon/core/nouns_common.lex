@@ -19,12 +19,13 @@ contact	n.1	اتصال	pl=اتصالات	g=m
 cross	n.1	صليب	pl=صلبان	g=m
 dance	n.1	رقصة	pl=رقصات	g=f
 deal	n.1	صفقة	pl=صفقات	g=f
-decline	n.1	انخفاض	pl=انخفاضات	g=m
+decline	n.1	انخفاض	pl=انخفاضات	g=m	before=in
 defeat	n.1	هزيمة	pl=هزائم	g=f
 design	n.1	تصميم	pl=تصاميم	g=m
 doubt	n.1	شك	pl=شكوك	g=m
 drive	n.1	محرك	pl=محركات	g=m
 drop	n.1	قطرة	pl=قطرات	g=f	nkind=measure
++	n.1	انخفاض	pl=انخفاضات	g=m	before=in
 escape	n.1	هروب	pl=هروب	g=m	plw=-
 exchange	n.1	تبادل	pl=تبادلات	g=m
 exercise	n.1	تمرين	pl=تمارين	g=m
@@ -43,7 +44,7 @@ harvest	n.1	حصاد	pl=حصاد	g=m
 honour	n.1	شرف	pl=شرف	g=m	plw=-
 hope	n.1	أمل	pl=آمال	g=m
 implement	n.1	أداة	pl=أدوات	g=f
-increase	n.1	زيادة	pl=زيادات	g=f
+increase	n.1	زيادة	pl=زيادات	g=f	before=in
 issue	n.1	مسألة	pl=مسائل	g=f
 judge	n.1	قاضٍ	pl=قضاة	g=m	hum=yes
 laugh	n.1	ضحكة	pl=ضحكات	g=f
@@ -66,7 +67,7 @@ rent	n.1	إيجار	pl=إيجارات	g=m
 rest	n.1	بقية	pl=بقايا	g=f
 +	n.1	راحة	pl=راحة	g=f
 result	n.1	نتيجة	pl=نتائج	g=f
-rise	n.1	ارتفاع	pl=ارتفاعات	g=m
+rise	n.1	ارتفاع	pl=ارتفاعات	g=m	before=in
 roll	n.1	لفة	pl=لفات	g=f
 rule	n.1	قاعدة	pl=قواعد	g=f
 search	n.1	بحث	pl=أبحاث	g=m
@@ -438,6 +439,7 @@ chance	n.1	فرصة	pl=فرص	g=f
 opportunity	n.1	فرصة	pl=فرص	g=f
 choice	n.1	اختيار	pl=اختيارات	g=m
 change	n.1	تغيير	pl=تغييرات	g=m	label=verb
++	n.1	تغيير	pl=تغييرات	g=m	before=in
 difference	n.1	فرق	pl=فروق	g=m
 relation	n.1	علاقة	pl=علاقات	g=f
 relationship	n.1	علاقة	pl=علاقات	g=f

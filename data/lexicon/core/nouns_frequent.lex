@@ -257,7 +257,7 @@ threat	n.1	تهديد	pl=تهديدات	g=m
 unity	n.1	وحدة	pl=وحدة	g=f	plw=-
 wound	n.1	جرح	pl=جروح	g=m
 # A cut in spending or prices is a reduction (تخفيض), one in the skin a wound.
-cut	n.1	تخفيض	pl=تخفيضات	g=m
+cut	n.1	تخفيض	pl=تخفيضات	g=m	before=in
 +	n.1	جرح	pl=جروح	g=m
 background	n.1	خلفية	pl=خلفيات	g=f
 distinction	n.1	تمييز	pl=تمييزات	g=m
@@ -348,7 +348,7 @@ observer	n.1	مراقب	pl=مراقبون	g=m	hum=yes
 plot	n.1	حبكة	pl=حبكات	g=f
 +	n.1	مؤامرة	pl=مؤامرات	g=f
 recognition	n.1	اعتراف	pl=اعتراف	g=m
-reduction	n.1	تخفيض	pl=تخفيضات	g=m
+reduction	n.1	تخفيض	pl=تخفيضات	g=m	before=in
 reflection	n.1	انعكاس	pl=انعكاسات	g=m
 resolution	n.1	قرار	pl=قرارات	g=m
 +	n.1	دقة	pl=دقة	g=f

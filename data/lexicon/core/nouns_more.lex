@@ -105,7 +105,7 @@ discount	n.1	خصم	pl=خصومات	g=m
 brand	n.1	علامة	pl=علامات	g=f
 advertisement	n.1	إعلان	pl=إعلانات	g=m
 competition	n.1	منافسة	pl=منافسات	g=f
-growth	n.1	نمو	pl=نمو	g=m	plw=-
+growth	n.1	نمو	pl=نمو	g=m	plw=-	before=in
 development	n.1	تطوير	pl=تطويرات	g=m
 +	n.1	تنمية	pl=تنمية	g=f
 progress	n.1	تقدم	pl=تقدم	g=m	plw=-
@@ -307,7 +307,7 @@ kilo	n.1	كيلو	pl=كيلوغرامات	g=m	nkind=measure
 litre	n.1	لتر	pl=لترات	g=m	nkind=measure
 liter	n.1	لتر	pl=لترات	g=m	nkind=measure
 percent	n.1	بالمئة	pl=بالمئة	plw=-	kind=1	nkind=measure
-half	n.1	نصف	pl=أنصاف	g=m	plw=halves
+half	n.1	نصف	pl=أنصاف	g=m	plw=halves	nkind=fraction
 quarter	n.1	ربع	pl=أرباع	g=m	nkind=fraction
 pair	n.1	زوج	pl=أزواج	g=m	nkind=measure
 dozen	n.1	دزينة	pl=دزينات	g=f	nkind=measure

@@ -190,6 +190,7 @@ demonstrate	v.6	أثبت	conj=IV	vn=إثبات
 # "fall" and "current" as nouns: the rules keep the verb after a subject and
 # the adjective before a noun.
 fall	n.1	سقوط	pl=سقوط	g=m
++	n.1	انخفاض	pl=انخفاضات	g=m	before=in
 +	n.1	انخفاض	pl=انخفاضات	g=m
 +	n.1	خريف	pl=خريف	g=m
 current	n.1	تيار	pl=تيارات	g=m

@@ -126,6 +126,7 @@ shower	n.1	دش	pl=دشات	g=m
 shower	v.1	استحم	conj=X-doubled	vn=استحمام
 steady	v.1	ثبت	conj=II	vn=تثبيت
 surge	n.1	اندفاع	pl=اندفاعات	g=m
++	n.1	ارتفاع حاد	pl=ارتفاعات حادة	g=m	kind=B	before=in
 surge	v.1	ارتفع	conj=VIII	vn=ارتفاع
 +	v.1	اندفع	conj=VIII	vn=اندفاع	ap=مندفع
 suspend	v.1	علق	conj=II	vn=تعليق	ap=معلق	pp=معلق
@@ -807,6 +808,7 @@ shrink	v.1	انكمش	trans=2	conj=VIII	vn=انكماش	ap=منكمش	forms=shra
 shudder	n.1	قشعريرة	pl=قشعريرات	g=f
 shudder	v.1	ارتعد	conj=VIII	vn=ارتعاد
 slump	n.1	ركود	pl=ركود	g=m
++	n.1	تراجع حاد	pl=تراجعات حادة	g=m	kind=B	before=in
 slump	v.1	هبط	conj=a-i	vn=هبوط
 steer	n.1	عجل مخصي	pl=عجول مخصية	g=m	kind=B
 steer	v.1	وجه	conj=II	vn=توجيه

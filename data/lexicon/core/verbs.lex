@@ -89,7 +89,7 @@ build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	motion=yes	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
-+	v.1	عمل	conj=i-a	vn=عمل
++	v.1	عمل	conj=i-a	vn=عمل	on=b
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل

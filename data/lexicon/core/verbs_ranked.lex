@@ -425,7 +425,7 @@ complement	n.1	تكملة	pl=تكملات	g=f
 conflict	v.1	تعارض	conj=VI	vn=تعارض
 decrease	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض
 +	v.1	خفض	trans=1	conj=II	vn=تخفيض
-decrease	n.1	انخفاض	pl=انخفاضات	g=m
+decrease	n.1	انخفاض	pl=انخفاضات	g=m	before=in
 float	v.1	طفا	conj=defective-u	vn=طفو
 float	n.1	عوامة	pl=عوامات	g=f
 flood	v.1	أغرق	conj=IV	vn=إغراق
