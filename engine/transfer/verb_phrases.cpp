@@ -122,6 +122,30 @@ bool LengthOfTimeAfter(const ChainWords& w, int v) {
     return TimeNoun(w, n);
 }
 
+// "have been to" a place says it was visited (زرت لندن), where "have been"
+// and "to" would be كنت إلى; the question ("Have you been to Rome?") takes
+// the entry "been to" after its auxiliary. A verb after "to" ("has been to
+// see") leaves them.
+void BeenToAPlace(ChainWords& w, int r) {
+    const bool negated = w.Is(r, '9') && TextIn(w, r, {"has not been", "have not been"});
+    if (!negated && !(w.Is(r, '9') && TextIn(w, r, {"has been", "have been"}))) return;
+    const int to = w.NextWord(r), place = w.NextWord(to);
+    if (!w.Is(to, '5') || !w.TextIsNoCase(to, "to")) return;
+    if (!(w.NounLike(place) || w.Is(place, '6') || w.Is(place, '3') || w.Is(place, 'E'))) return;
+    if (negated) {
+        // "has not been to" is لم يزر: the past's negation and "visit".
+        if (!w.Replace(r, "did not")) return;
+        w.RenewGrammar(r);
+        if (!w.Replace(to, "visited")) return;
+        w.RenewGrammar(to);
+        w.W(to).formKind = '1';
+        return;
+    }
+    if (!w.Replace(r, "visited")) return;
+    w.RenewGrammar(r);
+    w.Unlink(to, to, false);
+}
+
 // "has lived here for ten years": the Arabic says it of now, the imperfect
 // with منذ (تعيش هنا منذ عشر سنوات); the perfect with منذ would say it began ten
 // years ago and is over. So does "has been waiting for two hours" (تنتظر منذ
@@ -512,6 +536,7 @@ void RewriteVerbPhrases(EngineContext& c) {
     ChainWords w(c);
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         FutureAndHabit(w, r);
+        BeenToAPlace(w, r);
         PerfectBeforeVerb(w, r);
         StateGoingOn(w, r);
         JustAfterPerfect(w, r);
