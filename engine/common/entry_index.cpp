@@ -1,6 +1,7 @@
 #include "common/entry_index.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -50,51 +51,89 @@ std::uint64_t ZeroBits64(const std::uint8_t* p) {
 #endif
 }
 
-// Calls f(offset) for each terminator of the bytes at `from` or after it, in
-// order, while f returns true. 64 bytes are tested at a time: the image's
-// 150,000 short texts cost little more than one pass over its bytes.
-template <typename F>
-void ForEachTerminator(const EntryIndex& index, std::int64_t from, F&& f) {
-    for (std::int64_t chunk = from & ~std::int64_t{63}; chunk < index.size; chunk += 64) {
-        std::uint64_t bits = 0;
-        if (chunk + 64 <= index.size) {
-            bits = ZeroBits64(index.bytes + chunk);
-        } else {
-            for (std::int64_t i = chunk; i < index.size; ++i)
-                if (index.bytes[i] == 0) bits |= std::uint64_t{1} << (i - chunk);
-        }
-        if (chunk < from) bits &= ~std::uint64_t{0} << (from - chunk);
-        for (; bits != 0; bits &= bits - 1)
-            if (!f(chunk + __builtin_ctzll(bits))) return;
+// The terminators of the bytes from a start on, one at a time, in order: each
+// 64 bytes are tested at once and their terminators taken from the bits, so
+// the image's 160,000 short texts cost little more than one pass over its bytes.
+class Terminators {
+public:
+    Terminators(const EntryIndex& index, std::int64_t from) : index_(index), chunk_(from & ~std::int64_t{63}) {
+        bits_ = Load(chunk_);
+        if (chunk_ < from) bits_ &= ~std::uint64_t{0} << (from - chunk_);
     }
+    // The offset of the next one, or -1 when the bytes end first.
+    std::int64_t Next() {
+        while (bits_ == 0) {
+            chunk_ += 64;
+            if (chunk_ >= index_.size) return -1;
+            bits_ = Load(chunk_);
+        }
+        const std::int64_t at = chunk_ + __builtin_ctzll(bits_);
+        bits_ &= bits_ - 1;
+        return at;
+    }
+
+private:
+    std::uint64_t Load(std::int64_t chunk) const {
+        if (chunk + 64 <= index_.size) return ZeroBits64(index_.bytes + chunk);
+        std::uint64_t bits = 0;
+        for (std::int64_t i = chunk; i < index_.size; ++i)
+            if (index_.bytes[i] == 0) bits |= std::uint64_t{1} << (i - chunk);
+        return bits;
+    }
+
+    const EntryIndex& index_;
+    std::int64_t chunk_;
+    std::uint64_t bits_ = 0;
+};
+
+// HeadKey of the `length` bytes at `at`, when four bytes can be read there:
+// the four are folded at once (a byte of 'A' to 'Z' gets 0x20), and those from
+// `length` on are cleared.
+std::uint32_t HeadKeyAt(const EntryIndex& index, std::int64_t at, std::size_t length) {
+    if (at + 4 > index.size) return HeadKey(reinterpret_cast<const char*>(index.bytes + at), length);
+    const std::uint8_t* p = index.bytes + at;
+    std::uint32_t x = static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+                      static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+    if (length < 4) x &= ~(~std::uint32_t{0} >> (8 * length));
+    // Each byte's low seven bits plus 0x3F reach 0x80 from 'A' on, plus 0x25
+    // from '[' on; no sum carries into the next byte.
+    const std::uint32_t low = x & 0x7F7F7F7Fu;
+    const std::uint32_t capital = (low + 0x3F3F3F3Fu) & ~(low + 0x25252525u) & ~x & 0x80808080u;
+    return x | capital >> 2;
 }
 
 // The records of the entries from `first` on, as far as whole entries reach
 // and up to a headword or a translation too long for a record (the data after
 // the entries, or a damaged entry): the walks read on from there by the bytes.
-void AddRecords(EntryIndex& index, std::int64_t first, std::int64_t most) {
+// The records' room grows as they need it, up to `most`; without memory for
+// more they end where they are.
+void AddRecords(EntryIndex& index, std::int64_t first, std::int64_t most, std::int64_t room) {
     std::int32_t count = 0;
-    std::int64_t at = first, ends[2] = {0, 0};
-    int field = 0;
-    ForEachTerminator(index, first, [&](std::int64_t end) {
-        if (field < 2) {
-            ends[field++] = end;
-            return true;
-        }
-        field = 0;
-        const std::int64_t length = ends[0] - at;
-        const std::int64_t translation = ends[1] - ends[0] - 1;
-        if (length > kMostHeadLength || translation > kMostTranslationLength) return false;
-        const std::int64_t code = ends[1] + 1;
+    Terminators terminators(index, first);
+    for (std::int64_t at = first; count < most;) {
+        const std::int64_t headEnd = terminators.Next();
+        const std::int64_t translationEnd = headEnd < 0 ? -1 : terminators.Next();
+        const std::int64_t end = translationEnd < 0 ? -1 : terminators.Next();
+        if (end < 0) break;
+        const std::int64_t length = headEnd - at;
+        const std::int64_t translation = translationEnd - headEnd - 1;
+        if (length > kMostHeadLength || translation > kMostTranslationLength) break;
+        const std::int64_t code = translationEnd + 1;
         const std::uint32_t code5 = end - code > 5 ? index.bytes[code + 5] : 0;
+        if (count == room) {
+            const std::int64_t more = std::min(most, 2 * room);
+            auto* grown = static_cast<EntryRecord*>(std::realloc(index.records, static_cast<std::size_t>(more) * sizeof(EntryRecord)));
+            if (grown == nullptr) break;
+            index.records = grown;
+            room = more;
+        }
         EntryRecord& r = index.records[count++];
         r.headword = static_cast<std::uint32_t>(at);
         r.shape = static_cast<std::uint32_t>(length) | code5 << 8 | static_cast<std::uint32_t>(translation) << 16;
-        r.key = HeadKey(reinterpret_cast<const char*>(index.bytes + at), static_cast<std::size_t>(length));
+        r.key = HeadKeyAt(index, at, static_cast<std::size_t>(length));
         at = end + 1;
         index.recordsEnd = at;
-        return count < most;
-    });
+    }
     index.recordCount = count;
 }
 
@@ -114,23 +153,21 @@ void IndexEntries(EntryIndex& index) {
         if (at >= 0 && (first < 0 || at < first)) first = at;
     }
     if (first < 0) return;
-    // Three terminators make an entry.
-    std::int64_t terminators = 0;
-    ForEachTerminator(index, first, [&](std::int64_t) {
-        ++terminators;
-        return true;
-    });
-    const std::int64_t most = terminators / 3;
-    if (most <= 0 || most > 0x7FFFFFFF) return;
+    // Three terminators make an entry; the bundled image's entries are 36 bytes long on average.
+    const std::int64_t most = (index.size - first) / 3;
+    if (most <= 0) return;
+    const std::int64_t room = std::min(most, (index.size - first) / 32 + 64);
     const std::size_t blocks = static_cast<std::size_t>((index.size + kRecordBlock - 1) / kRecordBlock);
-    index.records = static_cast<EntryRecord*>(std::malloc(static_cast<std::size_t>(most) * sizeof(EntryRecord)));
+    index.records = static_cast<EntryRecord*>(std::malloc(static_cast<std::size_t>(room) * sizeof(EntryRecord)));
     index.blockRecords = static_cast<std::uint32_t*>(std::malloc(blocks * sizeof(std::uint32_t)));
     index.slotRecords = static_cast<std::int32_t*>(std::malloc(data::kBucketSlotCount * sizeof(std::int32_t)));
-    index.groupKeys = static_cast<std::uint32_t*>(std::malloc(static_cast<std::size_t>(most / kRecordGroup + 1) * sizeof(std::uint32_t)));
-    if (index.records != nullptr && index.blockRecords != nullptr && index.slotRecords != nullptr &&
-        index.groupKeys != nullptr)
-        AddRecords(index, first, most);
-    if (index.recordCount == 0) {
+    if (index.records != nullptr && index.blockRecords != nullptr && index.slotRecords != nullptr)
+        AddRecords(index, first, most, room);
+    if (index.recordCount > 0)
+        index.groupKeys = static_cast<std::uint32_t*>(
+            std::malloc(static_cast<std::size_t>(index.recordCount / kRecordGroup + 1) * sizeof(std::uint32_t)));
+    if (index.recordCount == 0 || index.groupKeys == nullptr) {
+        index.recordCount = 0;
         std::free(index.records);
         std::free(index.blockRecords);
         std::free(index.slotRecords);
@@ -180,6 +217,8 @@ EntryIndex* BuildEntryIndex(const std::uint8_t* bytes, std::int64_t size, std::i
     if (bytes == nullptr || size <= 0 || size > 0x7FFFFFFF) return nullptr;
     auto* index = new (std::nothrow) EntryIndex;
     if (index == nullptr) return nullptr;
+    static std::atomic<std::uint64_t> generations{0};
+    index->generation = ++generations;
     index->bytes = bytes;
     index->size = size;
     index->bucketIndex = bucketIndex;

@@ -38,6 +38,9 @@ inline constexpr std::int64_t kRecordBlock = 128;
 inline constexpr std::int64_t kRecordGroup = 16;
 
 struct EntryIndex {
+    // Given to no other index of the process: what was found with this index
+    // is known by it, whatever address data loaded later has.
+    std::uint64_t generation = 0;
     const std::uint8_t* bytes = nullptr;  // the data it was made from
     std::int64_t size = 0;                // its bytes
     std::int64_t bucketIndex = -1;        // offset of the bucket index the slots were read from
@@ -50,6 +53,24 @@ struct EntryIndex {
     // key among them, or the largest key there is when the hyphen of one of
     // them may be left out.
     std::uint32_t* groupKeys = nullptr;
+};
+
+// The entries the word walk found for the words an instance looked up last,
+// each with the generation of the index the walk read: a text asks for the
+// same few hundred words again and again, and each walk costs the cache
+// misses of its slot, its records and its headwords. Only a word of at most
+// kLongestWord bytes that ends in its terminator is kept (the walk reads no
+// byte of it past that).
+struct WordEntryMemo {
+    static constexpr int kSlots = 1024;
+    static constexpr std::size_t kLongestWord = 23;
+    struct Slot {
+        std::uint64_t generation;  // 0 for a slot that holds no word
+        const char* entry;         // what the walk found, null for no entry
+        std::uint8_t length;
+        char word[kLongestWord];
+    };
+    Slot slots[kSlots];
 };
 
 // The index of `size` bytes whose bucket index lies at `bucketIndex`; null when

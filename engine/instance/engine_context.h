@@ -143,6 +143,9 @@ struct EngineContext {
     // null when there was no memory for them. They change places with the data.
     EntryIndex* mainEntryIndex;
     EntryIndex* profEntryIndex;
+    // This instance's answers of the word walk (FindEntryForWord), each kept
+    // with the generation of the index it was found with.
+    mutable WordEntryMemo wordEntries;
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 
@@ -262,6 +265,10 @@ struct EngineContext {
     std::int32_t relativeOpen;  // 1 or a kRelative... value
     char relativeAgreement[4];
     std::int32_t relativeVerb;
+    // The English headword of that noun ("text"): past a relative with a
+    // subject of its own, the clause's verb takes the sense it takes with that
+    // noun as its object ("the text you entered" أدخلته).
+    char relativeNoun[32];
     // The nouns a pronoun of the third person ("it", "they", "them", "its",
     // "their") may stand for, across the chunks and sentences of a paragraph
     // (transfer/referents.cpp): [0] this sentence's, [1] the sentence's before;

@@ -261,15 +261,47 @@ const char* ScanBucketForWord(const EngineContext& context, const char* token, i
     return ScanBucket(ViewOf(context), token, length, twoLettersOnly);
 }
 
-const char* FindEntryForWord(const EngineContext& context, const char* token, int length) {
+namespace {
+
+// The memo slot of the word when its walk's answer may be kept: a walk over
+// the index of the view (the view's bucket index its own), of a word that ends
+// in its terminator; else null.
+WordEntryMemo::Slot* MemoSlotOf(const EngineContext& context, const DictionaryView& v, const char* token, int length) {
+    if (v.entries == nullptr || v.index - v.image != v.entries->bucketIndex || token == nullptr || length <= 0 ||
+        static_cast<std::size_t>(length) > WordEntryMemo::kLongestWord || token[length] != '\0')
+        return nullptr;
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(token[i])) * 16777619u;
+    return &context.wordEntries.slots[(hash ^ hash >> 16) % WordEntryMemo::kSlots];
+}
+
+const char* WalkForWord(const DictionaryView& v, const char* token, int length) {
     // The two-letter walk passes through the three-letter slot's entries, where
     // the first walk found nothing: it ends there instead of reading them again.
-    const DictionaryView v = ViewOf(context);
     const int threeLetters = token ? BucketKey(token, false) : -1;
     const int twoLetters = token ? BucketKey(token, true) : -1;
     const char* entry = ScanFrom(v, threeLetters, token, length, nullptr);
     if (entry || twoLetters == threeLetters) return entry;
     return ScanFrom(v, twoLetters, token, length, SlotEntry(v, threeLetters));
+}
+
+}  // namespace
+
+const char* FindEntryForWord(const EngineContext& context, const char* token, int length) {
+    const DictionaryView v = ViewOf(context);
+    WordEntryMemo::Slot* kept = MemoSlotOf(context, v, token, length);
+    const auto n = static_cast<std::size_t>(length);
+    if (kept != nullptr && kept->generation == v.entries->generation && kept->length == n &&
+        std::memcmp(kept->word, token, n) == 0)
+        return kept->entry;
+    const char* entry = WalkForWord(v, token, length);
+    if (kept != nullptr) {
+        kept->generation = v.entries->generation;
+        kept->entry = entry;
+        kept->length = static_cast<std::uint8_t>(n);
+        std::memcpy(kept->word, token, n);
+    }
+    return entry;
 }
 
 const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked) {

@@ -318,7 +318,12 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     }
 
     const std::size_t sentenceSize = static_cast<std::size_t>(capacity) + kSentenceBufferExtra;
-    Buffer sentenceBuffer(static_cast<char*>(std::calloc(sentenceSize, 1)));
+    // Only the bytes before the sentence text must be zero (the tests of the
+    // byte before a text read them); every text after them is written before
+    // it is read, so the rest, as large as the caller's room, is not cleared
+    // for each paragraph.
+    Buffer sentenceBuffer(static_cast<char*>(std::malloc(sentenceSize)));
+    if (sentenceBuffer) std::memset(sentenceBuffer.get(), 0, kLeadBytes + 1);
     WorkCopy work;
     if (!sentenceBuffer || !work.Reserve(std::strlen(paragraph) + kWorkCopyExtra)) {
         setCount(0);

@@ -290,11 +290,16 @@ void ChooseStateSense(EngineContext& c) {
 // A verb's feature 10 names the preposition it governs and the sense that
 // preposition takes after it (feature 3): "with" as ب after a verb of filling
 // or paying ('B': املأ الكوب بالحليب), "by" as حسب after a verb of ordering
-// ('H': رتب القائمة حسب الاسم).
+// ('H': رتب القائمة حسب الاسم), "on" as ب after a machine's working on its fuel
+// ('N': يعمل بالديزل).
+// `chooses`: the preposition after the verb chooses the verb's sense that
+// governs it; "on" does not (a person runs on the beach: جرى على), the fuel the
+// verb's phrase names does.
 struct Governed {
     char verb, preposition;
+    bool chooses;
 };
-constexpr Governed kGoverned[] = {{'B', '5'}, {'H', '6'}};
+constexpr Governed kGoverned[] = {{'B', '5', true}, {'H', '6', true}, {'N', '9', false}};
 
 void ChooseGovernedSenses(EngineContext& c) {
     ChainWords w(c);
@@ -322,7 +327,7 @@ void ChooseGovernedSenses(EngineContext& c) {
         // A verb with a sense of its own for the thing it is done with takes
         // it there ("provide the guests with food" زود الضيوف بالطعام), unless
         // its object chose its sense ("Beat the eggs with a fork." اخفق).
-        if (w.Feat(v, 10) != g->verb && !(w.W(v).flags4 & WF4_PHRASE_SENSE) &&
+        if (g->chooses && w.Feat(v, 10) != g->verb && !(w.W(v).flags4 & WF4_PHRASE_SENSE) &&
             w.InstallFeature(v, 10, g->verb, 0, true) && w.InstallFeature(v, 10, g->verb))
             w.RenewGrammar(v);
         if (w.Feat(v, 10) == g->verb) w.InstallFeature(p, 3, g->preposition);
@@ -370,17 +375,18 @@ void ChoosePriceSenses(EngineContext& c) {
         if (w.Is(p, '5') && IsPriceAfter(c, p)) w.InstallFeature(p, 3, kPriceSense);
 }
 
-// The means after "by" or "via", or after a "with" its verb governs as ب,
-// a bare singular noun ("by bus", "via e-mail", "fill it with water"), is the
-// kind in general, with the article in Arabic (بالحافلة, عبر البريد
-// الإلكتروني, املأها بالماء). A verbal noun that governs what follows it ("by opening
+// The means after "by" or "via", or after a "with" or an "on" its verb governs
+// as ب, a bare singular noun ("by bus", "via e-mail", "fill it with water",
+// "runs on diesel"), is the kind in general, with the article in Arabic
+// (بالحافلة, عبر البريد الإلكتروني, املأها بالماء, يعمل بالديزل). A verbal noun that governs what follows it ("by opening
 // the file" بفتح الملف), the first noun of a construct ("by half a point"),
 // a noun said twice ("step by step") and a time it is done by (a time of day,
 // a month, a length) keep their own form.
 void MeansTakeTheArticle(EngineContext& c) {
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
-        const bool governedWith = w.TextIs(p, "with") && w.Feat(p, 3) == '5';
+        const bool governedWith = (w.TextIs(p, "with") && w.Feat(p, 3) == '5') ||
+                                  (w.TextIs(p, "on") && w.Feat(p, 3) == '9');
         if (!w.Is(p, '5') || !(w.TextIs(p, "by") || w.TextIs(p, "via") || governedWith)) continue;
         const int x = w.NextWord(p), after = w.NextWord(x), before = w.PrevWord(p);
         if (!w.Is(x, '1') || w.CodeIs(x, "16") || NounNumber(c, x) != '1' || (w.Flags(x) & WF_CAPITAL)) continue;

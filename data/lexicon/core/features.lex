@@ -47,6 +47,8 @@ attr	1ABC	before	10	of=O in=I 0 1 9
 # the sense of a person who does it alone ("you will pass" ستنجح).
 attr	2	obj	6	0-9
 attr	2	trans	9	0-9
+# Frame 2 is a sense of becoming and frame 6 one of seeming, which the verb
+# takes before an adjective ("turned red" أصبح أحمر, "looks tired" يبدو متعبا).
 attr	2	frame	13	0-9
 attr	2	theme	14	0-9 A-Z
 # A verb of state, or of what befalls its subject ("know", "need", "feel",
@@ -63,6 +65,9 @@ attr	2	motion	10	yes=M 0
 # A verb of ordering that governs "by" as حسب (sort ... by, arrange ... by: رتب
 # القائمة حسب الاسم): its "by" takes the sense of feature 3 '6'.
 attr	2	by	10	hasab=H 0
+# A verb that governs "on" as ب: a machine that runs on its fuel or power
+# (يعمل بالديزل, تعمل بالبطاريات): its "on" takes the sense of feature 3 '9'.
+attr	2	on	10	b=N 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z

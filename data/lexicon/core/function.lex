@@ -102,6 +102,8 @@ theirs	pro.2	لهم	person=3	gi=16
 in	p.0	في
 on	p.0	على
 +	p.0	في	f3=4
+# After a verb that governs it as ب (feature 10 'N': runs on diesel).
++	p.0	ب	join=1	f3=9
 at	p.0	عند
 +	p.0	في	f3=4
 # Before a price (feature 3 '7': "at 5 dollars", "for $20"): ب.

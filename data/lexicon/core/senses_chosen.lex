@@ -150,6 +150,8 @@ run electricity	v.1	عمل كهرباء	f12=1
 run battery	v.1	عمل بطارية	f12=1
 run fuel	v.1	عمل وقود	f12=1
 run gas	v.1	عمل غاز	f12=1
+run coal	v.1	عمل فحم	f12=1
+run hydrogen	v.1	عمل هيدروجين	f12=1
 # A form is filled in, signed and sent as a paper to fill (استمارة).
 complete form	v.1	أكمل استمارة	f12=1
 sign form	v.1	وقع استمارة	f12=1

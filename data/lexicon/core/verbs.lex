@@ -89,7 +89,7 @@ build	v.1	بنى	conj=defective-i	vn=بناء	ap=بان	pp=مبني	forms=built,
 run	v.1	جرى	conj=defective-i	vn=جري	ap=جار	motion=yes	forms=ran,run,running	f3=1
 +	v.1	أدار	conj=IV-hollow	vn=إدارة	ap=مدير
 +	v.1	شغل	conj=II	vn=تشغيل
-+	v.1	عمل	conj=i-a	vn=عمل
++	v.1	عمل	conj=i-a	vn=عمل	on=b
 cry	v.1	بكى	conj=defective-i	vn=بكاء	ap=باك
 throw	v.1	رمى	conj=defective-i	vn=رمي	ap=رام	pp=مرمي	forms=threw,thrown
 call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
@@ -146,6 +146,8 @@ exit	v.1	خرج	conj=a-u	vn=خروج	ap=خارج
 thank	v.1	شكر	conj=a-u	vn=شكر	ap=شاكر	pp=مشكور
 request	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب
 look	v.1	نظر	conj=a-u	vn=نظر	ap=ناظر
+# Before an adjective it says how one seems ("You look tired."): frame 6.
++	v.1	بدا	conj=defective-u	vn=بدو	frame=6
 attend	v.1	حضر	conj=a-u	vn=حضور	ap=حاضر
 draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn	with=b
 +	v.1	سحب	conj=a-a	vn=سحب

@@ -319,6 +319,43 @@ TEST(SmallImageIndex, TextsTooLongForARecordAreWalkedByTheirBytes) {
               std::to_string(image.starts[2]));
 }
 
+TEST(SmallImageIndex, EveryRecordHoldsItsEntrysLengthsAndKey) {
+    // Headwords of one to five bytes around the letters' edges ('@', '[', '`',
+    // '{', and 0xC1 and 0xDA, whose low bits are 'A' and 'Z'), a code long
+    // enough for its byte 5 and one too short, enough short entries that the
+    // records outgrow the room they start with, and a last entry of three
+    // bytes that ends the image (too near its end for four bytes of key).
+    std::vector<SmallImage::Entry> entries = {{"AZ", "\xC8", "1001"},       {"@at", "x", "1001"},
+                                              {"[ab", "", "1001"},          {"`Za", "x", "1001"},
+                                              {"{Az", "x", "1001"},         {"\xC1\xDA", "x", "1001"},
+                                              {"a\xC1Z\xDA", "x", "100000\x02"}, {"Zebra", "x", "10000\x02" "00"},
+                                              {"aBcDe", "xy", "1"},          {"abcd", "x", ""}};
+    for (int i = 0; i < 600; ++i) {
+        std::string word = std::to_string(i);
+        word.insert(word.begin(), 'W');
+        entries.push_back({word, "", "1"});
+    }
+    entries.push_back({"", "", ""});
+    SmallImage image(entries);
+    const auto size = static_cast<std::int64_t>(image.bytes.size());
+    ASSERT_EQ(image.starts.back() + 3, size);
+    EntryIndex* index = BuildEntryIndex(image.bytes.data(), size, data::kBucketIndexBase);
+    ASSERT_NE(index, nullptr);
+    ASSERT_NE(index->records, nullptr);
+    ASSERT_EQ(index->recordCount, static_cast<std::int32_t>(entries.size()));
+    EXPECT_EQ(index->recordsEnd, size);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const EntryRecord& r = index->records[i];
+        const SmallImage::Entry& e = entries[i];
+        EXPECT_EQ(r.headword, image.starts[i]) << e.headword;
+        EXPECT_EQ(HeadLength(r), e.headword.size()) << e.headword;
+        EXPECT_EQ(TranslationLength(r), e.translation.size()) << e.headword;
+        EXPECT_EQ(CodeByte5(r), e.code.size() > 5 ? static_cast<unsigned char>(e.code[5]) : 0) << e.headword;
+        EXPECT_EQ(r.key, HeadKey(e.headword.c_str(), e.headword.size())) << e.headword;
+    }
+    FreeEntryIndex(index);
+}
+
 TEST(SmallImageIndex, DataLoadedAnewIsWalkedByItsBytes) {
     SmallImage image({{"may", "\xD1", "9001"}, {"mad", "\xC3", "1001"}});
     const EntryIndex* index = BuildEntryIndex(image.bytes.data(), static_cast<std::int64_t>(image.bytes.size()),

@@ -262,6 +262,23 @@ TEST_F(SpecialisedDictionary, AWordOnlyThereIsTranslatedWithItsSenses) {
     EXPECT_NE(Translate("book").find("\xDF\xCA\xC7\xC8"), std::string::npos);
 }
 
+// The word walk keeps what it found for the words it was asked; a dictionary
+// opened anew in the same instance is walked for its own entries, wherever
+// its data lies.
+TEST_F(SpecialisedDictionary, WordsAreLookedUpAgainInADictionaryOpenedAnew) {
+    const std::string book = "\xDF\xCA\xC7\xC8";  // كتاب
+    for (int round = 0; round < 3; ++round) {
+        std::string arabic = Translate("The book and the enzyme.");
+        EXPECT_NE(arabic.find(book), std::string::npos) << round << ": " << arabic;
+        EXPECT_EQ(arabic.find(kEnzyme), std::string::npos) << round << ": " << arabic;
+        ASSERT_EQ(TD_Open(handle_, special_.dictionaryPath().c_str(), "", 0), TD_OK);
+        arabic = Translate("The book and the enzyme.");
+        EXPECT_EQ(arabic.find(book), std::string::npos) << round << ": " << arabic;
+        EXPECT_NE(arabic.find(kEnzyme), std::string::npos) << round << ": " << arabic;
+        ASSERT_EQ(TD_Open(handle_, main_.dictionaryPath().c_str(), "", 0), TD_OK);
+    }
+}
+
 TEST_F(SpecialisedDictionary, TheSamePathAgainReadsNothing) {
     ASSERT_EQ(TD_Open_Prof(handle_, Path().c_str()), TD_OK);
     main_.Remove("special.prf");
