@@ -268,6 +268,10 @@ struct EngineContext {
     std::int32_t relativeOpen;  // 1 or a kRelative... value
     char relativeAgreement[4];
     std::int32_t relativeVerb;
+    // The English headword of that noun ("text"): past a relative with a
+    // subject of its own, the clause's verb takes the sense it takes with that
+    // noun as its object ("the text you entered" أدخلته).
+    char relativeNoun[32];
     // The nouns a pronoun of the third person ("it", "they", "them", "its",
     // "their") may stand for, across the chunks and sentences of a paragraph
     // (transfer/referents.cpp): [0] this sentence's, [1] the sentence's before;
