@@ -621,8 +621,14 @@ void LoneVerbalNounsAfterPrepositions(EngineContext& c) {
         if (Cls(c, P) != '5' || IsAnd(c, P) || SourceIs(c, P, "or") || !IsRealWord(c, V) || !CodeIs(c, V, "16") ||
             Marked(c, V))
             continue;
+        // A verbal noun whose text holds its object (تغيير حجم) is a construct already.
+        const WordRecord& v = c.words[V];
+        if (v.currentText && std::memchr(v.currentText, ' ', strnlen(v.currentText, v.formLength))) continue;
         const int after = Next(c, V);
-        if (IsRealWord(c, after) && Cls(c, after) != '4' && Cls(c, after) != '5' && Cls(c, after) != '-') continue;
+        // Punctuation that ends a phrase; a slash or a dash joins another word to it.
+        const bool ends = Cls(c, after) == '-' && c.words[after].sourceText &&
+                          std::strchr(".,;:!?)\"", c.words[after].sourceText[0]) != nullptr;
+        if (IsRealWord(c, after) && Cls(c, after) != '4' && Cls(c, after) != '5' && !ends) continue;
         if (!IsRealWord(c, after) && c.nextChunkCode && c.nextChunkCode[0] != '\0' && c.nextChunkCode[0] != '5') continue;
         Mark(c, V);
     }
