@@ -283,7 +283,7 @@ population shift	n.1	تحول سكاني	pl=تحولات سكانية	g=m	kind=B
 force majeure	n.1	قوة قاهرة	pl=قوى قاهرة	g=f	kind=B
 board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F
 registered mail	n.1	بريد مسجل	pl=بريد مسجل	g=m	kind=B	plw=-
-raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=F
+raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=B
 late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
 percentage point	n.1	نقطة مئوية	pl=نقاط مئوية	g=f	kind=B
 customs officer	n.1	موظف جمارك	pl=موظفو جمارك	g=m	kind=F	hum=yes
@@ -374,3 +374,26 @@ disclosing party	n.1	الطرف المفصح	pl=الأطراف المفصحة	g=
 contracting party	n.1	الطرف المتعاقد	pl=الأطراف المتعاقدة	g=m	kind=1	hum=1
 injured party	n.1	الطرف المتضرر	pl=الأطراف المتضررة	g=m	kind=1	hum=1
 defaulting party	n.1	الطرف المخل	pl=الأطراف المخلة	g=m	kind=1	hum=1
+# Terms of trade, science and school said as Arabic names them.
+office furniture	n.1	أثاث مكتبي	pl=أثاث مكتبي	g=m	kind=B	plw=-
+government agency	n.1	جهة حكومية	pl=جهات حكومية	g=f	kind=B
+greenhouse gas	n.1	غاز دفيئة	pl=غازات دفيئة	g=m	kind=F
+chemical reaction	n.1	تفاعل كيميائي	pl=تفاعلات كيميائية	g=m	kind=B
+machine learning	n.1	تعلم آلي	pl=تعلم آلي	g=m	kind=B	plw=-
+memory loss	n.1	فقدان ذاكرة	pl=فقدان ذاكرة	g=m	kind=F	plw=-
+security flaw	n.1	ثغرة أمنية	pl=ثغرات أمنية	g=f	kind=B
+wind turbine	n.1	توربين رياح	pl=توربينات رياح	g=m	kind=F
+light-year	n.1	سنة ضوئية	pl=سنوات ضوئية	g=f	kind=B
+light year	n.1	سنة ضوئية	pl=سنوات ضوئية	g=f	kind=B
+permission slip	n.1	استمارة إذن	pl=استمارات إذن	g=f	kind=F
+passive voice	n.1	صيغة المبني للمجهول	pl=صيغة المبني للمجهول	g=f	kind=1	plw=-
+active voice	n.1	صيغة المبني للمعلوم	pl=صيغة المبني للمعلوم	g=f	kind=1	plw=-
+entrance exam	n.1	امتحان قبول	pl=امتحانات قبول	g=m	kind=F
+entrance examination	n.1	امتحان قبول	pl=امتحانات قبول	g=m	kind=F
+ID card	n.1	بطاقة هوية	pl=بطاقات هوية	g=f	kind=F
+identity card	n.1	بطاقة هوية	pl=بطاقات هوية	g=f	kind=F
+applicable law	n.1	القانون المعمول به	pl=القوانين المعمول بها	g=m	kind=1
+fibre-optic cable	n.1	كبل ألياف ضوئية	pl=كبلات ألياف ضوئية	g=m	kind=1
+fiber-optic cable	n.1	كبل ألياف ضوئية	pl=كبلات ألياف ضوئية	g=m	kind=1
+plain flour	n.1	دقيق عادي	pl=دقيق عادي	g=m	kind=B	plw=-
+icing sugar	n.1	سكر ناعم	pl=سكر ناعم	g=m	kind=B	plw=-

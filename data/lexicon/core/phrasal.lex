@@ -178,3 +178,10 @@ plead not guilty to	v.1	أنكر	conj=IV	vn=إنكار	forms=pleaded not guilty 
 result from	v.1	نتج عن	kind=6	conj=a-i	vn=نتوج	forms=resulted from,resulted from,resulting from,results from
 arise from	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose from,arisen from,arising from,arises from
 arise out of	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose out of,arisen out of,arising out of,arises out of
+# A door is knocked (طرق الباب), a thing put back returned (أعاد), control
+# taken over (سيطر على); "take long" is the time a thing takes (استغرق وقتا طويلا).
+knock on	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked on,knocked on,knocking on,knocks on
+knock at	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked at,knocked at,knocking at,knocks at
+put back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back,put back,putting back,puts back
+take control of	v.1	سيطر على	kind=6	conj=Q	vn=سيطرة	forms=took control of,taken control of,taking control of,takes control of
+take long	v.1	استغرق وقتا طويلا	conj=X	vn=استغراق	forms=took long,taken long,taking long,takes long
