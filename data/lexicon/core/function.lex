@@ -186,7 +186,7 @@ nor	c8.0	ولا
 if	c8.1	إذا
 # The unreal condition ("If I were rich, I would travel." لو كنت غنيا لسافرت).
 +	c8.1	لو
-whether	c8.1	إذا كان
+whether	c8.1	ما إذا كان
 because	c8.0	لأنّ
 so	r.1	لذلك	f2=2
 # Auxiliaries and modals: class '9', found once multi-word lookup is built.
@@ -312,10 +312,15 @@ can	aux.8	!01 أَنْ	auxkind=2	mood=2
 +	aux.8	يمكن أَنْ	auxkind=2	mood=2
 cannot	aux.8	لا !01 أَنْ	auxkind=2	mood=2
 +	aux.8	لا يمكن أَنْ	auxkind=2	mood=2
+# A message with no subject ("Cannot open the file.", "Could not save it.")
+# says what cannot be done, not who cannot do it: لا يمكن and تعذر before the
+# verb's noun (لا يمكن فتح الملف, تعذر حفظه).
++	aux.8	لا يمكن	auxkind=2
 could	aux.8	!02 أَنْ	tense=2	mood=2
 +	aux.8	يمكن أَنْ	auxkind=2	mood=2
 # "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
 could not	aux.8	ما !02 أَنْ	tense=2	mood=2
++	aux.8	تعذر	tense=2
 may	aux.8	قد
 # A person's "may" before a verb of action grants what it says (يجوز لك أن
 # تغادر); "may not" and "shall not" forbid it (لا يجوز له أن), "shall" binds

@@ -285,3 +285,11 @@ beat heart	v.1	نبض قلب	f12=1
 pass module	v.1	نجح في وحدة	f12=1
 pass course	v.1	نجح في مقرر	f12=1
 pass subject	v.1	نجح في مادة	f12=1
+# An offence, a crime or a breach is committed (ارتكب), a duty is not.
+commit offence	v.1	ارتكب مخالفة	f12=1
+commit crime	v.1	ارتكب جريمة	f12=1
+commit breach	v.1	ارتكب مخالفة	f12=1
+commit material breach	v.1	ارتكب إخلال جوهري	f12=1
+commit error	v.1	ارتكب خطأ	f12=1
+commit mistake	v.1	ارتكب خطأ	f12=1
+commit murder	v.1	ارتكب جريمة قتل	f12=1
