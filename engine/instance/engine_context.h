@@ -52,6 +52,9 @@ inline constexpr int kLastVerbGender = 0;
 inline constexpr int kLastVerbNumber = 1;
 // The clause state after an auxiliary: '6', and '7' once a noun or adjective stands before it.
 inline constexpr int kClauseState = 2;
+// The mood ('1'-'3') of the last verb written, which a verb after "and" or "or"
+// takes (لن يأكل أو يشربَ, لم يفتح ويغلقْ); 0 before the first.
+inline constexpr int kLastVerbMood = 3;
 // Indexes into EngineContext::sentenceMarks (the saved agreement): gender,
 // number, person, form set, the saving verb's features 4 and 5, and the kind
 // (0 when none was saved), without which a restored plural would count as
