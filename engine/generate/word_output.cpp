@@ -753,6 +753,14 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             ++form;
             --n;
         }
+        // امرأة and امرؤ drop the alef of their first syllable after the
+        // article's ل (المرأة, للمرأة, المرء).
+        if (definite && EndsWithByte(s, ar::kLam) && n > 4 && Byte(form) == ar::kAlef && Byte(form + 1) == 0xE3 &&
+            Byte(form + 2) == ar::kRa &&
+            (Byte(form + 3) == ar::kAlefHamza || Byte(form + 3) == ar::kWawHamza || Byte(form + 3) == ar::kYaHamza)) {
+            ++form;
+            --n;
+        }
         if (!out.Fits(s, n)) return nullptr;
         char* formAt = out.End(s);
         if ((c.options & TD_PARA_SHADDA) && definite && (k == '2' || k == '3') && n > 0 &&

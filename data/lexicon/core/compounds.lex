@@ -225,6 +225,8 @@ foreign minister	n.1	وزير الخارجية	pl=وزراء الخارجية	g=
 foreign policy	n.1	سياسة خارجية	pl=سياسات خارجية	g=f	kind=B
 point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
 freezing point	n.1	نقطة تجمد	pl=نقاط تجمد	g=f	kind=F
+# The level of the sea's surface, said with its article (تحت مستوى سطح البحر).
+sea level	n.1	مستوى سطح البحر	pl=مستوى سطح البحر	g=m	kind=1	plw=-
 boiling point	n.1	نقطة غليان	pl=نقاط غليان	g=f	kind=F
 way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
 # Tagged noun compounds of WordNet that a construct of their words misreads.
@@ -397,3 +399,21 @@ fibre-optic cable	n.1	كبل ألياف ضوئية	pl=كبلات ألياف ضو
 fiber-optic cable	n.1	كبل ألياف ضوئية	pl=كبلات ألياف ضوئية	g=m	kind=1
 plain flour	n.1	دقيق عادي	pl=دقيق عادي	g=m	kind=B	plw=-
 icing sugar	n.1	سكر ناعم	pl=سكر ناعم	g=m	kind=B	plw=-
+full refund	n.1	استرداد كامل	pl=استرداد كامل	g=m	kind=B	plw=-
+full payment	n.1	سداد كامل	pl=سداد كامل	g=m	kind=B	plw=-
+written notice	n.1	إشعار كتابي	pl=إشعارات كتابية	g=m	kind=B
+material breach	n.1	إخلال جوهري	pl=إخلالات جوهرية	g=m	kind=B
+hourly rate	n.1	أجر ساعة	pl=أجور ساعة	g=m	kind=F
+conference facility	n.1	مرفق مؤتمرات	pl=مرافق مؤتمرات	g=m	kind=F
+supply and demand	n.1	العرض والطلب	pl=العرض والطلب	g=m	kind=1	plw=-
+market structure	n.1	هيكل سوق	pl=هياكل سوق	g=m	kind=F
+answer sheet	n.1	ورقة إجابة	pl=أوراق إجابة	g=f	kind=F
+letter of recommendation	n.1	رسالة توصية	pl=رسائل توصية	g=f	kind=F	plw=letters of recommendation
+grade point average	n.1	معدل تراكمي	pl=معدلات تراكمية	g=m	kind=B
+clinical trial	n.1	تجربة سريرية	pl=تجارب سريرية	g=f	kind=B
+coral reef	n.1	شعبة مرجانية	pl=شعاب مرجانية	g=f	kind=B
+ocean floor	n.1	قاع محيط	pl=قيعان محيطات	g=m	kind=F
+tea towel	n.1	منشفة مطبخ	pl=مناشف مطبخ	g=f	kind=F
+dried yeast	n.1	خميرة جافة	pl=خميرة جافة	g=f	kind=B	plw=-
+two-factor authentication	n.1	مصادقة ثنائية	pl=مصادقة ثنائية	g=f	kind=B	plw=-
+text message	n.1	رسالة نصية	pl=رسائل نصية	g=f	kind=B

@@ -405,7 +405,8 @@ in the air	r.1	في الهواء
 in the last analysis	r.1	في نهاية المطاف
 in unison	r.1	في انسجام
 in vivo	r.1	في الجسم الحي
-inside out	r.1	رأسا على عقب
+# Clothes turned inside out show their inner side (مقلوبة), not upside down.
+inside out	r.1	على الوجه المقلوب
 let alone	r.1	ناهيك عن
 much as	c8.0	بقدر ما
 now and then	r.1	من حين لآخر
@@ -927,6 +928,15 @@ until smooth	r.1	حتى يصبح القوام ناعما
 until combined	r.1	حتى تمتزج المكونات
 until thickened	r.1	حتى يثخن القوام
 on both sides	r.1	على الجانبين
+# Where in a thing, when in a process, and over what time.
+at the back	r.1	في الخلف
+at the front	r.1	في المقدمة
+at the front of	p.0	في مقدمة
+away from	p.0	بعيدا عن
+over a period of	p.0	على مدى
+at an early stage	r.1	في مرحلة مبكرة
+at a later stage	r.1	في مرحلة لاحقة
+by text message	r.1	برسالة نصية
 
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
