@@ -225,6 +225,8 @@ foreign minister	n.1	وزير الخارجية	pl=وزراء الخارجية	g=
 foreign policy	n.1	سياسة خارجية	pl=سياسات خارجية	g=f	kind=B
 point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
 freezing point	n.1	نقطة تجمد	pl=نقاط تجمد	g=f	kind=F
+# The level of the sea's surface, said with its article (تحت مستوى سطح البحر).
+sea level	n.1	مستوى سطح البحر	pl=مستوى سطح البحر	g=m	kind=1	plw=-
 boiling point	n.1	نقطة غليان	pl=نقاط غليان	g=f	kind=F
 way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
 # Tagged noun compounds of WordNet that a construct of their words misreads.
