@@ -16,6 +16,7 @@
 #include "generate/output_loop.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
+#include "generate/phrase_words.h"
 #include "generate/tanween.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
@@ -630,6 +631,18 @@ bool MultiplierStandsAlone(const EngineContext& c, int word, const char* written
     return !dual && !IsVowelMarkByte(last, 0);
 }
 
+// The noun whose singular is feminine after "one" and "of", past the article
+// and adjectives ("one of the largest cities"); 0 for none.
+int OneOfFeminine(const EngineContext& c, int word) {
+    if (!gen::SourceIs(c, word, "one") || !gen::CodeIs(c, gen::Next(c, word), "54")) return 0;
+    int x = gen::Next(c, gen::Next(c, word));
+    for (int guard = 0; gen::IsRealWord(c, x) && (Cls(c, x) == '6' || Cls(c, x) == '3') && guard < kWordRecordCount; ++guard)
+        x = gen::Next(c, x);
+    if (!gen::IsRealWord(c, x) || Cls(c, x) != '1') return 0;
+    const char singular = Feat(c, x, 6);
+    return singular == '2' || (singular == '0' && Feat(c, x, 2) == '2') ? x : 0;
+}
+
 char NextNounGender(const EngineContext& c, int word) {
     char gender = c.agreement[kAgreeGender];
     int x = gen::Next(c, word);
@@ -662,6 +675,13 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             char choice = w.wordExtra ? static_cast<char>(w.wordExtra) : '1';
             // The minutes of a clock time count "دقيقة", a feminine noun (خمس دقائق).
             if (!w.wordExtra && (w.flags2 & 0x6)) choice = '2';
+            // "one of the girls": one of them, in the gender of their singular
+            // (واحدة من البنات, واحدة من أكبر المدن).
+            // Its verb and predicate agree with it (واحدة منهن جاءت).
+            if (const int noun = w.wordExtra ? 0 : OneOfFeminine(c, word)) {
+                choice = '2';
+                SetVerbAgreement(c, '2', '1', Feat(c, noun, 4), '3', word);
+            }
             if (choice == '3') choice = '1';
             if (w.flags2 & 0x8) choice = '3';
             PickCommaForm(c, word, choice, picked, sizeof picked);
