@@ -840,7 +840,6 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
-    if (cls == '3') SettleNegativeConstruct(c, out, written, definite);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;
