@@ -462,8 +462,26 @@ bool EndSeveralWordAdjective(EngineContext& c, char* text, std::size_t size, int
 
 }  // namespace
 
+// An adjective that is a phrase a preposition governs (بدون تغيير, في حيرة)
+// keeps no case of its head: the word after a preposition of two words' phrase
+// is genitive (بدون تغييرٍ, تحت السيطرةِ); a longer phrase is left bare. False
+// for any other adjective.
+bool EndPrepositionPhrase(char* text, std::size_t size) {
+    const std::size_t n = std::strlen(text);
+    if (!OpensWithPrepositionWord(text, n)) return false;
+    const char* second = std::strchr(text, ' ') + 1;
+    if (std::strchr(second, ' ') != nullptr || n + 2 > size) return true;
+    const unsigned char last = Byte(text + n - 1);
+    if (IsVowelLetterOrMark(last) || last == ar::kAlefMaqsura || n - static_cast<std::size_t>(second - text) < 2)
+        return true;
+    text[n] = static_cast<char>(StartsWithArticle(second) ? ar::kKasra : ar::kKasratan);
+    text[n + 1] = '\0';
+    return true;
+}
+
 void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, AdjectiveEnding ending) {
     if (text == nullptr) return;
+    if (EndPrepositionPhrase(text, size)) return;
     if (EndSeveralWordAdjective(c, text, size, w, ending)) return;
     if (ending == AdjectiveEnding::kDual || ending == AdjectiveEnding::kMasculinePlural) {
         const std::size_t n = std::strlen(text);
