@@ -62,7 +62,7 @@ struct EntryIndex {
 // kLongestWord bytes that ends in its terminator is kept (the walk reads no
 // byte of it past that).
 struct WordEntryMemo {
-    static constexpr int kSlots = 1024;
+    static constexpr int kSlots = 4096;
     static constexpr std::size_t kLongestWord = 23;
     struct Slot {
         std::uint64_t generation;  // 0 for a slot that holds no word
