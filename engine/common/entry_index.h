@@ -73,6 +73,20 @@ struct WordEntryMemo {
     Slot slots[kSlots];
 };
 
+// The last homograph the walk from an entry reached and the entries it
+// walked (LastHomographEntry), for the entries an instance walked from last,
+// each with the generation of the index the walk read.
+struct HomographMemo {
+    static constexpr int kSlots = 2048;
+    struct Slot {
+        std::uint64_t generation;  // 0 for a slot that holds no entry
+        const char* entry;
+        const char* last;
+        int walked;
+    };
+    Slot slots[kSlots];
+};
+
 // The index of `size` bytes whose bucket index lies at `bucketIndex`; null when
 // there is no memory for it (the walks then read the bytes).
 EntryIndex* BuildEntryIndex(const std::uint8_t* bytes, std::int64_t size, std::int64_t bucketIndex);
