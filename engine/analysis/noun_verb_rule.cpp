@@ -157,6 +157,9 @@ bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int an
         // a verb ("Add water and stir.", "Add the sugar and stir well.").
         const int before = w.Prev(andWord);
         if (V == L) return true;
+        // An adverb of several words says how a step is done ("and cook over
+        // a low heat", "and serve at room temperature"), not how a noun is.
+        if (w.Is(A, '4') && std::strchr(w.Source(A), ' ') != nullptr) return true;
         return end && (!w.NounLike(before) || (IsWord(w, before, '1') && (w.Flags2(before) & WF2_SEMICOLON_FORMS)));
     }
     if (k == '-') return (w.Flags(A) & WF_NUMBER) || ch == '"';

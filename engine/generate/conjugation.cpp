@@ -442,6 +442,9 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
             !(r.flags4 & WF4_PASSIVE))
             SelectSenseWithFeature(c, static_cast<char>('1' + v), w, 0);
         offset = PatternOffset(v, m, p, g, n);
+        // The mood a verb joined to this one by "and" or "or" shares: the
+        // perfect has none (v 1 is the perfect's form set).
+        c.clauseMarks[kLastVerbMood] = v == 1 ? '1' : static_cast<char>('1' + m);
         if (r.flags4 & WF4_PASSIVE) {
             const int block = PassiveBlock(c, r);
             if (r.flags4 & WF4_NEGATED_PAST) out.Put(d, kNotPast);

@@ -611,6 +611,29 @@ void OpeningVerbalNoun(EngineContext& c) {
     }
 }
 
+// A verbal noun after a preposition that governs nothing after it names the
+// action in general: it takes the article (قبل الطبخ, بعد الأكل), where one
+// with its object is the first noun of a construct (قبل طبخ الأرز).
+void LoneVerbalNounsAfterPrepositions(EngineContext& c) {
+    Walk walk;
+    for (int P = First(c); IsRealWord(c, P) && walk.Step(); P = Next(c, P)) {
+        const int V = Next(c, P);
+        if (Cls(c, P) != '5' || IsAnd(c, P) || SourceIs(c, P, "or") || !IsRealWord(c, V) || !CodeIs(c, V, "16") ||
+            Marked(c, V))
+            continue;
+        // A verbal noun whose text holds its object (تغيير حجم) is a construct already.
+        const WordRecord& v = c.words[V];
+        if (v.currentText && std::memchr(v.currentText, ' ', strnlen(v.currentText, v.formLength))) continue;
+        const int after = Next(c, V);
+        // Punctuation that ends a phrase; a slash or a dash joins another word to it.
+        const bool ends = Cls(c, after) == '-' && c.words[after].sourceText &&
+                          std::strchr(".,;:!?)\"", c.words[after].sourceText[0]) != nullptr;
+        if (IsRealWord(c, after) && Cls(c, after) != '4' && Cls(c, after) != '5' && !ends) continue;
+        if (!IsRealWord(c, after) && c.nextChunkCode && c.nextChunkCode[0] != '\0' && c.nextChunkCode[0] != '5') continue;
+        Mark(c, V);
+    }
+}
+
 }  // namespace
 
 bool NumberFollows(const EngineContext& c, int W) {
@@ -679,6 +702,7 @@ void MarkDefiniteness(EngineContext& c) {
     if (!DeterminersBeforePrepositions(c)) return;
     RelativeWords(c);
     OpeningVerbalNoun(c);
+    LoneVerbalNounsAfterPrepositions(c);
 }
 
 }  // namespace engine

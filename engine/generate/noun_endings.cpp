@@ -12,6 +12,7 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "common/string_helpers.h"
+#include "sornvamber.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ bool IsModifier(const EngineContext& c, int p) {
 // object after its subject ("وقع الطرفان العقدَ": the "two" of the dual stands
 // after its noun).
 bool NounBeforeArticle(const EngineContext& c, int p) {
+    if (gen::IsGoverningVerbalNoun(c, gen::Prev(c, p))) return false;
     int q = gen::Prev(c, p);
     for (int guard = 0; IsModifier(c, q) && Sub(c, q) != 'F' && guard < kWordRecordCount; ++guard) q = gen::Prev(c, q);
     return gen::IsRealWord(c, q) && Cls(c, q) == '1';
@@ -98,7 +100,7 @@ char Mood(EngineContext& c, int w) {
         // (its subject among them) takes what follows it as its object; one
         // that transfer put before its subject is followed by that subject,
         // and so is one that opens its sentence ("Reads the boy a book.").
-        if (c.sentenceHead == 0 && c.chunkContinuesSentence && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB))
+        if (c.chunkContinuesSentence && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB))
             return '2';
         return Sub(c, w) == '3' ? '2' : '1';
     }
@@ -329,6 +331,68 @@ void EndConstructSecondNoun(EngineContext& c, int w, char* text, std::size_t siz
         return;
     text[n] = genitive[0];
     text[n + 1] = '\0';
+}
+
+namespace {
+
+bool IsCaseMark(unsigned char b) {
+    return b == ar::kFatha || b == ar::kDamma || b == ar::kKasra || b == ar::kFathatan || b == ar::kDammatan ||
+           b == ar::kKasratan;
+}
+
+unsigned char ShortVowelOf(unsigned char mark) {
+    return mark == ar::kFathatan ? ar::kFatha : mark == ar::kDammatan ? ar::kDamma
+                                            : mark == ar::kKasratan   ? ar::kKasra
+                                                                      : mark;
+}
+
+}  // namespace
+
+void SettleNegativeConstruct(const EngineContext& c, const OutText& out, char* written, bool definite) {
+    static const char kGhayr[] = "\xDB\xED\xD1 ";  // "غير "
+    if (written == nullptr) return;
+    const std::size_t length = std::strlen(written);
+    char text[kWorkBlockSize];
+    if (length + 4 > sizeof text) return;
+    const bool article = definite && StartsWithArticle(written);
+    const char* ghayr = written + (article ? 2 : 0);
+    if (std::strncmp(ghayr, kGhayr, 4) != 0) return;
+    const char* second = ghayr + 4;
+    const char* last = written + length;  // the end of the whole text
+    // The case the adjective took is the mark its text ends in; a dual or sound
+    // plural (متوفرتين, عاديون) carries its case in its ending, and keeps it.
+    unsigned char mark = last > second ? Byte(last - 1) : 0;
+    if (!IsCaseMark(mark) || (last - second >= 4 && Byte(last - 2) == ar::kNun &&
+                              (Byte(last - 3) == ar::kYa || Byte(last - 3) == ar::kWaw || Byte(last - 3) == ar::kAlef)))
+        mark = 0;
+    const char* rest = mark ? last - 1 : last;  // the text without that mark
+    const char* blank = static_cast<const char*>(std::memchr(second, ' ', static_cast<std::size_t>(rest - second)));
+    const char* wordEnd = blank ? blank : rest;
+    if (wordEnd - second < 2) return;
+    const OutText t = OutText::Block(text, sizeof text);
+    text[0] = '\0';
+    t.Put(text, kGhayr, 3);
+    if (mark) t.PutChar(text, static_cast<char>(ShortVowelOf(mark)));
+    t.PutChar(text, ' ');
+    const char* from = second;
+    if (article) {
+        t.Put(text, written, 2);
+        if ((c.options & TD_PARA_SHADDA) && IsSunLetter(c, Byte(from)) && Byte(from + 1) != ar::kShadda) {
+            t.Put(text, from, 1);
+            t.PutChar(text, static_cast<char>(ar::kShadda));
+            ++from;
+        }
+    }
+    t.Put(text, from, static_cast<std::size_t>(wordEnd - from));
+    // The genitive of the second noun, where its last letter takes one.
+    const unsigned char end = Byte(wordEnd - 1);
+    if (mark && end != ar::kAlef && end != ar::kAlefMaqsura && end != ar::kWaw && !IsVowelMarkByte(end, 0))
+        t.PutChar(text, static_cast<char>(definite ? ar::kKasra : ar::kKasratan));
+    t.Put(text, wordEnd, static_cast<std::size_t>(rest - wordEnd));
+    const std::size_t n = std::strlen(text);
+    if (n > length && !out.Fits(written, n - length)) return;
+    out.CutTo(written, 0);
+    out.Put(written, text);
 }
 
 char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {

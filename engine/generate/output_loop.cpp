@@ -491,6 +491,12 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         if ((Sub(c, W) == '1' || Sub(c, W) == '3') && gen::IsRealWord(c, p) && IsNounLikeWord(c, p)) {
             c.relativeOpen = Sub(c, W) == '3' ? kRelativeWhose : RelativeKindAfter(c, W, p);
             c.relativeVerb = 0;
+            const char* noun = c.words[p].sourceText;
+            const std::size_t length = noun ? strnlen(noun, sizeof c.relativeNoun) : sizeof c.relativeNoun;
+            // A headword too long for the field names no sense: none is kept.
+            const std::size_t kept = length < sizeof c.relativeNoun ? length : 0;
+            if (kept) std::memcpy(c.relativeNoun, noun, kept);
+            c.relativeNoun[kept] = '\0';
             c.relativeAgreement[0] = c.agreement[kAgreeGender];
             c.relativeAgreement[1] = c.agreement[kAgreeNumber];
             c.relativeAgreement[2] = c.agreement[kAgreeKind];

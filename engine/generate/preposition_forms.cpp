@@ -200,6 +200,10 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
         c.clauseMarks[kLastVerbGender] = 0;
         c.clauseMarks[kLastVerbNumber] = 0;
     }
+    // A verb joined by "and" or "or" is in the mood of the verb before it, not
+    // in the case its object left (تقرأ الكتابَ وتكتبُ, أن تقرأ الكتابَ وتكتبَ).
+    if ((sub == '5' || sub == '6') && Is(c, n, '2') && c.clauseMarks[kLastVerbMood] != 0)
+        c.agreement[kAgreeMood] = c.clauseMarks[kLastVerbMood];
     if (sub != '5' && sub != '6') c.nounCase = Feat(c, w, 2);
     char key = 0;
     if (r.grammarRecord && gen::IsRealWord(c, n)) {

@@ -220,6 +220,8 @@ void MarkIndefiniteAccusative(EngineContext& c, const char* text, int word) {
 void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char* s, char* written, int word) {
     char* e = out.End(s);
     if (e <= written || !IsRecordIndex(word)) return;
+    // A noun of the sub-classes from 'X' on takes no case ending (نفسه, بالمئة).
+    if (Cls(c, word) == '1' && Sub(c, word) >= 'X') return;
     if (TakesNoTanween(c, word, Letters(written, e))) return;
     if (IsVowelMarkByte(Byte(e - 1), 0)) *--e = '\0';
     if (e <= written || IsVowelMarkByte(Byte(e - 1), 1)) return;

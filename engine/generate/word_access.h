@@ -53,6 +53,12 @@ inline int PrevWord(const EngineContext& c, int r) {
     const int p = Prev(c, r);
     return IsRealWord(c, p) ? p : -1;
 }
+// A verb written as its verbal noun without the article: it governs the noun
+// after it as the second noun of a construct (شراء سيارةٍ).
+inline bool IsGoverningVerbalNoun(const EngineContext& c, int r) {
+    const WordRecord* w = At(c, r);
+    return w && CodeIs(c, r, "16") && (w->flags3 & WF3_RETAGGED) && !(w->flags & WF_NOUN_GROUP);
+}
 // A template word: its code character 5 is odd.
 inline bool IsTemplateWord(const EngineContext& c, int r) {
     const WordRecord* w = At(c, r);

@@ -345,6 +345,42 @@ int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int
 
 // ---- BuildWordForm -------------------------------------------------------------
 
+namespace {
+
+// The word opens with ب, ك or ل and the article (بالمئة, كالعادة, للغاية).
+bool OpensWithPrepositionAndArticle(const char* text) {
+    const unsigned char first = Byte(text);
+    if (first == ar::kLam) return Byte(text + 1) == ar::kLam;
+    return (first == ar::kBa || first == ar::kKaf) && StartsWithArticle(text + 1);
+}
+
+// A noun of a verb's object group that stands in the genitive after a word
+// that governs it (a preposition, "to" written as ل, a first noun without the
+// article) is no object: it and the adjectives of its group lose the group's
+// indefinite accusative (لأطرافٍ ثالثةٍ, not لأطرافاً ثالثةً). After a noun
+// with the article, which governs nothing, or in the run of words a number
+// counts (إلى عشرين كتاباً, 51 دولةً عضواً) it keeps it.
+void ReleaseGovernedObject(EngineContext& c, int word) {
+    if (!(c.words[word].flags3 & WF3_OBJECT_GROUP)) return;
+    const int p = gen::Prev(c, word);
+    const bool governs = gen::IsRealWord(c, p) &&
+                         (Cls(c, p) == '5' || gen::CodeIs(c, p, "94") ||
+                          (Cls(c, p) == '1' && !(c.words[p].flags & WF_NOUN_GROUP)));
+    if (!governs) return;
+    int x = p;
+    for (int guard = 0; gen::IsRealWord(c, x) && (Cls(c, x) == '1' || Cls(c, x) == '3') && guard < kWordRecordCount;
+         ++guard)
+        x = gen::Prev(c, x);
+    if (gen::IsRealWord(c, x) && Cls(c, x) == 'E') return;
+    c.words[word].flags3 &= ~WF3_OBJECT_GROUP;
+    for (int x = gen::Next(c, word), guard = 0; gen::IsRealWord(c, x) && Cls(c, x) == '3' &&
+                                                (c.words[x].flags3 & WF3_OBJECT_GROUP) && guard < kWordRecordCount;
+         x = gen::Next(c, x), ++guard)
+        c.words[x].flags3 &= ~WF3_OBJECT_GROUP;
+}
+
+}  // namespace
+
 void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int possessor) {
     if (size == 0 || !IsRecordIndex(word)) return;
     WordRecord& w = c.words[word];
@@ -384,12 +420,16 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         char nounCase = SelectNounCase(c, word);
         if (nounCase < '1' || nounCase > '3') nounCase = '2';
         c.nounCase = nounCase;
+        if (nounCase == '3') ReleaseGovernedObject(c, word);
         // The sound feminine plural's accusative is written as its genitive.
         // A construct text is written in the case of its first noun.
         char head[kWorkBlockSize];
         CopyText(head, sizeof head, form);
         if (char* space = IsConstructText(c, word, form) ? std::strchr(head, ' ') : nullptr) *space = '\0';
         formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
+        // A text that holds its article after a one-letter preposition (بالمئة)
+        // is governed by that preposition, in the genitive whatever its place.
+        if (Feat(c, word, 1) == '1' && OpensWithPrepositionAndArticle(head)) formCase = '3';
         // A month's name is a foreign name, which takes the fatha for its
         // genitive (في مارسَ, منذ ديسمبرَ).
         const char* caseText =
@@ -474,6 +514,10 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
                 std::memmove(dest + n - 1, dest + n, std::strlen(dest + n) + 1);
             }
             if (IsNounLikeWord(c, next)) c.nounCase = '3';
+        } else if (gen::IsGoverningVerbalNoun(c, word) && Cls(c, next) == '6' &&
+                   (std::strcmp(gen::Source(c, next), "a") == 0 || std::strcmp(gen::Source(c, next), "an") == 0) &&
+                   IsNounLikeWord(c, after)) {
+            c.nounCase = '3';
         }
     }
     if (w.gapText != nullptr) {
@@ -704,6 +748,14 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             ++form;
             --n;
         }
+        // امرأة and امرؤ drop the alef of their first syllable after the
+        // article's ل (المرأة, للمرأة, المرء).
+        if (definite && EndsWithByte(s, ar::kLam) && n > 4 && Byte(form) == ar::kAlef && Byte(form + 1) == 0xE3 &&
+            Byte(form + 2) == ar::kRa &&
+            (Byte(form + 3) == ar::kAlefHamza || Byte(form + 3) == ar::kWawHamza || Byte(form + 3) == ar::kYaHamza)) {
+            ++form;
+            --n;
+        }
         if (!out.Fits(s, n)) return nullptr;
         char* formAt = out.End(s);
         if ((c.options & TD_PARA_SHADDA) && definite && (k == '2' || k == '3') && n > 0 &&
@@ -761,6 +813,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
+    if (cls == '3') SettleNegativeConstruct(c, out, written, definite);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

@@ -52,6 +52,9 @@ inline constexpr int kLastVerbGender = 0;
 inline constexpr int kLastVerbNumber = 1;
 // The clause state after an auxiliary: '6', and '7' once a noun or adjective stands before it.
 inline constexpr int kClauseState = 2;
+// The mood ('1'-'3') of the last verb written, which a verb after "and" or "or"
+// takes (لن يأكل أو يشربَ, لم يفتح ويغلقْ); 0 before the first.
+inline constexpr int kLastVerbMood = 3;
 // Indexes into EngineContext::sentenceMarks (the saved agreement): gender,
 // number, person, form set, the saving verb's features 4 and 5, and the kind
 // (0 when none was saved), without which a restored plural would count as
@@ -267,6 +270,10 @@ struct EngineContext {
     std::int32_t relativeOpen;  // 1 or a kRelative... value
     char relativeAgreement[4];
     std::int32_t relativeVerb;
+    // The English headword of that noun ("text"): past a relative with a
+    // subject of its own, the clause's verb takes the sense it takes with that
+    // noun as its object ("the text you entered" أدخلته).
+    char relativeNoun[32];
     // The nouns a pronoun of the third person ("it", "they", "them", "its",
     // "their") may stand for, across the chunks and sentences of a paragraph
     // (transfer/referents.cpp): [0] this sentence's, [1] the sentence's before;

@@ -358,6 +358,29 @@ int VerbAfterLinkingPreposition(const EngineContext& context, int r) {
     return v >= 0 && ClassOf(context, v) == '2' && (sub == '6' || sub == '7') ? v : -1;
 }
 
+// A verb turned into its verbal noun governs its object as the second noun
+// of a construct, in the genitive (شراء سيارةٍ), no longer in the indefinite
+// accusative that transfer marked on the verb's object group (اشترى سيارةً).
+// A pronoun after the noun is its suffix, and the group after that pronoun
+// stays the second object (إعطاءه كتاباً); an adjective with no noun or
+// article says how it is done (المجيء مبكراً); a verbal noun with the article
+// governs nothing.
+void ReleaseObjectGroup(EngineContext& context, int noun) {
+    if (!IsRecordIndex(noun) || (context.words[noun].flags & WF_NOUN_GROUP)) return;
+    int g = NextWord(context, noun);
+    if (ClassOf(context, g) == '6') {
+        const char* a = context.words[g].sourceText;
+        if (a == nullptr || (strcasecmp(a, "a") != 0 && strcasecmp(a, "an") != 0)) return;
+        g = NextWord(context, g);
+    } else if (!IsNounLikeWord(context, g)) {
+        return;
+    }
+    for (int guard = 0; g >= 0 && (context.words[g].flags3 & WF3_OBJECT_GROUP) && guard < kWordRecordCount; ++guard) {
+        context.words[g].flags3 &= ~WF3_OBJECT_GROUP;
+        g = NextWord(context, g);
+    }
+}
+
 }  // namespace
 
 bool ActsOnInterfaceElement(const char* headword) {
@@ -410,6 +433,7 @@ void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
                 w.grammarRecord = reinterpret_cast<const uint8_t*>(oldCode);  // the verb it came from
                 if (kind == '6') w.features = codes.featVerbalNoun3;
             }
+            ReleaseObjectGroup(context, a);
 
             int v = VerbAfterLinkingPreposition(context, a);
             if (v >= 0 && Feature(context, v, 5) == oldForm) {

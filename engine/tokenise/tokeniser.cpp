@@ -149,6 +149,8 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
     const int32_t copulaGap = context.copulaQuestionGap;
     const int32_t relativeOpen = context.relativeOpen, relativeVerb = context.relativeVerb;
+    char relativeNoun[sizeof context.relativeNoun];
+    std::memcpy(relativeNoun, context.relativeNoun, sizeof relativeNoun);
     context.relativeOpen = context.relativeVerb = 0;
     context.chunkContinuesSentence = inGap ? context.gapAfterPronoun : 0;
     context.chunkAfterPronounCopula = inGap ? context.gapAfterPronoun : 0;
@@ -161,6 +163,7 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     context.copulaQuestionGap = copulaGap;
     context.relativeOpen = relativeOpen;
     context.relativeVerb = relativeVerb;
+    std::memcpy(context.relativeNoun, relativeNoun, sizeof relativeNoun);
     return out;
 }
 

@@ -209,6 +209,16 @@ bool PersonAloneBefore(const ChainWords& w, int v) {
     return (pastClause ? c.relativeAgreement[2] : c.agreement[kAgreeKind]) == '1';
 }
 
+// The subject noun right before a verb with no object whose sense wants a
+// person, where no sense of it takes an object: a thing there chooses the
+// sense of a thing ("The lake lies below the town." تقع, where a person lies
+// كذب). A name may be a person or a place, and keeps the verb's own sense.
+int ThingRightBefore(ChainWords& w, int v, char f6) {
+    const int d = w.PrevWord(v);
+    if (f6 != '4' || !w.IsNoun(d) || (w.Flags(d) & WF_PREMODIFIER) || w.IsName(d) || w.Feat(d, 4) == '1') return 0;
+    return w.InstallFeature(v, 9, '1', 0, true) ? 0 : d;
+}
+
 }  // namespace
 
 void ChooseModifierSense(EngineContext& c) {
@@ -297,6 +307,8 @@ void ChooseVerbSenseByObject(EngineContext& c) {
             } else if (const int s = SubjectBefore(c, a)) {
                 if (w.Is(s, '7')) byPronoun(s);
                 x = s;
+            } else if (const int d = ThingRightBefore(w, a, f6)) {
+                x = d;
             } else if (w.CodeIs(next, "70") || w.CodeIs(next, "71") || w.CodeIs(next, "72")) {
                 // An object pronoun decides as a noun would: "saved her" is a person.
                 byPronoun(next);

@@ -1,5 +1,6 @@
 #include "transfer/modal_force.h"
 
+#include "tokenise/predicates.h"
 #include "transfer/chain_words.h"
 #include "transfer/word_rule_step.h"
 
@@ -11,6 +12,9 @@ constexpr const char* kRuleModals[] = {"may", "may not", "shall", "shall not"};
 constexpr int kRuleSense = 2;
 // What a rule makes so is stated in the present (تسوى النزاعات بالتحكيم).
 constexpr int kStatedSense = 3;
+// The senses of "cannot" and "could not" that say what cannot be done.
+constexpr int kCannotImpersonalSense = 3;
+constexpr int kCouldNotImpersonalSense = 2;
 
 // A verb of state, or of what befalls its subject, carries feature 8 '4'.
 constexpr char kStateVerb = '4';
@@ -95,6 +99,28 @@ void ModalOfRule(ChainWords& w, const WordStep& s) {
         else if (shall && ThingRuled(w, w.PrevWord(s.b))) w.Install(s.b, kStatedSense);
         return;
     }
+}
+
+void ModalWithoutSubject(ChainWords& w, const WordStep& s) {
+    if (!w.IsFirst(s.b) || w.c.chunkContinuesSentence) return;
+    // "Unable to" opening a message is its "could not" (تعذر إرسال الملف).
+    if (w.Is(s.b, '3') && w.TextIsNoCase(s.b, "unable")) {
+        const int to = w.NextWord(s.b), verb = w.NextWord(to);
+        if (!w.TextIsNoCase(to, "to") || !w.Is(verb, '2') || w.Feat(verb, 4) != '4' || w.Feat(verb, 5) != '1') return;
+        if (!w.Replace(s.b, "could not")) return;
+        w.Unlink(to, to, false);
+    }
+    if (!w.Is(s.b, '9')) return;
+    const int sense = w.TextIsNoCase(s.b, "cannot") ? kCannotImpersonalSense
+                      : w.TextIsNoCase(s.b, "could not") ? kCouldNotImpersonalSense
+                                                         : 0;
+    const int verb = w.NextWord(s.b);
+    if (sense == 0 || !w.Is(verb, '2') || w.Feat(verb, 4) != '4' || w.Feat(verb, 5) != '1') return;
+    // An object of two nouns with no article ("get image height") would take
+    // the verbal noun's article on the wrong noun: the verb keeps its subject.
+    const int object = w.NextWord(verb);
+    if (w.IsNoun(object) && w.IsNoun(w.NextWord(object))) return;
+    if (w.Install(s.b, sense)) RetagVerbsAsVerbalNouns(w.c, verb);
 }
 
 }  // namespace engine::xfer

@@ -19,4 +19,11 @@ struct WordStep;
 // ask for one (the entry's second sense).
 void ModalOfRule(ChainWords& words, const WordStep& s);
 
+// "cannot" and "could not" that open a sentence with no subject, before a
+// bare verb ("Cannot open the file.", "Could not save the changes."), say
+// what cannot be done: the entry's impersonal sense (لا يمكن, تعذر) and the
+// verb's noun (لا يمكن فتح الملف, تعذر حفظ التغييرات); "Unable to" there
+// is "could not".
+void ModalWithoutSubject(ChainWords& words, const WordStep& s);
+
 }  // namespace engine::xfer

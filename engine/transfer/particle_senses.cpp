@@ -1,6 +1,7 @@
 // Senses of particles and of words next to names.
 #include "lexicon/codes.h"
 #include "lexicon/noun_agreement.h"
+#include "tokenise/predicates.h"
 #include "transfer/chain_words.h"
 #include "transfer/clause_order.h"
 #include "transfer/sense_passes.h"
@@ -436,6 +437,26 @@ void ChooseShareSenses(EngineContext& c) {
     }
 }
 
+// "on" before a numbered part ("on page 42", "on line 12", "on page No. 5")
+// says where in it, في (في الصفحة 42), as "in" would; not where a numbered
+// item is clicked or tapped on ("Click on item 3." انقر على العنصر 3).
+void ChooseNumberedPartSenses(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5') || !w.TextIsNoCase(p, "on") || w.Feat(p, 3) != '0') continue;
+        const int before = w.PrevWord(p);
+        if (w.IsWord(before) && ActsOnInterfaceElement(c.words[before].sourceText)) continue;
+        int part = w.NextWord(p);
+        if (w.Is(part, '6')) part = w.NextWord(part);
+        // A capitalised word there names a product ("on Windows 10"), which
+        // keeps على.
+        if (!w.Is(part, '1') || (w.Flags(part) & WF_CAPITAL)) continue;
+        int number = w.NextWord(part);
+        if (w.TextIsNoCase(number, "No.") || w.TextIsNoCase(number, "number")) number = w.NextWord(number);
+        if (w.Is(number, 'E') || (w.Is(number, '-') && (w.Flags(number) & WF_NUMBER))) w.InstallFeature(p, 3, '4');
+    }
+}
+
 }  // namespace
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
@@ -444,6 +465,7 @@ void ChoosePrepositionBeforeNumber(EngineContext& c) {
     ChooseDeadlineSenses(c);
     ChoosePriceSenses(c);
     ChooseTimeSenses(c);
+    ChooseNumberedPartSenses(c);
     ChooseNegativeNumbers(c);
     ChooseNumberLabels(c);
     ChooseGovernedSenses(c);

@@ -283,6 +283,33 @@ int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
     return auxiliary ? 0 : -1;
 }
 
+// The noun a relative clause with a subject of its own describes, where the
+// clause's verb has no object after it: that noun is the verb's object ("The
+// text you entered" أدخلته, "the code that the user typed"). 0 for none.
+// The clause's subject and verb may open a chunk of their own, with the noun
+// in the chunk before: the context keeps its headword, and -1 stands for it.
+int ParticleAsAntecedent(const ChainWords& w, int v, std::string_view particle) {
+    const int next = w.NextWord(v);
+    if (next && (w.NounLike(next) || w.Is(next, '6') || w.Is(next, '7') || w.Is(next, 'E'))) return 0;
+    const EngineContext& c = w.c;
+    if (!w.PrevWord(v) && c.relativeOpen == kRelativeObjectGap && !c.relativeVerb) {
+        const std::string_view noun(c.relativeNoun, strnlen(c.relativeNoun, sizeof c.relativeNoun));
+        return noun == particle || PluralOf(noun, particle) ? -1 : 0;
+    }
+    int r = w.PrevWord(v);
+    for (int k = 0; (w.Is(r, '4') || w.Is(r, '9')) && k < kWordRecordCount; ++k) r = w.PrevWord(r);
+    if (w.Is(r, '7') && w.Sub(r) == '0') {
+        r = w.PrevWord(r);
+    } else if (w.NounLike(r)) {
+        r = w.PrevWord(r);
+        for (int k = 0; (w.Is(r, '6') || w.Is(r, '3')) && k < kWordRecordCount; ++k) r = w.PrevWord(r);
+    } else {
+        return 0;
+    }
+    if (w.Is(r, 'D') && w.Sub(r) == '1') r = w.PrevWord(r);
+    return w.Is(r, '1') && (w.Text(r) == particle || PluralOf(w.Text(r), particle)) ? r : 0;
+}
+
 // Where the particle's text stands in the phrase as its last word: the verb
 // part before it, or false.
 bool FindAndSplit(const std::string& phrase, const std::string& particle, std::string* verbPart) {
@@ -479,6 +506,30 @@ private:
     int end_ = -1;  // the index past the last, once a walk has reached it
 };
 
+// The verb's part of the phrase's translation (أدخل of أدخل نص) as its
+// sense, for a noun that stands in an earlier chunk: the phrase is split at
+// that noun's own Arabic, the singular or the plural. A verb part of more
+// than one word governs a preposition (نجح في), which the clause would need
+// to give the noun's pronoun: that verb keeps its sense.
+bool TakeVerbPartOfPhrase(ChainWords& w, int v, const Entry& e, const std::string& noun) {
+    EngineContext& c = w.c;
+    Entry own;
+    if (!e.texts.translation || !Read(c, LookUp(c, noun), own) || !own.texts.translation) return false;
+    const std::string phrase = Bare(e.texts.translation);
+    const std::string arabic = Bare(own.texts.translation);
+    const std::size_t cut = arabic.find_first_of(",;");
+    std::string verbPart;
+    if (!FindAndSplit(phrase, arabic.substr(0, cut), &verbPart) &&
+        !(cut != std::string::npos && FindAndSplit(phrase, arabic.substr(cut + 1, arabic.find_first_of(",;", cut + 1) - cut - 1), &verbPart)))
+        return false;
+    if (verbPart.find(' ') != std::string::npos) return false;
+    const int chosen = SenseWithText(c, v, verbPart);
+    if (!chosen) return false;
+    Take(w, v, chosen);
+    w.W(v).flags4 |= WF4_PHRASE_SENSE;
+    return true;
+}
+
 // A phrase of the verb and a noun particle, after it or before it.
 bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
     EngineContext& c = w.c;
@@ -505,6 +556,13 @@ bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
         if (found < 0) break;
         p = found;
     }
+    for (int i = 0; !p; ++i) {
+        const char* at = phrases.At(i);
+        if (at == nullptr) break;
+        if (!Read(c, at, e)) return false;
+        p = ParticleAsAntecedent(w, v, std::string_view(e.texts.headword).substr(n + 1));
+    }
+    if (p < 0) return TakeVerbPartOfPhrase(w, v, e, std::string(std::string_view(e.texts.headword).substr(n + 1)));
     if (!p) return false;
     InstallNounParticle(w, v, p, e);
     return true;

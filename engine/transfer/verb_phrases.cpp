@@ -122,6 +122,30 @@ bool LengthOfTimeAfter(const ChainWords& w, int v) {
     return TimeNoun(w, n);
 }
 
+// "have been to" a place says it was visited (زرت لندن), where "have been"
+// and "to" would be كنت إلى; the question ("Have you been to Rome?") takes
+// the entry "been to" after its auxiliary. A verb after "to" ("has been to
+// see") leaves them.
+void BeenToAPlace(ChainWords& w, int r) {
+    const bool negated = w.Is(r, '9') && TextIn(w, r, {"has not been", "have not been"});
+    if (!negated && !(w.Is(r, '9') && TextIn(w, r, {"has been", "have been"}))) return;
+    const int to = w.NextWord(r), place = w.NextWord(to);
+    if (!w.Is(to, '5') || !w.TextIsNoCase(to, "to")) return;
+    if (!(w.NounLike(place) || w.Is(place, '6') || w.Is(place, '3') || w.Is(place, 'E'))) return;
+    if (negated) {
+        // "has not been to" is لم يزر: the past's negation and "visit".
+        if (!w.Replace(r, "did not")) return;
+        w.RenewGrammar(r);
+        if (!w.Replace(to, "visited")) return;
+        w.RenewGrammar(to);
+        w.W(to).formKind = '1';
+        return;
+    }
+    if (!w.Replace(r, "visited")) return;
+    w.RenewGrammar(r);
+    w.Unlink(to, to, false);
+}
+
 // "has lived here for ten years": the Arabic says it of now, the imperfect
 // with منذ (تعيش هنا منذ عشر سنوات); the perfect with منذ would say it began ten
 // years ago and is over. So does "has been waiting for two hours" (تنتظر منذ
@@ -318,6 +342,29 @@ char AdjectiveTheme(ChainWords& w, int a, bool test) {
     return 0;
 }
 
+// The forms of a linking verb: past, "-ing", "-s", base.
+struct LinkingForms {
+    const char* past;
+    const char* ing;
+    const char* s;
+    const char* base;
+};
+constexpr LinkingForms kBecome = {"became", "becoming", "becomes", "become"};
+constexpr LinkingForms kSeem = {"seemed", "seeming", "seems", "seem"};
+
+// Writes verb v as the linking verb in v's own form, and marks its adjective a
+// as the predicate (accusative, أصبح باردا, تبدو متعبة); false when it cannot.
+bool LinkAs(ChainWords& w, int v, int a, const LinkingForms& forms) {
+    const char* form = w.Feat(v, 5) == '2' ? forms.past : w.Feat(v, 5) == '3' ? forms.ing
+                       : w.Feat(v, 4) == '3'   ? forms.s
+                                               : forms.base;
+    if (!w.TextIs(v, form) && !w.Replace(v, form)) return false;
+    w.RenewGrammar(v);
+    // The mark the gap of "become" gives its adjective.
+    w.W(a).flags3 |= WF3_OBJECT_GROUP;
+    return true;
+}
+
 const char* ImpersonalNoun(ChainWords& w, int it) {
     int x = w.NextWord(it);
     for (int k = 0; (w.Is(x, '9') || w.Is(x, '4')) && k < 4; ++k) x = w.NextWord(x);
@@ -328,13 +375,7 @@ const char* ImpersonalNoun(ChainWords& w, int it) {
         for (int k = 0; w.Is(a, '4') && k < 4; ++k) a = w.NextWord(a);
         if (!AdjectiveTheme(w, a, true) || !TakeFeature(w, x, kVerbFrame, kBecomingFrame, true)) return nullptr;
         // Written as "become" in the verb's form, whose predicate is accusative (أصبح الجو باردا).
-        const char* become = w.Feat(x, 5) == '2' ? "became" : w.Feat(x, 5) == '3' ? "becoming"
-                             : w.Feat(x, 4) == '3'   ? "becomes"
-                                                     : "become";
-        if (!w.TextIs(x, become) && !w.Replace(x, become)) return nullptr;
-        w.RenewGrammar(x);
-        // The mark the gap of "become" gives its adjective.
-        w.W(a).flags3 |= WF3_OBJECT_GROUP;
+        if (!LinkAs(w, x, a, kBecome)) return nullptr;
         x = a;
     }
     // An adjective of the weather only by another of its senses ("bright")
@@ -374,6 +415,27 @@ void ImpersonalIt(ChainWords& w, int r) {
     if (w.Replace(r, copula) && w.Insert(before, noun)) w.Insert(before, "the");
 }
 
+
+// A verb with a sense of becoming (frame 2: "turn", "grow", "get") or of
+// seeming (frame 6: "look") right before an adjective that ends its phrase
+// links its subject to the adjective: "The leaves turned red." أصبحت الأوراق
+// حمراء, "She looks tired." تبدو متعبة, where "turn" alone is دار and "look"
+// نظر. An adjective before a noun belongs to the verb's object ("grow red
+// roses").
+constexpr char kSeemingFrame = '6';
+
+void LinkingVerb(ChainWords& w, int v) {
+    if (!w.Is(v, '2') || w.Feat(v, 5) == '4') return;
+    int a = w.NextWord(v);
+    for (int k = 0; w.Is(a, '4') && k < 4; ++k) a = w.NextWord(a);
+    const int after = w.NextWord(a);
+    if (!w.Is(a, '3') || w.NounLike(after) || w.Is(after, '3') || w.Is(after, '6') || w.OwnerPronoun(after)) return;
+    if (TakeFeature(w, v, kVerbFrame, kBecomingFrame, true)) {
+        LinkAs(w, v, a, kBecome);
+    } else if (TakeFeature(w, v, kVerbFrame, kSeemingFrame, true)) {
+        LinkAs(w, v, a, kSeem);
+    }
+}
 
 // The nouns that count an age: "12 years old", "six months old".
 bool AgeNoun(const ChainWords& w, int r) {
@@ -474,6 +536,7 @@ void RewriteVerbPhrases(EngineContext& c) {
     ChainWords w(c);
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         FutureAndHabit(w, r);
+        BeenToAPlace(w, r);
         PerfectBeforeVerb(w, r);
         StateGoingOn(w, r);
         JustAfterPerfect(w, r);
@@ -482,6 +545,7 @@ void RewriteVerbPhrases(EngineContext& c) {
         Condition(w, r);
         PastOfOneForm(w, r);
         ImpersonalIt(w, r);
+        LinkingVerb(w, r);
         Age(w, r);
         AgeBeforeNoun(w, r);
     }

@@ -452,6 +452,7 @@ void ApplyLaterWordRules(ChainWords& w, WordStep& s, WordPass& pass) {
     EngineContext& c = w.c;
     LetAfterSubject(w, s);
     ModalOfRule(w, s);
+    ModalWithoutSubject(w, s);
     ArticleBetweenNounAndAdjective(w, s);
     if (w.CodeIs(s.b, "26") && w.Feat(s.b, 5) == '1') InsertThatAfterReportingVerb(c, s.b, s.h, s.f);
     // The relative a clause without "that" takes, with the forms that agree with its noun.

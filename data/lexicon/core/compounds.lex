@@ -225,6 +225,8 @@ foreign minister	n.1	وزير الخارجية	pl=وزراء الخارجية	g=
 foreign policy	n.1	سياسة خارجية	pl=سياسات خارجية	g=f	kind=B
 point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
 freezing point	n.1	نقطة تجمد	pl=نقاط تجمد	g=f	kind=F
+# The level of the sea's surface, said with its article (تحت مستوى سطح البحر).
+sea level	n.1	مستوى سطح البحر	pl=مستوى سطح البحر	g=m	kind=1	plw=-
 boiling point	n.1	نقطة غليان	pl=نقاط غليان	g=f	kind=F
 way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
 # Tagged noun compounds of WordNet that a construct of their words misreads.
@@ -283,7 +285,7 @@ population shift	n.1	تحول سكاني	pl=تحولات سكانية	g=m	kind=B
 force majeure	n.1	قوة قاهرة	pl=قوى قاهرة	g=f	kind=B
 board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F
 registered mail	n.1	بريد مسجل	pl=بريد مسجل	g=m	kind=B	plw=-
-raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=F
+raw material	n.1	مادة خام	pl=مواد خام	g=f	kind=B
 late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
 percentage point	n.1	نقطة مئوية	pl=نقاط مئوية	g=f	kind=B
 customs officer	n.1	موظف جمارك	pl=موظفو جمارك	g=m	kind=F	hum=yes
@@ -374,3 +376,53 @@ disclosing party	n.1	الطرف المفصح	pl=الأطراف المفصحة	g=
 contracting party	n.1	الطرف المتعاقد	pl=الأطراف المتعاقدة	g=m	kind=1	hum=1
 injured party	n.1	الطرف المتضرر	pl=الأطراف المتضررة	g=m	kind=1	hum=1
 defaulting party	n.1	الطرف المخل	pl=الأطراف المخلة	g=m	kind=1	hum=1
+# Terms of trade, science and school said as Arabic names them.
+office furniture	n.1	أثاث مكتبي	pl=أثاث مكتبي	g=m	kind=B	plw=-
+government agency	n.1	جهة حكومية	pl=جهات حكومية	g=f	kind=B
+greenhouse gas	n.1	غاز دفيئة	pl=غازات دفيئة	g=m	kind=F
+chemical reaction	n.1	تفاعل كيميائي	pl=تفاعلات كيميائية	g=m	kind=B
+machine learning	n.1	تعلم آلي	pl=تعلم آلي	g=m	kind=B	plw=-
+memory loss	n.1	فقدان ذاكرة	pl=فقدان ذاكرة	g=m	kind=F	plw=-
+security flaw	n.1	ثغرة أمنية	pl=ثغرات أمنية	g=f	kind=B
+wind turbine	n.1	توربين رياح	pl=توربينات رياح	g=m	kind=F
+light-year	n.1	سنة ضوئية	pl=سنوات ضوئية	g=f	kind=B
+light year	n.1	سنة ضوئية	pl=سنوات ضوئية	g=f	kind=B
+permission slip	n.1	استمارة إذن	pl=استمارات إذن	g=f	kind=F
+passive voice	n.1	صيغة المبني للمجهول	pl=صيغة المبني للمجهول	g=f	kind=1	plw=-
+active voice	n.1	صيغة المبني للمعلوم	pl=صيغة المبني للمعلوم	g=f	kind=1	plw=-
+entrance exam	n.1	امتحان قبول	pl=امتحانات قبول	g=m	kind=F
+entrance examination	n.1	امتحان قبول	pl=امتحانات قبول	g=m	kind=F
+ID card	n.1	بطاقة هوية	pl=بطاقات هوية	g=f	kind=F
+identity card	n.1	بطاقة هوية	pl=بطاقات هوية	g=f	kind=F
+applicable law	n.1	القانون المعمول به	pl=القوانين المعمول بها	g=m	kind=1
+fibre-optic cable	n.1	كبل ألياف ضوئية	pl=كبلات ألياف ضوئية	g=m	kind=1
+fiber-optic cable	n.1	كبل ألياف ضوئية	pl=كبلات ألياف ضوئية	g=m	kind=1
+plain flour	n.1	دقيق عادي	pl=دقيق عادي	g=m	kind=B	plw=-
+icing sugar	n.1	سكر ناعم	pl=سكر ناعم	g=m	kind=B	plw=-
+full refund	n.1	استرداد كامل	pl=استرداد كامل	g=m	kind=B	plw=-
+full payment	n.1	سداد كامل	pl=سداد كامل	g=m	kind=B	plw=-
+written notice	n.1	إشعار كتابي	pl=إشعارات كتابية	g=m	kind=B
+material breach	n.1	إخلال جوهري	pl=إخلالات جوهرية	g=m	kind=B
+hourly rate	n.1	أجر ساعة	pl=أجور ساعة	g=m	kind=F
+conference facility	n.1	مرفق مؤتمرات	pl=مرافق مؤتمرات	g=m	kind=F
+supply and demand	n.1	العرض والطلب	pl=العرض والطلب	g=m	kind=1	plw=-
+market structure	n.1	هيكل سوق	pl=هياكل سوق	g=m	kind=F
+answer sheet	n.1	ورقة إجابة	pl=أوراق إجابة	g=f	kind=F
+letter of recommendation	n.1	رسالة توصية	pl=رسائل توصية	g=f	kind=F	plw=letters of recommendation
+grade point average	n.1	معدل تراكمي	pl=معدلات تراكمية	g=m	kind=B
+clinical trial	n.1	تجربة سريرية	pl=تجارب سريرية	g=f	kind=B
+coral reef	n.1	شعبة مرجانية	pl=شعاب مرجانية	g=f	kind=B
+ocean floor	n.1	قاع محيط	pl=قيعان محيطات	g=m	kind=F
+tea towel	n.1	منشفة مطبخ	pl=مناشف مطبخ	g=f	kind=F
+dried yeast	n.1	خميرة جافة	pl=خميرة جافة	g=f	kind=B	plw=-
+two-factor authentication	n.1	مصادقة ثنائية	pl=مصادقة ثنائية	g=f	kind=B	plw=-
+text message	n.1	رسالة نصية	pl=رسائل نصية	g=f	kind=B
+# The things of a kitchen and a house as a recipe or a label names them.
+baking soda	n.1	بيكربونات صودا	pl=بيكربونات صودا	g=f	kind=F	plw=-
+floor cleaner	n.1	منظف أرضيات	pl=منظفات أرضيات	g=m	kind=F
+airtight container	n.1	وعاء محكم الإغلاق	pl=أوعية محكمة الإغلاق	g=m	kind=1
+preparation time	n.1	وقت تحضير	pl=وقت تحضير	g=m	kind=F	plw=-
+cooking time	n.1	وقت طهي	pl=وقت طهي	g=m	kind=F	plw=-
+beaten egg	n.1	بيض مخفوق	pl=بيض مخفوق	g=m	kind=B	plw=-
+floured surface	n.1	سطح مرشوش بالدقيق	pl=أسطح مرشوشة بالدقيق	g=m	kind=1
+lightly floured surface	n.1	سطح مرشوش بقليل من الدقيق	pl=أسطح مرشوشة بقليل من الدقيق	g=m	kind=1

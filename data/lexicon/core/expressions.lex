@@ -405,7 +405,8 @@ in the air	r.1	في الهواء
 in the last analysis	r.1	في نهاية المطاف
 in unison	r.1	في انسجام
 in vivo	r.1	في الجسم الحي
-inside out	r.1	رأسا على عقب
+# Clothes turned inside out show their inner side (مقلوبة), not upside down.
+inside out	r.1	على الوجه المقلوب
 let alone	r.1	ناهيك عن
 much as	c8.0	بقدر ما
 now and then	r.1	من حين لآخر
@@ -815,6 +816,130 @@ were no longer	aux.1	!28	mood=2	auxkind=1
 # One after another, without a break.
 in a row	r.1	على التوالي
 take to the streets	v.1	نزل إلى الشوارع	conj=a-i	vn=نزول	forms=took to the streets,taken to the streets,taking to the streets,takes to the streets
+# A time told from another, and how often (بعد لحظة, مرة في الشهر). A
+# plural without its number ("days later") would take the number before it.
+a moment later	r.1	بعد لحظة
+a minute later	r.1	بعد دقيقة
+an hour later	r.1	بعد ساعة
+a day later	r.1	بعد يوم
+a week later	r.1	بعد أسبوع
+a month later	r.1	بعد شهر
+a year later	r.1	بعد عام
+a few minutes later	r.1	بعد بضع دقائق
+a few days later	r.1	بعد بضعة أيام
+a few years later	r.1	بعد بضع سنوات
+once a day	r.1	مرة في اليوم
+once a week	r.1	مرة في الأسبوع
+once a month	r.1	مرة في الشهر
+once a year	r.1	مرة في السنة
+twice a day	r.1	مرتين في اليوم
+twice a week	r.1	مرتين في الأسبوع
+twice a month	r.1	مرتين في الشهر
+twice a year	r.1	مرتين في السنة
+three times a day	r.1	ثلاث مرات في اليوم
+three times a week	r.1	ثلاث مرات في الأسبوع
+until then	r.1	حتى ذلك الحين
+by then	r.1	بحلول ذلك الوقت
+by now	r.1	بحلول هذا الوقت
+ever since	r.1	منذ ذلك الحين
+to this day	r.1	حتى يومنا هذا
+to the present day	r.1	حتى يومنا هذا
+too late	r.1	بعد فوات الأوان
+for the first time in	p.0	لأول مرة منذ
+# How a thing is done, and where.
+with a smile	r.1	بابتسامة
+in a hurry	r.1	على عجل
+in the distance	r.1	في البعيد
+in pairs	r.1	في مجموعات ثنائية
+in your own words	r.1	بأسلوبك الخاص
+in his own words	r.1	بأسلوبه الخاص
+in her own words	r.1	بأسلوبها الخاص
+in their own words	r.1	بأسلوبهم الخاص
+in my own words	r.1	بأسلوبي الخاص
+in our own words	r.1	بأسلوبنا الخاص
+on campus	r.1	في الحرم الجامعي
+on land	r.1	على اليابسة
+on file	r.1	في السجلات
+under warranty	r.1	ضمن فترة الضمان
+at your own risk	r.1	على مسؤوليتك الخاصة
+at no extra cost	r.1	دون أي تكلفة إضافية
+at no additional cost	r.1	دون أي تكلفة إضافية
+at no cost	r.1	دون أي تكلفة
+at short notice	r.1	في مهلة قصيرة
+deep into	p.0	إلى أعماق
+in under	p.0	في أقل من
+for over	p.0	لأكثر من
+# Comparing, summing up and what follows from what is said.
+in contrast	r.1	في المقابل
+by contrast	r.1	في المقابل
+in return	r.1	في المقابل
+in exchange	r.1	في المقابل
+in return for	p.0	مقابل
+in exchange for	p.0	مقابل
+to sum up	r.1	خلاصة القول
+last but not least	r.1	وأخيرا وليس آخرا
+which is why	c8.0	ولهذا
+in the event that	c8.0	في حال
+on condition that	c8.0	بشرط أن	mood=subjunctive
+to the extent that	c8.0	بقدر ما
+as planned	r.1	كما هو مخطط
+as stated	r.1	كما هو مذكور
+if required	r.1	عند الحاجة
+where possible	r.1	حيثما أمكن
+where necessary	r.1	عند الضرورة
+# The formulas of contracts and notices.
+at the request of	p.0	بناء على طلب
+at the expense of	p.0	على حساب
+in need of	p.0	بحاجة إلى
+in search of	p.0	بحثا عن
+at the edge of	p.0	على حافة
+in respect of	p.0	فيما يتعلق ب	join=1
+in lieu of	p.0	بدلا من
+for the purposes of	p.0	لأغراض
+with effect from	p.0	اعتبارا من
+as from	p.0	اعتبارا من
+notwithstanding	p.0	بصرف النظر عن
+with immediate effect	r.1	بأثر فوري
+in good faith	r.1	بحسن نية
+in whole or in part	r.1	كليا أو جزئيا
+unless otherwise stated	r.1	ما لم يذكر خلاف ذلك
+unless otherwise agreed	r.1	ما لم يتفق على خلاف ذلك
+unless otherwise specified	r.1	ما لم يحدد خلاف ذلك
+unless otherwise indicated	r.1	ما لم يشر إلى خلاف ذلك
+null and void	j.1	باطلات,باطلة,باطل,باطلون	type=three
+at risk	j.1	معرضات للخطر,معرضة للخطر,معرض للخطر,معرضون للخطر	type=three
+at risk of	j.F	معرضات لخطر,معرضة لخطر,معرض لخطر,معرضون لخطر	type=three
+entitled to	j.F	مستحقات ل,مستحقة ل,مستحق ل,مستحقون ل	type=three
+out of breath	j.1	لاهثات,لاهثة,لاهث,لاهثون	type=three
+# The words of a recipe: the heat, the room and the point that ends a step.
+at room temperature	r.1	في درجة حرارة الغرفة
+over a low heat	r.1	على نار هادئة
+over a medium heat	r.1	على نار متوسطة
+over a high heat	r.1	على نار عالية
+over low heat	r.1	على نار هادئة
+over medium heat	r.1	على نار متوسطة
+over high heat	r.1	على نار عالية
+on a low heat	r.1	على نار هادئة
+until golden	r.1	حتى يصبح اللون ذهبيا
+until golden brown	r.1	حتى يصبح اللون ذهبيا
+until tender	r.1	حتى النضج
+until soft	r.1	حتى الليونة
+until smooth	r.1	حتى يصبح القوام ناعما
+until combined	r.1	حتى تمتزج المكونات
+until thickened	r.1	حتى يثخن القوام
+on both sides	r.1	على الجانبين
+# Where in a thing, when in a process, and over what time.
+at the back	r.1	في الخلف
+at the front	r.1	في المقدمة
+at the front of	p.0	في مقدمة
+away from	p.0	بعيدا عن
+over a period of	p.0	على مدى
+at an early stage	r.1	في مرحلة مبكرة
+at a later stage	r.1	في مرحلة لاحقة
+by text message	r.1	برسالة نصية
+cast-iron	j.1	من الحديد الزهر	type=invariable
+cast iron	j.1	من الحديد الزهر	type=invariable
+freshly ground	j.1	مطحونات حديثا,مطحونة حديثا,مطحون حديثا,مطحونون حديثا	type=three
 
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

@@ -47,6 +47,8 @@ attr	1ABC	before	10	of=O in=I 0 1 9
 # the sense of a person who does it alone ("you will pass" ستنجح).
 attr	2	obj	6	0-9
 attr	2	trans	9	0-9
+# Frame 2 is a sense of becoming and frame 6 one of seeming, which the verb
+# takes before an adjective ("turned red" أصبح أحمر, "looks tired" يبدو متعبا).
 attr	2	frame	13	0-9
 attr	2	theme	14	0-9 A-Z
 # A verb of state, or of what befalls its subject ("know", "need", "feel",

@@ -186,7 +186,7 @@ nor	c8.0	ولا
 if	c8.1	إذا
 # The unreal condition ("If I were rich, I would travel." لو كنت غنيا لسافرت).
 +	c8.1	لو
-whether	c8.1	إذا كان
+whether	c8.1	ما إذا كان
 because	c8.0	لأنّ
 so	r.1	لذلك	f2=2
 # Auxiliaries and modals: class '9', found once multi-word lookup is built.
@@ -312,10 +312,15 @@ can	aux.8	!01 أَنْ	auxkind=2	mood=2
 +	aux.8	يمكن أَنْ	auxkind=2	mood=2
 cannot	aux.8	لا !01 أَنْ	auxkind=2	mood=2
 +	aux.8	لا يمكن أَنْ	auxkind=2	mood=2
+# A message with no subject ("Cannot open the file.", "Could not save it.")
+# says what cannot be done, not who cannot do it: لا يمكن and تعذر before the
+# verb's noun (لا يمكن فتح الملف, تعذر حفظه).
++	aux.8	لا يمكن	auxkind=2
 could	aux.8	!02 أَنْ	tense=2	mood=2
 +	aux.8	يمكن أَنْ	auxkind=2	mood=2
 # "could not": ما and the perfect (ما استطعت أن أنام), not "could" before a negated verb.
 could not	aux.8	ما !02 أَنْ	tense=2	mood=2
++	aux.8	تعذر	tense=2
 may	aux.8	قد
 # A person's "may" before a verb of action grants what it says (يجوز لك أن
 # تغادر); "may not" and "shall not" forbid it (لا يجوز له أن), "shall" binds
@@ -336,6 +341,19 @@ might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
 +	aux.8	لا !13 أَنْ	auxkind=2	mood=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+# "have to" and "has to" oblige as "must" does (يجب أن تغادر); "had to" is
+# what one was made to do (اضطررت إلى أن أغادر), where كان يجب أن would read as
+# what one failed to do; without them there is no need (لا داعي أن), never a
+# prohibition.
+have to	aux.8	يجب أَنْ	auxkind=2	mood=2
+has to	aux.8	يجب أَنْ	auxkind=2	mood=2
+had to	aux.8	!15 إلى أَنْ	auxkind=2	mood=2
+do not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+does not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+did not have to	aux.8	لم يكن من الضروري أَنْ	auxkind=2	mood=2
+will have to	aux.8	سيكون من الضروري أَنْ	auxkind=2	mood=2
+would have to	aux.8	سيكون من الضروري أَنْ	auxkind=2	mood=2
+will not have to	aux.8	لن يكون من الضروري أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 # "let" after its subject is the verb of its own ("She let me drive." تركتني
 # أقود, "He lets us play." يتركنا نلعب).
@@ -574,6 +592,8 @@ person	41	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11ت
 person	19	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ
 # يلتزم "shall" of a party: its duty (يلتزم المشتري بأن يدفع).
 person	20	11ألتزم	21ألتزم	12نلتزم	22نلتزم	13نلتزم	23نلتزم	11تلتزم	21تلتزمين	12تلتزمان	22تلتزمان	13تلتزمون	23تلتزمن	11يلتزم	21تلتزم	12يلتزمان	22تلتزمان	13تلتزم+يلتزمون	23تلتزم+يلتزمن
+# اضطر "had to": what one was made to do (اضطروا إلى أن ينتظروا).
+person	21	11اضطررتُ	21اضطررتُ	12اضطررنا	22اضطررنا	13اضطررنا	23اضطررنا	11اضطررتَ	21اضطررتِ	12اضطررتما	22اضطررتما	13اضطررتم	23اضطررتنّ	11اضطر	21اضطرت	12اضطرا	22اضطرتا	13اضطرت+اضطروا	23اضطرت+اضطررن
 # لا يزال "is still": the forms of "has been" of a state going on.
 person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن
 person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن

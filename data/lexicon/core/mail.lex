@@ -41,6 +41,20 @@ i look forward to your reply	r.1	أتطلع إلى ردك
 we look forward to your reply	r.1	نتطلع إلى ردكم
 we look forward to hearing from you	r.1	نتطلع إلى سماع أخباركم
 looking forward to your reply	r.1	في انتظار ردك
+# A request made politely: "if you could ..." follows as it is said (سأكون
+# ممتنا لو استطعت أن ترسل).
+i would appreciate it if	c8.0	سأكون ممتنا لو
+i would be grateful if	c8.0	سأكون ممتنا لو
+we would be grateful if	c8.0	سنكون ممتنين لو
+we would appreciate it if	c8.0	سنكون ممتنين لو
+i am pleased to confirm that	c8.0	يسرني أن أؤكد أنّ
+we are pleased to confirm that	c8.0	يسرنا أن نؤكد أنّ
+i am pleased to inform you that	c8.0	يسرني إبلاغكم بأنّ
+we are confident that	c8.0	نحن على ثقة بأنّ
+i am confident that	c8.0	أنا على ثقة بأنّ
+i wish to make a complaint about	p.0	أود تقديم شكوى بشأن
+i wish to make a formal complaint about	p.0	أود تقديم شكوى رسمية بشأن
+i would like to make a complaint about	p.0	أود تقديم شكوى بشأن
 # The papers a letter sends.
 CV	n.1	سيرة ذاتية	pl=سير ذاتية	g=f	kind=B	plw=CVs
 curriculum vitae	n.1	سيرة ذاتية	pl=سير ذاتية	g=f	kind=B	plw=-

@@ -374,7 +374,6 @@ steering	n.1	توجيه	pl=توجيه	g=m
 spinning	n.1	غزل	pl=غزل	g=m
 dumping	n.1	إغراق	pl=إغراق	g=m
 jamming	n.1	تشويش	pl=تشويش	g=m
-freezing	n.1	تجمد	pl=تجمد	g=m
 poisoning	n.1	تسمم	pl=تسمم	g=m
 forecasting	n.1	تنبؤ	pl=تنبؤات	g=m
 manufacturing	n.1	تصنيع	pl=تصنيع	g=m

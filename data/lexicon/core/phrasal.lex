@@ -178,3 +178,22 @@ plead not guilty to	v.1	أنكر	conj=IV	vn=إنكار	forms=pleaded not guilty 
 result from	v.1	نتج عن	kind=6	conj=a-i	vn=نتوج	forms=resulted from,resulted from,resulting from,results from
 arise from	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose from,arisen from,arising from,arises from
 arise out of	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	forms=arose out of,arisen out of,arising out of,arises out of
+# A door is knocked (طرق الباب), a thing put back returned (أعاد), control
+# taken over (سيطر على); "take long" is the time a thing takes (استغرق وقتا طويلا).
+knock on	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked on,knocked on,knocking on,knocks on
+knock at	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked at,knocked at,knocking at,knocks at
+put back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back,put back,putting back,puts back
+take control of	v.1	سيطر على	kind=6	conj=Q	vn=سيطرة	forms=took control of,taken control of,taking control of,takes control of
+take long	v.1	استغرق وقتا طويلا	conj=X	vn=استغراق	forms=took long,taken long,taking long,takes long
+# A machine that stops working breaks down (توقف عن العمل); a person checks on
+# someone to see how he is (تفقد).
+stop working	v.1	توقف عن العمل	conj=V	vn=توقف	forms=stopped working,stopped working,stopping working,stops working
+check on	v.1	تفقد	conj=V	vn=تفقد	forms=checked on,checked on,checking on,checks on
+make a complaint	v.1	قدم شكوى	conj=II	vn=تقديم	forms=made a complaint,made a complaint,making a complaint,makes a complaint
+# The care labels of clothes.
+machine wash	v.1	غسل في الغسالة	conj=a-i	vn=غسل	forms=machine washed,machine washed,machine washing,machine washes
+hand wash	v.1	غسل باليد	conj=a-i	vn=غسل	forms=hand washed,hand washed,hand washing,hand washes
+tumble dry	v.1	جفف في المجفف	conj=II	vn=تجفيف	forms=tumble dried,tumble dried,tumble drying,tumble dries
+dry flat	v.1	جفف على سطح مستو	conj=II	vn=تجفيف	forms=dried flat,dried flat,drying flat,dries flat
+# What sticks to a thing is stuck to it (التصق ب).
+stick to	v.1	التصق ب	kind=6	conj=VIII	vn=التصاق	forms=stuck to,stuck to,sticking to,sticks to

@@ -56,6 +56,8 @@ get away	v.1	هرب	conj=a-u	vn=هروب	forms=got away,got away,getting away,ge
 break out	v.1	اندلع	conj=VIII	vn=اندلاع	forms=broke out,broken out,breaking out,breaks out
 break up	v.1	انفصل	conj=VIII	vn=انفصال	forms=broke up,broken up,breaking up,breaks up
 run out	v.1	نفد	conj=i-a	vn=نفاد	forms=ran out,run out,running out,runs out
+# A firm lays off its workers (سرّح), where "lay" alone puts something down.
+lay off	v.1	سرح	conj=II	vn=تسريح	forms=laid off,laid off,laying off,lays off
 stand out	v.1	برز	conj=a-u	vn=بروز	forms=stood out,stood out,standing out,stands out
 slow down	v.1	تباطأ	conj=VI	vn=تباطؤ	forms=slowed down,slowed down,slowing down,slows down
 lie down	v.1	تمدد	conj=V	vn=تمدد	forms=lay down,lain down,lying down,lies down

@@ -64,6 +64,9 @@ lie beneath	v.1	وقع تحت	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	
 lie within	v.1	وقع داخل	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay within,lain within,lying within,lies within
 lie near	v.1	وقع قرب	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay near,lain near,lying near,lies near
 lie along	v.1	وقع على طول	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay along,lain along,lying along,lies along
+lie at	v.1	وقع عند	kind=6	conj=assimilated-a	vn=وقوع	ap=واقع	forms=lay at,lain at,lying at,lies at
+# A person lies to another (كذب على).
+lie to	v.1	كذب على	kind=6	conj=a-i	vn=كذب	forms=lied to,lied to,lying to,lies to
 
 # What is stored in a place or at a temperature is kept there (احفظ في مكان
 # بارد), where data and goods stored are kept in store (خزّن البيانات).
@@ -282,3 +285,11 @@ beat heart	v.1	نبض قلب	f12=1
 pass module	v.1	نجح في وحدة	f12=1
 pass course	v.1	نجح في مقرر	f12=1
 pass subject	v.1	نجح في مادة	f12=1
+# An offence, a crime or a breach is committed (ارتكب), a duty is not.
+commit offence	v.1	ارتكب مخالفة	f12=1
+commit crime	v.1	ارتكب جريمة	f12=1
+commit breach	v.1	ارتكب مخالفة	f12=1
+commit material breach	v.1	ارتكب إخلال جوهري	f12=1
+commit error	v.1	ارتكب خطأ	f12=1
+commit mistake	v.1	ارتكب خطأ	f12=1
+commit murder	v.1	ارتكب جريمة قتل	f12=1

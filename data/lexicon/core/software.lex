@@ -165,3 +165,19 @@ file path	n.1	مسار ملف	pl=مسارات ملفات	g=m	kind=F
 search path	n.1	مسار بحث	pl=مسارات بحث	g=m	kind=F
 # A template is a pattern a document is made from (قالب).
 template	n.1	قالب	pl=قوالب	g=m
+# The parts of a table of data (جدول), not of one to sit at.
+table row	n.1	صف جدول	pl=صفوف جدول	g=m	kind=F
+table column	n.1	عمود جدول	pl=أعمدة جدول	g=m	kind=F
+table cell	n.1	خلية جدول	pl=خلايا جدول	g=f	kind=F
+table name	n.1	اسم جدول	pl=أسماء جداول	g=m	kind=F
+table style	n.1	طراز جدول	pl=طرز جداول	g=m	kind=F
+table formula	n.1	صيغة جدول	pl=صيغ جداول	g=f	kind=F
+data table	n.1	جدول بيانات	pl=جداول بيانات	g=m	kind=F
+source table	n.1	جدول مصدر	pl=جداول مصدر	g=m	kind=F
+# A setting the user makes for himself is a custom one (مخصص) before its
+# noun; a custom of a people is عادة.
+custom	j.1	مخصص
+# Sound as a program records and plays it.
+audio	n.1	صوت	pl=أصوات	g=m
+# Where deleted files wait to be removed for good.
+trash	n.1	مهملات	pl=مهملات	g=f	plw=-

@@ -146,6 +146,8 @@ exit	v.1	خرج	conj=a-u	vn=خروج	ap=خارج
 thank	v.1	شكر	conj=a-u	vn=شكر	ap=شاكر	pp=مشكور
 request	v.1	طلب	conj=a-u	vn=طلب	ap=طالب	pp=مطلوب
 look	v.1	نظر	conj=a-u	vn=نظر	ap=ناظر
+# Before an adjective it says how one seems ("You look tired."): frame 6.
++	v.1	بدا	conj=defective-u	vn=بدو	frame=6
 attend	v.1	حضر	conj=a-u	vn=حضور	ap=حاضر
 draw	v.1	رسم	conj=a-u	vn=رسم	ap=رسام	pp=مرسوم	forms=drew,drawn	with=b
 +	v.1	سحب	conj=a-a	vn=سحب

@@ -300,6 +300,7 @@ decline	v.1	انخفض	conj=VIII	vn=انخفاض	ap=منخفض
 +	v.1	رفض	conj=a-u	vn=رفض	ap=رافض	pp=مرفوض
 retain	v.1	احتفظ	conj=VIII	vn=احتفاظ	ap=محتفظ
 commit	v.1	التزم	conj=VIII	vn=التزام	ap=ملتزم	forms=committed,committed,committing
++	v.1	ارتكب	conj=VIII	vn=ارتكاب	ap=مرتكب
 depend	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	state=yes
 adopt	v.1	اعتمد	conj=VIII	vn=اعتماد	ap=معتمد	pp=معتمد
 violate	v.1	انتهك	conj=VIII	vn=انتهاك	ap=منتهك	pp=منتهك

@@ -74,7 +74,10 @@ own	v.1	امتلك	conj=VIII	vn=امتلاك	ap=مالك	state=yes
 own	j.1	خاص
 last	v.1	دام	conj=hollow-u	vn=دوام
 figure	v.1	استنتج	conj=X	vn=استنتاج
-lie	v.1	كذب	conj=a-i	vn=كذب	forms=lied,lied,lying
+# A person lies (كذب); a place lies where it is (وقع: "The lake lies 300 metres
+# below the town."), the sense a thing's subject or object chooses.
+lie	v.1	كذب	conj=a-i	vn=كذب	obj=4	forms=lied,lied,lying
++	v.1	وقع	conj=assimilated-a	vn=وقوع	ap=واقع	obj=2
 lie	n.1	كذبة	pl=أكاذيب	g=f
 light	v.1	أشعل	conj=IV	vn=إشعال	forms=lit,lit
 question	v.1	استجوب	conj=X	vn=استجواب

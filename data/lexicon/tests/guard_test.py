@@ -80,11 +80,15 @@ def read_table(path):
 
 
 def negating_word(arabic):
-    """Whether the Arabic (with the engine's vowel marks) holds ما before a
+    """Whether the Arabic (with the engine's vowel marks) holds تعذر, ما before a
     perfect verb (ما استطعت) or غير before what it negates (غير متوفرة): ما
     before a noun asks (ما اسمك) and before an imperfect relates (ما يريد);
     غير written as a verb is "change" (غَيِّر)."""
     words = [w.strip(WORD_EDGES) for w in arabic.split()]
+    # تعذر ("it could not be done") is the negation of "could not" in a
+    # message with no subject (تعذر فتح الملف).
+    if any(MARKS.sub("", w) in ("تعذر", "وتعذر", "فتعذر") for w in words):
+        return True
     for word, after in zip(words, words[1:]):
         bare = MARKS.sub("", word)
         if bare in ("ما", "وما", "فما") and VERB_MARKED.search(after):
