@@ -158,7 +158,7 @@ int ParagraphRun::Append(char* arabic, int start, int* covered) {
     c_.ambiguityCount = 0;
     std::memcpy(c_.agreement, "3110", 4);
     c_.agreement[kAgreeKind] = '0';
-    std::memset(c_.clauseMarks, 0, kLastVerbMood + 1);
+    std::memset(c_.clauseMarks, 0, kConjunctionMood + 1);
     std::memset(c_.insertedSubject, 0, sizeof c_.insertedSubject);
     return TD_OK;
 }
@@ -353,9 +353,13 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
                      translate ? translate : TokeniseSentence);
     int covered = 0;
     const int result = run.Run(&covered);
-    // The buffers go with this call; nothing may point into them afterwards.
+    // The buffers go with this call; nothing may point into them afterwards:
+    // a gap's Arabic kept in the caller's buffer would be read by a record of
+    // a later call that no word of its own overwrote.
     c.workBuffer = nullptr;
     c.outCursor = nullptr;
+    c.scratchCursor = nullptr;
+    for (WordRecord& w : c.words) w.gapText = nullptr;
     setCount(result == TD_OK ? std::strlen(paragraph) : static_cast<std::size_t>(covered));
     return result;
 }

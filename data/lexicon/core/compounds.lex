@@ -227,6 +227,11 @@ point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
 freezing point	n.1	نقطة تجمد	pl=نقاط تجمد	g=f	kind=F
 # The level of the sea's surface, said with its article (تحت مستوى سطح البحر).
 sea level	n.1	مستوى سطح البحر	pl=مستوى سطح البحر	g=m	kind=1	plw=-
+# Food kept frozen is مجمد; a lake or the ground that froze is متجمد ("frozen" alone).
+frozen food	n.1	طعام مجمد	pl=أطعمة مجمدة	g=m	kind=B
+frozen vegetable	n.1	خضار مجمد	pl=خضروات مجمدة	g=m	kind=B
+frozen meat	n.1	لحم مجمد	pl=لحوم مجمدة	g=m	kind=B
+frozen fish	n.1	سمك مجمد	pl=أسماك مجمدة	g=m	kind=B	plw=-
 boiling point	n.1	نقطة غليان	pl=نقاط غليان	g=f	kind=F
 way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
 # Tagged noun compounds of WordNet that a construct of their words misreads.
@@ -417,3 +422,12 @@ tea towel	n.1	منشفة مطبخ	pl=مناشف مطبخ	g=f	kind=F
 dried yeast	n.1	خميرة جافة	pl=خميرة جافة	g=f	kind=B	plw=-
 two-factor authentication	n.1	مصادقة ثنائية	pl=مصادقة ثنائية	g=f	kind=B	plw=-
 text message	n.1	رسالة نصية	pl=رسائل نصية	g=f	kind=B
+# The things of a kitchen and a house as a recipe or a label names them.
+baking soda	n.1	بيكربونات صودا	pl=بيكربونات صودا	g=f	kind=F	plw=-
+floor cleaner	n.1	منظف أرضيات	pl=منظفات أرضيات	g=m	kind=F
+airtight container	n.1	وعاء محكم الإغلاق	pl=أوعية محكمة الإغلاق	g=m	kind=1
+preparation time	n.1	وقت تحضير	pl=وقت تحضير	g=m	kind=F	plw=-
+cooking time	n.1	وقت طهي	pl=وقت طهي	g=m	kind=F	plw=-
+beaten egg	n.1	بيض مخفوق	pl=بيض مخفوق	g=m	kind=B	plw=-
+floured surface	n.1	سطح مرشوش بالدقيق	pl=أسطح مرشوشة بالدقيق	g=m	kind=1
+lightly floured surface	n.1	سطح مرشوش بقليل من الدقيق	pl=أسطح مرشوشة بقليل من الدقيق	g=m	kind=1

@@ -937,6 +937,9 @@ over a period of	p.0	على مدى
 at an early stage	r.1	في مرحلة مبكرة
 at a later stage	r.1	في مرحلة لاحقة
 by text message	r.1	برسالة نصية
+cast-iron	j.1	من الحديد الزهر	type=invariable
+cast iron	j.1	من الحديد الزهر	type=invariable
+freshly ground	j.1	مطحونات حديثا,مطحونة حديثا,مطحون حديثا,مطحونون حديثا	type=three
 
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

@@ -341,6 +341,19 @@ might not	aux.8	قد لا	auxkind=2
 may not	aux.8	قد لا	auxkind=2
 +	aux.8	لا !13 أَنْ	auxkind=2	mood=2
 need not	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+# "have to" and "has to" oblige as "must" does (يجب أن تغادر); "had to" is
+# what one was made to do (اضطررت إلى أن أغادر), where كان يجب أن would read as
+# what one failed to do; without them there is no need (لا داعي أن), never a
+# prohibition.
+have to	aux.8	يجب أَنْ	auxkind=2	mood=2
+has to	aux.8	يجب أَنْ	auxkind=2	mood=2
+had to	aux.8	!15 إلى أَنْ	auxkind=2	mood=2
+do not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+does not have to	aux.8	لا داعي أَنْ	auxkind=2	mood=2
+did not have to	aux.8	لم يكن من الضروري أَنْ	auxkind=2	mood=2
+will have to	aux.8	سيكون من الضروري أَنْ	auxkind=2	mood=2
+would have to	aux.8	سيكون من الضروري أَنْ	auxkind=2	mood=2
+will not have to	aux.8	لن يكون من الضروري أَنْ	auxkind=2	mood=2
 let	aux.9	دع
 # "let" after its subject is the verb of its own ("She let me drive." تركتني
 # أقود, "He lets us play." يتركنا نلعب).
@@ -579,6 +592,8 @@ person	41	11أكون	21أكون	12نكون	22نكون	13نكون	23نكون	11ت
 person	19	11يجوز لي	21يجوز لي	12يجوز لنا	22يجوز لنا	13يجوز لنا	23يجوز لنا	11يجوز لكَ	21يجوز لكِ	12يجوز لكما	22يجوز لكما	13يجوز لكم	23يجوز لكنّ	11يجوز له	21يجوز لها	12يجوز لهما	22يجوز لهما	13يجوز لها+يجوز لهم	23يجوز لها+يجوز لهنّ
 # يلتزم "shall" of a party: its duty (يلتزم المشتري بأن يدفع).
 person	20	11ألتزم	21ألتزم	12نلتزم	22نلتزم	13نلتزم	23نلتزم	11تلتزم	21تلتزمين	12تلتزمان	22تلتزمان	13تلتزمون	23تلتزمن	11يلتزم	21تلتزم	12يلتزمان	22تلتزمان	13تلتزم+يلتزمون	23تلتزم+يلتزمن
+# اضطر "had to": what one was made to do (اضطروا إلى أن ينتظروا).
+person	21	11اضطررتُ	21اضطررتُ	12اضطررنا	22اضطررنا	13اضطررنا	23اضطررنا	11اضطررتَ	21اضطررتِ	12اضطررتما	22اضطررتما	13اضطررتم	23اضطررتنّ	11اضطر	21اضطرت	12اضطرا	22اضطرتا	13اضطرت+اضطروا	23اضطرت+اضطررن
 # لا يزال "is still": the forms of "has been" of a state going on.
 person	9	11لا أزال	21لا أزال	12لا نزال	22لا نزال	13لا نزال	23لا نزال	11لا تزال	21لا تزالين	12لا تزالان	22لا تزالان	13لا تزالون	23لا تزلن	11لا يزال	21لا تزال	12لا يزالان	22لا تزالان	13لا تزال+لا يزالون	23لا تزال+لا يزلن
 person	8	11أريد	21أريد	12نريد	22نريد	13نريد	23نريد	11تريد	21تريدين	12تريدان	22تريدان	13تريدون	23تردن	11يريد	21تريد	12يريدان	22تريدان	13يريدون	23يردن

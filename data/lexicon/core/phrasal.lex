@@ -195,3 +195,5 @@ machine wash	v.1	غسل في الغسالة	conj=a-i	vn=غسل	forms=machine was
 hand wash	v.1	غسل باليد	conj=a-i	vn=غسل	forms=hand washed,hand washed,hand washing,hand washes
 tumble dry	v.1	جفف في المجفف	conj=II	vn=تجفيف	forms=tumble dried,tumble dried,tumble drying,tumble dries
 dry flat	v.1	جفف على سطح مستو	conj=II	vn=تجفيف	forms=dried flat,dried flat,drying flat,dries flat
+# What sticks to a thing is stuck to it (التصق ب).
+stick to	v.1	التصق ب	kind=6	conj=VIII	vn=التصاق	forms=stuck to,stuck to,sticking to,sticks to

@@ -46,6 +46,16 @@ char* Echo(EngineContext& c, char* text, int mode, const char*, int, int*, int) 
     return c.outCursor;
 }
 
+// Keeps a gap's Arabic in the caller's buffer, as a gap entry does, on a record
+// past the chain's end, then echoes the sentence.
+char* KeepGapInCallerBuffer(EngineContext& c, char* text, int mode, const char* code, int kind, int* left, int gap) {
+    if (c.scratchCursor != nullptr) {
+        std::memcpy(c.scratchCursor, "\xE5", 2);
+        c.words[kChainRecordLimit - 1].gapText = c.scratchCursor;
+    }
+    return Echo(c, text, mode, code, kind, left, gap);
+}
+
 class Paragraph : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -397,3 +407,22 @@ TEST_F(Paragraph, FirstParagraphOfARunForgetsWhatWasLearned) {
 }
 
 }  // namespace
+
+// The caller's buffer goes with the call that wrote into it: no record keeps a
+// gap text there, and no cursor points into it, for a later call to read.
+TEST_F(Paragraph, NothingPointsIntoTheCallersBufferAfterTheCall) {
+    std::vector<char> text = {'G', 'o', ' ', 'h', 'o', 'm', 'e', '.', '\0'};
+    std::vector<char> output(512, 'z');
+    output.back() = '\0';
+    char* p = output.data();
+    uint16_t used = 0;
+    ASSERT_EQ(TranslateParagraph(handle, text.data(), &p, 500, &used, 0, "0", KeepGapInCallerBuffer), TD_OK);
+    InstanceLock lock(handle);
+    ASSERT_TRUE(lock);
+    const EngineContext& c = *lock.get();
+    const char* begin = output.data();
+    const char* end = begin + output.size();
+    EXPECT_TRUE(c.scratchCursor == nullptr || c.scratchCursor < begin || c.scratchCursor >= end);
+    for (const WordRecord& w : c.words)
+        EXPECT_TRUE(w.gapText == nullptr || w.gapText < begin || w.gapText >= end);
+}
