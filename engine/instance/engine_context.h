@@ -55,6 +55,9 @@ inline constexpr int kClauseState = 2;
 // The mood ('1'-'3') of the last verb written, which a verb after "and" or "or"
 // takes (لن يأكل أو يشربَ, لم يفتح ويغلقْ); 0 before the first.
 inline constexpr int kLastVerbMood = 3;
+// The mood ('1'-'3') a conjunction written since the last verb gives the verb
+// of its clause; 0 when none was.
+inline constexpr int kConjunctionMood = 4;
 // Indexes into EngineContext::sentenceMarks (the saved agreement): gender,
 // number, person, form set, the saving verb's features 4 and 5, and the kind
 // (0 when none was saved), without which a restored plural would count as
