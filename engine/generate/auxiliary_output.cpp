@@ -304,6 +304,20 @@ bool NegatedCopulaBeforeVerb(OutputLoop& loop) {
     return true;
 }
 
+// The copula stands after its subject and a conjunction written with كان
+// ("whether": ما إذا كان): that كان is the clause's copula.
+bool AfterConjunctionWithKana(const EngineContext& c, int copula) {
+    static const char kKana[] = "\xDF\xC7\xE4";  // كان
+    int x = gen::Prev(c, copula);
+    for (int guard = 0; gen::IsRealWord(c, x) && std::strchr("1367ABC", Cls(c, x)) && guard < 8; ++guard)
+        x = gen::Prev(c, x);
+    if (!gen::IsRealWord(c, x) || Cls(c, x) != '8' || x == gen::Prev(c, copula)) return false;
+    const WordRecord& w = c.words[x];
+    const std::size_t n = w.currentText ? BoundedLength(w.currentText, w.formLength) : 0;
+    return n >= 3 && std::memcmp(w.currentText + n - 3, kKana, 3) == 0 &&
+           (n == 3 || w.currentText[n - 4] == ' ');
+}
+
 }  // namespace
 
 bool WriteAuxiliaryBranch(OutputLoop& loop) {
@@ -354,6 +368,8 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     }
     loop.fill[0] = '\0';
     c.nounCase = Feat(c, W, 3);
+    // Its predicate is كان's, in the accusative (ما إذا كان الباب مقفلاً).
+    if (c.nounCase == '1' && AfterConjunctionWithKana(c, W)) c.nounCase = '2';
     const OutText fill = OutText::Block(loop.fill);
     const char* lead = w.gapCode;
     const std::uint8_t* leadGrammar = w.gapValue1;

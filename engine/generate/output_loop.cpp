@@ -455,6 +455,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             // in the jussive (ما لم تدفع).
             const char mood = Feat(c, W, 10);
             c.agreement[kAgreeMood] = mood == '2' || mood == '3' ? mood : 0;
+            c.clauseMarks[kConjunctionMood] = mood == '2' || mood == '3' ? mood : '1';
         }
         const std::size_t length = std::strlen(form);
         if (!Fits(length + (c.pendingChar ? 1 : 0))) return false;

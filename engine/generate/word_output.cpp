@@ -430,11 +430,18 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
         // A text that holds its article after a one-letter preposition (بالمئة)
         // is governed by that preposition, in the genitive whatever its place.
-        if (Feat(c, word, 1) == '1' && OpensWithPrepositionAndArticle(head)) formCase = '3';
+        const bool heldPreposition = Feat(c, word, 1) == '1' && OpensWithPrepositionAndArticle(head);
+        if (heldPreposition) formCase = '3';
         // A month's name is a foreign name, which takes the fatha for its
-        // genitive (في مارسَ, منذ ديسمبرَ).
-        const char* caseText =
-            CaseEndingText(c, formCase == '3' && Cls(c, word) == '1' && Feat(c, word, 7) == '3' ? '2' : formCase);
+        // genitive (في مارسَ, منذ ديسمبرَ); so is a name written as one word
+        // without an article, whose text would hold its article and whose
+        // plural is itself (في لندنَ, إلى برلينَ).
+        const bool foreignName =
+            Cls(c, word) == '1' &&
+            (Feat(c, word, 7) == '3' || (Feat(c, word, 1) == '1' && (w.flags2 & WF2_NO_OWN_PLURAL) &&
+                                         std::strchr(form, ' ') == nullptr && !StartsWithArticle(form) &&
+                                         !heldPreposition));
+        const char* caseText = CaseEndingText(c, formCase == '3' && foreignName ? '2' : formCase);
         // A human plural in "ون" carries its case in the ending itself.
         if (EndsWithVowelLetter(form) || Sub(c, word) == '6' ||
             (IsHumanMasculinePlural(c, word) && EndsInWawNun(form)))
@@ -710,7 +717,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     // The verbal noun of a verb whose object is part of its text (سجل الدخول)
     // is a construct that its object makes definite: التسجيل الدخول is no
     // Arabic, تسجيل الدخول is.
-    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n));
+    // Nor does an adjective that is a phrase a preposition governs (بدون تغيير)
+    // take the article of its noun.
+    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n)) &&
+                          !(cls == '3' && OpensWithPrepositionWord(form, n));
     // "غير" and an adjective is a construct: its article goes on the second
     // word (الطعام غير الكافي), never on غير.
     if (definite && cls == '3' && k == '2' && OpensWithGhayr(form, n)) k = 'F';
@@ -833,7 +843,6 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
-    if (cls == '3') SettleNegativeConstruct(c, out, written, definite);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

@@ -370,9 +370,13 @@ int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
     size_t form = whole;
     switch (w->code[0]) {
         case '1':
+            w->flags2 &= ~WF2_NO_OWN_PLURAL;
             if (comma != nullptr) {
                 form = size_t(comma - text);
             } else if (const char* semi = std::strchr(text, ';')) {
+                const size_t first = size_t(semi - text);
+                if (first > 0 && std::strlen(semi + 1) == first && std::memcmp(text, semi + 1, first) == 0)
+                    w->flags2 |= WF2_NO_OWN_PLURAL;
                 if (firstFormOnly) {
                     form = size_t(semi - text);
                     w->flags2 |= WF2_SEMICOLON_FORMS;
