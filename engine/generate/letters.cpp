@@ -53,6 +53,22 @@ bool OpensWithGhayr(const char* text, std::size_t n) {
     return i + 1 < n && text[i] == ' ';
 }
 
+bool OpensWithPrepositionWord(const char* text, std::size_t n) {
+    // بدون, دون, بلا, في, على, من, عن, إلى, مع, تحت, فوق, ضد, قيد, خارج, داخل, حول, بين, عند
+    static constexpr const char* kWords[] = {
+        "\xC8\xCF\xE6\xE4", "\xCF\xE6\xE4", "\xC8\xE1\xC7", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xE4",
+        "\xDA\xE4", "\xC5\xE1\xEC", "\xE3\xDA", "\xCA\xCD\xCA", "\xDD\xE6\xDE", "\xD6\xCF",
+        "\xDE\xED\xCF", "\xCE\xC7\xD1\xCC", "\xCF\xC7\xCE\xE1", "\xCD\xE6\xE1", "\xC8\xED\xE4",
+        "\xDA\xE4\xCF"};
+    if (text == nullptr) return false;
+    const char* blank = static_cast<const char*>(std::memchr(text, ' ', n));
+    if (blank == nullptr || blank + 1 >= text + n) return false;
+    const std::size_t k = static_cast<std::size_t>(blank - text);
+    for (const char* w : kWords)
+        if (std::strlen(w) == k && std::memcmp(text, w, k) == 0) return true;
+    return false;
+}
+
 void CutArticle(char* text, int n) {
     if (text == nullptr || n < 0) return;
     const std::size_t length = std::strlen(text);

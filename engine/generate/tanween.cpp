@@ -87,7 +87,11 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
 }  // namespace
 
 bool IsSoundFemininePlural(const EngineContext& c, int word, const char* form) {
-    if (!IsRecordIndex(word) || form == nullptr || !WrittenAsPlural(c, word)) return false;
+    if (!IsRecordIndex(word) || form == nullptr) return false;
+    // A noun whose only form is a plural ("machinery" آلات;آلات), not a name.
+    const bool onlyPlural = Cls(c, word) == '1' && Feat(c, word, 1) != '1' &&
+                            (c.words[word].flags2 & WF2_NO_OWN_PLURAL);
+    if (!WrittenAsPlural(c, word) && !onlyPlural) return false;
     const char* end = form + std::strlen(form);
     const Letters l(form, end);
     return l.Last() == ar::kTa && l.Last(1) == ar::kAlef;

@@ -152,6 +152,8 @@ struct EngineContext {
     // This instance's answers of the word walk (FindEntryForWord), each kept
     // with the generation of the index it was found with.
     mutable WordEntryMemo wordEntries;
+    // And the answers of the homograph walk from an entry (LastHomographEntry).
+    mutable HomographMemo homographs;
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 
