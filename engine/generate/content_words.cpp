@@ -95,6 +95,7 @@ bool WriteNounBranch(OutputLoop& loop) {
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
     WriteIndefiniteTanween(c, c.pendingText, W);
+    WriteCompoundTanween(c, c.pendingText, sizeof c.pendingText, W);
     MarkIndefiniteAccusative(c, c.pendingText, W);
     loop.RememberText(W);
     w.currentText = c.pendingText;

@@ -63,6 +63,18 @@ bool OpensWithPrepositionWord(const char* text, std::size_t n) {
     if (text == nullptr) return false;
     const char* blank = static_cast<const char*>(std::memchr(text, ' ', n));
     if (blank == nullptr || blank + 1 >= text + n) return false;
+    // A relative adjective at its end agrees as any adjective does (فوق
+    // البنفسجي, الأشعة فوق البنفسجية): that is one adjective, not a phrase.
+    unsigned char last[3] = {};
+    int letters = 0;
+    for (const char* p = text + n; p > blank + 1 && letters < 3;) {
+        const unsigned char b = Byte(--p);
+        if (IsVowelMarkByte(b, 0)) continue;
+        last[letters++] = b;
+    }
+    if (last[0] == ar::kYa || (last[0] == ar::kTaMarbuta && last[1] == ar::kYa) ||
+        (last[0] == ar::kTa && last[1] == ar::kAlef && last[2] == ar::kYa))
+        return false;
     const std::size_t k = static_cast<std::size_t>(blank - text);
     for (const char* w : kWords)
         if (std::strlen(w) == k && std::memcmp(text, w, k) == 0) return true;
