@@ -76,3 +76,17 @@ seize property	v.1	صادر ملكية	f12=1
 conclude contract	v.1	أبرم عقد	f12=1
 conclude agreement	v.1	أبرم اتفاق	f12=1
 conclude deal	v.1	أبرم صفقة	f12=1
+employ method	v.1	استخدم طريقة	f12=1
+employ technique	v.1	استخدم تقنية	f12=1
+employ strategy	v.1	استخدم استراتيجية	f12=1
+employ tool	v.1	استخدم أداة	f12=1
+# A message or a mail is forwarded to another (أعاد توجيه).
+forward	v.1	أعاد توجيه	conj=IV-hollow	vn=إعادة توجيه
+# The money left on an account is its balance (رصيد); a body keeps its
+# balance (توازن).
+account balance	n.1	رصيد حساب	pl=أرصدة حسابات	g=m	kind=F
+bank balance	n.1	رصيد مصرفي	pl=أرصدة مصرفية	g=m	kind=B
+outstanding balance	n.1	رصيد مستحق	pl=أرصدة مستحقة	g=m	kind=B
+overdue balance	n.1	رصيد متأخر السداد	pl=أرصدة متأخرة السداد	g=m	kind=B
+pay balance	v.1	دفع رصيد	f12=1
+check balance	v.1	تحقق من رصيد	f12=1
