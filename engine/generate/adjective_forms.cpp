@@ -465,7 +465,8 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     // A participle made an adjective whose verb's record holds no participle
     // keeps its verb's stem as it stands, never an empty form.
     const bool stemOnly = (w.flags3 & WF3_RETAGGED) && sub == 'E' && !HasDerivedForm(c, a, 0);
-    const char type = stemOnly ? '1' : Feat(c, a, 2);
+    // A phrase a preposition governs (بدون تغيير) takes no ending of agreement.
+    const char type = stemOnly || OpensWithPrepositionWord(text, std::strlen(text)) ? '1' : Feat(c, a, 2);
     const int F = ChooseFormNumber(c, a, text, type, g);
     if (w.flags3 & 0x2000) {
         f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));

@@ -717,7 +717,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     // The verbal noun of a verb whose object is part of its text (سجل الدخول)
     // is a construct that its object makes definite: التسجيل الدخول is no
     // Arabic, تسجيل الدخول is.
-    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n));
+    // Nor does an adjective that is a phrase a preposition governs (بدون تغيير)
+    // take the article of its noun.
+    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n)) &&
+                          !(cls == '3' && OpensWithPrepositionWord(form, n));
     // "غير" and an adjective is a construct: its article goes on the second
     // word (الطعام غير الكافي), never on غير.
     if (definite && cls == '3' && k == '2' && OpensWithGhayr(form, n)) k = 'F';
@@ -840,7 +843,6 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
-    if (cls == '3') SettleNegativeConstruct(c, out, written, definite);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

@@ -14,6 +14,9 @@ tab	n.1	لسان	pl=ألسنة	g=m
 header	n.1	ترويسة	pl=ترويسات	g=f
 tooltip	n.1	تلميحة	pl=تلميحات	g=f
 expander	n.1	موسع	pl=موسعات	g=m
+sidebar	n.1	شريط جانبي	pl=أشرطة جانبية	g=m	kind=B
+side panel	n.1	لوحة جانبية	pl=لوحات جانبية	g=f	kind=B
+toggle button	n.1	زر تبديل	pl=أزرار تبديل	g=m	kind=F
 menubar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
 menu bar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
 # A form with fields is one to fill in (استمارة), not a shape: "a field in the

@@ -312,11 +312,15 @@ assume	v.6	افترض	conj=VIII	vn=افتراض	ap=مفترض	pp=مفترض
 disappear	v.1	اختفى	conj=VIII-defective	vn=اختفاء	ap=مختف
 expire	v.1	انتهى	conj=VIII-defective	vn=انتهاء	ap=منته
 # The tenth form.
-employ	v.1	استعمل	conj=X	vn=استعمال	ap=مستعمل	pp=مستعمل
+# A firm employs people (وظف); a method or a tool is employed as it is used
+# (استخدم).
+employ	v.1	وظف	conj=II	vn=توظيف	ap=موظف	pp=موظف
++	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 explore	v.1	استكشف	conj=X	vn=استكشاف	ap=مستكشف
 replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبدل	with=b
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
 conclude	v.1	استنتج	conj=X	vn=استنتاج	ap=مستنتج
++	v.1	أبرم	conj=IV	vn=إبرام
 import	v.1	استورد	conj=X	vn=استيراد	ap=مستورد	pp=مستورد
 import	n.1	استيراد	pl=واردات	g=m
 extract	v.1	استخرج	conj=X	vn=استخراج	ap=مستخرج	pp=مستخرج
@@ -336,7 +340,8 @@ roll	v.1	دحرج	conj=Q	vn=دحرجة	ap=مدحرج
 refer	v.1	أشار	conj=IV-hollow	vn=إشارة	ap=مشير	forms=referred,referred,referring
 designate	v.1	عين	conj=II	vn=تعيين	ap=معين	pp=معين
 sublicense	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
-waive	v.1	تنازل	conj=VI	vn=تنازل	ap=متنازل
+waive	v.1	تنازل عن	kind=6	conj=VI	vn=تنازل	ap=متنازل
++	v.1	أعفى من	kind=6	conj=IV-defective	vn=إعفاء
 disclaim	v.1	تنصل	conj=V	vn=تنصل	ap=متنصل
 indemnify	v.1	عوض	conj=II	vn=تعويض	ap=معوض
 warrant	v.1	ضمن	conj=i-a	vn=ضمان	ap=ضامن	pp=مضمون

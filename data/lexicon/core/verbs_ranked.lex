@@ -52,6 +52,7 @@ entertain	v.1	سلى	conj=II-defective	vn=تسلية
 insure	v.1	أمن	conj=II-hamza	vn=تأمين
 mutter	v.1	تمتم	conj=Q	vn=تمتمة	forms=muttered,muttered,muttering
 seize	v.1	انتزع	conj=VIII	vn=انتزاع
++	v.1	صادر	conj=III	vn=مصادرة
 strengthen	v.1	قوى	conj=II-defective	vn=تقوية	forms=strengthened,strengthened,strengthening
 expand	v.1	توسع	trans=2	conj=V	vn=توسع
 +	v.1	وسع	trans=1	conj=II	vn=توسيع
