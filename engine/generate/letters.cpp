@@ -53,6 +53,15 @@ bool OpensWithGhayr(const char* text, std::size_t n) {
     return i + 1 < n && text[i] == ' ';
 }
 
+bool EndsWithPrepositionWord(const char* text, std::size_t n) {
+    // عن من في على مع إلى
+    for (const char* word : {"\xDA\xE4", "\xE3\xE4", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xDA", "\xC5\xE1\xEC"}) {
+        const std::size_t k = std::strlen(word);
+        if (text != nullptr && n > k && text[n - k - 1] == ' ' && std::memcmp(text + n - k, word, k) == 0) return true;
+    }
+    return false;
+}
+
 bool OpensWithPrepositionWord(const char* text, std::size_t n) {
     // بدون, دون, بلا, في, على, من, عن, إلى, مع, تحت, فوق, ضد, قيد, خارج, داخل, حول, بين, عند
     static constexpr const char* kWords[] = {
