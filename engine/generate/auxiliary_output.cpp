@@ -333,11 +333,12 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     const char* source = gen::Source(c, W);
     // The copula after a relative clause is its noun's ("The car which you
     // bought is red."): the predicate agrees with the noun, not the clause's
-    // subject; so does any auxiliary after a clause with a subject of its own
-    // ("Someone you trust can help." يمكن أن يساعد).
+    // subject; so does any auxiliary after the clause, past its own subject or
+    // object ("Someone you trust can help." يمكن أن يساعد, "Students who fail
+    // two subjects will have to repeat." يعيدوا).
     // An auxiliary after another one or after "to" is the clause's own.
     const int before = gen::Prev(c, W);
-    const bool ownSubject = RelativeHasOwnSubject(c) &&
+    const bool ownSubject = PastRelativeClause(c, W) &&
                             !(gen::IsRealWord(c, before) && (Cls(c, before) == '9' || Cls(c, before) == '5'));
     if (c.relativeOpen && c.relativeVerb &&
         (ownSubject || strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 ||

@@ -73,8 +73,13 @@ char NounCase(EngineContext& c, int w) {
     if (c.words[w].flags & 0x800) {
         if (current == '3' && pc == '1') {
             // A definite noun right after a noun is a second object (accusative),
-            // but the owner of "'s" follows what it owns and stays genitive.
+            // but the owner of "'s" follows what it owns and stays genitive, and
+            // so does the noun a verbal noun's preposition governs (السيطرة على الجهازِ).
             if (c.words[w].flags & WF_PREMODIFIER) return current;
+            if (gen::CodeIs(c, p, "16") && c.words[p].currentText &&
+                EndsWithPrepositionWord(c.words[p].currentText,
+                                        BoundedLength(c.words[p].currentText, c.words[p].formLength)))
+                return current;
             return gen::CodeIs(c, p, "16") && Definite(c, w) && !Definite(c, p) ? '3' : '2';
         }
         if (current != '3') toStep6 = true;

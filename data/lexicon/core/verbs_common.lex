@@ -312,7 +312,10 @@ assume	v.6	افترض	conj=VIII	vn=افتراض	ap=مفترض	pp=مفترض
 disappear	v.1	اختفى	conj=VIII-defective	vn=اختفاء	ap=مختف
 expire	v.1	انتهى	conj=VIII-defective	vn=انتهاء	ap=منته
 # The tenth form.
-employ	v.1	استعمل	conj=X	vn=استعمال	ap=مستعمل	pp=مستعمل
+# A firm employs people (وظف); a method or a tool is employed as it is used
+# (استخدم).
+employ	v.1	وظف	conj=II	vn=توظيف	ap=موظف	pp=موظف
++	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 explore	v.1	استكشف	conj=X	vn=استكشاف	ap=مستكشف
 replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبدل	with=b
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
@@ -399,6 +402,7 @@ destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 # البدء); a plan or an attempt that fails has nothing after it (فشلت الخطة).
 fail	v.1	فشل	trans=2	conj=i-a	vn=فشل	ap=فاشل	frame=1
 +	v.1	فشل في	kind=6	trans=1	conj=i-a	vn=فشل	ap=فاشل	frame=1
++	v.1	رسب في	kind=6	conj=a-u	vn=رسوب	ap=راسب
 +	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع
