@@ -402,6 +402,7 @@ destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 # البدء); a plan or an attempt that fails has nothing after it (فشلت الخطة).
 fail	v.1	فشل	trans=2	conj=i-a	vn=فشل	ap=فاشل	frame=1
 +	v.1	فشل في	kind=6	trans=1	conj=i-a	vn=فشل	ap=فاشل	frame=1
++	v.1	رسب في	kind=6	conj=a-u	vn=رسوب	ap=راسب
 +	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع

@@ -153,6 +153,7 @@ glance	v.1	ألقى نظرة	conj=IV-defective	vn=إلقاء
 miss	v.1	افتقد	conj=VIII	vn=افتقاد
 +	v.1	تغيب عن	kind=6	conj=V	vn=تغيب
 +	v.1	تأخر عن	kind=6	conj=V	vn=تأخر
++	v.1	فوت	conj=II	vn=تفويت
 aid	v.1	ساعد	conj=III	vn=مساعدة
 train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
 +	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
