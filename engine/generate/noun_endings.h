@@ -11,6 +11,13 @@ namespace engine {
 
 struct EngineContext;
 
+// The record p has just closed a quotation after its own stop or comma (the
+// quote, or a comma after it): a verb after it reports the words said, and
+// the noun after that verb is the speaker, its subject.
+bool AfterQuotedSpeech(const EngineContext& context, int p);
+// The verb, no command, stands after such a quotation with a noun phrase after
+// it: that phrase names the speaker, whom the verb agrees with (قالت المرأة).
+bool ReportsQuotationBefore(const EngineContext& context, int verb);
 // The case of a noun ('1'-'3', or nounCase), or for any other word its mood.
 char SelectNounCase(EngineContext& context, int word);
 // dest receives the word's form with the dual ending (at most size bytes).
