@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "generate/agreement.h"
+#include "generate/noun_endings.h"
 #include "generate/number_groups.h"
 #include "lexicon/noun_agreement.h"
 #include "generate/phrase_words.h"
@@ -392,7 +393,11 @@ void MarkSentenceInitialAgreement(EngineContext& c) {
     const WordRecord& w = c.words[W];
     const bool imperative = (w.flags & WF_IMPERATIVE) != 0;
     if (c.chunkContinuesSentence) {
-        if (Cls(c, W) == '2' && !imperative) AgreementWalk(c, W);
+        if (Cls(c, W) != '2' || imperative) return;
+        if (const int speaker = SpeakerAfter(c, W))
+            SubjectAgreement(c, speaker);
+        else
+            AgreementWalk(c, W);
         return;
     }
     switch (Cls(c, W)) {

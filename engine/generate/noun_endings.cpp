@@ -157,12 +157,17 @@ bool AfterQuotedSpeech(const EngineContext& c, int p) {
     return before == ',' || before == '.' || before == '?' || before == '!';
 }
 
-bool ReportsQuotationBefore(const EngineContext& c, int verb) {
-    if (!gen::IsRealWord(c, verb) || (c.words[verb].flags & WF_IMPERATIVE) || !AfterQuotedSpeech(c, gen::Prev(c, verb)))
-        return false;
+int SpeakerAfter(const EngineContext& c, int verb) {
     const int next = gen::NextWord(c, verb);
     const char k = Cls(c, next);
-    return next > 0 && (k == '1' || k == '6' || k == 'A' || k == 'B' || k == 'C');
+    // An owner before the noun ("my mother") leads the phrase as an article does.
+    const bool phrase = k == '1' || k == '6' || k == 'A' || k == 'B' || k == 'C' || (k == '7' && Sub(c, next) != '0');
+    return next > 0 && phrase ? next : 0;
+}
+
+bool ReportsQuotationBefore(const EngineContext& c, int verb) {
+    return gen::IsRealWord(c, verb) && !(c.words[verb].flags & WF_IMPERATIVE) &&
+           AfterQuotedSpeech(c, gen::Prev(c, verb)) && SpeakerAfter(c, verb) != 0;
 }
 
 char SelectNounCase(EngineContext& c, int w) {
