@@ -595,8 +595,8 @@ PreferenceFiles::PreferenceFiles(EngineContext& context) : context_(context) {
     }
     std::string folder;
     if (!DictionaryFolder(context, &folder)) return;
-    std::string path = plat::FindInFolder(context.preferenceLookups, folder, "tpref.tlb");
-    tpref_ = plat::FileExists(path);
+    std::string path;
+    tpref_ = plat::FileInFolder(context.preferenceLookups, folder, "tpref.tlb", &path);
     if (!tpref_) {
         if (!(context.options & TD_PARA_PPREF)) return;
         path = plat::FindInFolder(context.preferenceLookups, folder, "ppref.tlb");
