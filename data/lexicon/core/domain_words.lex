@@ -113,3 +113,10 @@ serious injury	n.1	إصابة خطيرة	pl=إصابات خطيرة	g=f	kind=B
 serious problem	n.1	مشكلة خطيرة	pl=مشاكل خطيرة	g=f	kind=B
 serious damage	n.1	ضرر خطير	pl=أضرار خطيرة	g=m	kind=B
 serious accident	n.1	حادث خطير	pl=حوادث خطيرة	g=m	kind=B
+# Stories: one slips out of a room unseen (تسلل), a story or a rumour is
+# believed as true (صدق).
+slip out	v.1	تسلل	conj=V	vn=تسلل	forms=slipped out,slipped out,slipping out,slips out
+believe story	v.1	صدق قصة	f12=1
+believe rumour	v.1	صدق شائعة	f12=1
+believe news	v.1	صدق خبر	f12=1
+believe lie	v.1	صدق كذبة	f12=1

@@ -161,6 +161,7 @@ design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
 believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد	state=yes
++	v.1	صدق	conj=II	vn=تصديق
 prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1	state=yes
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
