@@ -166,12 +166,12 @@ bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int an
     return k == '6' || k == 'E' || (k == '7' && w.Sub(A) != '0') || (w.Flags(A) & WF_CAPITAL);
 }
 
-// A string that is a label of the interface and no sentence: it opens with
-// the word and ends with no full stop, question or exclamation mark, and what
-// follows the word is a noun phrase with no verb of its own ("Show hidden
-// files", "Copy link address", "Open Document").
+// A label of the interface, or a one-step instruction: the string opens with
+// the word and ends with no question or exclamation mark, and what follows
+// the word is a noun phrase with no verb of its own ("Show hidden files",
+// "Copy link address", "Open Document", "Open the folder.").
 bool LabelOfCommand(const EngineContext& c, RuleWords& w, int A, int F, int mode) {
-    if (w.Next(c.sentenceHead) != F || (mode & (kAnalyseFullStop | kAnalyseExclamation)) || ChunkFollows(c)) return false;
+    if (w.Next(c.sentenceHead) != F || (mode & kAnalyseExclamation) || ChunkFollows(c)) return false;
     // A sign or a bracket after the word makes it a name of its own ("Underline
     // (wave)"), and a number no object the verb can be told from ("Change %1");
     // a named field the program fills in is ("Close %APPNAME").

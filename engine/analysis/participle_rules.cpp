@@ -51,6 +51,21 @@ public:
     bool Neighbours();
     Outcome Rule(int k);
     void RetagW();
+    // A past form after "not" and a noun, with no auxiliary before them, is
+    // the participle of what the noun is ("File not found" الملف غير موجود,
+    // "Files not copied are kept" الملفات غير المنسوخة), not a verb the noun
+    // does: English writes no such verb without its auxiliary.
+    bool NotAfterItsNoun() const {
+        if (!P || !IsWord(w, P, '4') || !SameTextNoCase(w.Source(P), "not")) return false;
+        const int before = w.Prev(P);
+        // A named field the program fills in names a thing too ("$(NAME) not found").
+        const bool field = w.Valid(before) && (c.words[before].flags3 & WF3_AS_WRITTEN) && !(w.Flags(before) & WF_NUMBER);
+        if (!w.IsHead(before) && !w.NounLike(before) && !field && !(w.Member(before) && w.Find(before, '1', -1, 0, 1)))
+            return false;
+        for (int r = before, n = 0; !w.IsHead(r) && n < kWordRecordCount; r = w.Prev(r), ++n)
+            if (w.Is(r, '9') || w.Is(r, '8')) return false;
+        return true;
+    }
     void Mark() { c.words[W].flags3 |= WF3_RETAGGED; }
     Outcome MarkRetag() {
         Mark();
@@ -674,6 +689,13 @@ void ApplyVerbRules(EngineContext& c) {
     for (int W = w.Next(c.sentenceHead), steps = 0; w.Valid(W) && !w.IsEnd(W) && steps < kWordRecordCount;
          W = w.Next(W), ++steps) {
         if (PastBeforeItsNoun(w, W) && FindSenseWithFeature(c, '4', W, 0)) SelectSenseWithFeature(c, '4', W, 0);
+        if (w.Is(W, '2') && !w.Member(W) && w.Feat(W, 5) == '2') {
+            Participle p(c, W, M);
+            if (p.NotAfterItsNoun()) {
+                p.RetagW();
+                continue;
+            }
+        }
         if (IsParticiple(w, W)) {
             Decide(c, W, M);
             continue;

@@ -62,13 +62,27 @@ struct EntryIndex {
 // kLongestWord bytes that ends in its terminator is kept (the walk reads no
 // byte of it past that).
 struct WordEntryMemo {
-    static constexpr int kSlots = 1024;
+    static constexpr int kSlots = 4096;
     static constexpr std::size_t kLongestWord = 23;
     struct Slot {
         std::uint64_t generation;  // 0 for a slot that holds no word
         const char* entry;         // what the walk found, null for no entry
         std::uint8_t length;
         char word[kLongestWord];
+    };
+    Slot slots[kSlots];
+};
+
+// The last homograph the walk from an entry reached and the entries it
+// walked (LastHomographEntry), for the entries an instance walked from last,
+// each with the generation of the index the walk read.
+struct HomographMemo {
+    static constexpr int kSlots = 2048;
+    struct Slot {
+        std::uint64_t generation;  // 0 for a slot that holds no entry
+        const char* entry;
+        const char* last;
+        int walked;
     };
     Slot slots[kSlots];
 };

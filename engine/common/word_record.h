@@ -142,6 +142,9 @@ inline constexpr uint32_t WF2_JOINED_PARTICLE = 0x4000;  // a verb that took its
 inline constexpr uint32_t WF2_SUB8_MARK = 0x8000;
 inline constexpr uint32_t WF2_FAMILY_NAME = 0x10000;  // a name read with a plural 's' ("the Smiths")
 inline constexpr uint32_t WF2_INSERTED = 0x20000;
+// A noun whose plural is its singular's text: a name, which has none of its own
+// ("لندن;لندن"); the lexicon's form choice sets it.
+inline constexpr uint32_t WF2_NO_OWN_PLURAL = 0x40000;
 
 // ---- flags3 ------------------------------------------------------------------
 // 0x4 of flags3 is an agreement mark of transfer, so the possessive ending that

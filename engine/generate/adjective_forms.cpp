@@ -342,6 +342,25 @@ void PutStem(const Form& f, std::string_view part, bool ya) {
     if (ya) f.Put("\xED");
 }
 
+// A stem in ى (مغطى, ملقى) takes ا before the feminine's ة (مغطاة) and ي
+// before ات and the dual ending (مغطيات, مغطيان), and drops it before the
+// sound masculine plural (مغطون); false for any other stem, for one of
+// several words and for one that opens with أ (أقصى, whose feminine is a word
+// of its own). Written as it stands it gave مغطىة.
+bool PutMaqsuraStem(const Form& f, std::string_view part, int F) {
+    if (part.empty() || Byte(&part.back()) != ar::kAlefMaqsura || HasBlank(part) ||
+        Byte(part.data()) == ar::kAlefHamza)
+        return false;
+    f.Put(part.substr(0, part.size() - 1));
+    const char alef[] = {static_cast<char>(ar::kAlef), '\0'};
+    const char ya[] = {static_cast<char>(ar::kYa), '\0'};
+    if (F == 2)
+        f.Put(alef);
+    else if (F != 3)
+        f.Put(ya);
+    return true;
+}
+
 // Writes form F of the text's parts, with the dual or plural ending it takes.
 void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, char type, int F, bool dual) {
     char* dest = f.text;
@@ -353,7 +372,7 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
     } else if (type == '0' || type == '5') {
         if (F == 1 && !dual)
             f.Put(first);
-        else
+        else if (!PutMaqsuraStem(f, first, F))
             PutStem(f, first, F != 3);
         if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);
         if (F == 2) {
@@ -446,7 +465,8 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     // A participle made an adjective whose verb's record holds no participle
     // keeps its verb's stem as it stands, never an empty form.
     const bool stemOnly = (w.flags3 & WF3_RETAGGED) && sub == 'E' && !HasDerivedForm(c, a, 0);
-    const char type = stemOnly ? '1' : Feat(c, a, 2);
+    // A phrase a preposition governs (بدون تغيير) takes no ending of agreement.
+    const char type = stemOnly || OpensWithPrepositionWord(text, std::strlen(text)) ? '1' : Feat(c, a, 2);
     const int F = ChooseFormNumber(c, a, text, type, g);
     if (w.flags3 & 0x2000) {
         f.Put(std::string_view(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength))));

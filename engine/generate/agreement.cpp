@@ -161,6 +161,20 @@ bool PeopleOfFraction(const EngineContext& c, int w) {
 
 }  // namespace
 
+bool PastRelativeClause(const EngineContext& c, int w) {
+    if (!c.relativeOpen || !c.relativeVerb) return false;
+    if (RelativeHasOwnSubject(c)) return true;
+    gen::Walk walk;
+    // Back to the clause's own verb in this chunk, past its object: a
+    // demonstrative or an asking word there opens a subject of w's own ("what
+    // kind of events this widget gets"), and so may the chunk's start.
+    for (int x = gen::Prev(c, w); gen::IsRealWord(c, x) && walk.Step(); x = gen::Prev(c, x)) {
+        if (gen::CodeIs(c, x, "3F") || Cls(c, x) == 'D') return false;
+        if (Cls(c, x) == '2') return true;
+    }
+    return false;
+}
+
 int FrontedVerbOfObject(const EngineContext& c, int p) {
     if (!gen::IsRealWord(c, p) || Cls(c, p) != '7' || Sub(c, p) != '1') return 0;
     const int object = Cls(c, gen::Prev(c, p)) == '7' ? gen::Prev(c, p) : p;

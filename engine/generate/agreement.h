@@ -16,4 +16,11 @@ void SetVerbAgreement(EngineContext& context, char gender, char number, char kin
 // "My father let me go." تركني أبي. 0 otherwise.
 int FrontedVerbOfObject(const EngineContext& context, int p);
 
+// Whether the verb or auxiliary at w is the sentence's one past an open
+// relative clause, whose noun it then agrees with: past a clause with a
+// subject of its own, or past one whose relative is its subject and whose
+// verb and object stand before w in its chunk ("Students who fail two
+// subjects repeat the year." يعيدون).
+bool PastRelativeClause(const EngineContext& context, int w);
+
 }  // namespace engine

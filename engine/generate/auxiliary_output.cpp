@@ -304,6 +304,20 @@ bool NegatedCopulaBeforeVerb(OutputLoop& loop) {
     return true;
 }
 
+// The copula stands after its subject and a conjunction written with كان
+// ("whether": ما إذا كان): that كان is the clause's copula.
+bool AfterConjunctionWithKana(const EngineContext& c, int copula) {
+    static const char kKana[] = "\xDF\xC7\xE4";  // كان
+    int x = gen::Prev(c, copula);
+    for (int guard = 0; gen::IsRealWord(c, x) && std::strchr("1367ABC", Cls(c, x)) && guard < 8; ++guard)
+        x = gen::Prev(c, x);
+    if (!gen::IsRealWord(c, x) || Cls(c, x) != '8' || x == gen::Prev(c, copula)) return false;
+    const WordRecord& w = c.words[x];
+    const std::size_t n = w.currentText ? BoundedLength(w.currentText, w.formLength) : 0;
+    return n >= 3 && std::memcmp(w.currentText + n - 3, kKana, 3) == 0 &&
+           (n == 3 || w.currentText[n - 4] == ' ');
+}
+
 }  // namespace
 
 bool WriteAuxiliaryBranch(OutputLoop& loop) {
@@ -319,11 +333,12 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     const char* source = gen::Source(c, W);
     // The copula after a relative clause is its noun's ("The car which you
     // bought is red."): the predicate agrees with the noun, not the clause's
-    // subject; so does any auxiliary after a clause with a subject of its own
-    // ("Someone you trust can help." يمكن أن يساعد).
+    // subject; so does any auxiliary after the clause, past its own subject or
+    // object ("Someone you trust can help." يمكن أن يساعد, "Students who fail
+    // two subjects will have to repeat." يعيدوا).
     // An auxiliary after another one or after "to" is the clause's own.
     const int before = gen::Prev(c, W);
-    const bool ownSubject = RelativeHasOwnSubject(c) &&
+    const bool ownSubject = PastRelativeClause(c, W) &&
                             !(gen::IsRealWord(c, before) && (Cls(c, before) == '9' || Cls(c, before) == '5'));
     if (c.relativeOpen && c.relativeVerb &&
         (ownSubject || strcasecmp(source, "is") == 0 || strcasecmp(source, "are") == 0 ||
@@ -354,6 +369,8 @@ bool WriteAuxiliaryBranch(OutputLoop& loop) {
     }
     loop.fill[0] = '\0';
     c.nounCase = Feat(c, W, 3);
+    // Its predicate is كان's, in the accusative (ما إذا كان الباب مقفلاً).
+    if (c.nounCase == '1' && AfterConjunctionWithKana(c, W)) c.nounCase = '2';
     const OutText fill = OutText::Block(loop.fill);
     const char* lead = w.gapCode;
     const std::uint8_t* leadGrammar = w.gapValue1;

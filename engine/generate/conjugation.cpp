@@ -344,12 +344,18 @@ void ChooseFormSetAndMood(EngineContext& c, int w, int before, bool neutral, int
     if (t > 0 && IsRecordIndex(t)) {
         v = Feat(c, t, 5) - '1';
         m = Feat(c, t, 3) - '1';
+        bool own = false;
         for (int x = before, guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount; x = gen::Prev(c, x), ++guard)
             if (Cls(c, x) == '9') {
                 v = Feat(c, x, 5) - '1';
                 m = Feat(c, x, 3) - '1';
+                own = true;
                 break;
             }
+        // A conjunction opens a clause of its own: its verb keeps the tense
+        // but takes the conjunction's mood (هل يمكن أن تتصل بي عندما تصلُ؟),
+        // not the subjunctive the auxiliary gave the first verb.
+        if (!own && c.clauseMarks[kConjunctionMood] != 0) m = c.clauseMarks[kConjunctionMood] - '1';
         c.agreement[kVerbFormSet] = 0;
     } else if (c.agreement[kVerbFormSet] != 0) {
         v = c.agreement[kVerbFormSet] - '1';
@@ -445,6 +451,7 @@ bool ChoosePatternOffset(EngineContext& c, int w, int before, bool neutral, cons
         // The mood a verb joined to this one by "and" or "or" shares: the
         // perfect has none (v 1 is the perfect's form set).
         c.clauseMarks[kLastVerbMood] = v == 1 ? '1' : static_cast<char>('1' + m);
+        c.clauseMarks[kConjunctionMood] = 0;
         if (r.flags4 & WF4_PASSIVE) {
             const int block = PassiveBlock(c, r);
             if (r.flags4 & WF4_NEGATED_PAST) out.Put(d, kNotPast);

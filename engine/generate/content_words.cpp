@@ -95,6 +95,7 @@ bool WriteNounBranch(OutputLoop& loop) {
     c.pendingText[0] = '\0';
     BuildWordForm(c, W, c.pendingText, sizeof c.pendingText, 0);
     WriteIndefiniteTanween(c, c.pendingText, W);
+    WriteCompoundTanween(c, c.pendingText, sizeof c.pendingText, W);
     MarkIndefiniteAccusative(c, c.pendingText, W);
     loop.RememberText(W);
     w.currentText = c.pendingText;
@@ -174,10 +175,12 @@ bool WriteVerbBranch(OutputLoop& loop) {
     loop.clauseLink = 0;
     const bool objectGap = c.relativeOpen == kRelativeObjectGap && !c.relativeVerb;
     const int previous = gen::Prev(c, W);
-    if (RelativeHasOwnSubject(c) && c.relativeVerb &&
+    if (PastRelativeClause(c, W) &&
         !(gen::IsRealWord(c, previous) && (Cls(c, previous) == '9' || Cls(c, previous) == '5'))) {
-        // The sentence's verb after a clause with a subject of its own: not
-        // one after an auxiliary, "and" or "to", which are the clause's own.
+        // The sentence's verb after a relative clause: not one after an
+        // auxiliary, "and" or "to", which are the clause's own. A clause whose
+        // relative is its subject leaves the agreement of its object behind
+        // ("The students who fail two subjects repeat the year." يعيدون).
         SetVerbAgreement(c, c.relativeAgreement[0], c.relativeAgreement[1], c.relativeAgreement[2],
                          c.relativeAgreement[3], 0);
         c.relativeOpen = 0;

@@ -53,6 +53,43 @@ bool OpensWithGhayr(const char* text, std::size_t n) {
     return i + 1 < n && text[i] == ' ';
 }
 
+bool EndsWithPrepositionWord(const char* text, std::size_t n) {
+    // عن من في على مع إلى
+    for (const char* word : {"\xDA\xE4", "\xE3\xE4", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xDA", "\xC5\xE1\xEC"}) {
+        const std::size_t k = std::strlen(word);
+        if (text != nullptr && n > k && text[n - k - 1] == ' ' && std::memcmp(text + n - k, word, k) == 0) return true;
+    }
+    return false;
+}
+
+bool OpensWithPrepositionWord(const char* text, std::size_t n) {
+    // بدون, دون, بلا, في, على, من, عن, إلى, مع, تحت, فوق, ضد, قيد, خارج, داخل, حول, بين, عند
+    static constexpr const char* kWords[] = {
+        "\xC8\xCF\xE6\xE4", "\xCF\xE6\xE4", "\xC8\xE1\xC7", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xE4",
+        "\xDA\xE4", "\xC5\xE1\xEC", "\xE3\xDA", "\xCA\xCD\xCA", "\xDD\xE6\xDE", "\xD6\xCF",
+        "\xDE\xED\xCF", "\xCE\xC7\xD1\xCC", "\xCF\xC7\xCE\xE1", "\xCD\xE6\xE1", "\xC8\xED\xE4",
+        "\xDA\xE4\xCF"};
+    if (text == nullptr) return false;
+    const char* blank = static_cast<const char*>(std::memchr(text, ' ', n));
+    if (blank == nullptr || blank + 1 >= text + n) return false;
+    // A relative adjective at its end agrees as any adjective does (فوق
+    // البنفسجي, الأشعة فوق البنفسجية): that is one adjective, not a phrase.
+    unsigned char last[3] = {};
+    int letters = 0;
+    for (const char* p = text + n; p > blank + 1 && letters < 3;) {
+        const unsigned char b = Byte(--p);
+        if (IsVowelMarkByte(b, 0)) continue;
+        last[letters++] = b;
+    }
+    if (last[0] == ar::kYa || (last[0] == ar::kTaMarbuta && last[1] == ar::kYa) ||
+        (last[0] == ar::kTa && last[1] == ar::kAlef && last[2] == ar::kYa))
+        return false;
+    const std::size_t k = static_cast<std::size_t>(blank - text);
+    for (const char* w : kWords)
+        if (std::strlen(w) == k && std::memcmp(text, w, k) == 0) return true;
+    return false;
+}
+
 void CutArticle(char* text, int n) {
     if (text == nullptr || n < 0) return;
     const std::size_t length = std::strlen(text);

@@ -58,6 +58,14 @@ bool StartsWithArticle(const char* text);
 // The text of n bytes is "غير" and a word: a construct whose second word is
 // in the genitive and takes the article (غير الكافي, غير القانونيين).
 bool OpensWithGhayr(const char* text, std::size_t n);
+// The last word of the first n bytes of text, after a blank, is one of the
+// preposition words عن, من, في, على, مع, إلى (البحث عن, السيطرة على).
+bool EndsWithPrepositionWord(const char* text, std::size_t n);
+// The first n bytes of text open with a preposition word and another word
+// after it (بدون تغيير, بلا فائدة, في حيرة): a phrase that the preposition
+// governs, which agrees with nothing and takes no article. A phrase that ends
+// in a relative adjective (فوق البنفسجي) is an adjective that agrees.
+bool OpensWithPrepositionWord(const char* text, std::size_t n);
 // The letter is in the dictionary's sun-letter set (empty when the set is
 // missing or runs past the image).
 bool IsSunLetter(const EngineContext& context, unsigned char letter);

@@ -12,7 +12,6 @@
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
 #include "common/string_helpers.h"
-#include "sornvamber.h"
 
 namespace engine {
 
@@ -74,8 +73,13 @@ char NounCase(EngineContext& c, int w) {
     if (c.words[w].flags & 0x800) {
         if (current == '3' && pc == '1') {
             // A definite noun right after a noun is a second object (accusative),
-            // but the owner of "'s" follows what it owns and stays genitive.
+            // but the owner of "'s" follows what it owns and stays genitive, and
+            // so does the noun a verbal noun's preposition governs (السيطرة على الجهازِ).
             if (c.words[w].flags & WF_PREMODIFIER) return current;
+            if (gen::CodeIs(c, p, "16") && c.words[p].currentText &&
+                EndsWithPrepositionWord(c.words[p].currentText,
+                                        BoundedLength(c.words[p].currentText, c.words[p].formLength)))
+                return current;
             return gen::CodeIs(c, p, "16") && Definite(c, w) && !Definite(c, p) ? '3' : '2';
         }
         if (current != '3') toStep6 = true;
@@ -366,68 +370,6 @@ void EndConstructSecondNoun(EngineContext& c, int w, char* text, std::size_t siz
     text[n + 1] = '\0';
 }
 
-namespace {
-
-bool IsCaseMark(unsigned char b) {
-    return b == ar::kFatha || b == ar::kDamma || b == ar::kKasra || b == ar::kFathatan || b == ar::kDammatan ||
-           b == ar::kKasratan;
-}
-
-unsigned char ShortVowelOf(unsigned char mark) {
-    return mark == ar::kFathatan ? ar::kFatha : mark == ar::kDammatan ? ar::kDamma
-                                            : mark == ar::kKasratan   ? ar::kKasra
-                                                                      : mark;
-}
-
-}  // namespace
-
-void SettleNegativeConstruct(const EngineContext& c, const OutText& out, char* written, bool definite) {
-    static const char kGhayr[] = "\xDB\xED\xD1 ";  // "غير "
-    if (written == nullptr) return;
-    const std::size_t length = std::strlen(written);
-    char text[kWorkBlockSize];
-    if (length + 4 > sizeof text) return;
-    const bool article = definite && StartsWithArticle(written);
-    const char* ghayr = written + (article ? 2 : 0);
-    if (std::strncmp(ghayr, kGhayr, 4) != 0) return;
-    const char* second = ghayr + 4;
-    const char* last = written + length;  // the end of the whole text
-    // The case the adjective took is the mark its text ends in; a dual or sound
-    // plural (متوفرتين, عاديون) carries its case in its ending, and keeps it.
-    unsigned char mark = last > second ? Byte(last - 1) : 0;
-    if (!IsCaseMark(mark) || (last - second >= 4 && Byte(last - 2) == ar::kNun &&
-                              (Byte(last - 3) == ar::kYa || Byte(last - 3) == ar::kWaw || Byte(last - 3) == ar::kAlef)))
-        mark = 0;
-    const char* rest = mark ? last - 1 : last;  // the text without that mark
-    const char* blank = static_cast<const char*>(std::memchr(second, ' ', static_cast<std::size_t>(rest - second)));
-    const char* wordEnd = blank ? blank : rest;
-    if (wordEnd - second < 2) return;
-    const OutText t = OutText::Block(text, sizeof text);
-    text[0] = '\0';
-    t.Put(text, kGhayr, 3);
-    if (mark) t.PutChar(text, static_cast<char>(ShortVowelOf(mark)));
-    t.PutChar(text, ' ');
-    const char* from = second;
-    if (article) {
-        t.Put(text, written, 2);
-        if ((c.options & TD_PARA_SHADDA) && IsSunLetter(c, Byte(from)) && Byte(from + 1) != ar::kShadda) {
-            t.Put(text, from, 1);
-            t.PutChar(text, static_cast<char>(ar::kShadda));
-            ++from;
-        }
-    }
-    t.Put(text, from, static_cast<std::size_t>(wordEnd - from));
-    // The genitive of the second noun, where its last letter takes one.
-    const unsigned char end = Byte(wordEnd - 1);
-    if (mark && end != ar::kAlef && end != ar::kAlefMaqsura && end != ar::kWaw && !IsVowelMarkByte(end, 0))
-        t.PutChar(text, static_cast<char>(definite ? ar::kKasra : ar::kKasratan));
-    t.Put(text, wordEnd, static_cast<std::size_t>(rest - wordEnd));
-    const std::size_t n = std::strlen(text);
-    if (n > length && !out.Fits(written, n - length)) return;
-    out.CutTo(written, 0);
-    out.Put(written, text);
-}
-
 char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {
     if (text == nullptr) return text;
     if (Cls(c, w) == '3' && (Sub(c, w) == 'F' || Sub(c, w) == 'X')) return text;
@@ -558,8 +500,26 @@ bool EndSeveralWordAdjective(EngineContext& c, char* text, std::size_t size, int
 
 }  // namespace
 
+// An adjective that is a phrase a preposition governs (بدون تغيير, في حيرة)
+// keeps no case of its head: the word after a preposition of two words' phrase
+// is genitive (بدون تغييرٍ, تحت السيطرةِ); a longer phrase is left bare. False
+// for any other adjective.
+bool EndPrepositionPhrase(char* text, std::size_t size) {
+    const std::size_t n = std::strlen(text);
+    if (!OpensWithPrepositionWord(text, n)) return false;
+    const char* second = std::strchr(text, ' ') + 1;
+    if (std::strchr(second, ' ') != nullptr || n + 2 > size) return true;
+    const unsigned char last = Byte(text + n - 1);
+    if (IsVowelLetterOrMark(last) || last == ar::kAlefMaqsura || n - static_cast<std::size_t>(second - text) < 2)
+        return true;
+    text[n] = static_cast<char>(StartsWithArticle(second) ? ar::kKasra : ar::kKasratan);
+    text[n + 1] = '\0';
+    return true;
+}
+
 void AddAdjectiveEnding(EngineContext& c, char* text, std::size_t size, int w, AdjectiveEnding ending) {
     if (text == nullptr) return;
+    if (EndPrepositionPhrase(text, size)) return;
     if (EndSeveralWordAdjective(c, text, size, w, ending)) return;
     if (ending == AdjectiveEnding::kDual || ending == AdjectiveEnding::kMasculinePlural) {
         const std::size_t n = std::strlen(text);

@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "generate/adjective_forms.h"
-#include "generate/output_text.h"
 
 namespace engine {
 
@@ -42,13 +41,6 @@ char* AppendCaseText(EngineContext& context, int word, char* text, std::size_t s
 // (AppendCaseText); its last noun is genitive (رقمَ هاتفِك), with the tanween
 // that WriteIndefiniteTanween gives an indefinite one.
 void EndConstructSecondNoun(EngineContext& context, int word, char* text, std::size_t size);
-// An adjective written with غير ("unusual" غير عادي) is a construct: غير takes
-// the case the adjective was written in, and the adjective after it is its
-// second noun, in the genitive, with the article when the phrase is definite
-// (سيارةٌ غيرُ عاديةٍ, في السيارةِ غيرِ العاديةِ). Rewrites the adjective's text
-// at written, which ends the text of out; definite: the article was put before
-// غير. A text that does not open with غير, or no room, leaves it as it is.
-void SettleNegativeConstruct(const EngineContext& context, const OutText& out, char* written, bool definite);
 // Adds the short vowel of nounCase to an adjective's form.
 char* AddCaseVowel(EngineContext& context, char* text, std::size_t size, int word);
 // Ends an adjective's form, which took the ending given from its head: a dual

@@ -36,15 +36,9 @@ bool EndsInLetterPreposition(const char* end, const char* start) {
 
 bool EndsInPrepositionWord(const char* end, const char* start) {
     if (EndsInLetterPreposition(end, start)) return true;
-    if (start != nullptr && end > start && end[-1] == ' ') --end;  // the blank written after the word
-    // عن من في على مع إلى
-    for (const char* word : {"\xDA\xE4", "\xE3\xE4", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xDA", "\xC5\xE1\xEC"}) {
-        const std::size_t n = std::strlen(word);
-        if (start != nullptr && static_cast<std::size_t>(end - start) > n && end[-static_cast<std::ptrdiff_t>(n) - 1] == ' ' &&
-            std::memcmp(end - n, word, n) == 0)
-            return true;
-    }
-    return false;
+    if (start == nullptr || end <= start) return false;
+    if (end[-1] == ' ') --end;  // the blank written after the word
+    return EndsWithPrepositionWord(start, static_cast<std::size_t>(end - start));
 }
 
 namespace {
@@ -455,6 +449,7 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
             // in the jussive (ما لم تدفع).
             const char mood = Feat(c, W, 10);
             c.agreement[kAgreeMood] = mood == '2' || mood == '3' ? mood : 0;
+            c.clauseMarks[kConjunctionMood] = mood == '2' || mood == '3' ? mood : '1';
         }
         const std::size_t length = std::strlen(form);
         if (!Fits(length + (c.pendingChar ? 1 : 0))) return false;

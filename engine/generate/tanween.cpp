@@ -65,7 +65,9 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
     if (l.count >= 4 && l.Last() == ar::kWaw && l.Last(1) != ar::kWaw) return true;
     if (WrittenAsPlural(c, word)) {
         if (l.count == 5 && l.at[2] == ar::kAlef && l.Last() != ar::kTaMarbuta) return true;
-        if (l.count == 6 && l.at[2] == ar::kAlef && l.at[4] == ar::kYa) return true;
+        // Neither pattern ends in ة: a word that does (صناعية after أقمار) is
+        // the feminine adjective of a plural thing, and takes tanween.
+        if (l.count == 6 && l.at[2] == ar::kAlef && l.at[4] == ar::kYa && l.Last() != ar::kTaMarbuta) return true;
         if (l.Last() == ar::kHamza && l.Last(1) == ar::kAlef)
             return l.count >= 6 || (l.count == 5 && l.at[0] != ar::kAlefHamza && l.at[0] != ar::kAlefMadda);
         return false;
@@ -87,7 +89,11 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
 }  // namespace
 
 bool IsSoundFemininePlural(const EngineContext& c, int word, const char* form) {
-    if (!IsRecordIndex(word) || form == nullptr || !WrittenAsPlural(c, word)) return false;
+    if (!IsRecordIndex(word) || form == nullptr) return false;
+    // A noun whose only form is a plural ("machinery" آلات;آلات), not a name.
+    const bool onlyPlural = Cls(c, word) == '1' && Feat(c, word, 1) != '1' &&
+                            (c.words[word].flags2 & WF2_NO_OWN_PLURAL);
+    if (!WrittenAsPlural(c, word) && !onlyPlural) return false;
     const char* end = form + std::strlen(form);
     const Letters l(form, end);
     return l.Last() == ar::kTa && l.Last(1) == ar::kAlef;
@@ -211,6 +217,50 @@ bool EndsInIndefiniteAccusative(const EngineContext& c, const char* text, int wo
     if (Cls(c, word) == '3' && gen::IsRealWord(c, x) && Cls(c, x) == '1') x = gen::Prev(c, x);
     return !(gen::IsRealWord(c, x) &&
              ((Cls(c, x) == '6' && Sub(c, x) != '7') || Cls(c, x) == 'D' || Cls(c, x) == 'E'));
+}
+
+void WriteCompoundTanween(const EngineContext& c, char* text, std::size_t size, int word) {
+    const std::size_t n = text ? std::strlen(text) : 0;
+    if (n < 3 || !gen::IsRealWord(c, word) || Cls(c, word) != '1' || Feat(c, word, 1) != 'B' ||
+        std::strchr(text, ' ') == nullptr)
+        return;
+    const unsigned char mark = Byte(text + n - 1);
+    if ((mark != ar::kDamma && mark != ar::kKasra) || !IndefiniteAndLast(c, word)) return;
+    const char tanween = static_cast<char>(mark == ar::kDamma ? ar::kDammatan : ar::kKasratan);
+    char result[kWorkBlockSize];
+    const OutText r = OutText::Block(result, sizeof result);
+    result[0] = '\0';
+    for (const char* p = text; *p;) {
+        const char* blank = std::strchr(p, ' ');
+        const char* end = blank ? blank : text + n - 1;  // the last word without its mark
+        if (end <= p) return;
+        r.Put(result, p, static_cast<std::size_t>(end - p));
+        const Letters l(p, end);
+        const unsigned char last = l.Last();
+        // A word with the article, or with ل before it (مسيل للدموع), ends
+        // the compound as it is: the last keeps its short vowel, any other none.
+        if (StartsWithArticle(p) || (Byte(p) == ar::kLam && Byte(p + 1) == ar::kLam)) {
+            if (blank == nullptr) r.PutChar(result, static_cast<char>(mark));
+            if (blank == nullptr) break;
+            r.PutChar(result, ' ');
+            p = blank + 1;
+            continue;
+        }
+        // A sound plural or dual carries its case in its ending; a diptote
+        // keeps the short vowel (هواتفُ محمولةٌ); a word in a long vowel none.
+        const bool ending = last == ar::kNun && (l.Last(1) == ar::kWaw || l.Last(1) == ar::kYa || l.Last(1) == ar::kAlef);
+        if (!IsVowelLetterOrMark(Byte(end - 1)) && !ending) {
+            if (!TakesNoTanween(c, word, l))
+                r.PutChar(result, tanween);
+            else
+                r.PutChar(result, static_cast<char>(mark == ar::kKasra ? ar::kFatha : ar::kDamma));
+        }
+        if (blank == nullptr) break;
+        r.PutChar(result, ' ');
+        p = blank + 1;
+    }
+    if (std::strlen(result) + 1 > size) return;
+    std::memcpy(text, result, std::strlen(result) + 1);
 }
 
 void MarkIndefiniteAccusative(EngineContext& c, const char* text, int word) {

@@ -54,6 +54,11 @@ void WriteIndefiniteTanween(const EngineContext& context, char* text, int word);
 // The word's form, text, is written with the tanween of its case: an indefinite
 // noun or adjective of one word that no noun follows, no dual and no name.
 bool TakesIndefiniteEnding(const EngineContext& context, const char* text, int word);
+// A noun and its adjective written as one entry (kind 'B': هاتف محمول) that
+// stands indefinite with nothing it governs after it: each word takes the
+// tanween of the case its text ends in (هاتفٍ محمولٍ), a diptote its short
+// vowel (هواتفُ محمولةٌ). text has size bytes of room.
+void WriteCompoundTanween(const EngineContext& context, char* text, std::size_t size, int word);
 // Such a word's form, text, ending in the fatha of the accusative is marked
 // for the word writer, which ends it in the indefinite accusative as it does a
 // predicate's (اشترى كتباً جديدةً): nothing before the writer gives a plural

@@ -16,6 +16,7 @@
 #include "generate/output_loop.h"
 #include "generate/letters.h"
 #include "generate/output_text.h"
+#include "generate/phrase_words.h"
 #include "generate/tanween.h"
 #include "generate/word_access.h"
 #include "instance/engine_context.h"
@@ -429,11 +430,18 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
         formCase = nounCase == '2' && IsSoundFemininePlural(c, word, head) ? '3' : nounCase;
         // A text that holds its article after a one-letter preposition (بالمئة)
         // is governed by that preposition, in the genitive whatever its place.
-        if (Feat(c, word, 1) == '1' && OpensWithPrepositionAndArticle(head)) formCase = '3';
+        const bool heldPreposition = Feat(c, word, 1) == '1' && OpensWithPrepositionAndArticle(head);
+        if (heldPreposition) formCase = '3';
         // A month's name is a foreign name, which takes the fatha for its
-        // genitive (في مارسَ, منذ ديسمبرَ).
-        const char* caseText =
-            CaseEndingText(c, formCase == '3' && Cls(c, word) == '1' && Feat(c, word, 7) == '3' ? '2' : formCase);
+        // genitive (في مارسَ, منذ ديسمبرَ); so is a name written as one word
+        // without an article, whose text would hold its article and whose
+        // plural is itself (في لندنَ, إلى برلينَ).
+        const bool foreignName =
+            Cls(c, word) == '1' &&
+            (Feat(c, word, 7) == '3' || (Feat(c, word, 1) == '1' && (w.flags2 & WF2_NO_OWN_PLURAL) &&
+                                         std::strchr(form, ' ') == nullptr && !StartsWithArticle(form) &&
+                                         !heldPreposition));
+        const char* caseText = CaseEndingText(c, formCase == '3' && foreignName ? '2' : formCase);
         // A human plural in "ون" carries its case in the ending itself.
         if (EndsWithVowelLetter(form) || Sub(c, word) == '6' ||
             (IsHumanMasculinePlural(c, word) && EndsInWawNun(form)))
@@ -623,6 +631,18 @@ bool MultiplierStandsAlone(const EngineContext& c, int word, const char* written
     return !dual && !IsVowelMarkByte(last, 0);
 }
 
+// The noun whose singular is feminine after "one" and "of", past the article
+// and adjectives ("one of the largest cities"); 0 for none.
+int OneOfFeminine(const EngineContext& c, int word) {
+    if (!gen::SourceIs(c, word, "one") || !gen::CodeIs(c, gen::Next(c, word), "54")) return 0;
+    int x = gen::Next(c, gen::Next(c, word));
+    for (int guard = 0; gen::IsRealWord(c, x) && (Cls(c, x) == '6' || Cls(c, x) == '3') && guard < kWordRecordCount; ++guard)
+        x = gen::Next(c, x);
+    if (!gen::IsRealWord(c, x) || Cls(c, x) != '1') return 0;
+    const char singular = Feat(c, x, 6);
+    return singular == '2' || (singular == '0' && Feat(c, x, 2) == '2') ? x : 0;
+}
+
 char NextNounGender(const EngineContext& c, int word) {
     char gender = c.agreement[kAgreeGender];
     int x = gen::Next(c, word);
@@ -655,6 +675,13 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             char choice = w.wordExtra ? static_cast<char>(w.wordExtra) : '1';
             // The minutes of a clock time count "دقيقة", a feminine noun (خمس دقائق).
             if (!w.wordExtra && (w.flags2 & 0x6)) choice = '2';
+            // "one of the girls": one of them, in the gender of their singular
+            // (واحدة من البنات, واحدة من أكبر المدن).
+            // Its verb and predicate agree with it (واحدة منهن جاءت).
+            if (const int noun = w.wordExtra ? 0 : OneOfFeminine(c, word)) {
+                choice = '2';
+                SetVerbAgreement(c, '2', '1', Feat(c, noun, 4), '3', word);
+            }
             if (choice == '3') choice = '1';
             if (w.flags2 & 0x8) choice = '3';
             PickCommaForm(c, word, choice, picked, sizeof picked);
@@ -690,7 +717,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     // The verbal noun of a verb whose object is part of its text (سجل الدخول)
     // is a construct that its object makes definite: التسجيل الدخول is no
     // Arabic, تسجيل الدخول is.
-    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n));
+    // Nor does an adjective that is a phrase a preposition governs (بدون تغيير)
+    // take the article of its noun.
+    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n)) &&
+                          !(cls == '3' && OpensWithPrepositionWord(form, n));
     // "غير" and an adjective is a construct: its article goes on the second
     // word (الطعام غير الكافي), never on غير.
     if (definite && cls == '3' && k == '2' && OpensWithGhayr(form, n)) k = 'F';
@@ -813,7 +843,6 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
-    if (cls == '3') SettleNegativeConstruct(c, out, written, definite);
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

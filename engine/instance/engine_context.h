@@ -55,6 +55,9 @@ inline constexpr int kClauseState = 2;
 // The mood ('1'-'3') of the last verb written, which a verb after "and" or "or"
 // takes (لن يأكل أو يشربَ, لم يفتح ويغلقْ); 0 before the first.
 inline constexpr int kLastVerbMood = 3;
+// The mood ('1'-'3') a conjunction written since the last verb gives the verb
+// of its clause; 0 when none was.
+inline constexpr int kConjunctionMood = 4;
 // Indexes into EngineContext::sentenceMarks (the saved agreement): gender,
 // number, person, form set, the saving verb's features 4 and 5, and the kind
 // (0 when none was saved), without which a restored plural would count as
@@ -149,6 +152,8 @@ struct EngineContext {
     // This instance's answers of the word walk (FindEntryForWord), each kept
     // with the generation of the index it was found with.
     mutable WordEntryMemo wordEntries;
+    // And the answers of the homograph walk from an entry (LastHomographEntry).
+    mutable HomographMemo homographs;
     // The main instance a joined one reads its data through; 0 for a main instance.
     plat::Handle joinedTo;
 

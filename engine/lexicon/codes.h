@@ -23,6 +23,9 @@ inline constexpr char kAdverbialNoun = '1';
 inline constexpr char kLengthOfTime = '4';
 // The verb frame (feature 13) of a sense of becoming: "get", "turn" and "grow"
 // before an adjective (أصبح).
+// Feature 5 of a verb's sense: the form set of its form ('4' the past participle).
+inline constexpr int kVerbFormSetFeature = 5;
+inline constexpr char kParticipleFormSet = '4';
 inline constexpr int kVerbFrame = 13;
 inline constexpr char kBecomingFrame = '2';
 

@@ -304,9 +304,11 @@ const char* FindEntryForWord(const EngineContext& context, const char* token, in
     return entry;
 }
 
-const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked) {
-    if (walked) *walked = 1;
-    const DictionaryView v = ViewOf(context);
+namespace {
+
+// Walks the homographs after the entry; `walked` gets how many, the entry included.
+const char* WalkHomographs(const DictionaryView& v, const char* entry, int* walked) {
+    *walked = 1;
     EntryTexts e;
     const EntryRecord* record = nullptr;  // of the entry in e, which finds the next one's
     if (!ReadEntryAfter(v, entry, e, nullptr, &record) || !CodeReaches(e.code, 4)) return entry;
@@ -322,6 +324,29 @@ const char* LastHomographEntry(const EngineContext& context, const char* entry, 
         last = e.next;
         e = next;
     }
+    *walked = n;
+    return last;
+}
+
+}  // namespace
+
+const char* LastHomographEntry(const EngineContext& context, const char* entry, int* walked) {
+    const DictionaryView v = ViewOf(context);
+    // The walk reads only the index's image: its answer for an entry there is
+    // kept with the index's generation.
+    HomographMemo::Slot* kept = nullptr;
+    if (v.entries != nullptr && entry >= reinterpret_cast<const char*>(v.image) &&
+        entry < reinterpret_cast<const char*>(v.image) + v.size) {
+        const auto at = static_cast<std::uint32_t>(entry - reinterpret_cast<const char*>(v.image));
+        kept = &context.homographs.slots[((at * 2654435761u) >> 16) % HomographMemo::kSlots];
+        if (kept->generation == v.entries->generation && kept->entry == entry) {
+            if (walked) *walked = kept->walked;
+            return kept->last;
+        }
+    }
+    int n = 1;
+    const char* last = WalkHomographs(v, entry, &n);
+    if (kept != nullptr) *kept = {v.entries->generation, entry, last, n};
     if (walked) *walked = n;
     return last;
 }

@@ -370,9 +370,13 @@ int SelectTranslationForm(EngineContext& context, int word, int firstFormOnly) {
     size_t form = whole;
     switch (w->code[0]) {
         case '1':
+            w->flags2 &= ~WF2_NO_OWN_PLURAL;
             if (comma != nullptr) {
                 form = size_t(comma - text);
             } else if (const char* semi = std::strchr(text, ';')) {
+                const size_t first = size_t(semi - text);
+                if (first > 0 && std::strlen(semi + 1) == first && std::memcmp(text, semi + 1, first) == 0)
+                    w->flags2 |= WF2_NO_OWN_PLURAL;
                 if (firstFormOnly) {
                     form = size_t(semi - text);
                     w->flags2 |= WF2_SEMICOLON_FORMS;
@@ -591,8 +595,8 @@ PreferenceFiles::PreferenceFiles(EngineContext& context) : context_(context) {
     }
     std::string folder;
     if (!DictionaryFolder(context, &folder)) return;
-    std::string path = plat::FindInFolder(context.preferenceLookups, folder, "tpref.tlb");
-    tpref_ = plat::FileExists(path);
+    std::string path;
+    tpref_ = plat::FileInFolder(context.preferenceLookups, folder, "tpref.tlb", &path);
     if (!tpref_) {
         if (!(context.options & TD_PARA_PPREF)) return;
         path = plat::FindInFolder(context.preferenceLookups, folder, "ppref.tlb");

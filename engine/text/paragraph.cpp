@@ -164,7 +164,7 @@ int ParagraphRun::Append(char* arabic, int start, int* covered) {
     c_.ambiguityCount = 0;
     std::memcpy(c_.agreement, "3110", 4);
     c_.agreement[kAgreeKind] = '0';
-    std::memset(c_.clauseMarks, 0, kLastVerbMood + 1);
+    std::memset(c_.clauseMarks, 0, kConjunctionMood + 1);
     std::memset(c_.insertedSubject, 0, sizeof c_.insertedSubject);
     return TD_OK;
 }

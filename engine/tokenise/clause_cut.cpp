@@ -250,8 +250,15 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool possessive = owner != nullptr && (owner[0] == '2' || owner[0] == '3');
     const bool beforeNoun = (beforeClass == '6' && (beforeSub == '7' || beforeSub == '8')) || beforeClass == 'E' ||
                             possessive;
+    // "not" and a participle after a noun with no auxiliary ("File not found",
+    // "Files not copied are kept") say what the noun is: the participle stays
+    // in the noun's chunk, where analysis reads it as its adjective.
+    const bool negatedParticiple = cls == '2' && beforeClass == '4' && beforeText != nullptr &&
+                                   strcasecmp(beforeText, "not") == 0 && lastClass != '9' &&
+                                   CodeHasSenseWithFeature(c_, code, kVerbFormSetFeature, kParticipleFormSet);
     if (cls == '2') {
-        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !OpensWithNegatingSubject(c_, head_) &&
+        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !negatedParticiple &&
+              !OpensWithNegatingSubject(c_, head_) &&
               !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
               !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&
               !(beforeClass == '2' && (beforeSub == '8' || beforeSub == '3')) &&

@@ -157,25 +157,6 @@ bool VerbEntryOf(const ChainWords& w, int r, EntryTexts& verb) {
     return false;
 }
 
-// After "was" or "has been", an adjective that is also a verb's participle
-// says the action done when it is another word than the verb's participle
-// ("The car was fixed." أُصلحت, not ثابتة): the word becomes the verb, whose
-// passive follows. A participle of the verb's own root is the state it
-// leaves and stays ("The door was closed." مغلقاً).
-void ActionAfterPastBe(ChainWords& w, int r, const BeForm* be) {
-    if (be == nullptr || be->tense != BeTense::Past || be->negation != 0 || !w.PlainAdjective(r) ||
-        (w.Flags3(r) & WF3_RETAGGED))
-        return;
-    EntryTexts verb;
-    if (!VerbEntryOf(w, r, verb) || SharesRoot(w.W(r).currentText, verb.translation)) return;
-    WordRecord& x = w.W(r);
-    x.currentText = verb.translation;
-    x.code = verb.code;
-    DecodeFeatureRef(w.c, x.code, &x.features);
-    x.formLength = static_cast<uint8_t>(SelectTranslationForm(w.c, r, 0));
-    w.RenewGrammar(r);
-}
-
 // The agent: the first "by" after the verb in its clause.
 int AgentBy(const ChainWords& w, int v) {
     for (int r = w.NextWord(v), k = 0; r && k < kWordRecordCount; r = w.NextWord(r), ++k) {
@@ -185,6 +166,38 @@ int AgentBy(const ChainWords& w, int v) {
             return 0;
     }
     return 0;
+}
+
+// A person after the agent's "by" (a noun of a person, a name or a pronoun,
+// past its articles and adjectives): someone did it ("The bread was frozen by
+// the baker." جُمِّد الخبز من قبل الخباز), where a thing after "by" may be
+// what the state is made of ("covered by snow" مغطى بالثلج).
+bool PersonAgent(const ChainWords& w, int v) {
+    const int by = AgentBy(w, v);
+    if (!by) return false;
+    int r = w.NextWord(by);
+    for (int k = 0; (w.Is(r, '6') || w.Is(r, '3') || w.OwnerPronoun(r)) && k < 4; ++k) r = w.NextWord(r);
+    return w.IsName(r) || w.Is(r, '7') || (w.Is(r, '1') && w.Feat(r, 4) == '1');
+}
+
+// After "was" or "has been", an adjective that is also a verb's participle
+// says the action done when it is another word than the verb's participle
+// ("The car was fixed." أُصلحت, not ثابتة): the word becomes the verb, whose
+// passive follows. A participle of the verb's own root is the state it
+// leaves and stays ("The door was closed." مغلقاً), unless a person did it.
+void ActionAfterPastBe(ChainWords& w, int r, const BeForm* be) {
+    if (be == nullptr || be->tense != BeTense::Past || be->negation != 0 || !w.PlainAdjective(r) ||
+        (w.Flags3(r) & WF3_RETAGGED))
+        return;
+    EntryTexts verb;
+    if (!VerbEntryOf(w, r, verb) || (SharesRoot(w.W(r).currentText, verb.translation) && !PersonAgent(w, r)))
+        return;
+    WordRecord& x = w.W(r);
+    x.currentText = verb.translation;
+    x.code = verb.code;
+    DecodeFeatureRef(w.c, x.code, &x.features);
+    x.formLength = static_cast<uint8_t>(SelectTranslationForm(w.c, r, 0));
+    w.RenewGrammar(r);
 }
 
 }  // namespace

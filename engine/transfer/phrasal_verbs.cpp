@@ -471,6 +471,41 @@ const char* VerbEntry(ChainWords& w, int v, std::string* base) {
     return LookUp(c, source);
 }
 
+// The phrasal entries after a verb's entry, in their order, each walked to
+// once however many passes read them: the first few are kept, and a pass
+// that reads on past them walks on from the last one kept.
+class PhrasalEntries {
+public:
+    PhrasalEntries(EngineContext& c, const char* headword, const char* verbEntry)
+        : c_(c), headword_(headword), verbEntry_(verbEntry) {}
+    // The i-th of them (from 0), or null when there are no more.
+    const char* At(int i) {
+        if (i < count_) return kept_[i];
+        if (end_ >= 0 && i >= end_) return nullptr;
+        int j = count_ - 1;
+        const char* at = count_ > 0 ? kept_[count_ - 1] : verbEntry_;
+        while (j < i) {
+            at = NextPhrasalEntry(c_, headword_, at);
+            ++j;
+            if (at == nullptr) {
+                end_ = j;
+                return nullptr;
+            }
+            if (j == count_ && count_ < kKept) kept_[count_++] = at;
+        }
+        return at;
+    }
+
+private:
+    static constexpr int kKept = 32;
+    EngineContext& c_;
+    const char* headword_;
+    const char* verbEntry_;
+    const char* kept_[kKept];
+    int count_ = 0;
+    int end_ = -1;  // the index past the last, once a walk has reached it
+};
+
 // The verb's part of the phrase's translation (أدخل of أدخل نص) as its
 // sense, for a noun that stands in an earlier chunk: the phrase is split at
 // that noun's own Arabic, the singular or the plural. A verb part of more
@@ -501,25 +536,29 @@ bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
     EntryTexts own;
     if (!ReadEntry(c, verbEntry, own) || !own.headword) return false;
     const std::size_t n = std::strlen(own.headword);
+    PhrasalEntries phrases(c, own.headword, verbEntry);
     Entry e;
     int p = 0;
     // A noun of the phrase itself first, then a compound it heads.
     for (const bool heads : {false, true}) {
-        for (const char* at = p ? nullptr : NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
-             at = NextPhrasalEntry(c, own.headword, at)) {
+        for (int i = 0; !p; ++i) {
+            const char* at = phrases.At(i);
+            if (at == nullptr) break;
             if (!Read(c, at, e)) return false;
             p = ParticleAfter(w, v, std::string_view(e.texts.headword).substr(n + 1), passive, heads);
         }
     }
-    for (const char* at = p ? nullptr : NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
-         at = NextPhrasalEntry(c, own.headword, at)) {
+    for (int i = 0; !p; ++i) {
+        const char* at = phrases.At(i);
+        if (at == nullptr) break;
         if (!Read(c, at, e)) return false;
         const int found = ParticleBefore(w, v, std::string_view(e.texts.headword).substr(n + 1));
         if (found < 0) break;
         p = found;
     }
-    for (const char* at = p ? nullptr : NextPhrasalEntry(c, own.headword, verbEntry); at && !p;
-         at = NextPhrasalEntry(c, own.headword, at)) {
+    for (int i = 0; !p; ++i) {
+        const char* at = phrases.At(i);
+        if (at == nullptr) break;
         if (!Read(c, at, e)) return false;
         p = ParticleAsAntecedent(w, v, std::string_view(e.texts.headword).substr(n + 1));
     }

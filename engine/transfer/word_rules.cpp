@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lexicon/codes.h"
+#include "lexicon/noun_agreement.h"
 #include "common/string_helpers.h"
 #include "transfer/comparison.h"
 #include "transfer/word_rule_step.h"
@@ -206,8 +207,30 @@ bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass&) {
 
 }  // namespace
 
+// "ones" after an adjective stands for the plural noun met before it ("than
+// the new ones" من السيارات الجديدة): Arabic names that noun again, and the
+// adjective agrees with it.
+void NounForOnes(ChainWords& w, const WordStep& s) {
+    if (!w.TextIsNoCase(s.b, "ones") || !w.Is(s.h, '3')) return;
+    for (int x = w.PrevWord(s.h), k = 0; x && k < kWordRecordCount; x = w.PrevWord(x), ++k) {
+        if (!w.Is(x, '1') || NounNumber(w.c, x) != '3') continue;
+        // The noun's own reading, plural as it is: a word that is a verb too
+        // ("books") must not be read again.
+        const WordRecord& noun = w.W(x);
+        WordRecord& ones = w.W(s.b);
+        ones.sourceText = noun.sourceText;
+        ones.currentText = noun.currentText;
+        ones.formLength = noun.formLength;
+        ones.code = noun.code;
+        ones.features = noun.features;
+        ones.grammarRecord = noun.grammarRecord;
+        return;
+    }
+}
+
 bool ApplyEarlyWordRules(ChainWords& w, WordStep& s, const WordPass& pass) {
     EngineContext& c = w.c;
+    NounForOnes(w, s);
     AlternativeRules(w, s);
     const int b = s.b, h = s.h, f = s.f;
     // "this working" is the work itself; "this works" keeps its verb.

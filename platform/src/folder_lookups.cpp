@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -70,10 +71,30 @@ std::string FindInFolder(FolderLookups& k, std::string_view folder, std::string_
         if (k.used < k.kSlots) {
             Copy(k.slots[k.used].name, name);
             Copy(k.slots[k.used].answer, answer);
+            k.slots[k.used].file = -1;
             ++k.used;
         }
     }
     return answer;
+}
+
+bool FileInFolder(FolderLookups& k, std::string_view folder, std::string_view name, std::string* path) {
+    *path = FindInFolder(k, folder, name);
+    for (int i = 0; i < k.used; ++i) {
+        FolderLookups::Slot& slot = k.slots[i];
+        if (name != slot.name || *path != slot.answer) continue;
+        if (slot.file == -1) {
+            // The entry itself, not what a link names: FileExists follows links.
+            struct stat st;
+            if (::lstat(path->c_str(), &st) == 0)
+                slot.file = S_ISLNK(st.st_mode) ? -2 : S_ISDIR(st.st_mode) ? 0 : 1;
+            else
+                slot.file = errno == ENOENT || errno == ENOTDIR ? 0 : -2;
+        }
+        if (slot.file >= 0) return slot.file == 1;
+        break;
+    }
+    return FileExists(*path);
 }
 
 }  // namespace plat

@@ -72,9 +72,51 @@ TEST(FolderLookups, AnswersFollowTheFolderEntries) {
         s.change();
         EXPECT_EQ(find(), dir + "/" + s.answer);
         EXPECT_EQ(find(), FindInFolder(dir, "tpref.tlb"));
+        for (int time = 0; time < 2; ++time) {
+            std::string path;
+            EXPECT_EQ(FileInFolder(lookups, dir, "tpref.tlb", &path), FileExists(FindInFolder(dir, "tpref.tlb")));
+            EXPECT_EQ(path, dir + "/" + s.answer);
+        }
     }
     // Another folder, or a name with a folder in it, is answered as FindInFolder answers it.
     EXPECT_EQ(FindInFolder(lookups, dir + ".old", "TPREF.tlb"), dir + ".old/tpref.TLB");
     EXPECT_EQ(FindInFolder(lookups, tmpl, "sub/x"), FindInFolder(dir, "sub/x"));
     std::system(("rm -rf '" + dir + "' '" + dir + ".old'").c_str());
+}
+
+// Whether a kept answer is a file is kept with it for a file, a folder and a
+// name not there, and follows the folder's entries; for a link it follows
+// what the link names, which may go while the folder stays as it was.
+TEST(FolderLookups, WhetherTheAnswerIsAFileFollowsWhatItNames) {
+    char tmpl[] = "/tmp/vamber-lookups-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    ReplaceFileContents(dir + "/file.tlb", "x");
+    ASSERT_EQ(::mkdir((dir + "/folder.tlb").c_str(), 0700), 0);
+    ReplaceFileContents(dir + ".target", "x");
+    ASSERT_EQ(::symlink((dir + ".target").c_str(), (dir + "/link.tlb").c_str()), 0);
+    Age(dir);
+    ::sleep(4);
+    FolderLookups lookups{};
+    const auto expect = [&](const char* name, bool file) {
+        for (int time = 0; time < 2; ++time) {
+            std::string path;
+            EXPECT_EQ(FileInFolder(lookups, dir, name, &path), file) << name << " " << time;
+            EXPECT_EQ(path, dir + "/" + name);
+        }
+    };
+    const auto expectAll = [&](bool file, bool link) {
+        expect("file.tlb", file);
+        expect("folder.tlb", false);
+        expect("link.tlb", link);
+        expect("none.tlb", false);
+    };
+    expectAll(true, true);
+    std::remove((dir + ".target").c_str());
+    expectAll(true, false);
+    ReplaceFileContents(dir + ".target", "x");
+    expectAll(true, true);
+    std::remove((dir + "/file.tlb").c_str());
+    expectAll(false, true);
+    std::system(("rm -rf '" + dir + "' '" + dir + ".target'").c_str());
 }

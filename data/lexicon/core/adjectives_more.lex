@@ -56,7 +56,6 @@ loose	j.1	فضفاض
 pure	j.1	نقي%أنقى
 mixed	j.1	مختلط
 raw	j.1	نيئ
-frozen	j.1	مجمد
 boiling	j.1	مغلي
 delicious	j.1	لذيذ%ألذ
 tasty	j.1	لذيذ%ألذ

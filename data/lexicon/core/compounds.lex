@@ -227,6 +227,11 @@ point of view	n.1	وجهة نظر	pl=وجهات نظر	g=f	kind=F
 freezing point	n.1	نقطة تجمد	pl=نقاط تجمد	g=f	kind=F
 # The level of the sea's surface, said with its article (تحت مستوى سطح البحر).
 sea level	n.1	مستوى سطح البحر	pl=مستوى سطح البحر	g=m	kind=1	plw=-
+# Food kept frozen is مجمد; a lake or the ground that froze is متجمد ("frozen" alone).
+frozen food	n.1	طعام مجمد	pl=أطعمة مجمدة	g=m	kind=B
+frozen vegetable	n.1	خضار مجمد	pl=خضروات مجمدة	g=m	kind=B
+frozen meat	n.1	لحم مجمد	pl=لحوم مجمدة	g=m	kind=B
+frozen fish	n.1	سمك مجمد	pl=أسماك مجمدة	g=m	kind=B	plw=-
 boiling point	n.1	نقطة غليان	pl=نقاط غليان	g=f	kind=F
 way of life	n.1	أسلوب حياة	pl=أساليب حياة	g=m	kind=F
 # Tagged noun compounds of WordNet that a construct of their words misreads.

@@ -160,6 +160,7 @@ agent	n.1	وكيل	pl=وكلاء	g=m	hum=yes
 affair	n.1	شأن	pl=شؤون	g=m
 balance	n.1	توازن	pl=توازن	g=m
 +	n.1	رصيد	pl=أرصدة	g=m
++	n.1	رصيد	pl=أرصدة	g=m
 connection	n.1	اتصال	pl=اتصالات	g=m
 fund	n.1	صندوق	pl=صناديق	g=m
 occurrence	n.1	حدوث	pl=حدوث	g=m
@@ -1206,6 +1207,8 @@ beast	n.1	وحش	pl=وحوش	g=m
 biscuit	n.1	بسكويت	pl=بسكويت	g=m
 bolt	n.1	مزلاج	pl=مزاليج	g=m
 breakdown	n.1	عطل	pl=أعطال	g=m
+# Of costs or figures: their account item by item (تفصيل التكاليف).
++	n.1	تفصيل	pl=تفاصيل	g=m	before=of
 bud	n.1	برعم	pl=براعم	g=m
 bulb	n.1	مصباح	pl=مصابيح	g=m
 bull	n.1	ثور	pl=ثيران	g=m

@@ -44,6 +44,7 @@ moving	j.1	متحرك
 passing	j.1	عابر
 retired	j.1	متقاعد
 swollen	j.1	متورم
+frozen	j.1	متجمد
 added	j.1	مضاف
 associated	j.1	مرتبط
 complicated	j.1	معقد

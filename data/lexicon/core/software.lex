@@ -14,6 +14,9 @@ tab	n.1	لسان	pl=ألسنة	g=m
 header	n.1	ترويسة	pl=ترويسات	g=f
 tooltip	n.1	تلميحة	pl=تلميحات	g=f
 expander	n.1	موسع	pl=موسعات	g=m
+sidebar	n.1	شريط جانبي	pl=أشرطة جانبية	g=m	kind=B
+side panel	n.1	لوحة جانبية	pl=لوحات جانبية	g=f	kind=B
+toggle button	n.1	زر تبديل	pl=أزرار تبديل	g=m	kind=F
 menubar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
 menu bar	n.1	شريط قوائم	pl=أشرطة قوائم	g=m	kind=F
 # A form with fields is one to fill in (استمارة), not a shape: "a field in the
@@ -155,7 +158,14 @@ right column	n.1	عمود أيمن	pl=أعمدة يمنى	g=m	kind=B
 left column	n.1	عمود أيسر	pl=أعمدة يسرى	g=m	kind=B
 right pane	n.1	لوح أيمن	pl=ألواح يمنى	g=m	kind=B
 left pane	n.1	لوح أيسر	pl=ألواح يسرى	g=m	kind=B
-right-click	v.1	نقر بالزر الأيمن على	kind=6	conj=a-u	vn=نقر	forms=right-clicked,right-clicked,right-clicking,right-clicks
+right-click	v.1	نقر بالزر الأيمن	trans=2	conj=a-u	vn=نقر	forms=right-clicked,right-clicked,right-clicking,right-clicks
++	v.1	نقر بالزر الأيمن على	kind=6	trans=1	conj=a-u	vn=نقر
+# Clicking twice in quick succession: انقر نقرا مزدوجا على, the click itself
+# نقر مزدوج; never a verb "double" before a verb "click".
+double-click	v.1	نقر نقرا مزدوجا	trans=2	conj=a-u	vn=نقر مزدوج	forms=double-clicked,double-clicked,double-clicking,double-clicks
++	v.1	نقر نقرا مزدوجا على	kind=6	trans=1	conj=a-u	vn=نقر مزدوج
+double-click	n.1	نقر مزدوج	pl=نقرات مزدوجة	g=m	kind=B
+double click	n.1	نقر مزدوج	pl=نقرات مزدوجة	g=m	kind=B
 # A page's footer, a text's alignment and a program's input.
 footer	n.1	تذييل	pl=تذييلات	g=m
 alignment	n.1	محاذاة	pl=محاذاة	g=f

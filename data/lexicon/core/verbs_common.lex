@@ -161,6 +161,7 @@ design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
 believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد	state=yes
++	v.1	صدق	conj=II	vn=تصديق
 prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1	state=yes
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
@@ -312,11 +313,15 @@ assume	v.6	افترض	conj=VIII	vn=افتراض	ap=مفترض	pp=مفترض
 disappear	v.1	اختفى	conj=VIII-defective	vn=اختفاء	ap=مختف
 expire	v.1	انتهى	conj=VIII-defective	vn=انتهاء	ap=منته
 # The tenth form.
-employ	v.1	استعمل	conj=X	vn=استعمال	ap=مستعمل	pp=مستعمل
+# A firm employs people (وظف); a method or a tool is employed as it is used
+# (استخدم).
+employ	v.1	وظف	conj=II	vn=توظيف	ap=موظف	pp=موظف
++	v.1	استخدم	conj=X	vn=استخدام	ap=مستخدم	pp=مستخدم
 explore	v.1	استكشف	conj=X	vn=استكشاف	ap=مستكشف
 replace	v.1	استبدل	conj=X	vn=استبدال	ap=مستبدل	pp=مستبدل	with=b
 retrieve	v.1	استرجع	conj=X	vn=استرجاع	ap=مسترجع
 conclude	v.1	استنتج	conj=X	vn=استنتاج	ap=مستنتج
++	v.1	أبرم	conj=IV	vn=إبرام
 import	v.1	استورد	conj=X	vn=استيراد	ap=مستورد	pp=مستورد
 import	n.1	استيراد	pl=واردات	g=m
 extract	v.1	استخرج	conj=X	vn=استخراج	ap=مستخرج	pp=مستخرج
@@ -336,7 +341,8 @@ roll	v.1	دحرج	conj=Q	vn=دحرجة	ap=مدحرج
 refer	v.1	أشار	conj=IV-hollow	vn=إشارة	ap=مشير	forms=referred,referred,referring
 designate	v.1	عين	conj=II	vn=تعيين	ap=معين	pp=معين
 sublicense	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
-waive	v.1	تنازل	conj=VI	vn=تنازل	ap=متنازل
+waive	v.1	تنازل عن	kind=6	conj=VI	vn=تنازل	ap=متنازل
++	v.1	أعفى من	kind=6	conj=IV-defective	vn=إعفاء
 disclaim	v.1	تنصل	conj=V	vn=تنصل	ap=متنصل
 indemnify	v.1	عوض	conj=II	vn=تعويض	ap=معوض
 warrant	v.1	ضمن	conj=i-a	vn=ضمان	ap=ضامن	pp=مضمون
@@ -397,6 +403,7 @@ destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 # البدء); a plan or an attempt that fails has nothing after it (فشلت الخطة).
 fail	v.1	فشل	trans=2	conj=i-a	vn=فشل	ap=فاشل	frame=1
 +	v.1	فشل في	kind=6	trans=1	conj=i-a	vn=فشل	ap=فاشل	frame=1
++	v.1	رسب في	kind=6	conj=a-u	vn=رسوب	ap=راسب
 +	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع

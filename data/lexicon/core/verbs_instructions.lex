@@ -115,7 +115,7 @@ filter	n.1	مرشح	pl=مرشحات	g=m
 filter	v.1	صفى	conj=II-defective	vn=تصفية	pp=مصفى	by=hasab
 highlight	v.1	أبرز	conj=IV	vn=إبراز	pp=مبرز
 +	v.1	ظلل	conj=II	vn=تظليل	pp=مظلل
-highlight	n.1	لحظة بارزة	pl=لحظات بارزة	g=f
+highlight	n.1	لحظة بارزة	pl=لحظات بارزة	g=f	label=verb
 zoom	v.1	كبر	conj=II	vn=تكبير
 zoom	n.1	تكبير	pl=تكبير	g=m
 zoom in	v.1	كبر	conj=II	vn=تكبير	forms=zoomed in,zoomed in,zooming in,zooms in
@@ -126,7 +126,7 @@ upload	v.1	رفع	conj=a-a	vn=رفع	pp=مرفوع
 upload	n.1	رفع	pl=رفع	g=m
 backup	n.1	نسخة احتياطية	pl=نسخ احتياطية	g=f
 toggle	v.1	بدل	conj=II	vn=تبديل
-toggle	n.1	مفتاح تبديل	pl=مفاتيح تبديل	g=m
+toggle	n.1	مفتاح تبديل	pl=مفاتيح تبديل	g=m	label=verb
 archive	n.1	أرشيف	pl=أرشيفات	g=m
 archive	v.1	أرشف	conj=Q	vn=أرشفة	pp=مؤرشف
 compress	v.1	ضغط	conj=a-a	vn=ضغط	pp=مضغوط

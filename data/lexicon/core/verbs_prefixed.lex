@@ -15,6 +15,7 @@ deselect	v.1	ألغى تحديد	conj=IV-defective	vn=إلغاء
 unpin	v.1	ألغى تثبيت	conj=IV-defective	vn=إلغاء
 unmute	v.1	ألغى كتم	conj=IV-defective	vn=إلغاء
 unblock	v.1	ألغى حظر	conj=IV-defective	vn=إلغاء
++	v.1	سلك	conj=II	vn=تسليك
 decrypt	v.1	ألغى تشفير	conj=IV-defective	vn=إلغاء
 defrost	v.1	أذاب	conj=IV-hollow	vn=إذابة	ap=مذيب	pp=مذاب
 disallow	v.1	منع	conj=a-a	vn=منع	ap=مانع	pp=ممنوع

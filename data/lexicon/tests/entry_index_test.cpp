@@ -319,6 +319,46 @@ TEST(SmallImageIndex, TextsTooLongForARecordAreWalkedByTheirBytes) {
               std::to_string(image.starts[2]));
 }
 
+TEST(SmallImageIndex, DataLoadedAnewInTheSamePlaceIsWalkedAnew) {
+    // The word and homograph walks keep their answers for the words and
+    // entries an instance asks again; data loaded anew where the old data lay
+    // gets an index of its own, and its own answers. Both images lay their
+    // entries out at the same places: "cat" has three homographs in the
+    // first, two in the second, and "cow" moves one entry up.
+    SmallImage first({{"cat", "\xC8", "1003"}, {"cat", "\xC3", "1001"}, {"cat", "\xD1", "1001"}, {"cow", "\xC8", "1001"}});
+    SmallImage second({{"cat", "\xC8", "1002"}, {"cat", "\xC3", "1001"}, {"cow", "\xD1", "1001"}, {"cow", "\xC8", "1001"}});
+    ASSERT_EQ(first.bytes.size(), second.bytes.size());
+    ASSERT_EQ(first.starts, second.starts);
+    SmallImageInstance instance(first);
+    EngineContext& c = instance.c();
+    const char* cat = reinterpret_cast<const char*>(c.image) + first.starts[0];
+    struct Answers {
+        std::string cow, last;
+        int walked;
+    };
+    const auto ask = [&] {
+        int walked = 0;
+        const char* last = LastHomographEntry(c, cat, &walked);
+        return Answers{At(c, FindEntryForWord(c, "cow", 3)), At(c, last), walked};
+    };
+    for (int time = 0; time < 2; ++time) {
+        const Answers a = ask();
+        EXPECT_EQ(a.cow, std::to_string(first.starts[3])) << time;
+        EXPECT_EQ(a.last, std::to_string(first.starts[2])) << time;
+        EXPECT_EQ(a.walked, 3) << time;
+    }
+    std::memcpy(c.image, second.bytes.data(), second.bytes.size());
+    FreeEntryIndex(c.mainEntryIndex);
+    c.mainEntryIndex = BuildEntryIndex(c.image, c.imageSize, data::kBucketIndexBase);
+    ASSERT_NE(c.mainEntryIndex, nullptr);
+    for (int time = 0; time < 2; ++time) {
+        const Answers a = ask();
+        EXPECT_EQ(a.cow, std::to_string(second.starts[2])) << time;
+        EXPECT_EQ(a.last, std::to_string(second.starts[1])) << time;
+        EXPECT_EQ(a.walked, 2) << time;
+    }
+}
+
 TEST(SmallImageIndex, EveryRecordHoldsItsEntrysLengthsAndKey) {
     // Headwords of one to five bytes around the letters' edges ('@', '[', '`',
     // '{', and 0xC1 and 0xDA, whose low bits are 'A' and 'Z'), a code long

@@ -27,6 +27,11 @@ struct FolderLookups {
     struct Slot {
         char name[kNameRoom];
         char answer[kPathRoom];
+        // What FileExists says of the answer, kept with it: 1 yes, 0 no; -1
+        // not asked yet, -2 asked at every call (a symbolic link, whose target
+        // may change while the folder stays as it was, or an answer that could
+        // not be looked at).
+        int file;
     };
 
     Stamp stamp;
@@ -38,5 +43,10 @@ struct FolderLookups {
 // FindInFolder(folder, name), the same answer, from what `lookups` keeps when
 // the folder has not changed since it was kept.
 std::string FindInFolder(FolderLookups& lookups, std::string_view folder, std::string_view name);
+
+// FileExists(FindInFolder(lookups, folder, name)), that answer in *path: a
+// kept answer keeps whether it is a file too, since an entry of the folder
+// neither comes, goes nor becomes a folder without changing the folder.
+bool FileInFolder(FolderLookups& lookups, std::string_view folder, std::string_view name, std::string* path);
 
 }  // namespace plat
