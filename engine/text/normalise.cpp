@@ -11,6 +11,7 @@
 #include "lexicon/lookup.h"
 #include "lexicon/spelling.h"
 #include "platform/cp1256.h"
+#include "text/quantifier_order.h"
 #include "text/replace_words.h"
 #include "common/string_helpers.h"
 
@@ -358,6 +359,7 @@ void NormaliseParagraph(EngineContext& context, char* paragraph, WorkCopy& work)
     ExpandContractions(context, paragraph, work);
     ReplaceFixedAbbreviations(context, work);
     CollapseBlanks(work.text());
+    QuantifierBeforeAuxiliary(work.text());
 }
 
 void ResetLearnedState(EngineContext& context) {

@@ -146,14 +146,36 @@ void RememberChain(const ChainWords& words, int end, bool pluralWanted, Slots& s
 // "it" that stands for no noun before it, before its copula and a noun of
 // one ("It was a good idea."): it is that noun, whose gender the copula
 // and the pronoun take (كانت فكرة جيدة, هي فكرة جيدة).
-bool PredicateNoun(const ChainWords& w, int it, Referent& r) {
-    // "it is" is one word with its copula.
+// The word after the copula of "it" ("it is" is one word with its copula);
+// 0 when no copula follows.
+int AfterItsCopula(const ChainWords& w, int it) {
     int x = it;
     if (!w.Is(it, '8')) {
         x = w.NextWord(it);
-        if (!w.Is(x, '9')) return false;
+        if (!w.Is(x, '9')) return 0;
     }
-    x = w.NextWord(x);
+    return w.NextWord(x);
+}
+
+// "it is one of the oldest cities": the copula and the pronoun agree with
+// "one", which takes the gender of the singular of the noun after "of"
+// (هي واحدة من أقدم المدن, كان واحداً من أفضل الأيام), whatever "it"
+// would otherwise stand for.
+bool OneOfPredicate(const ChainWords& w, int it, Referent& r) {
+    const int one = AfterItsCopula(w, it);
+    if (!w.Is(one, 'E') || !w.TextIsNoCase(one, "one") || !w.CodeIs(w.NextWord(one), "54")) return false;
+    int x = w.NextWord(w.NextWord(one));
+    for (int k = 0; (w.Is(x, '6') || w.Is(x, '3') || w.Is(x, '4')) && k < kWordRecordCount; ++k) x = w.NextWord(x);
+    if (!w.Is(x, '1') || NounNumber(w.c, x) != '3') return false;
+    const char singular = w.Feat(x, 6);
+    r.gender = (singular == '0' ? w.Feat(x, 2) : singular) == '2' ? '2' : '1';
+    r.number = '1';
+    r.human = false;
+    return true;
+}
+
+bool PredicateNoun(const ChainWords& w, int it, Referent& r) {
+    int x = AfterItsCopula(w, it);
     for (int k = 0; (w.Is(x, '6') || w.Is(x, '3') || w.Is(x, '4')) && k < kWordRecordCount; ++k) x = w.NextWord(x);
     if (!w.Is(x, '1') || NounNumber(w.c, x) != '1') return false;
     r.gender = NounGender(w.c, x) == '2' ? '2' : '1';
@@ -188,6 +210,7 @@ bool FindReferent(EngineContext& c, int word, Referent& r) {
     if (wanted == Wanted::None) return false;
     if (itWord && w.Text(word).find(' ') == std::string_view::npos) object = ObjectPosition(w, word);
     if (itWord && !object && AnticipatoryIt(w, word)) return false;
+    if (itWord && !object && OneOfPredicate(w, word, r)) return true;
     const int n = wanted == Wanted::Singular ? kSingular : kPlural;
     // The sentence so far: its chunks before this one, then this chunk's
     // nouns before the pronoun.

@@ -90,3 +90,33 @@ outstanding balance	n.1	رصيد مستحق	pl=أرصدة مستحقة	g=m	kind=
 overdue balance	n.1	رصيد متأخر السداد	pl=أرصدة متأخرة السداد	g=m	kind=B
 pay balance	v.1	دفع رصيد	f12=1
 check balance	v.1	تحقق من رصيد	f12=1
+# School and university.
+scholarship	n.1	منحة دراسية	pl=منح دراسية	g=f	kind=B
+bibliography	n.1	قائمة مراجع	pl=قوائم مراجع	g=f	kind=F
+offence	n.1	مخالفة	pl=مخالفات	g=f
++	n.1	جريمة	pl=جرائم	g=f
+# A class that is cancelled, attended, missed or taught is a lesson (حصة);
+# the class one is in is its pupils or its room (صف).
+cancel class	v.1	ألغى حصة	f12=1
+attend class	v.1	حضر حصة	f12=1
+teach class	v.1	درس حصة	f12=1
+# A subject failed or passed at school is a school subject (مادة).
+fail subject	v.1	رسب في مادة	f12=1
+pass subject	v.1	نجح في مادة	f12=1
+fail exam	v.1	رسب في امتحان	f12=1
+# An offence, an illness, an injury, a crime or a problem that is serious is
+# grave (خطير); a person or a talk is serious as it is earnest (جاد).
+serious offence	n.1	مخالفة خطيرة	pl=مخالفات خطيرة	g=f	kind=B
+serious crime	n.1	جريمة خطيرة	pl=جرائم خطيرة	g=f	kind=B
+serious illness	n.1	مرض خطير	pl=أمراض خطيرة	g=m	kind=B
+serious injury	n.1	إصابة خطيرة	pl=إصابات خطيرة	g=f	kind=B
+serious problem	n.1	مشكلة خطيرة	pl=مشاكل خطيرة	g=f	kind=B
+serious damage	n.1	ضرر خطير	pl=أضرار خطيرة	g=m	kind=B
+serious accident	n.1	حادث خطير	pl=حوادث خطيرة	g=m	kind=B
+# Stories: one slips out of a room unseen (تسلل), a story or a rumour is
+# believed as true (صدق).
+slip out	v.1	تسلل	conj=V	vn=تسلل	forms=slipped out,slipped out,slipping out,slips out
+believe story	v.1	صدق قصة	f12=1
+believe rumour	v.1	صدق شائعة	f12=1
+believe news	v.1	صدق خبر	f12=1
+believe lie	v.1	صدق كذبة	f12=1

@@ -133,6 +133,7 @@ mosque	n.1	مسجد	pl=مساجد	g=m
 library	n.1	مكتبة	pl=مكتبات	g=f
 lesson	n.1	درس	pl=دروس	g=m
 class	n.1	صف	pl=صفوف	g=m
++	n.1	حصة	pl=حصص	g=f
 test	n.1	اختبار	pl=اختبارات	g=m
 game	n.1	لعبة	pl=ألعاب	g=f
 ball	n.1	كرة	pl=كرات	g=f

@@ -158,7 +158,14 @@ right column	n.1	عمود أيمن	pl=أعمدة يمنى	g=m	kind=B
 left column	n.1	عمود أيسر	pl=أعمدة يسرى	g=m	kind=B
 right pane	n.1	لوح أيمن	pl=ألواح يمنى	g=m	kind=B
 left pane	n.1	لوح أيسر	pl=ألواح يسرى	g=m	kind=B
-right-click	v.1	نقر بالزر الأيمن على	kind=6	conj=a-u	vn=نقر	forms=right-clicked,right-clicked,right-clicking,right-clicks
+right-click	v.1	نقر بالزر الأيمن	trans=2	conj=a-u	vn=نقر	forms=right-clicked,right-clicked,right-clicking,right-clicks
++	v.1	نقر بالزر الأيمن على	kind=6	trans=1	conj=a-u	vn=نقر
+# Clicking twice in quick succession: انقر نقرا مزدوجا على, the click itself
+# نقر مزدوج; never a verb "double" before a verb "click".
+double-click	v.1	نقر نقرا مزدوجا	trans=2	conj=a-u	vn=نقر مزدوج	forms=double-clicked,double-clicked,double-clicking,double-clicks
++	v.1	نقر نقرا مزدوجا على	kind=6	trans=1	conj=a-u	vn=نقر مزدوج
+double-click	n.1	نقر مزدوج	pl=نقرات مزدوجة	g=m	kind=B
+double click	n.1	نقر مزدوج	pl=نقرات مزدوجة	g=m	kind=B
 # A page's footer, a text's alignment and a program's input.
 footer	n.1	تذييل	pl=تذييلات	g=m
 alignment	n.1	محاذاة	pl=محاذاة	g=f

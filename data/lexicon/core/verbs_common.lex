@@ -161,6 +161,7 @@ design	v.1	صمم	conj=II	vn=تصميم	ap=مصمم	pp=مصمم
 decide	v.6	قرر	conj=II	vn=تقرير	ap=مقرر	pp=مقرر	frame=1
 update	v.1	حدث	conj=II	vn=تحديث	ap=محدث	pp=محدث
 believe	v.6	اعتقد	conj=VIII	vn=اعتقاد	ap=معتقد	state=yes
++	v.1	صدق	conj=II	vn=تصديق
 prefer	v.1	فضل	conj=II	vn=تفضيل	ap=مفضل	pp=مفضل	forms=preferred,preferred,preferring	frame=1	state=yes
 clarify	v.1	وضح	conj=II	vn=توضيح	ap=موضح
 encourage	v.1	شجع	conj=II	vn=تشجيع	ap=مشجع
@@ -402,6 +403,7 @@ destroy	v.1	دمر	conj=II	vn=تدمير	ap=مدمر	pp=مدمر
 # البدء); a plan or an attempt that fails has nothing after it (فشلت الخطة).
 fail	v.1	فشل	trans=2	conj=i-a	vn=فشل	ap=فاشل	frame=1
 +	v.1	فشل في	kind=6	trans=1	conj=i-a	vn=فشل	ap=فاشل	frame=1
++	v.1	رسب في	kind=6	conj=a-u	vn=رسوب	ap=راسب
 +	v.1	تعطل	conj=V	vn=تعطل	ap=متعطل
 occur	v.1	حدث	conj=a-u	vn=حدوث	ap=حادث	forms=occurred,occurred,occurring	state=yes
 waste	v.1	أضاع	conj=IV-hollow	vn=إضاعة	ap=مضيع

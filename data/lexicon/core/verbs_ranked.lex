@@ -153,6 +153,7 @@ glance	v.1	ألقى نظرة	conj=IV-defective	vn=إلقاء
 miss	v.1	افتقد	conj=VIII	vn=افتقاد
 +	v.1	تغيب عن	kind=6	conj=V	vn=تغيب
 +	v.1	تأخر عن	kind=6	conj=V	vn=تأخر
++	v.1	فوت	conj=II	vn=تفويت
 aid	v.1	ساعد	conj=III	vn=مساعدة
 train	v.1	تدرب	trans=2	conj=V	vn=تدريب	ap=متدرب
 +	v.1	درب	trans=1	conj=II	vn=تدريب	ap=مدرب
@@ -198,7 +199,10 @@ contrast	v.1	قارن	conj=III	vn=مقارنة
 dress	v.1	لبس	conj=i-a	vn=لبس
 equal	v.1	ساوى	conj=III-defective	vn=مساواة	forms=equaled/equalled,equaled/equalled,equaling/equalling
 match	v.1	طابق	conj=III	vn=مطابقة
-crowd	v.1	احتشد	conj=VIII	vn=احتشاد
+# A place crowds with people (ازدحم: "The train was crowded." مزدحما); people
+# crowd together (احتشد).
+crowd	v.1	ازدحم	conj=VIII	vn=ازدحام	ap=مزدحم
++	v.1	احتشد	conj=VIII	vn=احتشاد
 honor	v.1	كرم	conj=II	vn=تكريم
 honour	v.1	كرم	conj=II	vn=تكريم
 paint	v.1	دهن	conj=a-a	vn=دهن	with=b

@@ -1,0 +1,88 @@
+#include "text/quantifier_order.h"
+
+#include <cstring>
+
+#include "text/replace_words.h"
+
+namespace engine {
+
+namespace {
+
+struct Span {
+    char* at = nullptr;
+    std::size_t length = 0;
+};
+
+bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool SpanIs(const Span& s, const char* word) {
+    const std::size_t n = std::strlen(word);
+    if (s.length != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = s.at[i] >= 'A' && s.at[i] <= 'Z' ? static_cast<char>(s.at[i] - 'A' + 'a') : s.at[i];
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+bool SpanIsOneOf(const Span& s, const char* const* words) {
+    for (; *words; ++words)
+        if (SpanIs(s, *words)) return true;
+    return false;
+}
+
+// The word of Latin letters that starts at p, or an empty span.
+Span WordAt(char* p) {
+    Span s;
+    s.at = p;
+    while (IsLatinLetter(p[s.length])) ++s.length;
+    return s;
+}
+
+// Auxiliaries a plural subject takes; "is", "was" and "has" have a singular
+// one, which "all" rarely counts ("It was all wrong").
+const char* const kAuxiliaries[] = {"have", "had",   "are",  "were",  "will", "would", "can",
+                                    "could", "should", "must", "may", "might", "shall", nullptr};
+const char* const kQuantifiers[] = {"all", "both", nullptr};
+// A subject the quantifier cannot count, or a word that leaves the subject
+// unknown (a relative, "there").
+const char* const kNoSubject[] = {"i",    "it",   "this", "that", "there",     "here",       "which",
+                                  "what", "who",  "he",   "she",  "everyone",  "everything", "something",
+                                  "nothing", "anything", "one", nullptr};
+// Words that open the quantifier's own noun phrase ("have all the answers",
+// "were all day at home") or make it part of an expression ("all right").
+const char* const kNounPhraseOpeners[] = {"the",  "a",     "an",   "my",    "your", "his",   "her",   "its",
+                                          "our",  "their", "this", "that",  "these", "those", "of",   "right",
+                                          "day",  "night", "over", "around", "kinds", "sorts", "sort", "kind",
+                                          "alone", "along", nullptr};
+
+}  // namespace
+
+void QuantifierBeforeAuxiliary(char* text) {
+    if (text == nullptr) return;
+    for (char* p = text; *p; ++p) {
+        if (!IsLatinLetter(*p) || (p > text && IsWordLetter(static_cast<unsigned char>(p[-1])))) continue;
+        const Span subject = WordAt(p);
+        char* q = p + subject.length;
+        if (*q != ' ' || SpanIsOneOf(subject, kNoSubject)) continue;
+        const Span auxiliary = WordAt(q + 1);
+        if (auxiliary.length == 0 || auxiliary.at[auxiliary.length] != ' ' || !SpanIsOneOf(auxiliary, kAuxiliaries))
+            continue;
+        const Span quantifier = WordAt(auxiliary.at + auxiliary.length + 1);
+        if (quantifier.length == 0 || quantifier.at[quantifier.length] != ' ' ||
+            !SpanIsOneOf(quantifier, kQuantifiers))
+            continue;
+        const Span next = WordAt(quantifier.at + quantifier.length + 1);
+        if (next.length == 0 || SpanIsOneOf(next, kNounPhraseOpeners)) continue;
+        // "had all" becomes "all had": the same bytes, the two words exchanged.
+        char auxiliaryText[8];
+        if (auxiliary.length >= sizeof auxiliaryText) continue;
+        std::memcpy(auxiliaryText, auxiliary.at, auxiliary.length);
+        std::memmove(auxiliary.at, quantifier.at, quantifier.length);
+        auxiliary.at[quantifier.length] = ' ';
+        std::memcpy(auxiliary.at + quantifier.length + 1, auxiliaryText, auxiliary.length);
+        p = q;
+    }
+}
+
+}  // namespace engine
