@@ -65,7 +65,9 @@ bool TakesNoTanween(const EngineContext& c, int word, const Letters& l) {
     if (l.count >= 4 && l.Last() == ar::kWaw && l.Last(1) != ar::kWaw) return true;
     if (WrittenAsPlural(c, word)) {
         if (l.count == 5 && l.at[2] == ar::kAlef && l.Last() != ar::kTaMarbuta) return true;
-        if (l.count == 6 && l.at[2] == ar::kAlef && l.at[4] == ar::kYa) return true;
+        // Neither pattern ends in ة: a word that does (صناعية after أقمار) is
+        // the feminine adjective of a plural thing, and takes tanween.
+        if (l.count == 6 && l.at[2] == ar::kAlef && l.at[4] == ar::kYa && l.Last() != ar::kTaMarbuta) return true;
         if (l.Last() == ar::kHamza && l.Last(1) == ar::kAlef)
             return l.count >= 6 || (l.count == 5 && l.at[0] != ar::kAlefHamza && l.at[0] != ar::kAlefMadda);
         return false;

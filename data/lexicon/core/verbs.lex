@@ -49,7 +49,7 @@ walk	v.1	مشى	conj=defective-i	vn=مشي	ap=ماش	f3=1	motion=yes
 sleep	v.1	نام	conj=hollow-a	vn=نوم	ap=نائم	forms=slept,slept	f3=1
 sit	v.1	جلس	conj=a-i	vn=جلوس	ap=جالس	forms=sat,sat	f3=1
 arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
-find	v.1	وجد	conj=assimilated-i	vn=وجود	ap=واجد	pp=موجود	forms=found,found	state=yes
+find	v.1	وجد	conj=assimilated-i	vn=إيجاد	ap=واجد	pp=موجود	forms=found,found	state=yes
 put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,put,putting
 stop	v.1	توقف	trans=2	conj=V	vn=توقف	ap=متوقف
 +	v.1	أوقف	trans=1	conj=IV	vn=إيقاف
