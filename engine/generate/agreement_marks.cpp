@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "generate/agreement.h"
+#include "generate/noun_endings.h"
 #include "generate/number_groups.h"
 #include "lexicon/noun_agreement.h"
 #include "generate/phrase_words.h"
@@ -384,12 +385,21 @@ void MarkAdjectivesAfterKind7(EngineContext& c) {
 
 void MarkSentenceInitialAgreement(EngineContext& c) {
     // A chunk cut before its verb continues a sentence whose first chunk
-    // already set the agreement for that verb.
-    if (c.chunkContinuesSentence) return;
+    // already set the agreement for that verb; after a quotation the verb
+    // that reports it agrees with the speaker after it (قالت المرأة).
+    if (c.chunkContinuesSentence && !c.chunkAfterQuotedSpeech) return;
     const int W = First(c);
     if (!IsRealWord(c, W)) return;
     const WordRecord& w = c.words[W];
     const bool imperative = (w.flags & WF_IMPERATIVE) != 0;
+    if (c.chunkContinuesSentence) {
+        if (Cls(c, W) != '2' || imperative) return;
+        if (const int speaker = SpeakerAfter(c, W))
+            SubjectAgreement(c, speaker);
+        else
+            AgreementWalk(c, W);
+        return;
+    }
     switch (Cls(c, W)) {
     case '-': {
         const int verb = Next(c, W);
@@ -451,7 +461,8 @@ void SubjectAgreement(EngineContext& c, int I) {
         return;
     case 'B':
     case '-':
-        c.agreement[kAgreeGender] = '1';
+        // A name carries its own gender, as it does before its verb (جاءت ماري).
+        c.agreement[kAgreeGender] = k == 'B' && Sub(c, R) == '2' ? '2' : '1';
         c.agreement[kAgreeNumber] = '1';
         return;
     case 'C':

@@ -155,7 +155,9 @@ bool WriteVerbBranch(OutputLoop& loop) {
     const int W = loop.W;
     WordRecord& w = c.words[W];
     const int next = gen::NextWord(c, W);
-    if ((w.flags4 & 0x8) && next > 0) {
+    // A verb before its subject agrees with it: one that transfer put there,
+    // and one that reports the quotation before it (قالت المرأة).
+    if (((w.flags4 & 0x8) || ReportsQuotationBefore(c, W)) && next > 0) {
         SubjectAgreement(c, next);
         loop.SaveAgreement();
         c.restoreSavedAgreement = 0;

@@ -104,11 +104,16 @@ char Mood(EngineContext& c, int w) {
         // (its subject among them) takes what follows it as its object; one
         // that transfer put before its subject is followed by that subject,
         // and so is one that opens its sentence ("Reads the boy a book.").
-        if (c.chunkContinuesSentence && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB))
+        // After a quotation the words said are its object, and the noun
+        // after it is the speaker ("قال المفتشُ").
+        if (c.chunkContinuesSentence && c.inParagraph && !(r.flags4 & WF4_FRONTED_VERB) &&
+            !c.chunkAfterQuotedSpeech)
             return '2';
+        if (c.chunkAfterQuotedSpeech) return '1';
         return Sub(c, w) == '3' ? '2' : '1';
     }
     const char pc = Cls(c, p);
+    if (AfterQuotedSpeech(c, p)) return '1';
     if (pc == '-' || pc == '1' || pc == 'A' || pc == 'B')
         return c.words[p].possessiveLink != 0 || w >= p ? '2' : '1';
     if (pc == '2' && Sub(c, p) == '3') return '2';
@@ -140,6 +145,34 @@ bool EndsWithWawNun(const char* p, std::size_t n) {
 }
 
 }  // namespace
+
+// The record p is the quote that has just closed a quotation after its own
+// comma, stop, question or exclamation mark, or the comma after such a quote
+// ("\"Sit down,\" said ...", "\"Yes\", said ..."): the verb after it reports
+// the words said, its object, and the noun after the verb is the speaker.
+bool AfterQuotedSpeech(const EngineContext& c, int p) {
+    if (c.quoteOpen) return false;
+    auto mark = [&](int r) {
+        return gen::IsRealWord(c, r) && Cls(c, r) == '-' && c.words[r].formLength == 1 ? gen::Source(c, r)[0] : '\0';
+    };
+    if (mark(p) == ',' && mark(gen::Prev(c, p)) == '"') return true;
+    if (mark(p) != '"') return false;
+    const char before = mark(gen::Prev(c, p));
+    return before == ',' || before == '.' || before == '?' || before == '!';
+}
+
+int SpeakerAfter(const EngineContext& c, int verb) {
+    const int next = gen::NextWord(c, verb);
+    const char k = Cls(c, next);
+    // An owner before the noun ("my mother") leads the phrase as an article does.
+    const bool phrase = k == '1' || k == '6' || k == 'A' || k == 'B' || k == 'C' || (k == '7' && Sub(c, next) != '0');
+    return next > 0 && phrase ? next : 0;
+}
+
+bool ReportsQuotationBefore(const EngineContext& c, int verb) {
+    return gen::IsRealWord(c, verb) && !(c.words[verb].flags & WF_IMPERATIVE) &&
+           AfterQuotedSpeech(c, gen::Prev(c, verb)) && SpeakerAfter(c, verb) != 0;
+}
 
 char SelectNounCase(EngineContext& c, int w) {
     if (!IsRecordIndex(w)) return c.nounCase;

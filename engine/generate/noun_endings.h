@@ -10,6 +10,16 @@ namespace engine {
 
 struct EngineContext;
 
+// The record p has just closed a quotation after its own stop or comma (the
+// quote, or a comma after it): a verb after it reports the words said, and
+// the noun after that verb is the speaker, its subject.
+bool AfterQuotedSpeech(const EngineContext& context, int p);
+// The noun phrase right after the verb (its first word: a noun, name,
+// article or owner), else 0: after a quotation it names the speaker, whom the
+// verb agrees with (قالت المرأة, قالت أمي).
+int SpeakerAfter(const EngineContext& context, int verb);
+// The verb, no command, stands after such a quotation with a speaker after it.
+bool ReportsQuotationBefore(const EngineContext& context, int verb);
 // The case of a noun ('1'-'3', or nounCase), or for any other word its mood.
 char SelectNounCase(EngineContext& context, int word);
 // dest receives the word's form with the dual ending (at most size bytes).

@@ -257,6 +257,11 @@ struct EngineContext {
     // copula ("she is"): a verb's "-ing" form opening the chunk is then the
     // verb of that subject, not a verbal noun.
     std::int32_t chunkAfterPronounCopula;
+    // Set with it when the cut came right after a quotation that ends with
+    // its own stop or comma ("\"Sit down,\" | said the inspector."): the
+    // verb opening the chunk reports the speech, and the noun after it is the
+    // speaker, its subject, not its object.
+    std::int32_t chunkAfterQuotedSpeech;
     // Set for the nested walk of a question's gap that follows its subject
     // pronoun ("Is he *"): the gap's walk starts as a chunk after that pronoun.
     std::int32_t gapAfterPronoun;

@@ -136,6 +136,12 @@ void ParagraphRun::Punctuate(char* arabic, std::size_t room, char split, char* a
     if (*after == '"' && mark == '.') {
         arabic[n++] = '"';
         *after = ' ';
+    } else if (*after == '"' && c_.quoteOpen) {
+        // One after a question or exclamation mark opens the next piece, whose
+        // verb reports the words ("\"Why?\" asked ..."), but it closes this
+        // sentence's quotation: no blank comes between them.
+        arabic[n] = '\0';
+        return;
     }
     arabic[n++] = ' ';
     arabic[n] = '\0';

@@ -45,6 +45,29 @@ bool EndsWithPresentCopula(const char* source) {
     return false;
 }
 
+// The punctuation mark of record r when it is one: its only character.
+char MarkOf(const EngineContext& c, int r) {
+    if (!IsRecordIndex(r) || ClassOfCode(c.words[r].code) != '-' || c.words[r].formLength != 1) return '\0';
+    const char* t = c.words[r].currentText ? c.words[r].currentText : c.words[r].sourceText;
+    return t != nullptr ? t[0] : '\0';
+}
+
+// The chunk at head ends at `end` with a quotation that closes after its own
+// comma, stop, question or exclamation mark ("\"Sit down,\"") or is followed
+// by a comma ("\"Yes\","); after a question or exclamation mark the sentence
+// piece before took the words said, and the chunk holds the quote alone
+// ("\"Why?\" | asked ..."). The caller checks that the quote closes (none is
+// open once the chunk is written), so one that opens a quotation after a
+// reporting verb ("He said, \"Go.\"") is not taken.
+bool QuotationEndsAt(const EngineContext& c, int head, int end) {
+    int quote = end;
+    if (MarkOf(c, end) == ',' && MarkOf(c, c.words[end].prev) == '"') quote = c.words[end].prev;
+    if (MarkOf(c, quote) != '"') return false;
+    if (quote != end || c.words[quote].prev == head) return true;
+    const char before = MarkOf(c, c.words[quote].prev);
+    return before == ',' || before == '.' || before == '?' || before == '!';
+}
+
 // The chunk opens with "neither" or "none", after a conjunction too ("if none
 // of ..."): its phrase is the subject of the verb after it, which stays in the
 // chunk so that the verb takes the negation.
@@ -251,6 +274,7 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool keep = cls == '5' && (beforeClass == '-' || beforeClass == '1' || beforeClass == 'A' ||
                                      beforeClass == 'B' || beforeClass == 'C');
     const bool afterPronounCopula = beforeClass == '8' && EndsWithPresentCopula(c_.words[before].sourceText);
+    const bool endsWithQuotation = cls == '2' && QuotationEndsAt(c_, head_, before);
     const int32_t keptGapFlag = c_.words[st_.current].gapFlag;
     const char* keptGapText = c_.words[st_.current].gapText;
     c_.nextChunkCode = code;
@@ -260,6 +284,7 @@ bool Walk::ClauseCut(const char* code, int matched) {
     mode_ = 0;
     c_.chunkContinuesSentence = 1;
     c_.chunkAfterPronounCopula = afterPronounCopula ? 1 : 0;
+    c_.chunkAfterQuotedSpeech = endsWithQuotation && c_.quoteOpen == 0 ? 1 : 0;
 
     const int first = head_ + 1;
     if (keep) {

@@ -147,6 +147,7 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     // (a gap) starts its own, and the outer one's mark comes back after it. A
     // gap after a question's pronoun ("Is he *") goes on from that subject.
     const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
+    const int32_t afterSpeech = context.chunkAfterQuotedSpeech;
     const int32_t copulaGap = context.copulaQuestionGap;
     const int32_t relativeOpen = context.relativeOpen, relativeVerb = context.relativeVerb;
     char relativeNoun[sizeof context.relativeNoun];
@@ -154,12 +155,14 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     context.relativeOpen = context.relativeVerb = 0;
     context.chunkContinuesSentence = inGap ? context.gapAfterPronoun : 0;
     context.chunkAfterPronounCopula = inGap ? context.gapAfterPronoun : 0;
+    context.chunkAfterQuotedSpeech = 0;
     context.copulaQuestionGap = inGap ? context.gapAfterCopula : 0;
     context.gapAfterPronoun = 0;
     context.gapAfterCopula = 0;
     char* out = walk.Run();
     context.chunkContinuesSentence = continuing;
     context.chunkAfterPronounCopula = afterCopula;
+    context.chunkAfterQuotedSpeech = afterSpeech;
     context.copulaQuestionGap = copulaGap;
     context.relativeOpen = relativeOpen;
     context.relativeVerb = relativeVerb;

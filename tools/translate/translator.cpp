@@ -129,13 +129,17 @@ std::string Translator::TranslateParagraph(const std::string& paragraph, bool fi
         // TD_Para normalises its paragraph in place, so every try gets a fresh copy.
         std::vector<char> text(paragraph.begin(), paragraph.end());
         text.push_back('\0');
-        std::vector<char> buffer(static_cast<std::size_t>(capacity), '\0');
-        char* out = buffer.data();
+        // The result buffer is kept from one paragraph to the next and not
+        // cleared: TD_Para reads only what it writes there, and clearing 30 KB
+        // for each short paragraph costs as much as a good part of its words.
+        if (result_.size() < static_cast<std::size_t>(capacity)) result_.resize(static_cast<std::size_t>(capacity));
+        char* out = result_.data();
+        out[0] = '\0';
         uint16_t count = 0;
         result = TD_Para(handle_, text.data(), &out, capacity, &count, flags,
                          options.theme.c_str());
         if (result == TD_OK) {
-            std::string arabic = TrimTrailingBlanks(buffer.data());
+            std::string arabic = TrimTrailingBlanks(result_.data());
             return (flags & TD_PARA_ALTERNATIVES) ? ReadableAlternatives(arabic) : arabic;
         }
         if (result != TD_ERR_BUFFER || room >= largest) return paragraph;

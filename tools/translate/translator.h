@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "sornvamber.h"
 
@@ -51,6 +52,7 @@ public:
 
 private:
     TD_HANDLE handle_ = 0;
+    std::vector<char> result_;  // TD_Para's result buffer, kept for the next paragraph
 };
 
 // The bundled dictionary: <program folder>/dictionary when installed, else

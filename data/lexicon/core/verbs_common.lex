@@ -470,3 +470,6 @@ unplug	v.1	فصل	conj=a-i	vn=فصل	forms=unplugged,unplugged,unplugging
 unlock	v.1	فتح	conj=a-a	vn=فتح
 uninstall	v.1	أزال	conj=IV-hollow	vn=إزالة
 unpack	v.1	فرغ	conj=II	vn=تفريغ
+skate	v.1	تزلج	conj=V	vn=تزلج	ap=متزلج	forms=skated,skated,skating
+cheat	v.1	غش	conj=doubled-u	vn=غش	ap=غاش	forms=cheated,cheated,cheating
+gossip	v.1	ثرثر	conj=Q	vn=ثرثرة	ap=مثرثر	forms=gossiped,gossiped,gossiping
