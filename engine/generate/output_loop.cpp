@@ -490,7 +490,12 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         const bool inVerb = !suffixed && Sub(c, W) == '0' && PassiveVerbNext(c, W);
         if (!suffixed && !inVerb) AppendWordText(c, out, pos, form + skip, length - skip, W);
         c.nounCase = WordKindCode(c, W) == '6' && joinMode == '1' ? '3' : 0;
-        if (inVerb) joinMode = '1';  // nothing written: no blank after it either
+        if (inVerb) {
+            // The verb writes the pronoun's person: the word counts as
+            // written, with no blank after it.
+            w.flags4 |= WF4_WRITTEN;
+            joinMode = '1';
+        }
         if (referring)
             SetVerbAgreement(c, referent.gender, referent.number, referent.human ? '1' : '0', '3', 0);
         else if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')
