@@ -461,7 +461,8 @@ void SubjectAgreement(EngineContext& c, int I) {
         return;
     case 'B':
     case '-':
-        c.agreement[kAgreeGender] = '1';
+        // A name carries its own gender, as it does before its verb (جاءت ماري).
+        c.agreement[kAgreeGender] = k == 'B' && Sub(c, R) == '2' ? '2' : '1';
         c.agreement[kAgreeNumber] = '1';
         return;
     case 'C':
