@@ -175,3 +175,17 @@ equivalent	j.1	مكافئ
 specific	j.1	محدد
 detailed	j.1	مفصل
 incomplete	j.1	ناقص
+# Peoples, dynasties and ages of history, as the histories name them.
+Phoenician	j.1	فينيقي
+Andalusian	j.1	أندلسي
+Umayyad	j.1	أموي
+Abbasid	j.1	عباسي
+Fatimid	j.1	فاطمي
+Mamluk	j.1	مملوكي
+Byzantine	j.1	بيزنطي
+Babylonian	j.1	بابلي
+Assyrian	j.1	آشوري
+Sumerian	j.1	سومري
+Pharaonic	j.1	فرعوني
+Nabataean	j.1	نبطي
+Nabatean	j.1	نبطي

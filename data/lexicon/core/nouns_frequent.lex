@@ -765,6 +765,11 @@ strike	n.1	إضراب	pl=إضرابات	g=m
 substitute	n.1	بديل	pl=بدائل	g=m
 superstition	n.1	خرافة	pl=خرافات	g=f
 surgeon	n.1	جراح	pl=جراحون	g=m	hum=yes
+# The doctor who puts a patient to sleep for an operation.
+anaesthetist	n.1	طبيب تخدير	pl=أطباء تخدير	g=m	hum=yes	kind=F
+anesthetist	n.1	طبيب تخدير	pl=أطباء تخدير	g=m	hum=yes	kind=F
+anaesthesiologist	n.1	طبيب تخدير	pl=أطباء تخدير	g=m	hum=yes	kind=F
+anesthesiologist	n.1	طبيب تخدير	pl=أطباء تخدير	g=m	hum=yes	kind=F
 theologian	n.1	لاهوتي	pl=لاهوتيون	g=m	hum=yes
 therapist	n.1	معالج	pl=معالجون	g=m	hum=yes
 thigh	n.1	فخذ	pl=أفخاذ	g=f
