@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "transfer/command_openings.h"
 #include "transfer/referents.h"
 #include "instance/data_files.h"
 #include "instance/engine_context.h"
@@ -131,6 +132,10 @@ void ParagraphRun::Punctuate(char* arabic, std::size_t room, char split, char* a
         flags_ = SF_AFTER_STOP;
         c_.sentenceStart = 1;
         ResetAfterSentenceEnd(c_);
+    } else if (split == ';' && CommandRanToEnd(c_)) {
+        // The piece after a command's semicolon is its next step ("Do not
+        // wash it; dry it in the shade."), a command as well, never a statement.
+        c_.sentenceStart = 1;
     }
     // A closing quote after the full stop stays with this sentence.
     if (*after == '"' && mark == '.') {

@@ -90,6 +90,8 @@ void MarkCommandCopula(EngineContext& c, int command) {
     if (w.Is(be, '9') && w.TextIsNoCase(be, "be")) w.Install(be, negated ? 3 : 2);
 }
 
+bool CommandRanToEnd(const EngineContext& c) { return (c.commandOpening & kStateBits) == kInCommand; }
+
 int FindCommandVerb(EngineContext& c) {
     xfer::ChainWords w(c);
     // A sentence that opens by closing the quotation the one before left open
@@ -140,6 +142,12 @@ int FindCommandVerb(EngineContext& c) {
             } else if (BareVerb(w, r) && before && Joiner(w, before) && command == 0) {
                 // The next step of a command begun in a chunk before.
                 command = r;
+            } else if (BareVerb(w, r) && w.Is(before, '4') && w.TextIsNoCase(before, "then") &&
+                       NegatesCommand(w, command)) {
+                // The step after a prohibition and "then" is a command of its
+                // own ("Do not wash it, then dry it."), never a statement; the
+                // verbs "and" or "or" join share the prohibition.
+                w.W(r).flags4 |= WF4_COMMAND;
             }
             break;
         case kInClause:

@@ -18,6 +18,9 @@ struct EngineContext;
 // (its bare verb, "be", or the "do not" before them), 0 when none does.
 int FindCommandVerb(EngineContext& context);
 
+// The last chunk scanned was still in its command's step at its end.
+bool CommandRanToEnd(const EngineContext& context);
+
 // The copula "be" that opens a command takes its imperative sense (كن), or
 // after "do not" or "never" its jussive one (لا تكن).
 void MarkCommandCopula(EngineContext& context, int command);

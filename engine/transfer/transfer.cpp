@@ -83,6 +83,12 @@ void ClearSentenceStartUnlessVerbFirst(EngineContext& c) {
             c.sentenceStart = 1;
             return;
         }
+        // The steps after it are imperatives, examined from the first of them.
+        for (int r = c.words[command].next; IsRecordIndex(r) && !IsEnd(c.words[r]); r = c.words[r].next)
+            if (c.words[r].flags4 & WF4_COMMAND) {
+                c.sentenceStart = 1;
+                return;
+            }
     }
     if (ClassOf(c.words[first]) == '2') return;
     const WordRecord& w = c.words[first];
