@@ -23,6 +23,7 @@
 #include "instance/engine_context.h"
 #include "platform/cp1256.h"
 #include "lexicon/codes.h"
+#include "lexicon/senses.h"
 #include "common/string_helpers.h"
 #include "tokenise/predicates.h"
 
@@ -169,6 +170,22 @@ bool IndefiniteAntecedent(const EngineContext& c, int p) {
     if (!gen::IsRealWord(c, p) || Cls(c, p) != '1' || gen::CodeIs(c, p, "16")) return false;
     const WordRecord& n = c.words[p];
     return !(n.flags & (WF_NOUN_GROUP | WF_POSSESSIVE)) && n.possessiveLink == 0;
+}
+
+// The word after a pronoun with its copula ("it is put") is a verb in the
+// passive, past an adverb ("it is then put"). Where the pronoun and its
+// copula end their chunk ("when it is | put"), the next chunk opens with a
+// verb that has a participle.
+bool PassiveVerbNext(const EngineContext& c, int word) {
+    int x = gen::Next(c, word);
+    for (int guard = 0; gen::IsRealWord(c, x) && Cls(c, x) == '4' && guard < kWordRecordCount; ++guard)
+        x = gen::Next(c, x);
+    if (gen::IsRealWord(c, x)) return Cls(c, x) == '2' && (c.words[x].flags4 & WF4_PASSIVE) != 0;
+    const char* next = c.nextChunkCode;
+    return x == gen::Next(c, word) && gen::IsEnd(c, x) && next != nullptr && next[0] == '2' &&
+           EndsWithPresentCopula(c.words[word].sourceText) &&
+           (CodeHasSenseWithFeature(c, next, kVerbFormSetFeature, kParticipleFormSet) ||
+            CodeHasSenseWithFeature(c, next, kVerbFormSetFeature, '2'));
 }
 
 }  // namespace
@@ -468,8 +485,17 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         // A pronoun and its copula after a conjunction in أنّ is its suffix (لأنهم هنا).
         const bool suffixed = Sub(c, W) == '0' && AfterSuffixConjunction(c, W) &&
                               WriteSubjectSuffix(*this, gen::Source(c, W));
-        if (!suffixed) AppendWordText(c, out, pos, form + skip, length - skip, W);
+        // Before a passive verb the pronoun is in the verb's own person (عندما
+        // يوضع في الفرن): a separate هو there is no Arabic.
+        const bool inVerb = !suffixed && Sub(c, W) == '0' && PassiveVerbNext(c, W);
+        if (!suffixed && !inVerb) AppendWordText(c, out, pos, form + skip, length - skip, W);
         c.nounCase = WordKindCode(c, W) == '6' && joinMode == '1' ? '3' : 0;
+        if (inVerb) {
+            // The verb writes the pronoun's person: the word counts as
+            // written, with no blank after it.
+            w.flags4 |= WF4_WRITTEN;
+            joinMode = '1';
+        }
         if (referring)
             SetVerbAgreement(c, referent.gender, referent.number, referent.human ? '1' : '0', '3', 0);
         else if (Feat(c, W, 3) != '0' && Sub(c, W) != '9')

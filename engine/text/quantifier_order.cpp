@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/string_helpers.h"
 #include "text/replace_words.h"
 
 namespace engine {
@@ -12,8 +13,6 @@ struct Span {
     char* at = nullptr;
     std::size_t length = 0;
 };
-
-bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool SpanIs(const Span& s, const char* word) {
     const std::size_t n = std::strlen(word);
@@ -35,7 +34,7 @@ bool SpanIsOneOf(const Span& s, const char* const* words) {
 Span WordAt(char* p) {
     Span s;
     s.at = p;
-    while (IsLatinLetter(p[s.length])) ++s.length;
+    while (IsLatinLetter(static_cast<unsigned char>(p[s.length]))) ++s.length;
     return s;
 }
 
@@ -61,7 +60,7 @@ const char* const kNounPhraseOpeners[] = {"the",  "a",     "an",   "my",    "you
 void QuantifierBeforeAuxiliary(char* text) {
     if (text == nullptr) return;
     for (char* p = text; *p; ++p) {
-        if (!IsLatinLetter(*p) || (p > text && IsWordLetter(static_cast<unsigned char>(p[-1])))) continue;
+        if (!IsLatinLetter(static_cast<unsigned char>(*p)) || (p > text && IsWordLetter(static_cast<unsigned char>(p[-1])))) continue;
         const Span subject = WordAt(p);
         char* q = p + subject.length;
         if (*q != ' ' || SpanIsOneOf(subject, kNoSubject)) continue;

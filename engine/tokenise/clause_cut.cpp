@@ -34,17 +34,6 @@ bool IndefiniteNounGroupChunk(const EngineContext& c, int head, int end) {
     return noun && r == end;
 }
 
-// A pronoun joined to "is", "are" or "am" ("she is"), read from its headword.
-bool EndsWithPresentCopula(const char* source) {
-    if (source == nullptr) return false;
-    const std::size_t n = std::strlen(source);
-    for (const char* copula : {" is", " are", " am"}) {
-        const std::size_t k = std::strlen(copula);
-        if (n > k && strcasecmp(source + n - k, copula) == 0) return true;
-    }
-    return false;
-}
-
 // The punctuation mark of record r when it is one: its only character.
 char MarkOf(const EngineContext& c, int r) {
     if (!IsRecordIndex(r) || ClassOfCode(c.words[r].code) != '-' || c.words[r].formLength != 1) return '\0';

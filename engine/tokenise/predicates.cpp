@@ -602,4 +602,15 @@ int RuleSwitch(const char*, int defaultValue) {
     return defaultValue;
 }
 
+// A pronoun joined to "is", "are" or "am" ("she is"), read from its headword.
+bool EndsWithPresentCopula(const char* source) {
+    if (source == nullptr) return false;
+    const std::size_t n = std::strlen(source);
+    for (const char* copula : {" is", " are", " am"}) {
+        const std::size_t k = std::strlen(copula);
+        if (n > k && strcasecmp(source + n - k, copula) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace engine

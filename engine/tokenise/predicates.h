@@ -89,4 +89,7 @@ void TraceNote(const char* label);
 int DisabledRule(const EngineContext& context, int value1, int value2);
 int RuleSwitch(const char* label, int defaultValue);
 
+// A pronoun joined to "is", "are" or "am" ("she is"), read from its headword.
+bool EndsWithPresentCopula(const char* source);
+
 }  // namespace engine

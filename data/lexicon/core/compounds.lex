@@ -200,6 +200,8 @@ railroad station	n.1	محطة قطار	pl=محطات قطار	g=f	kind=F
 railway station	n.1	محطة قطار	pl=محطات قطار	g=f	kind=F
 police station	n.1	مركز شرطة	pl=مراكز شرطة	g=m	kind=F
 police car	n.1	سيارة شرطة	pl=سيارات شرطة	g=f	kind=F
+team member	n.1	عضو فريق	pl=أعضاء فريق	g=m	kind=F	hum=1
+staff member	n.1	موظف	pl=موظفون	g=m	hum=1
 world cup	n.1	كأس العالم	pl=كؤوس العالم	g=f	kind=1
 world war	n.1	حرب عالمية	pl=حروب عالمية	g=f	kind=B
 night shift	n.1	نوبة ليلية	pl=نوبات ليلية	g=f	kind=B
@@ -375,6 +377,9 @@ hive	n.1	خلية	pl=خلايا	g=f
 each party	n.1	كل طرف	pl=كل طرف	g=m	kind=1	plw=-	hum=1
 either party	n.1	أي من الطرفين	pl=أي من الطرفين	g=m	kind=1	plw=-	hum=1
 the other party	n.1	الطرف الآخر	pl=الطرف الآخر	g=m	kind=1	plw=-	hum=1
+# "both" (كلا) and "one of" (أحد) agree as one side does (كلا الطرفين وافق).
+both parties	n.1	كلا الطرفين	pl=كلا الطرفين	g=m	kind=1	plw=-	hum=1
+one of the parties	n.1	أحد الطرفين	pl=أحد الطرفين	g=m	kind=1	plw=-	hum=1
 # The sides by what they do in the contract.
 receiving party	n.1	الطرف المتلقي	pl=الأطراف المتلقية	g=m	kind=1	hum=1
 disclosing party	n.1	الطرف المفصح	pl=الأطراف المفصحة	g=m	kind=1	hum=1

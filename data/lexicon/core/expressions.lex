@@ -483,6 +483,13 @@ strictly speaking	r.1	بالمعنى الدقيق
 the least bit	r.1	على الإطلاق
 # A temperature under zero, after its degrees (درجتان تحت الصفر).
 below zero	r.1	تحت الصفر
+# Counted occurrences are مرات, not lengths of time (أوقات).
+several times	r.1	عدة مرات
+many times	r.1	مرات عديدة
+a few times	r.1	بضع مرات
+multiple times	r.1	مرات متعددة
+numerous times	r.1	مرات عديدة
+countless times	r.1	مرات لا تحصى
 time and again	r.1	مرارا وتكرارا
 time and time again	r.1	مرارا وتكرارا
 to what extent	r.2	إلى أي مدى

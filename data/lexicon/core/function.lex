@@ -610,6 +610,10 @@ person	2	11اِسْتَطَعْتُ	21اِسْتَطَعْتُ	12اِسْتَط�
 as	p.0	ك	join=1
 than	p.0	من
 above	p.0	فوق
+# Under a place or a level (تحت الجسر, تحت الصفر); at the end of its clause the
+# place or the text under the reader's eye (في الأسفل).
+below	p.0	تحت
+below	r.1	في الأسفل
 except	p.0	باستثناء
 then	r.1	ثم
 otherwise	r.1	وإلا

@@ -76,7 +76,10 @@ evening	n.1	مساء	pl=أمسيات	g=m	nkind=adverbial
 month	n.1	شهر	pl=شهور	g=m	nkind=length
 year	n.1	سنة	pl=سنوات	g=f	nkind=length
 minute	n.1	دقيقة	pl=دقائق	g=f	nkind=length
+# A number or an ordinal counts occurrences (خمس مرات, المرة الأولى), not
+# lengths of time.
 time	n.1	وقت	pl=أوقات	g=m	nkind=length
++	n.1	مرة	pl=مرات	g=f	theme=O
 lunchtime	n.1	وقت الغداء	pl=أوقات الغداء	g=m	kind=1	nkind=adverbial
 dinnertime	n.1	وقت العشاء	pl=أوقات العشاء	g=m	kind=1	nkind=adverbial
 bedtime	n.1	وقت النوم	pl=أوقات النوم	g=m	kind=1	nkind=adverbial

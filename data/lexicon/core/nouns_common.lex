@@ -110,7 +110,7 @@ nurse	n.1	ممرضة	pl=ممرضات	g=f	hum=yes
 lawyer	n.1	محامٍ	pl=محامون	g=m	hum=yes
 soldier	n.1	جندي	pl=جنود	g=m	hum=yes
 officer	n.1	ضابط	pl=ضباط	g=m	hum=yes
-police	n.1	شرطة	pl=شرطة	g=f	plw=-
+police	n.1	شرطة	pl=شرطة	g=f	plw=-	hum=yes
 policeman	n.1	شرطي	pl=شرطيون	g=m	hum=yes	plw=policemen
 artist	n.1	فنان	pl=فنانون	g=m	hum=yes
 poet	n.1	شاعر	pl=شعراء	g=m	hum=yes

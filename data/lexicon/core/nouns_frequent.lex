@@ -217,7 +217,7 @@ appearance	n.1	مظهر	pl=مظاهر	g=m
 band	n.1	فرقة	pl=فرق	g=f
 extension	n.1	امتداد	pl=امتدادات	g=m
 painting	n.1	لوحة	pl=لوحات	g=f
-personnel	n.1	موظفون	pl=موظفون	g=m	plw=-
+personnel	n.1	موظفون	pl=موظفون	g=m	plw=-	hum=yes
 troops	n.1	قوات	pl=قوات	g=f	plw=-
 emphasis	n.1	تأكيد	pl=تأكيدات	g=m	plw=-
 firm	n.1	شركة	pl=شركات	g=f
@@ -363,7 +363,7 @@ atom	n.1	ذرة	pl=ذرات	g=f
 brigade	n.1	لواء	pl=ألوية	g=m
 conscience	n.1	ضمير	pl=ضمائر	g=m
 creature	n.1	مخلوق	pl=مخلوقات	g=m
-crew	n.1	طاقم	pl=أطقم	g=m
+crew	n.1	طاقم	pl=أطقم	g=m	hum=yes
 curiosity	n.1	فضول	pl=فضول	g=m	plw=-
 entry	n.1	مدخل	pl=مداخل	g=m
 +	n.1	إدخال	pl=إدخالات	g=m

@@ -10,7 +10,7 @@ neighbourhood	n.1	حي	pl=أحياء	g=m
 neighborhood	n.1	حي	pl=أحياء	g=m
 crowd	n.1	حشد	pl=حشود	g=m
 group	n.1	مجموعة	pl=مجموعات	g=f
-committee	n.1	لجنة	pl=لجان	g=f
+committee	n.1	لجنة	pl=لجان	g=f	hum=yes
 council	n.1	مجلس	pl=مجالس	g=m
 parliament	n.1	برلمان	pl=برلمانات	g=m
 ministry	n.1	وزارة	pl=وزارات	g=f
@@ -115,7 +115,7 @@ administration	n.1	إدارة	pl=إدارات	g=f
 department	n.1	قسم	pl=أقسام	g=m
 branch	n.1	فرع	pl=فروع	g=m
 headquarters	n.1	مقر	pl=مقرات	g=m	plw=-
-staff	n.1	موظفون	pl=موظفون	g=m	plw=-
+staff	n.1	موظفون	pl=موظفون	g=m	plw=-	hum=yes
 unemployment	n.1	بطالة	pl=بطالة	g=f	plw=-
 interview	n.1	مقابلة	pl=مقابلات	g=f
 appointment	n.1	موعد	pl=مواعيد	g=m
