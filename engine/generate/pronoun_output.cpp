@@ -256,6 +256,12 @@ bool WriteAfterPreposition(OutputLoop& loop, const char* entry) {
     }
     AppendWordText(c, loop.out, loop.pos, entry + 3, length, loop.W);
     loop.joinMode = '2';
+    // The ل put in for the person a thing goes to ("send me the report" أرسل لي
+    // التقرير) governs only its pronoun: the thing after it is the verb's object.
+    const int preposition = gen::Prev(c, loop.W);
+    if (gen::IsRealWord(c, preposition) && (c.words[preposition].flags2 & WF2_INSERTED) &&
+        IsClass(c, gen::Prev(c, preposition), '2'))
+        c.nounCase = '2';
     return true;
 }
 

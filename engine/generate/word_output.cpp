@@ -284,6 +284,43 @@ bool HasDerivedForm(const EngineContext& c, int word, int flag) {
     return field != nullptr && *field != '\0';
 }
 
+// DeriveFromRoot writes into a buffer of its caller's frame and points the
+// word at it; what reads the word later (the next verb's person, the case
+// after it, the text the output loop puts back) needs that text alive, so
+// when the buffer's scope ends the text moves to the context's ring.
+class DerivedTextScope {
+public:
+    DerivedTextScope(EngineContext& c, WordRecord& w, const char* buffer)
+        : c_(c), w_(w), text_(w.currentText), length_(w.formLength), buffer_(buffer) {}
+    ~DerivedTextScope() {
+        if (w_.currentText != buffer_) return;
+        char* ring = c_.derivedTexts;
+        constexpr std::size_t kRoom = sizeof c_.derivedTexts - 1;
+        const std::size_t n = BoundedLength(buffer_, kWorkBlockSize - 1);
+        if (n + 1 > kRoom) {
+            w_.currentText = text_;
+            w_.formLength = length_;
+            return;
+        }
+        if (c_.derivedCursor > kRoom - (n + 1)) c_.derivedCursor = 0;
+        char* kept = ring + c_.derivedCursor;
+        std::memcpy(kept, buffer_, n);
+        kept[n] = '\0';
+        ring[kRoom] = '\0';
+        c_.derivedCursor += static_cast<std::uint32_t>(n + 1);
+        w_.currentText = kept;
+    }
+    DerivedTextScope(const DerivedTextScope&) = delete;
+    DerivedTextScope& operator=(const DerivedTextScope&) = delete;
+
+private:
+    EngineContext& c_;
+    WordRecord& w_;
+    const char* text_;
+    std::uint8_t length_;
+    const char* buffer_;
+};
+
 int DeriveFromRoot(EngineContext& c, int word, char* dest, std::size_t size, int flag) {
     WordRecord& w = c.words[word];
     const int n = DerivedField(c, word, flag);
@@ -387,6 +424,7 @@ void BuildWordForm(EngineContext& c, int word, char* dest, std::size_t size, int
     WordRecord& w = c.words[word];
     const OutText d = OutText::Block(dest, size);
     char derived[kWorkBlockSize];
+    const DerivedTextScope derivedScope(c, w, derived);
     if (w.flags3 & WF3_RETAGGED) DeriveFromRoot(c, word, derived, sizeof derived, 0);
     // The form, copied first: dest may be where the current text lies.
     char form[kWorkBlockSize];
@@ -799,6 +837,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
                 if (w.flags2 & 0x40) out.PutChar(s, static_cast<char>(ar::kTatweel));
             }
             char adverb[kWorkBlockSize];
+            const DerivedTextScope adverbScope(c, w, adverb);
             if (cls == '4' && (w.flags2 & WF2_LY_ADVERB)) {
                 while (n > 0 && (*form == ',' || *form == '\\')) ++form, --n;
                 if (n > 0 && IsDigitChar(Byte(form)) && DeriveFromRoot(c, word, adverb, sizeof adverb, 0)) {

@@ -237,6 +237,11 @@ struct EngineContext {
     std::int32_t tenseWord;       // record whose features give mood and form set; 0 none
     char pendingChar;             // cleared wherever the first byte of pendingText is cleared
     char adjectiveFeatures[8];    // "214000" with the word's feature 0: a "97" word written as an adjective
+    // Forms derived from a root (verbal nouns, adverbs) that words keep
+    // pointing at after the code that built them has returned; used as a
+    // ring, its last byte always NUL.
+    char derivedTexts[4096] = {};
+    std::uint32_t derivedCursor = 0;
     char lastVerbSubClass;        // sub-class of the verb conjugated last
     // Set by the clause cut for the chunks after it: their first verb keeps
     // the agreement the chunk before it left.

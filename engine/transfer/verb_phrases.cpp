@@ -209,13 +209,14 @@ bool OpensClause(const ChainWords& w, int r) {
         }
         if (!noun) return false;
     }
+    for (int j = 0; w.Is(k, '4') && j < kWordRecordCount; ++j) k = w.NextWord(k);
     if (!k) {
-        // The subject ends the chunk and its verb opens the next one.
+        // The subject, or an adverb after it ("when the bus finally |
+        // arrived"), ends the chunk and its verb opens the next one.
         int last = n;
         while (w.NextWord(last)) last = w.NextWord(last);
         return VerbOpensNextChunk(w, last);
     }
-    for (int j = 0; w.Is(k, '4') && j < kWordRecordCount; ++j) k = w.NextWord(k);
     return Finite(w, k);
 }
 

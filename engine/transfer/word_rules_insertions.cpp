@@ -448,8 +448,24 @@ void LetAfterSubject(ChainWords& w, const WordStep& s) {
     w.W(s.b).formKind = '2';
 }
 
+// "send me the report": the person a thing goes to, between the verb and the
+// thing, is ل and its pronoun in Arabic (أرسل لي التقرير), not the verb's
+// object (أرسلني, "send me away"); only a verb whose Arabic takes two objects
+// keeps it (أعطني المفتاح). The thing opens with an article or an owner, so
+// that "make him angry", "call him John" or "leaves them three points behind"
+// are left alone.
+void PersonGivenTo(ChainWords& w, const WordStep& s) {
+    const int b = s.b, verb = s.h, thing = s.f;
+    if (!w.Is(b, '7') || !w.Is(verb, '2') || w.Feat(verb, 10) == 'O' || w.Next(verb) != b || w.Next(b) != thing)
+        return;
+    if (!w.TextIs(b, "me") && !w.TextIs(b, "us") && !w.TextIs(b, "him") && !w.TextIs(b, "them")) return;
+    if (!w.Is(thing, '6') && !w.OwnerPronoun(thing)) return;
+    w.Insert(verb, "for");
+}
+
 void ApplyLaterWordRules(ChainWords& w, WordStep& s, WordPass& pass) {
     EngineContext& c = w.c;
+    PersonGivenTo(w, s);
     LetAfterSubject(w, s);
     ModalOfRule(w, s);
     ModalWithoutSubject(w, s);

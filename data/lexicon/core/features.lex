@@ -68,6 +68,10 @@ attr	2	by	10	hasab=H 0
 # A verb that governs "on" as ب: a machine that runs on its fuel or power
 # (يعمل بالديزل, تعمل بالبطاريات): its "on" takes the sense of feature 3 '9'.
 attr	2	on	10	b=N 0
+# A verb whose Arabic takes the person it gives to as a second object
+# ("give me the key" أعطني المفتاح, "ask him a question" اسأله سؤالا); any
+# other verb takes that person with ل ("send me the report" أرسل لي التقرير).
+attr	2	objects	10	two=O 0
 # Adjectives: inflection type (2): regular, invariable, two-part, three-part.
 attr	3	type	2	regular=0 invariable=1 two=2 three=3 0-5
 attr	3	theme	6	0-9 A-Z

@@ -34,13 +34,13 @@ make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made
 +	v.1	ارتكب	conj=VIII	vn=ارتكاب
 +	v.1	أعد	conj=IV-doubled	vn=إعداد
 +	v.1	كسب	conj=a-i	vn=كسب
-give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	forms=gave,given
+give	v.1	أعطى	conj=IV-defective	vn=إعطاء	ap=معط	pp=معطى	objects=two	forms=gave,given
 +	v.1	ألقى	conj=IV-defective	vn=إلقاء
 think	v.6	فكر	conj=II	vn=تفكير	ap=مفكر	forms=thought,thought
 speak	v.1	تكلم	conj=V	vn=تكلم	ap=متكلم	forms=spoke,spoken
 study	v.1	درس	conj=a-u	vn=دراسة	ap=دارس	pp=مدروس
 learn	v.1	تعلم	conj=V	vn=تعلم	ap=متعلم	frame=1	forms=learned/learnt,learned/learnt
-teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	forms=taught,taught
+teach	v.1	علم	conj=II	vn=تعليم	ap=معلم	objects=two	forms=taught,taught
 buy	v.1	اشترى	conj=VIII-defective	vn=شراء	ap=مشتر	forms=bought,bought
 sell	v.1	باع	conj=hollow-i	vn=بيع	ap=بائع	pp=مبيع	forms=sold,sold
 help	v.1	ساعد	conj=III	vn=مساعدة	ap=مساعد	frame=1
@@ -57,12 +57,12 @@ enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
 +	v.1	أدخل	conj=IV	vn=إدخال
 leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
 +	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
-ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1
+ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1	objects=two
 answer	v.1	أجاب	trans=2	conj=IV-hollow	vn=إجابة	ap=مجيب	obj=4	forms=answered,answered
 +	v.1	أجاب عن	kind=6	trans=1	conj=IV-hollow	vn=إجابة	obj=2
 +	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة
 send	v.1	أرسل	conj=IV	vn=إرسال	ap=مرسل	pp=مرسل	motion=yes	forms=sent,sent
-tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	forms=told,told	frame=1
+tell	v.1	أخبر	conj=IV	vn=إخبار	ap=مخبر	objects=two	forms=told,told	frame=1
 hear	v.1	سمع	conj=i-a	vn=سماع	ap=سامع	pp=مسموع	forms=heard,heard	state=yes
 listen	v.1	استمع	conj=VIII	vn=استماع	ap=مستمع
 wait	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	f3=1
@@ -211,7 +211,7 @@ apply	v.1	طبق	conj=II	vn=تطبيق	ap=مطبق	pp=مطبق
 +	v.1	وضع	conj=assimilated-a	vn=وضع
 permit	v.1	سمح	conj=a-a	vn=سماح	forms=permitted,permitted,permitting
 obtain	v.1	حصل	conj=a-u	vn=حصول	ap=حاصل
-grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح
+grant	v.1	منح	conj=a-a	vn=منح	ap=مانح	pp=ممنوح	objects=two
 license	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
 require	v.1	تطلب	conj=V	vn=تطلب	ap=متطلب	state=yes
 contain	v.1	احتوى	conj=VIII-defective	vn=احتواء	ap=محتو	state=yes

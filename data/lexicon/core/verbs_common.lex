@@ -146,7 +146,7 @@ wrap	v.1	لف	conj=doubled-u	vn=لف	ap=لاف	pp=ملفوف	forms=wrapped,wrapp
 extend	v.1	مد	conj=doubled-u	vn=مد	ap=ماد	pp=ممدود
 urge	v.1	حث	conj=doubled-u	vn=حث	ap=حاث
 # Assimilated verbs.
-promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود	frame=1
+promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود	frame=1	objects=two
 +	v.1	وعد ب	kind=6	conj=assimilated-i	vn=وعد	ap=واعد	frame=1
 weigh	v.1	وزن	conj=assimilated-i	vn=وزن	ap=وازن	pp=موزون	state=yes
 describe	v.1	وصف	conj=assimilated-i	vn=وصف	ap=واصف	pp=موصوف
@@ -249,7 +249,7 @@ reside	v.1	أقام	conj=IV-hollow	vn=إقامة	ap=مقيم
 obey	v.1	أطاع	conj=IV-hollow	vn=طاعة	ap=مطيع
 injure	v.1	أصاب	conj=IV-hollow	vn=إصابة	ap=مصيب	pp=مصاب
 surround	v.1	أحاط	conj=IV-hollow	vn=إحاطة	ap=محيط	pp=محاط
-lend	v.1	أعار	conj=IV-hollow	vn=إعارة	ap=معير	forms=lent,lent
+lend	v.1	أعار	conj=IV-hollow	vn=إعارة	ap=معير	objects=two	forms=lent,lent
 arouse	v.1	أثار	conj=IV-hollow	vn=إثارة	ap=مثير
 gift	v.1	أهدى	conj=IV-defective	vn=إهداء	ap=مهد
 conduct	v.1	أجرى	conj=IV-defective	vn=إجراء	ap=مجر

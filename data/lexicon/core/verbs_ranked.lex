@@ -142,7 +142,7 @@ free	v.1	حرر	conj=II	vn=تحرير
 shape	v.1	شكل	conj=II	vn=تشكيل
 term	v.1	سمى	conj=II-defective	vn=تسمية
 score	v.1	سجل	conj=II	vn=تسجيل
-hand	v.1	ناول	conj=III	vn=مناولة
+hand	v.1	ناول	conj=III	vn=مناولة	objects=two
 handle	v.1	تعامل مع	kind=6	conj=VI	vn=تعامل
 handle	n.1	مقبض	pl=مقابض	g=m
 sample	v.1	تذوق	conj=V	vn=تذوق
@@ -208,7 +208,7 @@ honour	v.1	كرم	conj=II	vn=تكريم
 paint	v.1	دهن	conj=a-a	vn=دهن	with=b
 +	v.1	رسم	conj=a-u	vn=رسم
 project	v.1	توقع	conj=V	vn=توقع
-award	v.1	منح	conj=a-a	vn=منح
+award	v.1	منح	conj=a-a	vn=منح	objects=two
 cool	v.1	برد	conj=II	vn=تبريد
 empty	v.1	أفرغ	conj=IV	vn=إفراغ
 labor	v.1	كدح	conj=a-a	vn=كدح

@@ -374,6 +374,37 @@ TEST_F(Generation, DeriveFromRootTakesTheFieldOfTheWordsClass) {
     c()->mitSize = 0;
 }
 
+// Writes over the stack below the caller, where a function it called kept
+// its locals.
+__attribute__((noinline)) void OverwriteStackBelow() {
+    volatile char filler[16 * engine::kWorkBlockSize];
+    for (std::size_t i = 0; i < sizeof filler; ++i) filler[i] = 'x';
+}
+
+TEST_F(Generation, DerivedFormsOutliveTheWriterThatBuiltThem) {
+    // A verb retagged as a verbal noun: BuildWordForm derives its form, and the
+    // word must still read that form once the writer has returned (the next
+    // verb's person and the case after it are chosen from it).
+    std::vector<char> mit(3 * engine::data::kMitRecordSize, '\0');
+    const char fields[] = "00\0N\0D\0J";
+    std::memcpy(mit.data() + engine::data::kMitRecordSize, fields, sizeof fields);
+    c()->mitTable = mit.data();
+    c()->mitSize = int32_t(mit.size());
+    for (int i = 0; i < 3; ++i) {
+        chain.Clear();
+        const int w = chain.Word("w", '1', '1', enginetest::kNoun, "\xD4\xD1\xC8" "0002");
+        c()->words[w].flags3 |= engine::WF3_RETAGGED;
+        char d[engine::kWorkBlockSize] = {};
+        engine::BuildWordForm(*c(), w, d, sizeof d, 0);
+        OverwriteStackBelow();
+        const engine::WordRecord& r = c()->words[w];
+        ASSERT_NE(r.currentText, nullptr);
+        EXPECT_EQ(std::string(r.currentText, r.formLength), "N") << i;
+    }
+    c()->mitTable = nullptr;
+    c()->mitSize = 0;
+}
+
 TEST_F(Generation, InsertModifierRunPlacesTheNextNounsAfterTheFirstWord) {
     const std::string war = "\xCD\xD1\xC8", world = "\xDA\xC7\xE1\xE3";
     const int next = Noun(kBoy);
