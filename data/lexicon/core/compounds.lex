@@ -201,6 +201,8 @@ railway station	n.1	محطة قطار	pl=محطات قطار	g=f	kind=F
 police station	n.1	مركز شرطة	pl=مراكز شرطة	g=m	kind=F
 police car	n.1	سيارة شرطة	pl=سيارات شرطة	g=f	kind=F
 team member	n.1	عضو فريق	pl=أعضاء فريق	g=m	kind=F	hum=1
+# A child is small (صغير), not a youth (شاب).
+young child	n.1	طفل صغير	pl=أطفال صغار	g=m	kind=B	hum=1	plw=young children
 staff member	n.1	موظف	pl=موظفون	g=m	hum=1
 world cup	n.1	كأس العالم	pl=كؤوس العالم	g=f	kind=1
 world war	n.1	حرب عالمية	pl=حروب عالمية	g=f	kind=B
