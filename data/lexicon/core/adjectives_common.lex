@@ -17,7 +17,7 @@ narrow	j.1	ضيق%أضيق
 deep	j.1	عميق%أعمق
 thick	j.1	سميك%أسمك
 thin	j.1	رقيق%أرق
-clear	j.1	واضح%أوضح
+clear	j.1	واضح%أوضح	label=verb
 dark	j.1	مظلم%أكثر ظلاماً	theme=W
 bright	j.1	ساطع%أسطع
 +	j.1	مشرق%أكثر إشراقاً	theme=W

@@ -150,3 +150,8 @@ ground floor	n.1	طابق أرضي	pl=طوابق أرضية	g=m	kind=B
 top floor	n.1	طابق أخير	pl=طوابق أخيرة	g=m	kind=B
 on the ground floor	r.1	في الطابق الأرضي
 on the top floor	r.1	في الطابق الأخير
+clear room	v.1	أخلى غرفة	f12=1
+clear building	v.1	أخلى مبنى	f12=1
+clear area	v.1	أخلى منطقة	f12=1
+clear road	v.1	أخلى طريق	f12=1
+clear street	v.1	أخلى شارع	f12=1

@@ -96,7 +96,8 @@ rate	v.1	قيم	conj=II	vn=تقييم
 direct	v.1	وجه	conj=II	vn=توجيه
 demand	v.1	طالب ب	kind=6	conj=III	vn=مطالبة
 range	v.1	تراوح	conj=VI	vn=تراوح
-clear	v.1	أخلى	conj=IV-defective	vn=إخلاء
+clear	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح
++	v.1	أخلى	conj=IV-defective	vn=إخلاء
 stress	v.1	شدد على	kind=6	conj=II	vn=تشديد
 view	v.1	شاهد	conj=III	vn=مشاهدة
 center	v.1	ركز	conj=II	vn=تركيز
