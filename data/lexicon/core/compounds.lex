@@ -181,6 +181,8 @@ lemon juice	n.1	عصير ليمون	pl=عصير ليمون	g=m	kind=F	plw=-
 egg white	n.1	بياض بيض	pl=بياض بيض	g=m	kind=F
 egg yolk	n.1	صفار بيض	pl=صفار بيض	g=m	kind=F
 paper cup	n.1	كوب ورقي	pl=أكواب ورقية	g=m	kind=B
+single room	n.1	غرفة مفردة	pl=غرف مفردة	g=f	kind=B
+meal voucher	n.1	قسيمة وجبة	pl=قسائم وجبات	g=f	kind=F
 paper towel	n.1	منديل ورقي	pl=مناديل ورقية	g=m	kind=B
 # Travel and the town.
 city centre	n.1	وسط المدينة	pl=وسط المدينة	g=m	kind=1	plw=-

@@ -120,3 +120,5 @@ believe story	v.1	صدق قصة	f12=1
 believe rumour	v.1	صدق شائعة	f12=1
 believe news	v.1	صدق خبر	f12=1
 believe lie	v.1	صدق كذبة	f12=1
+# Travel and shops: a voucher is exchanged for a meal, a room or goods.
+voucher	n.1	قسيمة	pl=قسائم	g=f

@@ -477,6 +477,22 @@ next month	r.1	الشهر القادم
 last month	r.1	الشهر الماضي
 next year	r.1	العام القادم
 last year	r.1	العام الماضي
+# The seasons and the weekend with "last", "next" or "this", each one adverb.
+last spring	r.1	الربيع الماضي
+next spring	r.1	الربيع القادم
+this spring	r.1	هذا الربيع
+last summer	r.1	الصيف الماضي
+next summer	r.1	الصيف القادم
+this summer	r.1	هذا الصيف
+last autumn	r.1	الخريف الماضي
+next autumn	r.1	الخريف القادم
+this autumn	r.1	هذا الخريف
+last winter	r.1	الشتاء الماضي
+next winter	r.1	الشتاء القادم
+this winter	r.1	هذا الشتاء
+last weekend	r.1	في عطلة نهاية الأسبوع الماضية
+next weekend	r.1	في عطلة نهاية الأسبوع القادمة
+this weekend	r.1	في عطلة نهاية هذا الأسبوع
 # A weekday with "last" or "next": that day of the week before or after this one.
 last Monday	r.1	يوم الاثنين الماضي
 next Monday	r.1	يوم الاثنين القادم
