@@ -45,21 +45,32 @@ bool StartsWithArticle(const char* text) {
     return text && static_cast<unsigned char>(text[0]) == ar::kAlef && static_cast<unsigned char>(text[1]) == ar::kLam;
 }
 
+namespace {
+constexpr char kGhayr[] = "\xDB\xED\xD1";  // غير
+}  // namespace
+
+bool IsGhayrWord(const char* word, std::size_t n) { return n == 3 && std::strncmp(word, kGhayr, 3) == 0; }
+
 bool OpensWithGhayr(const char* text, std::size_t n) {
-    static constexpr char kGhayr[] = "\xDB\xED\xD1";  // "غير", its case mark after it
+    // غير, its case mark after it, then the word it governs.
     if (text == nullptr || n < 5 || std::strncmp(text, kGhayr, 3) != 0) return false;
     std::size_t i = 3;
     while (i < n && IsVowelMarkByte(static_cast<unsigned char>(text[i]), 0)) ++i;
     return i + 1 < n && text[i] == ' ';
 }
 
-bool EndsWithPrepositionWord(const char* text, std::size_t n) {
+bool IsPrepositionWord(const char* word, std::size_t n) {
     // عن من في على مع إلى
-    for (const char* word : {"\xDA\xE4", "\xE3\xE4", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xDA", "\xC5\xE1\xEC"}) {
-        const std::size_t k = std::strlen(word);
-        if (text != nullptr && n > k && text[n - k - 1] == ' ' && std::memcmp(text + n - k, word, k) == 0) return true;
-    }
+    for (const char* p : {"\xDA\xE4", "\xE3\xE4", "\xDD\xED", "\xDA\xE1\xEC", "\xE3\xDA", "\xC5\xE1\xEC"})
+        if (std::strlen(p) == n && std::memcmp(word, p, n) == 0) return true;
     return false;
+}
+
+bool EndsWithPrepositionWord(const char* text, std::size_t n) {
+    if (text == nullptr) return false;
+    std::size_t start = n;
+    while (start > 0 && text[start - 1] != ' ') --start;
+    return start > 0 && IsPrepositionWord(text + start, n - start);
 }
 
 bool OpensWithPrepositionWord(const char* text, std::size_t n) {

@@ -57,6 +57,10 @@ void CutArticle(char* text, int n);
 bool StartsWithArticle(const char* text);
 // The text of n bytes is "غير" and a word: a construct whose second word is
 // in the genitive and takes the article (غير الكافي, غير القانونيين).
+// The word of n bytes is غير.
+bool IsGhayrWord(const char* word, std::size_t n);
+// The word of n bytes is one of the prepositions written apart: عن من في على مع إلى.
+bool IsPrepositionWord(const char* word, std::size_t n);
 bool OpensWithGhayr(const char* text, std::size_t n);
 // The last word of the first n bytes of text, after a blank, is one of the
 // preposition words عن, من, في, على, مع, إلى (البحث عن, السيطرة على).

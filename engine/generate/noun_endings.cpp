@@ -387,19 +387,11 @@ char* AddCaseVowel(EngineContext& c, char* text, std::size_t size, int w) {
 
 namespace {
 
-// غير governs the adjective after it (غيرُ متوفرةٍ).
-bool IsGhayr(const char* word, std::size_t n) {
-    return n == 3 && Byte(word) == 0xDB && Byte(word + 1) == ar::kYa && Byte(word + 2) == ar::kRa;
-}
-
 // A preposition that opens the words after an adjective's head (متأخر عن
 // الموعد, قابل للإصلاح, خال من السكر): عن, على, من, في, إلى, مع, or a word of
 // ل or ب before the article (للإصلاح, بالماء).
 bool OpensPrepositionPhrase(const char* word, std::size_t n) {
-    static constexpr const char* kPrepositions[] = {"\xDA\xE4", "\xDA\xE1\xEC", "\xE3\xE4", "\xDD\xED",
-                                                    "\xC5\xE1\xEC", "\xE3\xDA"};
-    for (const char* p : kPrepositions)
-        if (std::strlen(p) == n && std::memcmp(word, p, n) == 0) return true;
+    if (IsPrepositionWord(word, n)) return true;
     const unsigned char first = Byte(word);
     return n > 3 && (first == ar::kLam || first == ar::kBa) &&
            ((Byte(word + 1) == ar::kLam) || (Byte(word + 1) == ar::kAlef && Byte(word + 2) == ar::kLam));
@@ -455,7 +447,7 @@ bool EndSeveralWordAdjective(EngineContext& c, char* text, std::size_t size, int
     head[headLength] = '\0';
     std::memcpy(second, secondStart, secondLength);
     second[secondLength] = '\0';
-    const bool governs = IsGhayr(head, headLength);
+    const bool governs = IsGhayrWord(head, headLength);
     const unsigned char headLast = Byte(head + headLength - 1);
     // Any other shape (an adverb and what it governs: فوق البنفسجي) keeps its
     // case at its end, as does a head that ends in its own long vowel (بعيدا عن).

@@ -1,6 +1,7 @@
 #include "text/quantifier_order.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "common/string_helpers.h"
 #include "text/replace_words.h"
@@ -15,13 +16,7 @@ struct Span {
 };
 
 bool SpanIs(const Span& s, const char* word) {
-    const std::size_t n = std::strlen(word);
-    if (s.length != n) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = s.at[i] >= 'A' && s.at[i] <= 'Z' ? static_cast<char>(s.at[i] - 'A' + 'a') : s.at[i];
-        if (c != word[i]) return false;
-    }
-    return true;
+    return std::strlen(word) == s.length && strncasecmp(s.at, word, s.length) == 0;
 }
 
 bool SpanIsOneOf(const Span& s, const char* const* words) {
