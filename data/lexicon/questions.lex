@@ -31,6 +31,10 @@ could *	aux.0	هل يمكن أن *	gap	mood=2
 what can *	aux.0	ماذا يمكن أن *	gap	mood=2
 where can *	aux.0	أين يمكن أن *	gap	mood=2
 how can *	aux.0	كيف يمكن أن *	gap	mood=2
+# Asking to be given something: هل يمكنني الحصول على.
+could i have *	aux.0	هل يمكنني الحصول على *	gap
+can i have *	aux.0	هل يمكنني الحصول على *	gap
+may i have *	aux.0	هل يمكنني الحصول على *	gap
 # The asking words that are phrases of their own, each with the Arabic
 # question it asks: a distance, a price, a length of time, an hour, which one.
 # Feature 2 '3': the gap's noun is the second of a construct, in the genitive.

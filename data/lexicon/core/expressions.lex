@@ -174,7 +174,7 @@ providing that	c8.0	شريطة أن	mood=subjunctive
 except that	c8.0	إلا أنّ
 every time	c8.0	كلما
 each time	c8.0	كلما
-by the time	c8.0	بحلول الوقت الذي
+by the time	c8.0	حين
 # "in order to" and "so as to" take the verb as "to" does, with لكي.
 in order to	aux.4	لكي	auxkind=2	mood=2
 so as to	aux.4	لكي	auxkind=2	mood=2
@@ -947,6 +947,55 @@ by text message	r.1	برسالة نصية
 cast-iron	j.1	من الحديد الزهر	type=invariable
 cast iron	j.1	من الحديد الزهر	type=invariable
 freshly ground	j.1	مطحونات حديثا,مطحونة حديثا,مطحون حديثا,مطحونون حديثا	type=three
+
+# Directions said as a whole: ahead without turning, close to where one is.
+straight ahead	r.1	إلى الأمام مباشرة
+straight on	r.1	إلى الأمام مباشرة
+near here	r.1	بالقرب من هنا
+close to here	r.1	بالقرب من هنا
+# What a comparison is measured against when the English names no noun
+# ("colder than usual" أبرد من المعتاد).
+than usual	r.1	من المعتاد
+than normal	r.1	من المعتاد
+than expected	r.1	مما كان متوقعا
+than ever	r.1	من أي وقت مضى
+than ever before	r.1	من أي وقت مضى
+than before	r.1	من ذي قبل
+# A pan taken from the heat of the stove is taken off the fire.
+from the heat	r.1	عن النار
+off the heat	r.1	بعيدا عن النار
+# A room or a seat that looks out on something.
+with a view of	p.0	مع إطلالة على
+with a view over	p.0	مع إطلالة على
+with views of	p.0	مع إطلالة على
+# Urging someone on.
+come on	r.1	هيا
+
+# "around" is "about" before a number (حوالي 300), round a place حول.
+around	p.0	حول
++	p.0	حوالي	f3=3
+# Right after or before a time or an event.
+just after	p.0	مباشرة بعد
+just before	p.0	قبيل
+shortly after	p.0	بعد وقت قصير من
+shortly before	p.0	قبل وقت قصير من
+# The part of a month, a year or a season: أوائل, أواخر.
+in early	p.0	في أوائل
+in late	p.0	في أواخر
+# A figure with the one it moved from ("3%, down from 4%"); before anything
+# else the way a thing moves from its place.
+down from	p.0	من
++	p.0	انخفاضا من	f3=3
+up from	p.0	من
++	p.0	ارتفاعا من	f3=3
+# Each of them to the other: the people of the verb do it to one another.
+each other	r.1	بعضهم البعض
+one another	r.1	بعضهم البعض
+# What the reader already knows or sees.
+as you know	r.1	كما تعلم
+as you can see	r.1	كما ترى
+as i said	r.1	كما قلت
+as always	r.1	كالعادة
 
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

@@ -272,7 +272,7 @@ marry	v.1	تزوج	conj=V	vn=زواج	ap=متزوج
 breathe	v.1	تنفس	conj=V	vn=تنفس	ap=متنفس
 hesitate	v.1	تردد	trans=2	conj=V	vn=تردد	ap=متردد	frame=1
 +	v.1	تردد في	kind=6	trans=1	conj=V	vn=تردد	ap=متردد	frame=1
-verify	v.1	تحقق	conj=V	vn=تحقق	ap=متحقق
+verify	v.1	تحقق من	kind=6	conj=V	vn=تحقق	ap=متحقق
 imagine	v.6	تخيل	conj=V	vn=تخيل	ap=متخيل
 wander	v.1	تجول	conj=V	vn=تجول	ap=متجول
 exchange	v.1	تبادل	conj=VI	vn=تبادل	ap=متبادل	pp=متبادل
