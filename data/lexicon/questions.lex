@@ -55,10 +55,14 @@ which is *	aux.0	ما هو *	gap
 which are *	aux.0	ما هي *	gap
 # "whose" asking who owns: لمن, the demonstrative in the gender of the noun
 # after "whose" (the entry says its number), and the noun (لمن هذه السيارة؟).
-whose * is this	aux.0	لمن !0B *	gap
-whose * is that	aux.0	لمن !0C *	gap
-whose * are these	aux.0	لمن !0D *	gap
-whose * are those	aux.0	لمن !0E *	gap
+# The gap is that noun (f7=N): "books" or "pens" there is never a verb. "it"
+# and "they" point at the thing as "this" and "these" do (لمن هذا الهاتف؟).
+whose * is this	aux.0	لمن !0B *	gap	f7=N
+whose * is that	aux.0	لمن !0C *	gap	f7=N
+whose * is it	aux.0	لمن !0B *	gap	f7=N
+whose * are these	aux.0	لمن !0D *	gap	f7=N
+whose * are those	aux.0	لمن !0E *	gap	f7=N
+whose * are they	aux.0	لمن !0D *	gap	f7=N
 whose is this	aux.0	لمن هذا
 whose is that	aux.0	لمن ذلك
 whose are these	aux.0	لمن هذه
