@@ -937,10 +937,13 @@ int MatchMultiWordEntry(EngineContext& c, char* t, const char** entryRef, int r,
         // "Is the boy reading?": the gap holds the copula's subject and its verb.
         c.gapAfterCopula = 1;
     }
+    // Feature 7 'N': the entry's gap is a noun phrase, never a clause.
+    c.gapIsNounPhrase = FeatureChar(FeaturesOf(c, code), 7) == 'N';
     int remaining = static_cast<int>(cutAt - gap);
     char* result = TokeniseSentence(c, gap, mode, code, 0, &remaining, 1);
     c.gapAfterPronoun = 0;
     c.gapAfterCopula = 0;
+    c.gapIsNounPhrase = 0;
     if (result == nullptr) {
         *cutAt = cut;
         return giveUp();
