@@ -278,6 +278,11 @@ struct EngineContext {
     // form right after the noun phrase that opens the gap is that noun's verb.
     std::int32_t gapAfterCopula;
     std::int32_t copulaQuestionGap;
+    // Set for the nested walk of an entry whose gap is a noun phrase of its
+    // own ("whose * are these"), and nounPhraseGap while that walk runs: a
+    // word of the gap that is a noun and a verb ("books", "pens") is the noun.
+    std::int32_t gapIsNounPhrase;
+    std::int32_t nounPhraseGap;
     // A relative clause after its noun ("the car which you bought"), across the
     // chunks of one sentence: open from the relative to the copula after the
     // clause, the noun's agreement as the relative found it (gender, number,

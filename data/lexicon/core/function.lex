@@ -624,6 +624,9 @@ person	2	11اِسْتَطَعْتُ	21اِسْتَطَعْتُ	12اِسْتَط�
 [entries]
 # Words frequent in licence texts.
 as	p.0	ك	join=1
+# Before a clause it gives the reason or the time of what is said (إذ كانت
+# السماء تمطر), never ك joined to a verb.
++	c8.0	إذ
 than	p.0	من
 above	p.0	فوق
 # Under a place or a level (تحت الجسر, تحت الصفر); at the end of its clause the
