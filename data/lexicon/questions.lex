@@ -31,6 +31,10 @@ could *	aux.0	هل يمكن أن *	gap	mood=2
 what can *	aux.0	ماذا يمكن أن *	gap	mood=2
 where can *	aux.0	أين يمكن أن *	gap	mood=2
 how can *	aux.0	كيف يمكن أن *	gap	mood=2
+# Asking to be given something: هل يمكنني الحصول على.
+could i have *	aux.0	هل يمكنني الحصول على *	gap
+can i have *	aux.0	هل يمكنني الحصول على *	gap
+may i have *	aux.0	هل يمكنني الحصول على *	gap
 # The asking words that are phrases of their own, each with the Arabic
 # question it asks: a distance, a price, a length of time, an hour, which one.
 # Feature 2 '3': the gap's noun is the second of a construct, in the genitive.
@@ -51,10 +55,14 @@ which is *	aux.0	ما هو *	gap
 which are *	aux.0	ما هي *	gap
 # "whose" asking who owns: لمن, the demonstrative in the gender of the noun
 # after "whose" (the entry says its number), and the noun (لمن هذه السيارة؟).
-whose * is this	aux.0	لمن !0B *	gap
-whose * is that	aux.0	لمن !0C *	gap
-whose * are these	aux.0	لمن !0D *	gap
-whose * are those	aux.0	لمن !0E *	gap
+# The gap is that noun (f7=N): "books" or "pens" there is never a verb. "it"
+# and "they" point at the thing as "this" and "these" do (لمن هذا الهاتف؟).
+whose * is this	aux.0	لمن !0B *	gap	f7=N
+whose * is that	aux.0	لمن !0C *	gap	f7=N
+whose * is it	aux.0	لمن !0B *	gap	f7=N
+whose * are these	aux.0	لمن !0D *	gap	f7=N
+whose * are those	aux.0	لمن !0E *	gap	f7=N
+whose * are they	aux.0	لمن !0D *	gap	f7=N
 whose is this	aux.0	لمن هذا
 whose is that	aux.0	لمن ذلك
 whose are these	aux.0	لمن هذه

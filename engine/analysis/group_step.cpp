@@ -82,6 +82,9 @@ int ClauseLoop::GroupStep(int W) {
         if (c_.words[r].flags & WF_MODE_ADJECTIVE) return Keep(g, r);
         if (r == g.L) break;
     }
+    // A gap that is a noun phrase of its own ("Whose books are these?") holds
+    // no verb: a word that is a noun and a verb is the noun.
+    if (c_.nounPhraseGap && g.V && g.N) return Keep(g, g.N);
     // G2: a capitalised word before a noun/verb group whose noun is of form 4.
     if (g.V && g.N && PC_ != 0 && Feat(g.N, 5) == '4' && (Flags(g.B) & WF_CAPITAL)) return Keep(g, g.N);
     // G3: "capital" before a class 'C' word is the noun.

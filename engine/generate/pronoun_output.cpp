@@ -356,31 +356,10 @@ bool ObjectJoinedByAndOr(const EngineContext& c, int W) {
     return Sub(c, partner) != '0' || (verb > 0 && Cls(c, verb) == '2');
 }
 
-// W follows "and" or "or" as one of the subjects joined ("my sister and I"):
-// after a noun or a pronoun, or before no verb of its own. "and I never
-// steal" opens a clause whose verb carries W.
-bool JoinedSubject(const EngineContext& c, int W) {
-    const int joiner = gen::PrevWord(c, W);
-    if (joiner <= 0 || !JoinsSubjects(c, joiner)) return false;
-    const int partner = gen::PrevWord(c, joiner);
-    if (partner > 0 && (IsNounLikeWord(c, partner) || Cls(c, partner) == '7')) return true;
-    const int n = gen::Next(c, W);
-    const bool verb = gen::IsRealWord(c, n) && (Cls(c, n) == '2' || (Cls(c, n) == '9' && Sub(c, n) != '1'));
-    return !verb;
-}
-
-// W is a subject pronoun after "and" and another subject ("he and she", "my
-// sister and I"): the verb agrees with them together.
-bool JoinedByAnd(const EngineContext& c, int W) {
-    const int joiner = gen::PrevWord(c, W);
-    if (Sub(c, W) != '0' || joiner <= 0 || !IsPrepositionSub5Or6(c, joiner) || !gen::SourceIs(c, joiner, "and"))
-        return false;
-    const int partner = gen::PrevWord(c, joiner);
-    if (partner <= 0 || !(IsNounLikeWord(c, partner) || (Cls(c, partner) == '7' && Sub(c, partner) == '0')))
-        return false;
-    // The two are subjects of one verb only where the first opens its clause:
-    // after a verb or a preposition it is an object, and the pronoun opens a
-    // clause of its own ("I phoned my brother and he answered." ... وهو أجاب).
+// The noun or pronoun before a joining word opens its clause, as a subject
+// does: after a verb or a preposition it is an object ("I phoned my brother
+// and he answered."), and the word after the joiner opens a clause of its own.
+bool PartnerOpensClause(const EngineContext& c, int partner) {
     gen::Walk walk;
     int x = gen::PrevWord(c, partner);
     while (x > 0 && walk.Step()) {
@@ -391,6 +370,53 @@ bool JoinedByAnd(const EngineContext& c, int W) {
     if (x <= 0) return true;
     const char k = Cls(c, x);
     return k != '2' && k != '9' && !(k == '5' && !IsPrepositionSub5Or6(c, x));
+}
+
+// A code that writes a verb carrying its subject's person: a verb, an
+// auxiliary, or the past of "be" (كانت); the present copula writes nothing.
+bool WritesVerb(const EngineContext& c, const char* code) {
+    if (code == nullptr || (code[0] != '2' && code[0] != '9')) return false;
+    if (code[0] == '2' || code[1] != '1') return true;
+    const char* f = nullptr;
+    DecodeFeatureRef(c, code, &f);
+    return FeatureChar(f, 5) == '2';
+}
+
+// A verb of W's own follows it: the next word, or the first of the next chunk
+// where a clause cut ends this one after W ("and he | answered").
+bool VerbFollows(const EngineContext& c, int W) {
+    const int n = gen::Next(c, W);
+    return WritesVerb(c, gen::IsRealWord(c, n) ? c.words[n].code : c.nextChunkCode);
+}
+
+// W follows "and" or "or" as one of the subjects joined ("my sister and I"):
+// after a noun or a pronoun that is a subject, or before no verb of its own.
+// "and I never steal", "and he answered" open a clause whose verb carries W
+// (وأجاب).
+bool JoinedSubject(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    if (joiner <= 0 || !JoinsSubjects(c, joiner)) return false;
+    if (!VerbFollows(c, W)) return true;
+    const int partner = gen::PrevWord(c, joiner);
+    return partner > 0 && (IsNounLikeWord(c, partner) || Cls(c, partner) == '7') && PartnerOpensClause(c, partner);
+}
+
+// W is the subject of its own clause after "and" or "or", with a verb that
+// carries its person: the pronoun is not written (وأجاب, وجاءت, وبقينا).
+bool SubjectOfOwnVerbAfterJoiner(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    return Sub(c, W) == '0' && joiner > 0 && JoinsSubjects(c, joiner) && VerbFollows(c, W) && !JoinedSubject(c, W);
+}
+
+// W is a subject pronoun after "and" and another subject ("he and she", "my
+// sister and I"): the verb agrees with them together.
+bool JoinedByAnd(const EngineContext& c, int W) {
+    const int joiner = gen::PrevWord(c, W);
+    if (Sub(c, W) != '0' || joiner <= 0 || !IsPrepositionSub5Or6(c, joiner) || !gen::SourceIs(c, joiner, "and"))
+        return false;
+    const int partner = gen::PrevWord(c, joiner);
+    return partner > 0 && (IsNounLikeWord(c, partner) || (Cls(c, partner) == '7' && Sub(c, partner) == '0')) &&
+           PartnerOpensClause(c, partner);
 }
 
 // The agreement of two subjects joined by "and", the first already in the
@@ -508,7 +534,9 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
     // "let" in its object form (دعه يبرد, not دعهو).
     if (entry[0] == '2' && before > 0 && Cls(c, before) == '9' && Sub(c, before) == '9' && Sub(c, W) == '0')
         if (const char* attached = SelectPronounEntry(c, w.grammarRecord, '1', W)) entry = attached;
-    if (PronounTakesSuffix(c, W, static_cast<char>(loop.mode))) {
+    if (SubjectOfOwnVerbAfterJoiner(c, W)) {
+        loop.joinMode = '1';
+    } else if (PronounTakesSuffix(c, W, static_cast<char>(loop.mode))) {
         const std::size_t length = std::strlen(entry + 3);
         if (!loop.Fits(length + 8)) {
             stopped = true;

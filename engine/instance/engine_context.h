@@ -205,6 +205,9 @@ struct EngineContext {
     char savedProhibition;
     char genStateD;
     std::int32_t sentenceStart;
+    // The chunk mode analysis was called with (kAnalyse...): the passes that
+    // run before the clause loop read how the sentence ends from it.
+    std::int32_t analyseMode;
     char pendingText[1024];
     std::int32_t ambiguityCount;
     std::int32_t gapMode;
@@ -275,6 +278,11 @@ struct EngineContext {
     // form right after the noun phrase that opens the gap is that noun's verb.
     std::int32_t gapAfterCopula;
     std::int32_t copulaQuestionGap;
+    // Set for the nested walk of an entry whose gap is a noun phrase of its
+    // own ("whose * are these"), and nounPhraseGap while that walk runs: a
+    // word of the gap that is a noun and a verb ("books", "pens") is the noun.
+    std::int32_t gapIsNounPhrase;
+    std::int32_t nounPhraseGap;
     // A relative clause after its noun ("the car which you bought"), across the
     // chunks of one sentence: open from the relative to the copula after the
     // clause, the noun's agreement as the relative found it (gender, number,

@@ -155,10 +155,11 @@ int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
     return IsRecordIndex(r) && r != head ? r : 0;
 }
 
-// A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
-// that verb in Arabic: a chunk that ends in such a conjunction and a noun group
-// ("we left before the rain | started") keeps its verb, which transfer puts
-// before the noun (قبل أن بدأ المطر).
+// A conjunction that gives its verb a mood (قبل أن, ما لم), or one whose clause
+// opens with its verb (feature 11 'V': عندما, إذا), stands right before that
+// verb in Arabic: a chunk that ends in such a conjunction and a noun group
+// ("we left before the rain | started", "if the screen | freezes") keeps its
+// verb, which transfer puts before the noun (قبل أن بدأ المطر, إذا تجمدت الشاشة).
 bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
     bool noun = false;
     int r = c.words[end].prev;
@@ -176,8 +177,10 @@ bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
     const char* features = nullptr;
     DecodeFeatureRef(c, c.words[r].code, &features);
     const char mood = FeatureChar(features, 10);
-    return (ClassOfCode(c.words[r].code) == '8' && (mood == '2' || mood == '3')) ||
-           WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0;
+    const bool conjunction = ClassOfCode(c.words[r].code) == '8';
+    return (conjunction && (mood == '2' || mood == '3' || FeatureChar(features, 11) == 'V')) ||
+           WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0 ||
+           WordSelectSense(c, 0, r, kCategoryFeatureBase + 11, 'V', 0, 0, 0, 0, 0, 1) != 0;
 }
 
 }  // namespace

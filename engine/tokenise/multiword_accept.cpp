@@ -95,11 +95,17 @@ bool VerbAfterVerbTo(EngineContext& context, const char* headword, std::size_t n
     while (k < 32 && ((after[k] >= 'a' && after[k] <= 'z') || (after[k] >= 'A' && after[k] <= 'Z'))) ++k;
     EntryTexts next;
     if (k == 0 || k == 32 || !LookUpWord(context, after, k, &next) || next.headword == nullptr) return false;
-    // Any of the word's readings ("help" and "pay" are nouns too), an auxiliary's ("be") as well.
+    // Any of the word's readings ("help" and "pay" are nouns too), an auxiliary's ("be") as well. An
+    // "-ing" form is never the infinitive: after "to" it is the gerund the phrase governs ("look
+    // forward to meeting you" أتطلع إلى مقابلتك).
     const char* reading = LastOwnReading(context, next.headword);
     for (int i = 0; reading != nullptr && i < 64; ++i, reading = PreviousReading(context, reading)) {
         EntryTexts r;
-        if (ReadEntry(context, reading, r) && r.code != nullptr && (r.code[0] == '2' || r.code[0] == '9')) return true;
+        if (!ReadEntry(context, reading, r) || r.code == nullptr || (r.code[0] != '2' && r.code[0] != '9')) continue;
+        const char* features = nullptr;
+        DecodeFeatureRef(context, r.code, &features);
+        if (r.code[0] == '2' && FeatureChar(features, 5) == '3') continue;
+        return true;
     }
     return false;
 }

@@ -148,7 +148,7 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     // gap after a question's pronoun ("Is he *") goes on from that subject.
     const int32_t continuing = context.chunkContinuesSentence, afterCopula = context.chunkAfterPronounCopula;
     const int32_t afterSpeech = context.chunkAfterQuotedSpeech;
-    const int32_t copulaGap = context.copulaQuestionGap;
+    const int32_t copulaGap = context.copulaQuestionGap, nounGap = context.nounPhraseGap;
     const int32_t relativeOpen = context.relativeOpen, relativeVerb = context.relativeVerb;
     char relativeNoun[sizeof context.relativeNoun];
     std::memcpy(relativeNoun, context.relativeNoun, sizeof relativeNoun);
@@ -157,6 +157,8 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     context.chunkAfterPronounCopula = inGap ? context.gapAfterPronoun : 0;
     context.chunkAfterQuotedSpeech = 0;
     context.copulaQuestionGap = inGap ? context.gapAfterCopula : 0;
+    context.nounPhraseGap = inGap ? context.gapIsNounPhrase : 0;
+    context.gapIsNounPhrase = 0;
     context.gapAfterPronoun = 0;
     context.gapAfterCopula = 0;
     char* out = walk.Run();
@@ -164,6 +166,7 @@ char* TokeniseSentence(EngineContext& context, char* text, int mode, const char*
     context.chunkAfterPronounCopula = afterCopula;
     context.chunkAfterQuotedSpeech = afterSpeech;
     context.copulaQuestionGap = copulaGap;
+    context.nounPhraseGap = nounGap;
     context.relativeOpen = relativeOpen;
     context.relativeVerb = relativeVerb;
     std::memcpy(context.relativeNoun, relativeNoun, sizeof relativeNoun);

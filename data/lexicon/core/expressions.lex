@@ -161,7 +161,7 @@ out	j.1	خارج
 embed	v.1	ضمن	conj=II	vn=تضمين	ap=مضمن	forms=embedded,embedded,embedding
 # Conjunctions: each opens its clause.
 as soon as	c8.0	بمجرد أن	mood=subjunctive
-as long as	c8.0	طالما
+as long as	c8.0	طالما	f11=V
 so long as	c8.0	طالما
 so that	c8.0	لكي	mood=subjunctive
 even if	c8.0	حتى لو
@@ -174,7 +174,7 @@ providing that	c8.0	شريطة أن	mood=subjunctive
 except that	c8.0	إلا أنّ
 every time	c8.0	كلما
 each time	c8.0	كلما
-by the time	c8.0	بحلول الوقت الذي
+by the time	c8.0	حين
 # "in order to" and "so as to" take the verb as "to" does, with لكي.
 in order to	aux.4	لكي	auxkind=2	mood=2
 so as to	aux.4	لكي	auxkind=2	mood=2
@@ -948,5 +948,73 @@ cast-iron	j.1	من الحديد الزهر	type=invariable
 cast iron	j.1	من الحديد الزهر	type=invariable
 freshly ground	j.1	مطحونات حديثا,مطحونة حديثا,مطحون حديثا,مطحونون حديثا	type=three
 
+# Directions said as a whole: ahead without turning, close to where one is.
+straight ahead	r.1	إلى الأمام مباشرة
+straight on	r.1	إلى الأمام مباشرة
+near here	r.1	بالقرب من هنا
+close to here	r.1	بالقرب من هنا
+# What a comparison is measured against when the English names no noun
+# ("colder than usual" أبرد من المعتاد).
+than usual	r.1	من المعتاد
+than normal	r.1	من المعتاد
+than expected	r.1	مما كان متوقعا
+than ever	r.1	من أي وقت مضى
+than ever before	r.1	من أي وقت مضى
+than before	r.1	من ذي قبل
+# A pan taken from the heat of the stove is taken off the fire.
+from the heat	r.1	عن النار
+off the heat	r.1	بعيدا عن النار
+# A room or a seat that looks out on something.
+with a view of	p.0	مع إطلالة على
+with a view over	p.0	مع إطلالة على
+with views of	p.0	مع إطلالة على
+# Urging someone on.
+come on	r.1	هيا
+
+# "around" is "about" before a number (حوالي 300), round a place حول.
+around	p.0	حول
++	p.0	حوالي	f3=3
+# Right after or before a time or an event.
+just after	p.0	مباشرة بعد
+just before	p.0	قبيل
+shortly after	p.0	بعد وقت قصير من
+shortly before	p.0	قبل وقت قصير من
+# The part of a month, a year or a season: أوائل, أواخر.
+in early	p.0	في أوائل
+in late	p.0	في أواخر
+# A figure with the one it moved from ("3%, down from 4%"); before anything
+# else the way a thing moves from its place.
+down from	p.0	من
++	p.0	انخفاضا من	f3=3
+up from	p.0	من
++	p.0	ارتفاعا من	f3=3
+# Each of them to the other: the people of the verb do it to one another.
+each other	r.1	بعضهم البعض
+one another	r.1	بعضهم البعض
+# What the reader already knows or sees.
+as you know	r.1	كما تعلم
+as you can see	r.1	كما ترى
+as i said	r.1	كما قلت
+as always	r.1	كالعادة
+
+# "seem to": what seems so is said as it seems (يبدو أنه يعرف): the verb
+# after it in the present, in its subject's person; "seem to be" is a copula
+# whose predicate takes the accusative (يبدو متعبا); "it seems that" opens a
+# clause (يبدو أنّ).
+seem to	aux.8	!2C	mood=1	auxkind=2
+seems to	aux.8	!2C	mood=1	auxkind=2
+seemed to	aux.8	!2D	mood=1	auxkind=2
+seem to be	aux.1	!2A	mood=2	auxkind=1
+seems to be	aux.1	!2A	mood=2	auxkind=1
+seemed to be	aux.1	!2B	mood=2	auxkind=1
+it seems that	c8.0	يبدو أنّ
+it seemed that	c8.0	بدا أنّ
+it seems	r.1	يبدو
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
+# "seem to be" (42, 43) and "seem to" (44, 45), present and past.
+person	42	11أبدو	21أبدو	12نبدو	22نبدو	13نبدو	23نبدو	11تبدو	21تبدين	12تبدوان	22تبدوان	13تبدون	23تبدون	11يبدو	21تبدو	12يبدوان	22تبدوان	13تبدو+يبدون	23تبدو+يبدون
+person	43	11بدوت	21بدوت	12بدونا	22بدونا	13بدونا	23بدونا	11بدوت	21بدوت	12بدوتما	22بدوتما	13بدوتم	23بدوتن	11بدا	21بدت	12بدوا	22بدتا	13بدت+بدوا	23بدت+بدون
+person	44	11يبدو أنني	21يبدو أنني	12يبدو أننا	22يبدو أننا	13يبدو أننا	23يبدو أننا	11يبدو أنك	21يبدو أنك	12يبدو أنكما	22يبدو أنكما	13يبدو أنكم	23يبدو أنكن	11يبدو أنه	21يبدو أنها	12يبدو أنهما	22يبدو أنهما	13يبدو أنها+يبدو أنهم	23يبدو أنها+يبدو أنهن
+person	45	11بدا أنني	21بدا أنني	12بدا أننا	22بدا أننا	13بدا أننا	23بدا أننا	11بدا أنك	21بدا أنك	12بدا أنكما	22بدا أنكما	13بدا أنكم	23بدا أنكن	11بدا أنه	21بدا أنها	12بدا أنهما	22بدا أنهما	13بدا أنها+بدا أنهم	23بدا أنها+بدا أنهن

@@ -183,9 +183,11 @@ but	c8.0	لكن
 # "neither ... nor" is لا ... ولا; the verb after them takes the negation as well.
 neither	r.1	لا
 nor	c8.0	ولا
-if	c8.1	إذا
+# A conjunction with f11=V opens its clause with the verb: عندما غادر الضيوف, إذا
+# تجمدت الشاشة, never عندما الضيوف غادروا.
+if	c8.1	إذا	f11=V
 # The unreal condition ("If I were rich, I would travel." لو كنت غنيا لسافرت).
-+	c8.1	لو
++	c8.1	لو	f11=V
 whether	c8.1	ما إذا كان
 because	c8.0	لأنّ
 so	r.1	لذلك	f2=2
@@ -379,7 +381,7 @@ what	D.4	ماذا
 where	r.2	أين
 when	r.2	متى
 # Opening a clause of a statement ("I was reading when he arrived.").
-+	c8.0	عندما
++	c8.0	عندما	f11=V
 whensoever	r.2	متى ما
 why	r.2	لماذا
 how	r.2	كيف
@@ -624,6 +626,9 @@ person	2	11اِسْتَطَعْتُ	21اِسْتَطَعْتُ	12اِسْتَط�
 [entries]
 # Words frequent in licence texts.
 as	p.0	ك	join=1
+# Before a clause it gives the reason or the time of what is said (إذ كانت
+# السماء تمطر), never ك joined to a verb.
++	c8.0	إذ
 than	p.0	من
 above	p.0	فوق
 # Under a place or a level (تحت الجسر, تحت الصفر); at the end of its clause the

@@ -32,6 +32,20 @@ know about	v.1	عرف عن	kind=6	conj=a-i	vn=معرفة	forms=knew about,known 
 learn about	v.1	تعلم عن	kind=6	conj=V	vn=تعلم	forms=learned about,learned about,learning about,learns about
 read about	v.1	قرأ عن	kind=6	conj=hamza-final-a	vn=قراءة	forms=read about,read about,reading about,reads about
 write about	v.1	كتب عن	kind=6	conj=a-u	vn=كتابة	forms=wrote about,written about,writing about,writes about
+# What one checks for is searched for (بحث عن); people argue about a thing
+# and with each other (تجادل حول, تجادل مع); a key or a button held down is
+# pressed and kept pressed (ضغط مع الاستمرار على).
+check for	v.1	بحث عن	kind=6	conj=a-a	vn=بحث	forms=checked for,checked for,checking for,checks for
+argue about	v.1	تجادل حول	kind=6	conj=VI	vn=تجادل	forms=argued about,argued about,arguing about,argues about
+argue over	v.1	تجادل حول	kind=6	conj=VI	vn=تجادل	forms=argued over,argued over,arguing over,argues over
+argue with	v.1	تجادل مع	kind=6	conj=VI	vn=تجادل	forms=argued with,argued with,arguing with,argues with
+hold down	v.1	ضغط مع الاستمرار على	kind=6	conj=a-a	vn=ضغط	forms=held down,held down,holding down,holds down
+verify that	v.1	تحقق من أنّ	conj=V	vn=تحقق	forms=verified that,verified that,verifying that,verifies that
+# A call for a thing is a demand for it (دعا إلى); what one runs after is
+# chased (ركض خلف); a side that takes the lead goes ahead (تقدم).
+call for	v.1	دعا إلى	kind=6	conj=defective-u	vn=دعوة	forms=called for,called for,calling for,calls for
+run after	v.1	ركض خلف	kind=6	conj=a-u	vn=ركض	forms=ran after,run after,running after,runs after
+take the lead	v.1	تقدم	conj=V	vn=تقدم	forms=took the lead,taken the lead,taking the lead,takes the lead
 # Adjectives.
 interested in	j.F	مهتمات ب,مهتمة ب,مهتم ب,مهتمون ب	type=three
 proud of	j.F	فخورات ب,فخورة ب,فخور ب,فخورون ب	type=three

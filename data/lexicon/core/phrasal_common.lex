@@ -68,6 +68,11 @@ pull out	v.1	انسحب	conj=VIII	vn=انسحاب	forms=pulled out,pulled out,pu
 # Pastry is rolled out (فرد), flour folded in (أضاف برفق).
 roll out	v.1	فرد	conj=a-u	vn=فرد	forms=rolled out,rolled out,rolling out,rolls out
 fold in	v.1	أضاف برفق	conj=IV-hollow	vn=إضافة	forms=folded in,folded in,folding in,folds in
+stir in	v.1	أضاف مع التحريك	conj=IV-hollow	vn=إضافة	forms=stirred in,stirred in,stirring in,stirs in
+# Growing by size: the size is the tamyiz (تضاعف حجما, ازداد حجما).
+double in size	v.1	تضاعف حجما	conj=VI	vn=تضاعف	forms=doubled in size,doubled in size,doubling in size,doubles in size
+grow in size	v.1	ازداد حجما	conj=VIII-hollow	vn=ازدياد	forms=grew in size,grown in size,growing in size,grows in size
+increase in size	v.1	ازداد حجما	conj=VIII-hollow	vn=ازدياد	forms=increased in size,increased in size,increasing in size,increases in size
 dispose of	v.1	تخلص من	kind=6	conj=V	vn=تخلص	forms=disposed of,disposed of,disposing of,disposes of
 # A hotel guest checks in and out (سجل الوصول, سجل المغادرة).
 check in	v.1	سجل الوصول	conj=II	vn=تسجيل	forms=checked in,checked in,checking in,checks in

@@ -229,15 +229,6 @@ veto	n.1	نقض	pl=نقض	g=m	plw=vetoes
 # A best mark of the world: a noun and two adjectives, each taking the article
 # (kind=3: الرقم القياسي العالمي).
 world record	n.1	رقم قياسي عالمي	pl=أرقام قياسية عالمية	g=m	kind=3
-# A menu named by the command at its head is that command's (قائمة «عرض»).
-File menu	n.1	قائمة ملف	pl=قوائم ملف	g=f	kind=1
-Edit menu	n.1	قائمة تحرير	pl=قوائم تحرير	g=f	kind=1
-View menu	n.1	قائمة عرض	pl=قوائم عرض	g=f	kind=1
-Insert menu	n.1	قائمة إدراج	pl=قوائم إدراج	g=f	kind=1
-Format menu	n.1	قائمة تنسيق	pl=قوائم تنسيق	g=f	kind=1
-Tools menu	n.1	قائمة أدوات	pl=قوائم أدوات	g=f	kind=1
-Window menu	n.1	قائمة نافذة	pl=قوائم نافذة	g=f	kind=1
-Help menu	n.1	قائمة تعليمات	pl=قوائم تعليمات	g=f	kind=1
 # A driver that is installed, removed or updated is a device's program.
 install driver	v.1	ثبت برنامج تشغيل	f12=1
 uninstall driver	v.1	أزال تثبيت برنامج تشغيل	f12=1

@@ -204,7 +204,7 @@ suffer	v.1	عانى	conj=III-defective	vn=معاناة	ap=معان	state=yes
 compete	v.1	نافس	conj=III	vn=منافسة	ap=منافس
 fight	v.1	قاتل	conj=III	vn=قتال	ap=مقاتل	forms=fought,fought
 correspond	v.1	راسل	conj=III	vn=مراسلة	ap=مراسل
-contact	v.1	راسل	conj=III	vn=مراسلة	ap=مراسل
+contact	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال	ap=متصل
 resist	v.1	قاوم	conj=III	vn=مقاومة	ap=مقاوم
 observe	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
 monitor	v.1	راقب	conj=III	vn=مراقبة	ap=مراقب	pp=مراقب
@@ -264,7 +264,7 @@ supply	v.1	أمد	conj=IV-doubled	vn=إمداد	ap=ممد	with=b
 advance	v.1	تقدم	conj=V	vn=تقدم	ap=متقدم
 graduate	v.1	تخرج	conj=V	vn=تخرج	ap=متخرج
 avoid	v.1	تجنب	conj=V	vn=تجنب	ap=متجنب
-enjoy	v.1	تمتع	conj=V	vn=تمتع	ap=متمتع
+enjoy	v.1	استمتع ب	kind=6	conj=X	vn=استمتاع	ap=مستمتع
 act	v.1	تصرف	conj=V	vn=تصرف	ap=متصرف
 behave	v.1	تصرف	conj=V	vn=تصرف	ap=متصرف
 expect	v.6	توقع	conj=V	vn=توقع	ap=متوقع	pp=متوقع
@@ -272,7 +272,7 @@ marry	v.1	تزوج	conj=V	vn=زواج	ap=متزوج
 breathe	v.1	تنفس	conj=V	vn=تنفس	ap=متنفس
 hesitate	v.1	تردد	trans=2	conj=V	vn=تردد	ap=متردد	frame=1
 +	v.1	تردد في	kind=6	trans=1	conj=V	vn=تردد	ap=متردد	frame=1
-verify	v.1	تحقق	conj=V	vn=تحقق	ap=متحقق
+verify	v.1	تحقق من	kind=6	conj=V	vn=تحقق	ap=متحقق
 imagine	v.6	تخيل	conj=V	vn=تخيل	ap=متخيل
 wander	v.1	تجول	conj=V	vn=تجول	ap=متجول
 exchange	v.1	تبادل	conj=VI	vn=تبادل	ap=متبادل	pp=متبادل

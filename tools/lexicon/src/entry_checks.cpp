@@ -40,7 +40,10 @@ bool EndsWithFolded(const std::string& text, const std::string& end) {
 // sentence puts there, after a blank; no other headword holds a '*'. The
 // matcher walks back from a gap entry to the longer siblings that share its
 // words up to the '*' (and, outside class '9', its words after it): such a
-// sibling must sort before it, or the walk never reaches it.
+// sibling must sort before it, or the walk never reaches it. A class '9'
+// sibling whose words after the '*' never hold the shorter one's ("whose * is
+// this" beside "whose * is it") never matches the same text, and may sort
+// anywhere.
 void CheckGapEntries(const std::vector<EntrySource>& entries, Diagnostics& d) {
     std::vector<const EntrySource*> gaps;
     for (const EntrySource& e : entries) {
@@ -71,6 +74,9 @@ void CheckGapEntries(const std::vector<EntrySource>& entries, Diagnostics& d) {
                 Folded(l->headword.substr(0, k + 1)) != before)
                 continue;
             if (!phrase && (l->senses.front().wordClass == '9' || !EndsWithFolded(l->headword, rest))) continue;
+            if (phrase && !rest.empty() &&
+                (Folded(l->headword.substr(k + 1)) + " ").find(Folded(rest) + " ") == std::string::npos)
+                continue;
             if (CompareHeadwords(l->headword, e->headword) >= 0)
                 d.Error(l->senses.front().where, "the longer gap entry '" + l->headword +
                                                      "' must sort before '" + e->headword +

@@ -210,6 +210,9 @@ TEST(Lexc, RefusesBadSources) {
                             "take * fully into account\tv.1\tx\tgap\n"
                             "take * over\tv.1\tx\tgap\ntake * over there again\tv.1\tx\tgap\n")
                     .ok);
+    // A phrase whose longer sibling's words after the '*' never hold its own.
+    EXPECT_TRUE(CompileText("[entries]\nwhose * is it\taux.0\tx\tgap\nwhose * is this\taux.0\tx\tgap\n").ok);
+    ExpectRefused("[entries]\nwhose * is\taux.0\tx\tgap\nwhose * is this\taux.0\tx\tgap\n", "must sort before");
     // A feature may name a word class by its letter.
     EXPECT_TRUE(CompileText("[entries]\nyear\t3.Y\tx\tfs=21000A\n").ok);
 }
