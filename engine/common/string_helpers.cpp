@@ -30,15 +30,6 @@ std::size_t AppendText(char* destination, std::size_t size, const char* source) 
     return used + CopyText(destination + used, size - used, source);
 }
 
-bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
-
-bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool IsPunctuationChar(unsigned char c) {
-    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
-           (c >= 0x7B && c <= 0xC0);
-}
-
 const char* FindTextNoCase(const char* text, const char* pattern) {
     if (!text || !pattern) return nullptr;
     if (*pattern == '\0') return text;

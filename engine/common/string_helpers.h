@@ -28,11 +28,16 @@ std::size_t CopyText(char* destination, std::size_t size, const char* source);
 // Appends the source to the text in a destination of `size` bytes, cut to fit;
 // returns the new length.
 std::size_t AppendText(char* destination, std::size_t size, const char* source);
-bool IsDigitChar(unsigned char c);
+// The byte classes below are inline: the scans of the text ask them for
+// every byte.
+inline bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
 // 'A'-'Z' or 'a'-'z'.
-bool IsLatinLetter(unsigned char c);
+inline bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // 0x21-0x2F, 0x3A-0x40, 0x5B-0x60 or 0x7B-0xC0.
-bool IsPunctuationChar(unsigned char c);
+inline bool IsPunctuationChar(unsigned char c) {
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+           (c >= 0x7B && c <= 0xC0);
+}
 // The first occurrence of the pattern in the text with the ASCII letters folded, or null.
 const char* FindTextNoCase(const char* text, const char* pattern);
 

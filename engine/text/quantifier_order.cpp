@@ -1,8 +1,8 @@
 #include "text/quantifier_order.h"
 
 #include <cstring>
-#include <strings.h>
 
+#include "common/lookup_order.h"
 #include "common/string_helpers.h"
 #include "text/replace_words.h"
 
@@ -15,8 +15,12 @@ struct Span {
     std::size_t length = 0;
 };
 
+// The span is `word`, a lower-case word of the lists below, in any case. The
+// span holds only letters, so a shorter word differs at its terminator.
 bool SpanIs(const Span& s, const char* word) {
-    return std::strlen(word) == s.length && strncasecmp(s.at, word, s.length) == 0;
+    for (std::size_t i = 0; i < s.length; ++i)
+        if (FoldAscii(static_cast<unsigned char>(s.at[i])) != static_cast<unsigned char>(word[i])) return false;
+    return word[s.length] == '\0';
 }
 
 bool SpanIsOneOf(const Span& s, const char* const* words) {
@@ -50,6 +54,21 @@ const char* const kNounPhraseOpeners[] = {"the",  "a",     "an",   "my",    "you
                                           "day",  "night", "over", "around", "kinds", "sorts", "sort", "kind",
                                           "alone", "along", nullptr};
 
+// The auxiliary and the quantifier after the subject that ends at q, when
+// they are to be exchanged. The cheapest tests come first: most words are
+// followed by no auxiliary at all.
+bool FloatingQuantifier(const Span& subject, char* q, Span& auxiliary, Span& quantifier) {
+    if (*q != ' ') return false;
+    auxiliary = WordAt(q + 1);
+    if (auxiliary.length == 0 || auxiliary.at[auxiliary.length] != ' ' || !SpanIsOneOf(auxiliary, kAuxiliaries))
+        return false;
+    quantifier = WordAt(auxiliary.at + auxiliary.length + 1);
+    if (quantifier.length == 0 || quantifier.at[quantifier.length] != ' ' || !SpanIsOneOf(quantifier, kQuantifiers))
+        return false;
+    const Span next = WordAt(quantifier.at + quantifier.length + 1);
+    return next.length != 0 && !SpanIsOneOf(next, kNounPhraseOpeners) && !SpanIsOneOf(subject, kNoSubject);
+}
+
 }  // namespace
 
 void QuantifierBeforeAuxiliary(char* text) {
@@ -58,19 +77,13 @@ void QuantifierBeforeAuxiliary(char* text) {
         if (!IsLatinLetter(static_cast<unsigned char>(*p)) || (p > text && IsWordLetter(static_cast<unsigned char>(p[-1])))) continue;
         const Span subject = WordAt(p);
         char* q = p + subject.length;
-        if (*q != ' ' || SpanIsOneOf(subject, kNoSubject)) continue;
-        const Span auxiliary = WordAt(q + 1);
-        if (auxiliary.length == 0 || auxiliary.at[auxiliary.length] != ' ' || !SpanIsOneOf(auxiliary, kAuxiliaries))
-            continue;
-        const Span quantifier = WordAt(auxiliary.at + auxiliary.length + 1);
-        if (quantifier.length == 0 || quantifier.at[quantifier.length] != ' ' ||
-            !SpanIsOneOf(quantifier, kQuantifiers))
-            continue;
-        const Span next = WordAt(quantifier.at + quantifier.length + 1);
-        if (next.length == 0 || SpanIsOneOf(next, kNounPhraseOpeners)) continue;
-        // "had all" becomes "all had": the same bytes, the two words exchanged.
+        Span auxiliary, quantifier;
         char auxiliaryText[8];
-        if (auxiliary.length >= sizeof auxiliaryText) continue;
+        if (!FloatingQuantifier(subject, q, auxiliary, quantifier) || auxiliary.length >= sizeof auxiliaryText) {
+            p = q - 1;  // no word starts at the subject's other letters
+            continue;
+        }
+        // "had all" becomes "all had": the same bytes, the two words exchanged.
         std::memcpy(auxiliaryText, auxiliary.at, auxiliary.length);
         std::memmove(auxiliary.at, quantifier.at, quantifier.length);
         auxiliary.at[quantifier.length] = ' ';

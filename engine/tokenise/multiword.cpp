@@ -40,6 +40,13 @@ char Fold(char c) {
 bool EqualFolded(const char* a, const char* b, std::size_t n) {
     return CompareFolded(a, b, n) == 0;
 }
+// How many of the first n bytes of a and b are equal, ASCII letters folded.
+// b holds no terminator among them, so one of a ends the count.
+std::size_t SameFoldedLength(const char* a, const char* b, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && FoldAscii(U(a[i])) == FoldAscii(U(b[i]))) ++i;
+    return i;
+}
 bool InSet(const char* set, char c) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
@@ -640,12 +647,12 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
         if (CodeChar(code, 4) != '0' && pendingEntryRef != nullptr) *pendingEntryRef = h;
         return 0;
     }
-    std::size_t tl = strnlen(t, n + 2);
 
     // 3. The optional hyphen.
     const char* hyphen = (entryFlags & 0x2) ? std::strchr(h, '-') : nullptr;
     bool plain = hyphen == nullptr;
     if (hyphen != nullptr) {
+        const std::size_t tl = strnlen(t, n + 2);
         const std::size_t k = static_cast<std::size_t>(hyphen - h);
         if (tl > k && t[k] == '-') {
             plain = true;
@@ -675,11 +682,12 @@ int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFl
         code = e.code;
         h = e.headword;
         n = static_cast<std::size_t>(e.translation - e.headword - 1);
-        tl = strnlen(t, n + 2);
     }
 
-    // 5. The headword itself.
-    if (tl < n || !EqualFolded(t, h, n)) return MatchPossessiveInside(t, h, n) > 0 ? (*possessive = 2, int(n)) : 0;
+    // 5. The headword itself. Most entries tried differ from the text early:
+    // one written with a possessive inside differs first at its apostrophe.
+    if (const std::size_t same = SameFoldedLength(t, h, n); same < n)
+        return t[same] == '\'' && MatchPossessiveInside(t, h, n) > 0 ? (*possessive = 2, int(n)) : 0;
     if (ClassOf(code) == '2' && (TimeAfterVerbPreposition(c, h, n, t + n) || VerbAfterVerbTo(c, h, n, t + n))) return 0;
     if (ClassOf(code) == 'A' && WordAfterOne(c, h, n, t + n)) return 0;
     const char next = t[n];

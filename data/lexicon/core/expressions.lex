@@ -161,7 +161,7 @@ out	j.1	خارج
 embed	v.1	ضمن	conj=II	vn=تضمين	ap=مضمن	forms=embedded,embedded,embedding
 # Conjunctions: each opens its clause.
 as soon as	c8.0	بمجرد أن	mood=subjunctive
-as long as	c8.0	طالما
+as long as	c8.0	طالما	f11=V
 so long as	c8.0	طالما
 so that	c8.0	لكي	mood=subjunctive
 even if	c8.0	حتى لو
