@@ -191,6 +191,7 @@ int AnalyseSentence(EngineContext& context, int mode) {
 }
 
 int AnalyseSentenceWith(EngineContext& c, int mode, const AnalysisSteps& steps) {
+    c.analyseMode = mode;
     for (int i = 0; i < steps.passCount; ++i)
         if (steps.passes[i].run) steps.passes[i].run(c);
 

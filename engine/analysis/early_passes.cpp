@@ -201,10 +201,12 @@ void TheEntryArticle(EngineContext& c) {
     for (int R = w.Next(c.sentenceHead), steps = 0; w.Valid(R) && !w.IsEnd(R) && steps < kWordRecordCount;
          R = w.Next(R), ++steps) {
         const int P = WordBefore(w, R);
-        // After "the" that a verb acting on the interface governs, the
-        // capitalised verb names an element ("Click the Save button."): the
-        // labels pass writes it as its noun.
-        const bool element = P && ActsOnInterfaceElement(w.Source(WordBefore(w, P)));
+        // After "the" that a verb acting on the interface governs, or before
+        // the noun of an element, the capitalised verb names that element
+        // ("Click the Save button.", "The Undo button is grey."): the labels
+        // pass writes it as its noun.
+        const bool element = P && (ActsOnInterfaceElement(w.Source(WordBefore(w, P))) ||
+                                   (!w.IsEnd(w.Next(R)) && NamesInterfaceElement(w.Source(w.Next(R)))));
         if (w.Is(R, '2') && !w.Member(R) && !std::strchr(w.Source(R), '*') && (w.Flags(R) & WF_CAPITAL) && P &&
             CanPrecedeNoun(c, P, 0) && !element) {
             KeepAsWritten(c, R);

@@ -109,10 +109,16 @@ int QuotedRun(EngineContext& c, RuleWords& w, int quote, int* first, int* last, 
 // Keeps the reading a label's word is written in: for its first word a verb's
 // noun (Save «حفظ», Open File «فتح ملف»), for the others the noun first;
 // else the adjective or another reading; false when the chain has no room.
+// A noun that names a thing where it opens a label (File «ملف», not the verb
+// "file" تقديم) carries label=noun: the count of the catalogues' labels finds
+// the Arabic of the labels it opens opening with many different words.
+constexpr char kLabelNoun = 'N';
+
 bool KeepLabelReading(EngineContext& c, RuleWords& w, int* word, bool first) {
     if (!w.Member(*word)) return true;
     const FinderGroup l = SplitGroup(w, *word);
-    const int action = first ? l.V : 0, named = first ? 0 : l.V;
+    const bool thing = l.N && w.Feat(l.N, 10) == kLabelNoun;
+    const int action = first && !thing ? l.V : 0, named = first ? 0 : l.V;
     const int reading = action ? action : (l.N ? l.N : (named ? named : (l.J ? l.J : l.first)));
     *word = KeepReading(w, l, reading);
     if (!w.Valid(*word)) return false;
@@ -198,7 +204,7 @@ LabelSpan FindLabel(EngineContext& c, RuleWords& w, int label, bool sentence) {
 // Marks the label's words; returns its last word, or 0 when the chain has no
 // room.
 int MarkLabel(EngineContext& c, RuleWords& w, const LabelSpan& s, int verb) {
-    const bool key = s.words == 1 && KeyName(w, verb, s.first);
+    const bool key = verb && s.words == 1 && KeyName(w, verb, s.first);
     int kept = s.first;
     for (int k = 0; k < s.words; ++k) {
         if (!KeepLabelReading(c, w, &kept, k == 0)) return 0;
@@ -231,6 +237,26 @@ int MarkLabel(EngineContext& c, RuleWords& w, const LabelSpan& s, int verb) {
     return kept;
 }
 
+// A noun that names an element of the interface, which its label names in
+// turn ("the View menu" قائمة «عرض», "the Save button" زر «حفظ»).
+bool ElementNoun(const RuleWords& w, int r) {
+    return !w.IsEnd(r) && (w.Is(r, '1') || w.Find(r, '1')) && NamesInterfaceElement(w.Source(r));
+}
+
+// "the", a capitalised label and the noun of its element, with no verb that
+// acts on it before ("from the File menu", "In the View menu, ..."); the
+// label after such a verb is found with it. Returns the record to go on from.
+int ElementLabel(EngineContext& c, RuleWords& w, int the, bool sentence) {
+    if (!sentence || !w.Is(the, '6') || !SameTextNoCase(w.Source(the), "the")) return 0;
+    const int label = w.Next(the);
+    if (QuoteToken(w, label) || !CapitalWord(w, label)) return 0;
+    const LabelSpan s = FindLabel(c, w, the, sentence);
+    // A run of several words there is the title of what it names.
+    if (s.words != 1 || !ElementNoun(w, AfterGroup(c, w, s.last))) return 0;
+    const int kept = MarkLabel(c, w, s, 0);
+    return kept ? w.Next(kept) : 0;
+}
+
 }  // namespace
 
 void MarkInterfaceLabels(EngineContext& c, int mode) {
@@ -243,7 +269,8 @@ void MarkInterfaceLabels(EngineContext& c, int mode) {
         // Monday." names no element).
         const int verb = CommandMayStandHere(w, w.Prev(g.first ? g.first : r)) ? ActsOnElement(w, g, r) : 0;
         if (!verb || w.IsEnd(label)) {
-            r = label;
+            const int after = g.first ? 0 : ElementLabel(c, w, r, sentence);
+            r = after ? after : label;
             continue;
         }
         if (w.Is(label, '5') && SameTextNoCase(w.Source(label), "on")) label = w.Next(label);

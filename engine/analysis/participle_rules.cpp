@@ -12,6 +12,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "common/chunk_modes.h"
 #include "common/string_helpers.h"
 
 namespace engine {
@@ -626,6 +627,25 @@ void ThoseRule(EngineContext& c, RuleWords& w, int those) {
     }
 }
 
+// The past form r opens a label of the interface (no full stop or exclamation
+// mark, the chunk opens its sentence, p is the head) and no word from n on is
+// a verb of the label's own: before a noun it names the thing it describes
+// ("Linked images" الصور المربوطة, "Modified files" الملفات المعدلة), where
+// "Reached the end of the document" has no noun after its verb. Only a form
+// written apart from the base ("-ed", "-en") and of a verb that takes an
+// object: "Read error" and "Failed check" are no participle's thing.
+bool OpensLabel(const RuleWords& w, int r, int p, int n) {
+    if (!w.IsHead(p) || !w.c.sentenceStart || (w.c.analyseMode & (kAnalyseFullStop | kAnalyseExclamation))) return false;
+    const char* source = w.Source(r);
+    const std::size_t length = std::strlen(source);
+    if (length < 4 || (strcasecmp(source + length - 2, "ed") != 0 && strcasecmp(source + length - 2, "en") != 0) ||
+        w.Feat(r, 9) == '2')
+        return false;
+    for (int r = n, k = 0; !w.IsEnd(r) && k < kWordRecordCount; r = w.Next(r), ++k)
+        if (w.Cls(r) == '2' && !w.Member(r)) return false;
+    return true;
+}
+
 // A verb's past or base form that is also its participle ("used", "painted",
 // "cut") after an article, a possessive or a number and before a noun is the
 // participle: "a used car" has no verb in it.
@@ -644,7 +664,8 @@ bool PastBeforeItsNoun(const RuleWords& w, int r) {
     // A word that is a noun too, before a past form that can be the
     // clause's verb, is that verb's subject ("The cost rose sharply.").
     if (w.Member(r) && (w.Find(r, '1') || w.Find(r, '1', -1, 0, 1)) && ClauseVerbOpensAt(w.c, n)) return false;
-    return before && (noun(n) || (w.Is(n, '3') && noun(w.Next(n))));
+    const bool nounAfter = noun(n) || (w.Is(n, '3') && noun(w.Next(n)));
+    return nounAfter && (before || OpensLabel(w, r, p, n));
 }
 
 bool IsParticiple(const RuleWords& w, int r) {

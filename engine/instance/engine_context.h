@@ -205,6 +205,9 @@ struct EngineContext {
     char savedProhibition;
     char genStateD;
     std::int32_t sentenceStart;
+    // The chunk mode analysis was called with (kAnalyse...): the passes that
+    // run before the clause loop read how the sentence ends from it.
+    std::int32_t analyseMode;
     char pendingText[1024];
     std::int32_t ambiguityCount;
     std::int32_t gapMode;

@@ -395,6 +395,17 @@ bool ActsOnInterfaceElement(const char* headword) {
     return false;
 }
 
+bool NamesInterfaceElement(const char* headword) {
+    if (headword == nullptr) return false;
+    // The elements a command's label names: a dialog, a window or a box is
+    // named by a title of its own ("the Printer Setup dialog" حوار إعداد الطابعة).
+    static constexpr std::string_view kElements[] = {"menu", "submenu", "button", "tab", "icon"};
+    const std::size_t length = strnlen(headword, sizeof "submenu");
+    for (const std::string_view element : kElements)
+        if (element.size() == length && strcasecmp(headword, element.data()) == 0) return true;
+    return false;
+}
+
 void RetagVerbsAsVerbalNouns(EngineContext& context, int word) {
     BuiltInCodes& codes = context.builtInCodes;
     int a = word;

@@ -63,6 +63,9 @@ int NounKindRule(const EngineContext& context, int word, char value);
 // press, choose, select, tap, open): a capitalised or quoted word after it is
 // the element's label ("Click Save."), no verb of the sentence.
 bool ActsOnInterfaceElement(const char* headword);
+// The noun names an element of the interface that a command's label names in
+// turn ("the View menu", "the Save button").
+bool NamesInterfaceElement(const char* headword);
 // Turns a run of verbs from the word on into verbal nouns.
 void RetagVerbsAsVerbalNouns(EngineContext& context, int word);
 int VerbalNounStandsAlone(const EngineContext& context, int word, char kind, int first, const char* oldCode);

@@ -36,8 +36,9 @@ attr	1ABC	theme	12	0-9 A-Z
 # phrase ("Show hidden files", "Open Document"), is the command the label names:
 # its verb (أظهر الملفات المخفية), not a noun or adjective of the phrase. The
 # words are those whose labels' Arabic opens with their verb (software_terms.py
-# --labels counts them).
-attr	13ABC	label	10	verb=V 0
+# --labels counts them). A noun that opens labels whose Arabic opens with many
+# different words qualifies or names a thing there (File «ملف»): label=noun.
+attr	13ABC	label	10	verb=V noun=N 0
 # Position 10 of a noun also names the sense it takes before "of" a plural or
 # before "in" ("the number of students" عدد الطلاب, "a fall in prices" انخفاض
 # في الأسعار).

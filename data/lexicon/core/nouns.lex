@@ -171,7 +171,7 @@ programme	n.1	برنامج	pl=برامج	g=m
 software	n.1	برمجيات	pl=برمجيات	g=f	plw=-
 code	n.1	رمز	pl=رموز	g=m
 copy	n.1	نسخة	pl=نسخ	g=f	label=verb
-file	n.1	ملف	pl=ملفات	g=m
+file	n.1	ملف	pl=ملفات	g=m	label=noun
 source	n.1	مصدر	pl=مصادر	g=m
 version	n.1	إصدار	pl=إصدارات	g=m
 term	n.1	شرط	pl=شروط	g=m
@@ -204,7 +204,7 @@ husband	n.1	زوج	pl=أزواج	g=m	hum=yes
 # Nouns frequent in licence texts.
 # A document is a paper or a file of words (مستند, the catalogues' word and a
 # translator's for both), before a record of proof (وثيقة).
-document	n.1	مستند	pl=مستندات	g=m
+document	n.1	مستند	pl=مستندات	g=m	label=noun
 +	n.1	وثيقة	pl=وثائق	g=f
 copyright	n.1	حق المؤلف	pl=حقوق المؤلف	g=m	kind=5
 section	n.1	قسم	pl=أقسام	g=m
@@ -221,7 +221,7 @@ fee	n.1	رسم	pl=رسوم	g=m
 control	n.1	تحكم	pl=تحكم	g=m	plw=-
 subject	n.1	موضوع	pl=مواضيع	g=m
 +	n.1	مادة	pl=مواد	g=f
-list	n.1	قائمة	pl=قوائم	g=f
+list	n.1	قائمة	pl=قوائم	g=f	label=noun
 portion	n.1	جزء	pl=أجزاء	g=m
 network	n.1	شبكة	pl=شبكات	g=f
 access	n.1	وصول	pl=وصول	g=m	plw=-

@@ -208,7 +208,7 @@ arrangement	n.1	ترتيب	pl=ترتيبات	g=m
 content	n.1	محتوى	pl=محتويات	g=m
 detective	n.1	محقق	pl=محققون	g=m	hum=yes
 diameter	n.1	قطر	pl=أقطار	g=m
-row	n.1	صف	pl=صفوف	g=m
+row	n.1	صف	pl=صفوف	g=m	label=noun
 scale	n.1	مقياس	pl=مقاييس	g=m
 struggle	n.1	صراع	pl=صراعات	g=m
 weakness	n.1	ضعف	pl=ضعف	g=m
@@ -430,7 +430,10 @@ mixture	n.1	خليط	pl=خلائط	g=m
 oath	n.1	قسم	pl=أقسام	g=m
 pistol	n.1	مسدس	pl=مسدسات	g=m
 proportion	n.1	نسبة	pl=نسب	g=f
-someone	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-
+# "someone" is indefinite of its own: no article comes before it (اتصل شخص ما).
+someone	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-	kind=1
+someone else	n.1	شخص آخر	pl=أشخاص آخرون	g=m	hum=yes	plw=-	kind=1
+somebody	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-	kind=1
 strain	n.1	إجهاد	pl=إجهاد	g=m
 tent	n.1	خيمة	pl=خيام	g=f
 texture	n.1	ملمس	pl=ملامس	g=m
@@ -692,7 +695,7 @@ capitalism	n.1	رأسمالية	pl=رأسمالية	g=f	plw=-
 cash	n.1	نقد	pl=نقود	g=m	plw=-
 cellar	n.1	قبو	pl=أقبية	g=m
 challenge	n.1	تحد	pl=تحديات	g=m
-chart	n.1	مخطط	pl=مخططات	g=m
+chart	n.1	مخطط	pl=مخططات	g=m	label=noun
 chimney	n.1	مدخنة	pl=مداخن	g=f
 clerk	n.1	كاتب	pl=كتبة	g=m	hum=yes
 clothing	n.1	ملابس	pl=ملابس	g=f	plw=-
@@ -1151,7 +1154,7 @@ script	n.1	نص	pl=نصوص	g=m
 shipment	n.1	شحنة	pl=شحنات	g=f
 shortage	n.1	نقص	pl=نقص	g=m
 sigh	n.1	تنهيدة	pl=تنهدات	g=f
-slide	n.1	شريحة	pl=شرائح	g=f
+slide	n.1	شريحة	pl=شرائح	g=f	label=noun
 spell	n.1	تعويذة	pl=تعاويذ	g=f
 +	n.1	فترة	pl=فترات	g=f
 sportsman	n.1	رياضي	pl=رياضيون	g=m	hum=yes	plw=sportsmen

@@ -8,3 +8,9 @@ type 1 diabetes	n.1	داء سكري من النوع 1	pl=داء سكري من ا
 type 2 diabetes	n.1	داء سكري من النوع 2	pl=داء سكري من النوع 2	g=m	kind=F
 seat belt	n.1	حزام أمان	pl=أحزمة أمان	g=m	kind=F
 tap water	n.1	ماء صنبور	pl=مياه صنبور	g=m	kind=F
+# "clear" before a sky or instructions is the adjective it forms a
+# collocation with (سماء صافية, تعليمات واضحة): a label that opens with it names
+# no command to clear them ("Clear List" امسح القائمة).
+clear sky	n.1	سماء صافية	pl=سماء صافية	g=f	kind=B
+clear skies	n.1	سماء صافية	pl=سماء صافية	g=f	kind=B	plw=-
+clear instruction	n.1	تعليمات واضحة	pl=تعليمات واضحة	g=f	kind=B
