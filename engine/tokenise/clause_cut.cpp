@@ -106,29 +106,37 @@ bool SubjectOfAPhrase(EngineContext& c, int record, const char* verb, int length
         }
     }
     if (!nounReading) return false;
-    // A verb of several words ("agreed on") names its phrases by its first.
+    // A verb of several words names its phrases by the whole verb ("went out"
+    // by "go out light") or by its first word ("agreed on" by "agree party").
     const char* blank = static_cast<const char*>(std::memchr(verb, ' ', static_cast<std::size_t>(length)));
+    const std::string rest = blank != nullptr ? std::string(blank, static_cast<std::size_t>(verb + length - blank)) : "";
     if (blank != nullptr) length = static_cast<int>(blank - verb);
     char form[kLongest] = {};
     std::memcpy(form, verb, static_cast<std::size_t>(length));
     const char* base = GeneralDatLookup(c, form);
     if (base == nullptr || std::strlen(base) >= kLongest) base = form;
+    const std::string verbs[] = {std::string(base) + rest, rest.empty() ? std::string() : std::string(base)};
     // A plural that is a headword of its own ("parties", "shares") names its
-    // phrase by its singular, as the phrase pass reads it.
-    const std::string noun(subject.sourceText);
-    std::string names[] = {noun, "", "", ""};
-    if (noun.size() > 3 && noun.compare(noun.size() - 3, 3, "ies") == 0) names[1] = noun.substr(0, noun.size() - 3) + "y";
-    if (noun.size() > 2 && noun.compare(noun.size() - 2, 2, "es") == 0) names[2] = noun.substr(0, noun.size() - 2);
-    if (noun.size() > 1 && noun.back() == 's') names[3] = noun.substr(0, noun.size() - 1);
-    for (const std::string& name : names) {
-        if (name.empty()) continue;
-        const std::string phrase = std::string(base) + " " + name;
-        EntryTexts entry;
-        if (!LookUpWord(c, phrase.c_str(), phrase.size(), &entry) || entry.code == nullptr || entry.code[0] != '2')
-            continue;
-        const char* features = nullptr;
-        DecodeFeatureRef(c, entry.code, &features);
-        if (FeatureChar(features, 12) == '1') return true;
+    // phrase by its singular, as the phrase pass reads it; a compound names it
+    // by its head, its last word ("oil prices" by "fall price").
+    const std::string whole(subject.sourceText);
+    const std::size_t last = whole.rfind(' ');
+    const std::string noun = last == std::string::npos ? whole : whole.substr(last + 1);
+    std::string names[] = {whole, noun == whole ? "" : noun, "", "", ""};
+    if (noun.size() > 3 && noun.compare(noun.size() - 3, 3, "ies") == 0) names[2] = noun.substr(0, noun.size() - 3) + "y";
+    if (noun.size() > 2 && noun.compare(noun.size() - 2, 2, "es") == 0) names[3] = noun.substr(0, noun.size() - 2);
+    if (noun.size() > 1 && noun.back() == 's') names[4] = noun.substr(0, noun.size() - 1);
+    for (const std::string& v : verbs) {
+        for (const std::string& name : names) {
+            if (v.empty() || name.empty()) continue;
+            const std::string phrase = v + " " + name;
+            EntryTexts entry;
+            if (!LookUpWord(c, phrase.c_str(), phrase.size(), &entry) || entry.code == nullptr || entry.code[0] != '2')
+                continue;
+            const char* features = nullptr;
+            DecodeFeatureRef(c, entry.code, &features);
+            if (FeatureChar(features, 12) == '1') return true;
+        }
     }
     return false;
 }
