@@ -106,29 +106,37 @@ bool SubjectOfAPhrase(EngineContext& c, int record, const char* verb, int length
         }
     }
     if (!nounReading) return false;
-    // A verb of several words ("agreed on") names its phrases by its first.
+    // A verb of several words names its phrases by the whole verb ("went out"
+    // by "go out light") or by its first word ("agreed on" by "agree party").
     const char* blank = static_cast<const char*>(std::memchr(verb, ' ', static_cast<std::size_t>(length)));
+    const std::string rest = blank != nullptr ? std::string(blank, static_cast<std::size_t>(verb + length - blank)) : "";
     if (blank != nullptr) length = static_cast<int>(blank - verb);
     char form[kLongest] = {};
     std::memcpy(form, verb, static_cast<std::size_t>(length));
     const char* base = GeneralDatLookup(c, form);
     if (base == nullptr || std::strlen(base) >= kLongest) base = form;
+    const std::string verbs[] = {std::string(base) + rest, rest.empty() ? std::string() : std::string(base)};
     // A plural that is a headword of its own ("parties", "shares") names its
-    // phrase by its singular, as the phrase pass reads it.
-    const std::string noun(subject.sourceText);
-    std::string names[] = {noun, "", "", ""};
-    if (noun.size() > 3 && noun.compare(noun.size() - 3, 3, "ies") == 0) names[1] = noun.substr(0, noun.size() - 3) + "y";
-    if (noun.size() > 2 && noun.compare(noun.size() - 2, 2, "es") == 0) names[2] = noun.substr(0, noun.size() - 2);
-    if (noun.size() > 1 && noun.back() == 's') names[3] = noun.substr(0, noun.size() - 1);
-    for (const std::string& name : names) {
-        if (name.empty()) continue;
-        const std::string phrase = std::string(base) + " " + name;
-        EntryTexts entry;
-        if (!LookUpWord(c, phrase.c_str(), phrase.size(), &entry) || entry.code == nullptr || entry.code[0] != '2')
-            continue;
-        const char* features = nullptr;
-        DecodeFeatureRef(c, entry.code, &features);
-        if (FeatureChar(features, 12) == '1') return true;
+    // phrase by its singular, as the phrase pass reads it; a compound names it
+    // by its head, its last word ("oil prices" by "fall price").
+    const std::string whole(subject.sourceText);
+    const std::size_t last = whole.rfind(' ');
+    const std::string noun = last == std::string::npos ? whole : whole.substr(last + 1);
+    std::string names[] = {whole, noun == whole ? "" : noun, "", "", ""};
+    if (noun.size() > 3 && noun.compare(noun.size() - 3, 3, "ies") == 0) names[2] = noun.substr(0, noun.size() - 3) + "y";
+    if (noun.size() > 2 && noun.compare(noun.size() - 2, 2, "es") == 0) names[3] = noun.substr(0, noun.size() - 2);
+    if (noun.size() > 1 && noun.back() == 's') names[4] = noun.substr(0, noun.size() - 1);
+    for (const std::string& v : verbs) {
+        for (const std::string& name : names) {
+            if (v.empty() || name.empty()) continue;
+            const std::string phrase = v + " " + name;
+            EntryTexts entry;
+            if (!LookUpWord(c, phrase.c_str(), phrase.size(), &entry) || entry.code == nullptr || entry.code[0] != '2')
+                continue;
+            const char* features = nullptr;
+            DecodeFeatureRef(c, entry.code, &features);
+            if (FeatureChar(features, 12) == '1') return true;
+        }
     }
     return false;
 }
@@ -147,10 +155,11 @@ int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
     return IsRecordIndex(r) && r != head ? r : 0;
 }
 
-// A conjunction that gives its verb a mood (قبل أن, ما لم) stands right before
-// that verb in Arabic: a chunk that ends in such a conjunction and a noun group
-// ("we left before the rain | started") keeps its verb, which transfer puts
-// before the noun (قبل أن بدأ المطر).
+// A conjunction that gives its verb a mood (قبل أن, ما لم), or one whose clause
+// opens with its verb (feature 11 'V': عندما, إذا), stands right before that
+// verb in Arabic: a chunk that ends in such a conjunction and a noun group
+// ("we left before the rain | started", "if the screen | freezes") keeps its
+// verb, which transfer puts before the noun (قبل أن بدأ المطر, إذا تجمدت الشاشة).
 bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
     bool noun = false;
     int r = c.words[end].prev;
@@ -168,8 +177,10 @@ bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
     const char* features = nullptr;
     DecodeFeatureRef(c, c.words[r].code, &features);
     const char mood = FeatureChar(features, 10);
-    return (ClassOfCode(c.words[r].code) == '8' && (mood == '2' || mood == '3')) ||
-           WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0;
+    const bool conjunction = ClassOfCode(c.words[r].code) == '8';
+    return (conjunction && (mood == '2' || mood == '3' || FeatureChar(features, 11) == 'V')) ||
+           WordSelectSense(c, 0, r, kCategoryFeatureBase + 10, '2', '3', 0, 0, 0, 0, 1) != 0 ||
+           WordSelectSense(c, 0, r, kCategoryFeatureBase + 11, 'V', 0, 0, 0, 0, 0, 1) != 0;
 }
 
 }  // namespace
@@ -245,8 +256,19 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool negatedParticiple = cls == '2' && beforeClass == '4' && beforeText != nullptr &&
                                    strcasecmp(beforeText, "not") == 0 && lastClass != '9' &&
                                    CodeHasSenseWithFeature(c_, code, kVerbFormSetFeature, kParticipleFormSet);
+    // "then" after a comma or "and" joins the verb after it to the clause
+    // before, whose subject it shares ("The girls cooked, then slept." ثم نمن).
+    const int beforeThen = beforeClass == '4' && beforeText != nullptr && strcasecmp(beforeText, "then") == 0
+                               ? c_.words[before].prev
+                               : -1;
+    const char* joinerCode = IsRecordIndex(beforeThen) && beforeThen != head_ ? c_.words[beforeThen].code : nullptr;
+    const bool thenJoins = (beforeClass == '8' && beforeText != nullptr && strcasecmp(beforeText, "and then") == 0) ||
+                           (joinerCode != nullptr &&
+                           ((ClassOfCode(joinerCode) == '-' && c_.words[beforeThen].sourceText != nullptr &&
+                             c_.words[beforeThen].sourceText[0] == ',') ||
+                            (ClassOfCode(joinerCode) == '5' && (SubOfCode(joinerCode) == '5' || SubOfCode(joinerCode) == '6'))));
     if (cls == '2') {
-        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !negatedParticiple &&
+        cut = !label && !thenJoins && lastClass != '9' && lastClass != '5' && !beforeNoun && !negatedParticiple &&
               !OpensWithNegatingSubject(c_, head_) &&
               !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
               !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&

@@ -365,6 +365,20 @@ bool VerbEntryBlockedByContext(EngineContext& context, const char* entry, int co
            w.Cls(B) == '5' && w.Sub(B) < '5';
 }
 
+// A noun compound that opens with a past form ("used books", "registered
+// mail") right after a subject pronoun is that pronoun's verb and its object
+// ("We used books." استخدمنا كتبا). "I", "we", "he", "she" and "they" are never
+// objects; "you" and "it" may be ("I gave you used books"), so they allow it.
+bool PastFormAfterSubjectPronoun(EngineContext& context, const char* headword, int a) {
+    const Around w{context};
+    const int P = w.Prev(a);
+    if (w.Cls(P) != '7' || w.Sub(P) != '0' || w.SourceIs(P, "you") || w.SourceIs(P, "You") || w.SourceIs(P, "it") ||
+        w.SourceIs(P, "It"))
+        return false;
+    const char* blank = std::strchr(headword, ' ');
+    return blank != nullptr && blank - headword > 3 && blank[-2] == 'e' && blank[-1] == 'd';
+}
+
 int AcceptMultiWordEntry(EngineContext& context, const char* entry, int a, int followRecord) {
     EntryTexts e;
     if (entry == nullptr || !ReadEntry(context, entry, e)) return 0;
@@ -390,6 +404,7 @@ int AcceptMultiWordEntry(EngineContext& context, const char* entry, int a, int f
                             (EntryFeature11IsOne(F) && cls == '2') || (StartsWithIAm(e.headword) && cls == '9');
         return anyway ? 1 : 0;
     }
+    if (blank && cls == '1' && PastFormAfterSubjectPronoun(context, e.headword, a)) return 0;
     if (cls == '1' && strnlen(e.code, 5) == 5 && e.code[4] == '0' &&
         FindReadingOfClass(context, followRecord, '9', 6 + 2, '3', 0) != 0) {
         if (!blank) return 1;

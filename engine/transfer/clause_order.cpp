@@ -103,6 +103,10 @@ bool ObjectPronoun(ChainWords& w, int r) {
 // verb in Arabic: "before the film starts" is قبل أن يبدأ الفيلم.
 bool GovernsMood(const ChainWords& w, int r) { return w.Is(r, '8') && w.Feat(r, 10) != '0'; }
 
+// A conjunction whose clause opens with its verb (feature 11 'V': عندما, إذا,
+// لو): "when the guests left" is عندما غادر الضيوف.
+bool OpensWithVerb(const ChainWords& w, int r) { return w.Is(r, '8') && w.Feat(r, 11) == 'V'; }
+
 struct SubjectGroup {
     int start = 0;  // its first word, 0 when the verb stays
     bool atHead = false;
@@ -120,7 +124,8 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
         }
         const bool closes = (w.Is(r, 'D') && w.Sub(r) != '2' && !(w.Flags3(r) & WF3_THAT_TEXT) &&
                              (!w.TextIs(r, "that") || ThatClosesGroup(w, r))) ||
-                            (w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || w.CommaToken(r);
+                            (w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || OpensWithVerb(w, r) ||
+                            w.CommaToken(r);
         if (w.Is(r, '6')) {
             start = r;
         } else if (w.NounLike(r)) {
@@ -172,7 +177,7 @@ void FrontVerbs(EngineContext& c) {
     bool conjunction = false;
     int r = w.First();
     for (int visits = 0; w.IsWord(r) && visits < 2 * kWordRecordCount; ++visits) {
-        if ((w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r)) conjunction = true;
+        if ((w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || OpensWithVerb(w, r)) conjunction = true;
         if (!FrontableVerb(w, r)) {
             r = w.Next(r);
             continue;

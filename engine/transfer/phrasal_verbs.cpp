@@ -376,11 +376,15 @@ void InstallNounParticle(ChainWords& w, int v, int p, const Entry& e, bool nounO
                 (pluralWord && FindAndSplit(phrase, SenseSingular(c, p, s), &verbPart)))
                 matched = s;
         // A compound keeps its own text; the phrase names the word its Arabic
-        // opens with, its head (أدخل رقم for رقم هاتف).
+        // opens with, its head (أدخل رقم for رقم هاتف), of a plural its
+        // singular's (انخفض سعر for أسعار نفط;سعر نفط).
         const std::string form = CurrentForm(w, p);
+        const std::string singular =
+            comma != std::string_view::npos ? Bare(whole.substr(comma + 1)) : std::string();
         if (!matched && !(CompoundHeadIs(w.Text(p), std::string_view(e.texts.headword).substr(
                               std::string_view(e.texts.headword).rfind(' ') + 1)) &&
-                          FindAndSplit(phrase, form.substr(0, form.find(' ')), &verbPart)))
+                          (FindAndSplit(phrase, form.substr(0, form.find(' ')), &verbPart) ||
+                           FindAndSplit(phrase, singular.substr(0, singular.find(' ')), &verbPart))))
             return;
     }
     if (nounOnly) {

@@ -1,10 +1,14 @@
 #include "transfer/verb_phrases.h"
 
+#include <cstring>
 #include <string_view>
 
+#include "lexicon/codes.h"
 #include "lexicon/noun_agreement.h"
+#include "lexicon/senses.h"
 #include "tokenise/chain.h"
 #include "transfer/chain_words.h"
+#include "transfer/phrasal_verbs.h"
 #include "transfer/referents.h"
 
 namespace engine {
@@ -65,6 +69,29 @@ void FutureAndHabit(ChainWords& w, int r) {
     w.Unlink(to, to, false);
 }
 
+// The word's text up to its first digit (the grammar reference after the Arabic).
+std::string_view SenseWords(const char* text) {
+    return text ? std::string_view(text, FirstDigitIndex(text)) : std::string_view();
+}
+
+// Installs the word's sense in the form whose feature k is v, keeping the
+// Arabic it has: a sense its neighbours chose ("has cut taxes" خفض, not قطع)
+// stays in the new form; a word that has no such sense takes the first in
+// that form. False when it has no sense in that form.
+bool InstallFormKeepingSense(ChainWords& w, int r, int k, char v) {
+    const std::string_view now = SenseWords(w.W(r).currentText);
+    const char* text = nullptr;
+    const char* code = nullptr;
+    const int count = SenseOfWord(w.c, r, 1, &text, &code);
+    for (int n = 1; n <= count && !now.empty(); ++n) {
+        if (SenseOfWord(w.c, r, n, &text, &code) == 0 || !code || SenseWords(text) != now) continue;
+        const char* features = nullptr;
+        DecodeFeatureRef(w.c, code, &features);
+        if (FeatureChar(features, k) == v) return w.Install(r, n);
+    }
+    return w.InstallFeature(r, k, v, 0, true) && w.InstallFeature(r, k, v);
+}
+
 bool PerfectAuxiliary(const ChainWords& w, int r) {
     return w.Is(r, '9') && TextIn(w, r, {"has", "have"}) && w.Feat(r, 4) == '2';
 }
@@ -77,7 +104,7 @@ void PerfectBeforeVerb(ChainWords& w, int r) {
     const int v = NextOverAdverbs(w, r);
     if (!w.Is(v, '2') || w.Feat(v, 5) == '3') return;
     if (w.Feat(v, 5) != '2' && w.Feat(v, 5) != '4') {
-        if (!w.InstallFeature(v, 5, '4', 0, true) || !w.InstallFeature(v, 5, '4')) return;
+        if (!InstallFormKeepingSense(w, v, 5, '4')) return;
         w.RenewGrammar(v);
     }
     char word[8];
@@ -314,7 +341,7 @@ void PastOfOneForm(ChainWords& w, int v) {
     const bool carried = subject == 0 && w.c.chunkContinuesSentence && w.c.agreement[kAgreePerson] == '3' &&
                          w.c.agreement[kAgreeNumber] == '1';
     if (!carried && !(subject && ThirdPersonSingular(w, subject))) return;
-    if (!w.InstallFeature(v, 5, '2', 0, true) || !w.InstallFeature(v, 5, '2')) return;
+    if (!InstallFormKeepingSense(w, v, 5, '2')) return;
     w.RenewGrammar(v);
 }
 

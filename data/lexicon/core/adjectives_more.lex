@@ -189,3 +189,5 @@ Sumerian	j.1	سومري
 Pharaonic	j.1	فرعوني
 Nabataean	j.1	نبطي
 Nabatean	j.1	نبطي
+second-hand	j.1	مستعمل
+secondhand	j.1	مستعمل

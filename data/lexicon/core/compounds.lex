@@ -316,6 +316,17 @@ ruling party	n.1	حزب حاكم	pl=أحزاب حاكمة	g=m	kind=B
 heavy rain	n.1	أمطار غزيرة	pl=أمطار غزيرة	g=f	kind=B	plw=-
 heavy snow	n.1	ثلوج كثيفة	pl=ثلوج كثيفة	g=f	kind=B	plw=-
 oil price	n.1	سعر نفط	pl=أسعار نفط	g=m	kind=F
+# Oil that is drilled, exported and priced is petroleum (نفط); in a kitchen
+# it is زيت, the noun's first sense.
+crude oil	n.1	نفط خام	pl=نفط خام	g=m	kind=B	plw=-
+oil company	n.1	شركة نفط	pl=شركات نفط	g=f	kind=F
+oil field	n.1	حقل نفط	pl=حقول نفط	g=m	kind=F
+oilfield	n.1	حقل نفط	pl=حقول نفط	g=m	kind=F
+oil production	n.1	إنتاج نفط	pl=إنتاج نفط	g=m	kind=F	plw=-
+oil export	n.1	صادرات نفط	pl=صادرات نفط	g=f	kind=F
+oil well	n.1	بئر نفط	pl=آبار نفط	g=f	kind=F
+oil industry	n.1	صناعة نفط	pl=صناعات نفط	g=f	kind=F
+oil spill	n.1	تسرب نفطي	pl=تسربات نفطية	g=m	kind=B
 consumer spending	n.1	إنفاق استهلاكي	pl=إنفاق استهلاكي	g=m	kind=B	plw=-
 public spending	n.1	إنفاق عام	pl=إنفاق عام	g=m	kind=B	plw=-
 cabin crew	n.1	طاقم طائرة	pl=أطقم طائرة	g=m	kind=F
@@ -440,3 +451,18 @@ cooking time	n.1	وقت طهي	pl=وقت طهي	g=m	kind=F	plw=-
 beaten egg	n.1	بيض مخفوق	pl=بيض مخفوق	g=m	kind=B	plw=-
 floured surface	n.1	سطح مرشوش بالدقيق	pl=أسطح مرشوشة بالدقيق	g=m	kind=1
 lightly floured surface	n.1	سطح مرشوش بقليل من الدقيق	pl=أسطح مرشوشة بقليل من الدقيق	g=m	kind=1
+# Goods that are used have had an owner before: second-hand (مستعمل), where a
+# method or a word that is used is employed (مستخدم, the participle of "use").
+used car	n.1	سيارة مستعملة	pl=سيارات مستعملة	g=f	kind=B
+used vehicle	n.1	مركبة مستعملة	pl=مركبات مستعملة	g=f	kind=B
+used book	n.1	كتاب مستعمل	pl=كتب مستعملة	g=m	kind=B
+used clothes	n.1	ملابس مستعملة	pl=ملابس مستعملة	g=f	kind=B	plw=-
+used clothing	n.1	ملابس مستعملة	pl=ملابس مستعملة	g=f	kind=B	plw=-
+used furniture	n.1	أثاث مستعمل	pl=أثاث مستعمل	g=m	kind=B	plw=-
+used goods	n.1	بضائع مستعملة	pl=بضائع مستعملة	g=f	kind=B	plw=-
+used item	n.1	غرض مستعمل	pl=أغراض مستعملة	g=m	kind=B
+used phone	n.1	هاتف مستعمل	pl=هواتف مستعملة	g=m	kind=B
+used computer	n.1	حاسوب مستعمل	pl=حواسيب مستعملة	g=m	kind=B
+used equipment	n.1	معدات مستعملة	pl=معدات مستعملة	g=f	kind=B	plw=-
+used tyre	n.1	إطار مستعمل	pl=إطارات مستعملة	g=m	kind=B
+used tire	n.1	إطار مستعمل	pl=إطارات مستعملة	g=m	kind=B

@@ -993,3 +993,15 @@ stem	imperfect	*	~َ2ْ3َئِ5+
 stem	imperative	*	اِ2ْ3َئِ5+
 stem	passive-perfect	*	اُ2ْ3ُئِ5+
 stem	passive-imperfect	*	~ُ2ْ3َ4َ5+
+
+# انطفأ ينطفئ: go out (a light, a fire; the seventh or eighth form of a root
+# with a last hamza: on ا after the fatha of the perfect, on ئ after the kasra
+# of the imperfect)
+class	67	VIII-hamza-final
+participle	مُ2ْ3َ4َأ
+stem	perfect	*	اِ2ْ3َ4َأ+
+stem	perfect	3md	اِ2ْ3َ4َآ
+stem	imperfect	*	~َ2ْ3َ4ِئ+
+stem	imperative	*	اِ2ْ3َ4ِئ+
+stem	passive-perfect	*	اُ2ْ3ُ4ِئ+
+stem	passive-imperfect	*	~ُ2ْ3َ4َأ+

@@ -161,7 +161,7 @@ out	j.1	خارج
 embed	v.1	ضمن	conj=II	vn=تضمين	ap=مضمن	forms=embedded,embedded,embedding
 # Conjunctions: each opens its clause.
 as soon as	c8.0	بمجرد أن	mood=subjunctive
-as long as	c8.0	طالما
+as long as	c8.0	طالما	f11=V
 so long as	c8.0	طالما
 so that	c8.0	لكي	mood=subjunctive
 even if	c8.0	حتى لو
@@ -1010,6 +1010,22 @@ seemed to be	aux.1	!2B	mood=2	auxkind=1
 it seems that	c8.0	يبدو أنّ
 it seemed that	c8.0	بدا أنّ
 it seems	r.1	يبدو
+
+# Able and unable to do a thing, said with استطاع (يستطيع أن, ما استطاع أن)
+# as "can" and "could" are.
+is able to	aux.8	!01 أَنْ	auxkind=2	mood=2
+are able to	aux.8	!01 أَنْ	auxkind=2	mood=2
+am able to	aux.8	!01 أَنْ	auxkind=2	mood=2
+was able to	aux.8	!02 أَنْ	tense=2	mood=2
+were able to	aux.8	!02 أَنْ	tense=2	mood=2
+is unable to	aux.8	لا !01 أَنْ	auxkind=2	mood=2
+are unable to	aux.8	لا !01 أَنْ	auxkind=2	mood=2
+am unable to	aux.8	لا !01 أَنْ	auxkind=2	mood=2
+was unable to	aux.8	ما !02 أَنْ	tense=2	mood=2
+were unable to	aux.8	ما !02 أَنْ	tense=2	mood=2
+# A letter's decision after thought.
+after careful consideration	r.1	بعد دراسة متأنية
+
 
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن

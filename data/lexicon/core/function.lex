@@ -64,6 +64,10 @@ them	pro.1	هم	person=3	gi=45
 my	pro.1	ي	person=1	gi=48
 your	pro.1	ك	person=2	gi=52
 his	pro.1	ه	person=3	gi=40
+# A person of either sex named the way forms and rules do ("his or her
+# certificate" شهادته): the masculine that Arabic uses for both.
+his or her	pro.1	ه	person=3	gi=40
+him or her	pro.1	ه	person=3	gi=8
 its	pro.1	ه	person=3	agree=0	gi=40
 our	pro.1	نا	person=1	gi=56
 their	pro.1	هم	person=3	gi=61
@@ -183,9 +187,11 @@ but	c8.0	لكن
 # "neither ... nor" is لا ... ولا; the verb after them takes the negation as well.
 neither	r.1	لا
 nor	c8.0	ولا
-if	c8.1	إذا
+# A conjunction with f11=V opens its clause with the verb: عندما غادر الضيوف, إذا
+# تجمدت الشاشة, never عندما الضيوف غادروا.
+if	c8.1	إذا	f11=V
 # The unreal condition ("If I were rich, I would travel." لو كنت غنيا لسافرت).
-+	c8.1	لو
++	c8.1	لو	f11=V
 whether	c8.1	ما إذا كان
 because	c8.0	لأنّ
 so	r.1	لذلك	f2=2
@@ -379,7 +385,7 @@ what	D.4	ماذا
 where	r.2	أين
 when	r.2	متى
 # Opening a clause of a statement ("I was reading when he arrived.").
-+	c8.0	عندما
++	c8.0	عندما	f11=V
 whensoever	r.2	متى ما
 why	r.2	لماذا
 how	r.2	كيف

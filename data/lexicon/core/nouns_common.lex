@@ -230,6 +230,7 @@ rice	n.1	أرز	pl=أرز	g=m	plw=-
 sugar	n.1	سكر	pl=سكر	g=m	plw=-
 salt	n.1	ملح	pl=أملاح	g=m
 oil	n.1	زيت	pl=زيوت	g=m
++	n.1	نفط	pl=نفط	g=m	plw=-
 butter	n.1	زبدة	pl=زبدة	g=f	plw=-
 cheese	n.1	جبن	pl=أجبان	g=m
 egg	n.1	بيضة	pl=بيض	g=f

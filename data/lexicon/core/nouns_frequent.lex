@@ -430,7 +430,10 @@ mixture	n.1	خليط	pl=خلائط	g=m
 oath	n.1	قسم	pl=أقسام	g=m
 pistol	n.1	مسدس	pl=مسدسات	g=m
 proportion	n.1	نسبة	pl=نسب	g=f
-someone	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-
+# "someone" is indefinite of its own: no article comes before it (اتصل شخص ما).
+someone	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-	kind=1
+someone else	n.1	شخص آخر	pl=أشخاص آخرون	g=m	hum=yes	plw=-	kind=1
+somebody	n.1	شخص ما	pl=أشخاص	g=m	hum=yes	plw=-	kind=1
 strain	n.1	إجهاد	pl=إجهاد	g=m
 tent	n.1	خيمة	pl=خيام	g=f
 texture	n.1	ملمس	pl=ملامس	g=m

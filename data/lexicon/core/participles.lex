@@ -23,8 +23,9 @@ roleplaying	n.1	لعب أدوار	pl=لعب أدوار	g=m	kind=F
 confused	j.1	مرتبك
 confusing	j.1	مربك
 obliged	j.1	مضطر
-prepared	j.1	مستعد
-+	j.1	معد
+# A thing that is prepared is made ready (الغرف معدة), a person ready (مستعد).
+prepared	j.1	معد	f5=5
++	j.1	مستعد	f5=4
 required	j.1	مطلوب
 fling	n.1	علاقة عابرة	pl=علاقات عابرة	g=f	kind=B
 hidden	j.1	مخفي

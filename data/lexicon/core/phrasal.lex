@@ -82,6 +82,7 @@ come back	v.1	عاد	conj=hollow-u	vn=عودة	forms=came back,come back,coming 
 go back	v.1	عاد	conj=hollow-u	vn=عودة	forms=went back,gone back,going back,goes back
 get back	v.1	عاد	conj=hollow-u	vn=عودة	forms=got back,got back,getting back,gets back
 go out	v.1	خرج	conj=a-u	vn=خروج	forms=went out,gone out,going out,goes out
++	v.1	انطفأ	conj=VIII-hamza-final	vn=انطفاء	ap=منطفئ	forms=went out,gone out,going out,goes out
 get out	v.1	خرج	conj=a-u	vn=خروج	forms=got out,got out,getting out,gets out
 go away	v.1	رحل	conj=a-a	vn=رحيل	forms=went away,gone away,going away,goes away
 go home	v.1	ذهب إلى البيت	conj=a-a	vn=ذهاب	forms=went home,gone home,going home,goes home
@@ -139,6 +140,7 @@ run away	v.1	هرب	conj=a-u	vn=هروب	forms=ran away,run away,running away,ru
 fall down	v.1	سقط	conj=a-u	vn=سقوط	forms=fell down,fallen down,falling down,falls down
 grow up	v.1	نشأ	conj=hamza-final-a	vn=نشوء	forms=grew up,grown up,growing up,grows up
 break down	v.1	تعطل	conj=V	vn=تعطل	forms=broke down,broken down,breaking down,breaks down
++	v.1	انهار	conj=VIII-hollow	vn=انهيار	forms=broke down,broken down,breaking down,breaks down
 hurry up	v.1	أسرع	conj=IV	vn=إسراع	forms=hurried up,hurried up,hurrying up,hurries up
 calm down	v.1	هدأ	conj=hamza-final-a	vn=هدوء	forms=calmed down,calmed down,calming down,calms down
 show up	v.1	ظهر	conj=a-a	vn=ظهور	forms=showed up,shown up,showing up,shows up

@@ -21,6 +21,10 @@ fall income	v.1	انخفض دخل	f12=1
 fall temperature	v.1	انخفض درجة حرارة	f12=1
 fall market	v.1	انخفض سوق	f12=1
 fall sale	v.1	انخفض بيع	f12=1
+fall export	v.1	انخفض صادرات	f12=1
+fall exports	v.1	انخفض صادرات	f12=1
+rise export	v.1	ارتفع صادرات	f12=1
+rise exports	v.1	ارتفع صادرات	f12=1
 # Shares and stocks rise as prices do (ارتفعت الأسهم).
 rise share	v.1	ارتفع سهم	f12=1
 rise stock	v.1	ارتفع سهم	f12=1
@@ -129,8 +133,14 @@ crash browser	v.1	تعطل متصفح	f12=1
 crash server	v.1	تعطل خادم	f12=1
 crash app	v.1	تعطل تطبيق	f12=1
 crash game	v.1	تعطل لعبة	f12=1
-# A hospital discharges a patient (أخرج) and a pipe its waste (صرف).
-discharge patient	v.1	أخرج مريض	f12=1
+# A hospital discharges a patient, who leaves it (أُخرج المريض من المستشفى);
+# a duty is discharged when it is done (قام بواجباته), where a pipe discharges
+# its waste (صرف).
+discharge patient	v.1	أخرج من المستشفى مريض	f12=1
+discharge hospital	v.1	أخرج مستشفى	f12=1
+discharge duty	v.1	قام ب واجب	f12=1
+discharge obligation	v.1	قام ب التزام	f12=1
+discharge responsibility	v.1	قام ب مسؤولية	f12=1
 # Eggs and cream are beaten in a kitchen (خفق), a team by its rival (هزم).
 beat egg	v.1	خفق بيضة	f12=1
 beat cream	v.1	خفق قشدة	f12=1
@@ -197,6 +207,12 @@ serve customer	v.1	خدم زبون	f12=1
 serve in	v.1	خدم في	kind=6	conj=a-u	vn=خدمة	ap=خادم	forms=served in,served in,serving in,serves in
 # A game that ends level ends in a draw (بالتعادل).
 in a draw	r.1	بالتعادل
+# A medicine is taken before, with, after or between meals: the meals of the
+# day, with the article (بعد الوجبات).
+before meals	r.1	قبل الوجبات
+after meals	r.1	بعد الوجبات
+with meals	r.1	مع الوجبات
+between meals	r.1	بين الوجبات
 # The nouns the phrases above name.
 app	n.1	تطبيق	pl=تطبيقات	g=m
 +	n.1	سحب	pl=سحوبات	g=m
@@ -243,6 +259,8 @@ cut fee	v.1	خفض رسم	f12=1
 cut fees	v.1	خفض رسوم	f12=1
 # Talks break down (انهارت المحادثات), machines break down (تعطل).
 break down talks	v.1	انهار محادثات	f12=1
+break down negotiation	v.1	انهار مفاوضات	f12=1
+break down marriage	v.1	انهار زواج	f12=1
 # A dose that is missed is let pass (فوت); a person or a bus is missed otherwise.
 miss dose	v.1	فوت جرعة	f12=1
 # A dressing on a wound is a bandage (ضمادة); one on a salad a sauce.
@@ -284,3 +302,15 @@ commit material breach	v.1	ارتكب إخلال جوهري	f12=1
 commit error	v.1	ارتكب خطأ	f12=1
 commit mistake	v.1	ارتكب خطأ	f12=1
 commit murder	v.1	ارتكب جريمة قتل	f12=1
+# The sky and the weather clear when the clouds go (صفت السماء), where a
+# table or a screen is cleared (مسح) and a building cleared of people (أخلى).
+clear sky	v.1	صفا سماء	f12=1
+clear weather	v.1	صفا طقس	f12=1
+# A light, a lamp, a fire or a candle that goes out is put out (انطفأ), where
+# a person goes out of a room (خرج).
+go out light	v.1	انطفأ ضوء	f12=1
+go out lights	v.1	انطفأ أضواء	f12=1
+go out lamp	v.1	انطفأ مصباح	f12=1
+go out fire	v.1	انطفأ نار	f12=1
+go out candle	v.1	انطفأ شمعة	f12=1
+go out flame	v.1	انطفأ لهب	f12=1

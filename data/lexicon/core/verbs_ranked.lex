@@ -98,6 +98,7 @@ demand	v.1	طالب ب	kind=6	conj=III	vn=مطالبة
 range	v.1	تراوح	conj=VI	vn=تراوح
 clear	v.1	مسح	conj=a-a	vn=مسح	ap=ماسح	pp=ممسوح
 +	v.1	أخلى	conj=IV-defective	vn=إخلاء
++	v.1	صفا	conj=defective-u	vn=صفاء
 stress	v.1	شدد على	kind=6	conj=II	vn=تشديد
 view	v.1	شاهد	conj=III	vn=مشاهدة
 center	v.1	ركز	conj=II	vn=تركيز
@@ -317,6 +318,8 @@ phone	v.1	اتصل ب	kind=6	conj=VIII-assimilated	vn=اتصال
 challenge	v.1	تحدى	conj=V-defective	vn=تحدي
 discharge	v.1	صرف	conj=a-i	vn=صرف
 +	v.1	أخرج	conj=IV	vn=إخراج
++	v.1	أخرج من المستشفى	conj=IV	vn=إخراج
++	v.1	قام ب	kind=6	conj=hollow-u	vn=قيام
 discharge	n.1	تفريغ	pl=تفريغ	g=m
 gesture	v.1	أشار	conj=IV-hollow	vn=إشارة
 gesture	n.1	إيماءة	pl=إيماءات	g=f
