@@ -1011,6 +1011,22 @@ it seems that	c8.0	يبدو أنّ
 it seemed that	c8.0	بدا أنّ
 it seems	r.1	يبدو
 
+# Able and unable to do a thing, said with استطاع (يستطيع أن, ما استطاع أن)
+# as "can" and "could" are.
+is able to	aux.8	!01 أَنْ	auxkind=2	mood=2
+are able to	aux.8	!01 أَنْ	auxkind=2	mood=2
+am able to	aux.8	!01 أَنْ	auxkind=2	mood=2
+was able to	aux.8	!02 أَنْ	tense=2	mood=2
+were able to	aux.8	!02 أَنْ	tense=2	mood=2
+is unable to	aux.8	لا !01 أَنْ	auxkind=2	mood=2
+are unable to	aux.8	لا !01 أَنْ	auxkind=2	mood=2
+am unable to	aux.8	لا !01 أَنْ	auxkind=2	mood=2
+was unable to	aux.8	ما !02 أَنْ	tense=2	mood=2
+were unable to	aux.8	ما !02 أَنْ	tense=2	mood=2
+# A letter's decision after thought.
+after careful consideration	r.1	بعد دراسة متأنية
+
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
 # "seem to be" (42, 43) and "seem to" (44, 45), present and past.

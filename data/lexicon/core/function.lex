@@ -64,6 +64,10 @@ them	pro.1	هم	person=3	gi=45
 my	pro.1	ي	person=1	gi=48
 your	pro.1	ك	person=2	gi=52
 his	pro.1	ه	person=3	gi=40
+# A person of either sex named the way forms and rules do ("his or her
+# certificate" شهادته): the masculine that Arabic uses for both.
+his or her	pro.1	ه	person=3	gi=40
+him or her	pro.1	ه	person=3	gi=8
 its	pro.1	ه	person=3	agree=0	gi=40
 our	pro.1	نا	person=1	gi=56
 their	pro.1	هم	person=3	gi=61
