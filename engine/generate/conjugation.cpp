@@ -7,6 +7,7 @@
 #include "generate/letters.h"
 #include "lexicon/noun_agreement.h"
 #include "generate/output_text.h"
+#include "generate/phrase_words.h"
 #include "generate/pronoun_forms.h"
 #include "generate/word_access.h"
 #include "generate/word_output.h"
@@ -306,8 +307,14 @@ void ShareAgreement(EngineContext& c, int w, char sub, int before) {
         left = (before == c.sentenceHead || (r.flags4 & 0x8)) ? c.nextChunkCode
                                                               : (gen::IsRealWord(c, before) ? c.words[before].code : nullptr);
         // A verb after "and" or "or" of the same form as the verb that saved the
-        // agreement shares its subject ("ذهبنا إلى السوق واشترينا").
-        if (IsCoordinatingCode(left) && sameForm) {
+        // agreement shares its subject ("ذهبنا إلى السوق واشترينا"), and so does
+        // one after "then" that follows a comma or "and" ("She washed the cup,
+        // then left." ثم غادرت, "and then cleaned it" ثم نظفته).
+        const int beforeThen = gen::IsRealWord(c, before) && gen::SourceIs(c, before, "then") ? gen::Prev(c, before) : 0;
+        const bool afterThen =
+            (gen::IsRealWord(c, beforeThen) && (IsComma(c, beforeThen) || IsCoordinatingCode(c.words[beforeThen].code))) ||
+            (gen::IsRealWord(c, before) && gen::SourceIs(c, before, "and then"));
+        if ((IsCoordinatingCode(left) || afterThen) && sameForm) {
             ShareSaved(c);
             if (c.savedImperative) r.flags |= WF_IMPERATIVE;
         }

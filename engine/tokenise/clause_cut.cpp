@@ -256,8 +256,19 @@ bool Walk::ClauseCut(const char* code, int matched) {
     const bool negatedParticiple = cls == '2' && beforeClass == '4' && beforeText != nullptr &&
                                    strcasecmp(beforeText, "not") == 0 && lastClass != '9' &&
                                    CodeHasSenseWithFeature(c_, code, kVerbFormSetFeature, kParticipleFormSet);
+    // "then" after a comma or "and" joins the verb after it to the clause
+    // before, whose subject it shares ("The girls cooked, then slept." ثم نمن).
+    const int beforeThen = beforeClass == '4' && beforeText != nullptr && strcasecmp(beforeText, "then") == 0
+                               ? c_.words[before].prev
+                               : -1;
+    const char* joinerCode = IsRecordIndex(beforeThen) && beforeThen != head_ ? c_.words[beforeThen].code : nullptr;
+    const bool thenJoins = (beforeClass == '8' && beforeText != nullptr && strcasecmp(beforeText, "and then") == 0) ||
+                           (joinerCode != nullptr &&
+                           ((ClassOfCode(joinerCode) == '-' && c_.words[beforeThen].sourceText != nullptr &&
+                             c_.words[beforeThen].sourceText[0] == ',') ||
+                            (ClassOfCode(joinerCode) == '5' && (SubOfCode(joinerCode) == '5' || SubOfCode(joinerCode) == '6'))));
     if (cls == '2') {
-        cut = !label && lastClass != '9' && lastClass != '5' && !beforeNoun && !negatedParticiple &&
+        cut = !label && !thenJoins && lastClass != '9' && lastClass != '5' && !beforeNoun && !negatedParticiple &&
               !OpensWithNegatingSubject(c_, head_) &&
               !conjoinedSubject && !it && !those && !joinedPronouns && !SubjectOfAPhrase(c_, before, pos_, matched) &&
               !(ofHead != 0 && SubjectOfAPhrase(c_, ofHead, pos_, matched)) &&

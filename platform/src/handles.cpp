@@ -23,9 +23,12 @@ constexpr std::uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
 constexpr std::size_t kMaxSlots = kIndexMask;
 
 // A large block is mapped zero-filled with its pages in place: one call
-// instead of a page fault for each 4 KB when the block is first written (a
-// dictionary image of 2 MB is loaded at every open).
-constexpr std::size_t kMappedBlock = 1 << 20;
+// instead of a page fault for each 4 KB when the block is first written and,
+// for a block that new[] would take from fresh pages as well, no second pass
+// that clears it (the image, the sense tables and the word pairs are loaded
+// at every open). From the size at which the C library maps a block of its
+// own anyway; smaller ones come from memory already in use.
+constexpr std::size_t kMappedBlock = 128 << 10;
 
 struct Release {
     std::size_t mapped = 0;  // the mapping's length, 0 for a block from new[]

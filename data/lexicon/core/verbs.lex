@@ -174,6 +174,7 @@ book	v.1	حجز	conj=a-i	vn=حجز	ap=حاجز	pp=محجوز
 raise	v.1	رفع	conj=a-a	vn=رفع	ap=رافع	pp=مرفوع	obj=2
 +	v.1	ربى	conj=II-defective	vn=تربية	obj=4
 collect	v.1	جمع	conj=a-a	vn=جمع	ap=جامع	pp=مجموع
++	v.1	استلم	conj=X	vn=استلام
 cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cutting	with=b
 +	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
 +	v.1	خفض	conj=II	vn=تخفيض
