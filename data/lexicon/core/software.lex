@@ -304,3 +304,44 @@ Azerbaijani	n.1	الأذربيجانية	pl=الأذربيجانية	g=f	kind=1	
 Azerbaijani	j.1	أذربيجاني
 Berber	n.1	الأمازيغية	pl=الأمازيغية	g=f	kind=1	plw=-
 Berber	j.1	أمازيغي
+# The keys on the two sides of the keyboard: the key's name and its side
+# (Ctrl الأيمن), not what is correct.
+right ctrl	n.1	Ctrl الأيمن	pl=Ctrl الأيمن	g=m	kind=1	plw=-
+left ctrl	n.1	Ctrl الأيسر	pl=Ctrl الأيسر	g=m	kind=1	plw=-
+right alt	n.1	Alt الأيمن	pl=Alt الأيمن	g=m	kind=1	plw=-
+left alt	n.1	Alt الأيسر	pl=Alt الأيسر	g=m	kind=1	plw=-
+right win	n.1	Win الأيمن	pl=Win الأيمن	g=m	kind=1	plw=-
+left win	n.1	Win الأيسر	pl=Win الأيسر	g=m	kind=1	plw=-
+right shift	n.1	Shift الأيمن	pl=Shift الأيمن	g=m	kind=1	plw=-
+left shift	n.1	Shift الأيسر	pl=Shift الأيسر	g=m	kind=1	plw=-
+# A key held down: "(while pressed)" is أثناء الضغط.
+while pressed	r.1	أثناء الضغط
+# The borders of a cell, a page or a frame (حد), and the pages of a spread.
+left border	n.1	حد أيسر	pl=حدود يسرى	g=m	kind=B
+right border	n.1	حد أيمن	pl=حدود يمنى	g=m	kind=B
+top border	n.1	حد علوي	pl=حدود علوية	g=m	kind=B
+bottom border	n.1	حد سفلي	pl=حدود سفلية	g=m	kind=B
+left page	n.1	صفحة يسرى	pl=صفحات يسرى	g=f	kind=B
+right page	n.1	صفحة يمنى	pl=صفحات يمنى	g=f	kind=B
+bottom panel	n.1	لوحة سفلية	pl=لوحات سفلية	g=f	kind=B
+# An index of entries or of a list (فهرس), the room a box keeps round its
+# content (حشو).
+index	n.1	فهرس	pl=فهارس	g=m
+padding	n.1	حشو	pl=حشو	g=m	plw=-
+# What the user has selected (محدد), before or after its noun.
+selected	j.1	محدد
+# What a user types into a field is entered into it (أدخل), as a name or a
+# value is: a measure, a path, a title or a term, never a place gone into.
+enter width	v.1	أدخل عرض	f12=1
+enter height	v.1	أدخل ارتفاع	f12=1
+enter length	v.1	أدخل طول	f12=1
+enter depth	v.1	أدخل عمق	f12=1
+enter distance	v.1	أدخل مسافة	f12=1
+enter angle	v.1	أدخل زاوية	f12=1
+enter size	v.1	أدخل حجم	f12=1
+enter factor	v.1	أدخل معامل	f12=1
+enter path	v.1	أدخل مسار	f12=1
+enter title	v.1	أدخل عنوان	f12=1
+enter description	v.1	أدخل وصف	f12=1
+enter term	v.1	أدخل مصطلح	f12=1
+enter information	v.1	أدخل معلومات	f12=1
