@@ -168,10 +168,12 @@ bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int an
 
 // A label of the interface, or a one-step instruction: the string opens with
 // the word and ends with no question or exclamation mark, and what follows
-// the word is a noun phrase with no verb of its own ("Show hidden files",
-// "Copy link address", "Open Document", "Open the folder.").
+// the word, if anything, is a noun phrase with no verb of its own ("Show
+// hidden files", "Copy link address", "Open Document", "Open the folder.").
 bool LabelOfCommand(const EngineContext& c, RuleWords& w, int A, int F, int mode) {
     if (w.Next(c.sentenceHead) != F || (mode & kAnalyseExclamation) || ChunkFollows(c)) return false;
+    // A label of the one word is its command too ("Copy" انسخ, "Print..." اطبع).
+    if (w.IsEnd(A)) return c.sentenceStart != 0;
     // A sign or a bracket after the word makes it a name of its own ("Underline
     // (wave)"), and a number no object the verb can be told from ("Change %1");
     // a named field the program fills in is ("Close %APPNAME").

@@ -12,6 +12,7 @@
 #include "lexicon/senses.h"
 #include "platform/cp1256.h"
 #include "platform/handles.h"
+#include "text/interface_marks.h"
 #include "text/normalise.h"
 #include "text/sentence_driver.h"
 #include "text/sentence_output.h"
@@ -350,6 +351,8 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
     // The abbreviations defined in the text may lengthen it again.
     work.Reserve(std::strlen(work.text()) + kWorkCopyExtra);
     char* text = work.text();
+    // A label's mnemonic marker is no part of its words.
+    const char mnemonic = TakeMnemonic(text);
 
     c.outCursor = c.workBuffer + 1;
     c.outCursor[0] = '\0';
@@ -364,6 +367,7 @@ int TranslateParagraph(TD_HANDLE handle, char* paragraph, char** output, int32_t
                      translate ? translate : TokeniseSentence);
     int covered = 0;
     const int result = run.Run(&covered);
+    if (result == TD_OK) RestoreInterfaceMarks(paragraph, mnemonic, out, static_cast<std::size_t>(capacity));
     // The buffers go with this call; nothing may point into them afterwards:
     // a gap's Arabic kept in the caller's buffer would be read by a record of
     // a later call that no word of its own overwrote.
