@@ -12,6 +12,10 @@ namespace {
 
 using xfer::ChainWords;
 
+constexpr int kNounTheme = 12;
+constexpr int kAdjectiveTheme = 6;
+constexpr char kWeatherTheme = 'W';
+
 
 bool Acceptable(char wanted, char f, bool exact) {
     if (f == 0) return false;
@@ -138,6 +142,16 @@ int GoverningWord(const ChainWords& w, int a) {
     return 0;
 }
 
+// A noun of the weather or the daylight ("weather", "day", "climate": theme
+// W) takes its adjective's sense of the weather (يوم حار, الطقس حار), where
+// alone the adjective says it of a thing (ماء ساخن).
+void WeatherSenseOfNoun(ChainWords& w, int a) {
+    if (!w.Is(a, '3') || w.Feat(a, kAdjectiveTheme) == kWeatherTheme) return;
+    const int g = GoverningWord(w, a);
+    if (w.Is(g, '1') && w.Feat(g, kNounTheme) == kWeatherTheme && w.InstallFeature(a, kAdjectiveTheme, kWeatherTheme))
+        w.RenewGrammar(a);
+}
+
 // A noun before "94" or a preposition takes its feature-10 '1' sense before a
 // plural mark.
 void NounBeforeCopula(ChainWords& w, int a) {
@@ -225,6 +239,7 @@ void ChooseModifierSense(EngineContext& c) {
     ChainWords w(c);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
         if (PreferenceNamesWord(c, a)) continue;
+        WeatherSenseOfNoun(w, a);
         if (w.Is(a, '3') && w.Feat(a, 5) != '0' && w.Sub(a) < 'Y') {
             const int g = GoverningWord(w, a);
             if (!g) {
@@ -233,6 +248,7 @@ void ChooseModifierSense(EngineContext& c) {
                 continue;
             }
             const char cls = w.Cls(g), g4 = w.Feat(g, 4), a5 = w.Feat(a, 5);
+
             char wanted = 0;
             bool exact = false;
             Referent referent;

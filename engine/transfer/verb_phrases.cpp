@@ -275,12 +275,16 @@ void ConjunctionBeforeClause(ChainWords& w, int r) {
 }
 
 // "when" that opens a clause of a statement is عندما; it asks (متى) before an
-// auxiliary's question ("When will you come?") and after a verb of knowing or
-// asking ("I know when he came").
+// auxiliary's question ("When will you come?"), after a verb of knowing ("I
+// know when he came"), and across the person asked (a verb of knowing whose
+// Arabic takes that person as a second object: "Ask him when the train
+// leaves." اسأله متى يغادر القطار). After "tell me" it is the time to be told
+// of (أخبرني عندما نصل).
 void WhenOfAClause(ChainWords& w, int r) {
     if (!w.Is(r, '4') || !w.TextIsNoCase(r, "when") || !OpensClause(w, r)) return;
-    const int before = w.PrevWord(r);
+    const int before = w.PrevWord(r), verb = w.PrevWord(before);
     if (w.Is(before, '2') && w.Sub(before) == '6') return;
+    if (w.Is(before, '7') && w.Is(verb, '2') && w.Sub(verb) == '6' && w.Feat(verb, 10) == 'O') return;
     w.Install(r, 2);
 }
 

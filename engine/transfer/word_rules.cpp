@@ -5,6 +5,7 @@
 
 #include "lexicon/codes.h"
 #include "lexicon/noun_agreement.h"
+#include "lexicon/spelling.h"
 #include "common/string_helpers.h"
 #include "transfer/comparison.h"
 #include "transfer/word_rule_step.h"
@@ -207,12 +208,30 @@ bool SubClassRules(ChainWords& w, const WordStep& s, const WordPass&) {
 
 }  // namespace
 
+// A compound of a plural head ("dried herbs", "used cars") is named again by
+// its head alone, its last word in the plural (أقوى من الأعشاب الطازجة): its
+// own adjective is not the new one's. False for a noun of one word, or a head
+// the dictionary does not hold.
+bool HeadForOnes(ChainWords& w, int noun, int ones) {
+    const char* source = w.W(noun).sourceText;
+    const char* blank = source ? std::strrchr(source, ' ') : nullptr;
+    char head[64];
+    const std::size_t n = blank ? std::strlen(blank + 1) : 0;
+    if (n == 0 || n >= sizeof head) return false;
+    std::memcpy(head, blank + 1, n + 1);
+    PluralToSingular(head, static_cast<int>(n));  // the head as the compound holds it, singular or plural
+    if (!w.ReplaceWithPlural(ones, head)) return false;
+    w.RenewGrammar(ones);
+    return true;
+}
+
 // "ones" after an adjective stands for the plural noun met before it ("than
 // the new ones" من السيارات الجديدة): Arabic names that noun again, and the
 // adjective agrees with it.
 void NounForOnes(ChainWords& w, const WordStep& s) {
     if (!w.TextIsNoCase(s.b, "ones") || !w.Is(s.h, '3')) return;
     for (int x = w.PrevWord(s.h), k = 0; x && k < kWordRecordCount; x = w.PrevWord(x), ++k) {
+        if (w.Is(x, '1') && HeadForOnes(w, x, s.b)) return;
         if (!w.Is(x, '1') || NounNumber(w.c, x) != '3') continue;
         // The noun's own reading, plural as it is: a word that is a verb too
         // ("books") must not be read again.

@@ -20,7 +20,10 @@ difficult	j.1	صعب%أصعب
 important	j.1	مهم%أهم
 free	j.1	مجاني	f5=5
 +	j.1	حر	f5=4
-hot	j.1	حار%أكثر حرارةً	theme=W
+# "hot" of food, water or a drink is ساخن; of the weather (its theme W) and of
+# a day or a climate it is حار, as a spicy taste is.
+hot	j.1	ساخن%أسخن
++	j.1	حار%أكثر حرارةً	theme=W
 cold	j.1	بارد%أبرد	theme=W
 fast	j.1	سريع%أسرع
 slow	j.1	بطيء%أبطأ
@@ -41,6 +44,7 @@ next	j.1	تالٍ
 # next?") it is the adverb بعد ذلك.
 next	r.1	بعد ذلك
 other	j.1	أخريات,أخرى,آخر,آخرون	type=three
+another	j.1	أخريات,أخرى,آخر,آخرون	type=three
 same	j.1	نفس
 general	j.1	عام
 public	j.1	عام

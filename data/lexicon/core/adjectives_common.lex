@@ -16,9 +16,11 @@ wide	j.1	واسع%أوسع
 narrow	j.1	ضيق%أضيق
 deep	j.1	عميق%أعمق
 thick	j.1	سميك%أسمك
-thin	j.1	رقيق%أرق
+thin	j.1	رقيق%أرق	f5=5
++	j.1	نحيف%أنحف	f5=4
 clear	j.1	واضح%أوضح	label=verb
 dark	j.1	مظلم%أكثر ظلاماً	theme=W
++	j.1	داكن%أدكن
 bright	j.1	ساطع%أسطع
 +	j.1	مشرق%أكثر إشراقاً	theme=W
 quiet	j.1	هادئ%أهدأ

@@ -191,3 +191,10 @@ Nabataean	j.1	نبطي
 Nabatean	j.1	نبطي
 second-hand	j.1	مستعمل
 secondhand	j.1	مستعمل
+# A mother who is breast-feeding nurses her child (مرضع).
+breast-feeding	j.1	مرضع
+breastfeeding	j.1	مرضع
+# What lasts the night through (اتركه طوال الليل, إقامة ليلية).
+overnight	r.1	طوال الليل
+overnight	j.1	ليلي
+constantly	r.1	باستمرار

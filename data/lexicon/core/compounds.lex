@@ -466,3 +466,46 @@ used computer	n.1	حاسوب مستعمل	pl=حواسيب مستعملة	g=m	kin
 used equipment	n.1	معدات مستعملة	pl=معدات مستعملة	g=f	kind=B	plw=-
 used tyre	n.1	إطار مستعمل	pl=إطارات مستعملة	g=m	kind=B
 used tire	n.1	إطار مستعمل	pl=إطارات مستعملة	g=m	kind=B
+# Travel and health terms whose Arabic is no word-for-word reading.
+hand luggage	n.1	أمتعة يد	pl=أمتعة يد	g=f	kind=F	plw=-
+hand baggage	n.1	أمتعة يد	pl=أمتعة يد	g=f	kind=F	plw=-
+checked bag	n.1	حقيبة مسجلة	pl=حقائب مسجلة	g=f	kind=B
+checked baggage	n.1	أمتعة مسجلة	pl=أمتعة مسجلة	g=f	kind=B	plw=-
+checked luggage	n.1	أمتعة مسجلة	pl=أمتعة مسجلة	g=f	kind=B	plw=-
+window seat	n.1	مقعد بجانب النافذة	pl=مقاعد بجانب النافذة	g=m	kind=1
+aisle seat	n.1	مقعد بجانب الممر	pl=مقاعد بجانب الممر	g=m	kind=1
+tour guide	n.1	مرشد سياحي	pl=مرشدون سياحيون	g=m	kind=B	hum=yes
+outdoor pool	n.1	مسبح خارجي	pl=مسابح خارجية	g=m	kind=B
+indoor pool	n.1	مسبح داخلي	pl=مسابح داخلية	g=m	kind=B
+car hire	n.1	تأجير سيارات	pl=تأجير سيارات	g=m	kind=F	plw=-
+car rental	n.1	تأجير سيارات	pl=تأجير سيارات	g=m	kind=F	plw=-
+entrance fee	n.1	رسم دخول	pl=رسوم دخول	g=m	kind=F
+admission fee	n.1	رسم دخول	pl=رسوم دخول	g=m	kind=F
+half price	n.1	نصف سعر	pl=نصف سعر	g=m	kind=F	plw=-
+return ticket	n.1	تذكرة ذهاب وعودة	pl=تذاكر ذهاب وعودة	g=f	kind=1
+round-trip ticket	n.1	تذكرة ذهاب وعودة	pl=تذاكر ذهاب وعودة	g=f	kind=1
+one-way ticket	n.1	تذكرة ذهاب فقط	pl=تذاكر ذهاب فقط	g=f	kind=1
+detour	n.1	طريق التفافي	pl=طرق التفافية	g=m	kind=B
+visiting hours	n.1	ساعات زيارة	pl=ساعات زيارة	g=f	kind=F	plw=-
+breast cancer	n.1	سرطان ثدي	pl=سرطان ثدي	g=m	kind=F	plw=-
+leaflet	n.1	نشرة	pl=نشرات	g=f
+air conditioning	n.1	تكييف هواء	pl=تكييف هواء	g=m	kind=F	plw=-
+# Colours and clothes are dark (داكن), a room or a night is without light (مظلم).
+dark clothes	n.1	ملابس داكنة	pl=ملابس داكنة	g=f	kind=B	plw=-
+dark colour	n.1	لون داكن	pl=ألوان داكنة	g=m	kind=B
+dark color	n.1	لون داكن	pl=ألوان داكنة	g=m	kind=B
+dark chocolate	n.1	شوكولاتة داكنة	pl=شوكولاتة داكنة	g=f	kind=B	plw=-
+# What is dried keeps (أعشاب مجففة); a solution is mixed in water (محلول).
+dried herbs	n.1	أعشاب مجففة	pl=أعشاب مجففة	g=f	kind=B	plw=-
+dried fruit	n.1	فاكهة مجففة	pl=فواكه مجففة	g=f	kind=B
+bleach solution	n.1	محلول مبيض	pl=محاليل مبيض	g=m	kind=F
+salt solution	n.1	محلول ملحي	pl=محاليل ملحية	g=m	kind=B
+cleaning solution	n.1	محلول تنظيف	pl=محاليل تنظيف	g=m	kind=F
+# A spicy sauce or pepper is hot (حار); a hot day or climate takes the
+# weather's sense by its noun.
+hot sauce	n.1	صلصة حارة	pl=صلصات حارة	g=f	kind=B
+hot pepper	n.1	فلفل حار	pl=فلفل حار	g=m	kind=B
+hot chilli	n.1	فلفل حار	pl=فلفل حار	g=m	kind=B
+# Hair conditioner is a balm (بلسم), an air conditioner a machine.
+conditioner	n.1	بلسم	pl=بلسم	g=m
+air conditioner	n.1	مكيف هواء	pl=مكيفات هواء	g=m	kind=F

@@ -69,10 +69,10 @@ language	n.1	لغة	pl=لغات	g=f
 question	n.1	سؤال	pl=أسئلة	g=m
 answer	n.1	جواب	pl=أجوبة	g=m
 name	n.1	اسم	pl=أسماء	g=m
-day	n.1	يوم	pl=أيام	g=m	nkind=length
-night	n.1	ليلة	pl=ليالٍ	g=f	nkind=adverbial
-morning	n.1	صباح	pl=صباحات	g=m	nkind=adverbial
-evening	n.1	مساء	pl=أمسيات	g=m	nkind=adverbial
+day	n.1	يوم	pl=أيام	g=m	nkind=length	theme=W
+night	n.1	ليلة	pl=ليالٍ	g=f	nkind=adverbial	theme=W
+morning	n.1	صباح	pl=صباحات	g=m	nkind=adverbial	theme=W
+evening	n.1	مساء	pl=أمسيات	g=m	nkind=adverbial	theme=W
 month	n.1	شهر	pl=شهور	g=m	nkind=length
 year	n.1	سنة	pl=سنوات	g=f	nkind=length
 minute	n.1	دقيقة	pl=دقائق	g=f	nkind=length
@@ -109,7 +109,7 @@ flower	n.1	زهرة	pl=أزهار	g=f
 sea	n.1	بحر	pl=بحار	g=m
 river	n.1	نهر	pl=أنهار	g=m
 mountain	n.1	جبل	pl=جبال	g=m
-sun	n.1	شمس	pl=شموس	g=f
+sun	n.1	شمس	pl=شموس	g=f	theme=W
 moon	n.1	قمر	pl=أقمار	g=m
 sky	n.1	سماء	pl=سماوات	g=f
 world	n.1	عالم	pl=عوالم	g=m

@@ -260,7 +260,7 @@ wind	n.1	ريح	pl=رياح	g=f
 rain	n.1	مطر	pl=أمطار	g=m
 snow	n.1	ثلج	pl=ثلوج	g=m
 cloud	n.1	سحابة	pl=سحب	g=f
-weather	n.1	طقس	pl=طقس	g=m	plw=-
+weather	n.1	طقس	pl=طقس	g=m	plw=-	theme=W
 fire	n.1	نار	pl=نيران	g=f
 light	n.1	ضوء	pl=أضواء	g=m
 star	n.1	نجم	pl=نجوم	g=m
@@ -277,10 +277,10 @@ grass	n.1	عشب	pl=أعشاب	g=m
 rose	n.1	وردة	pl=ورود	g=f
 plant	n.1	نبات	pl=نباتات	g=m
 seed	n.1	بذرة	pl=بذور	g=f
-spring	n.1	ربيع	pl=ربيع	g=m	nkind=adverbial
-summer	n.1	صيف	pl=صيف	g=m	nkind=adverbial
-autumn	n.1	خريف	pl=خريف	g=m	nkind=adverbial
-winter	n.1	شتاء	pl=شتاء	g=m	nkind=adverbial
+spring	n.1	ربيع	pl=ربيع	g=m	nkind=adverbial	theme=W
+summer	n.1	صيف	pl=صيف	g=m	nkind=adverbial	theme=W
+autumn	n.1	خريف	pl=خريف	g=m	nkind=adverbial	theme=W
+winter	n.1	شتاء	pl=شتاء	g=m	nkind=adverbial	theme=W
 season	n.1	فصل	pl=فصول	g=m
 nature	n.1	طبيعة	pl=طبيعة	g=f	plw=-
 environment	n.1	بيئة	pl=بيئات	g=f

@@ -259,7 +259,7 @@ space	n.1	فضاء	pl=فضاءات	g=m
 +	n.1	مساحة	pl=مساحات	g=f
 universe	n.1	كون	pl=أكوان	g=m
 atmosphere	n.1	جو	pl=أجواء	g=m
-climate	n.1	مناخ	pl=مناخات	g=m
+climate	n.1	مناخ	pl=مناخات	g=m	theme=W
 temperature	n.1	درجة حرارة	pl=درجات حرارة	g=f	kind=F
 heat	n.1	حرارة	pl=حرارة	g=f	plw=-
 storm	n.1	عاصفة	pl=عواصف	g=f
@@ -347,6 +347,7 @@ independence	n.1	استقلال	pl=استقلال	g=m	plw=-
 democracy	n.1	ديمقراطية	pl=ديمقراطيات	g=f
 strategy	n.1	استراتيجية	pl=استراتيجيات	g=f
 solution	n.1	حل	pl=حلول	g=m
++	n.1	محلول	pl=محاليل	g=m
 explanation	n.1	شرح	pl=شروح	g=m
 description	n.1	وصف	pl=أوصاف	g=m
 definition	n.1	تعريف	pl=تعريفات	g=m

@@ -314,3 +314,43 @@ go out lamp	v.1	انطفأ مصباح	f12=1
 go out fire	v.1	انطفأ نار	f12=1
 go out candle	v.1	انطفأ شمعة	f12=1
 go out flame	v.1	انطفأ لهب	f12=1
+# A chance, a beginning or a sunset that is missed goes by (فوت), where a
+# person is missed (افتقد).
+miss chance	v.1	فوت فرصة	f12=1
+miss opportunity	v.1	فوت فرصة	f12=1
+miss beginning	v.1	فوت بداية	f12=1
+miss sunset	v.1	فوت غروب	f12=1
+miss show	v.1	فوت عرض	f12=1
+miss deadline	v.1	فوت موعد نهائي	f12=1
+miss flight	v.1	تأخر عن رحلة	f12=1
+miss plane	v.1	تأخر عن طائرة	f12=1
+# A doctor refers a patient to another (أحال إلى), where a text refers to a
+# thing (أشار إلى).
+refer specialist	v.1	أحال أخصائي	f12=1
+refer consultant	v.1	أحال مستشار	f12=1
+refer clinic	v.1	أحال عيادة	f12=1
+refer hospital	v.1	أحال مستشفى	f12=1
+# What waits for one at a counter is collected (استلم), where things
+# scattered are gathered (جمع).
+collect prescription	v.1	استلم وصفة	f12=1
+collect parcel	v.1	استلم طرد	f12=1
+collect package	v.1	استلم حزمة	f12=1
+collect ticket	v.1	استلم تذكرة	f12=1
+collect luggage	v.1	استلم أمتعة	f12=1
+collect baggage	v.1	استلم أمتعة	f12=1
+collect key	v.1	استلم مفتاح	f12=1
+collect keys	v.1	استلم مفاتيح	f12=1
+collect order	v.1	استلم طلب	f12=1
+# A bottle or a mixture is shaken (رج), a head or a hand (هز).
+shake bottle	v.1	رج زجاجة	f12=1
+shake container	v.1	رج حاوية	f12=1
+shake mixture	v.1	رج خليط	f12=1
+shake jar	v.1	رج جرة	f12=1
+# A shampoo, a conditioner or a polish is put on (وضع).
+apply shampoo	v.1	وضع شامبو	f12=1
+apply conditioner	v.1	وضع بلسم	f12=1
+apply polish	v.1	وضع ملمع	f12=1
+apply wax	v.1	وضع شمع	f12=1
+# Medicines and food are kept below or away from (حفظ): "Store below 25°C."
+store below	v.1	حفظ تحت	kind=6	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=stored below,stored below,storing below,stores below
+store away from	v.1	حفظ بعيدا عن	kind=6	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=stored away from,stored away from,storing away from,stores away from

@@ -142,6 +142,7 @@ doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
 suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
 drag	v.1	جر	conj=doubled-u	vn=جر	ap=جار	pp=مجرور	forms=dragged,dragged,dragging
 shake	v.1	هز	conj=doubled-u	vn=هز	ap=هاز	pp=مهزوز	forms=shook,shaken
++	v.1	رج	conj=doubled-u	vn=رج	forms=shook,shaken
 wrap	v.1	لف	conj=doubled-u	vn=لف	ap=لاف	pp=ملفوف	forms=wrapped,wrapped,wrapping
 extend	v.1	مد	conj=doubled-u	vn=مد	ap=ماد	pp=ممدود
 urge	v.1	حث	conj=doubled-u	vn=حث	ap=حاث
@@ -339,6 +340,7 @@ dominate	v.1	سيطر	conj=Q	vn=سيطرة	ap=مسيطر
 roll	v.1	دحرج	conj=Q	vn=دحرجة	ap=مدحرج
 # Verbs frequent in licence texts.
 refer	v.1	أشار	conj=IV-hollow	vn=إشارة	ap=مشير	forms=referred,referred,referring
++	v.1	أحال	conj=IV-hollow	vn=إحالة	forms=referred,referred,referring
 designate	v.1	عين	conj=II	vn=تعيين	ap=معين	pp=معين
 sublicense	v.1	رخص	conj=II	vn=ترخيص	ap=مرخص	pp=مرخص
 waive	v.1	تنازل عن	kind=6	conj=VI	vn=تنازل	ap=متنازل
@@ -421,7 +423,7 @@ seek	v.1	بحث	trans=2	conj=a-a	vn=بحث	ap=باحث	frame=1	forms=sought,soug
 treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل	with=b
 cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
 vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت
-wonder	v.1	تساءل	conj=VI	vn=تساؤل	ap=متسائل
+wonder	v.6	تساءل	conj=VI	vn=تساؤل	ap=متسائل
 worry	v.1	قلق	conj=i-a	vn=قلق	ap=قلق
 report	v.6	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
 join	v.1	التحق	conj=VIII	vn=التحاق	ap=ملتحق
