@@ -192,7 +192,10 @@ void FrontVerbs(EngineContext& c) {
         const int v = r;
         const bool seen = conjunction;
         conjunction = false;
-        const int j = w.PrevWord(v), after = w.NextWord(v);
+        // After a conjunction the negation goes before the subject with its
+        // verb: "if the bleeding does not stop" is إذا لم يتوقف النزيف.
+        const int negation = seen && w.CodeIs(w.PrevWord(v), "96") ? w.PrevWord(v) : 0;
+        const int j = w.PrevWord(negation ? negation : v), after = w.NextWord(v);
         const bool goOn = j && ((after && (seen || w.Feat(v, 5) != '2' || !(w.Is(after, '5') && w.Sub(after) <= '4'))) ||
                                 !after);
         int k = after;
@@ -216,7 +219,12 @@ void FrontVerbs(EngineContext& c) {
         }
         int o = g.start;
         if (w.Sub5Or6(o)) o = w.NextWord(o);
-        MoveRecordAfter(c, v, w.Prev(o));
+        if (negation) {
+            MoveRecordAfter(c, negation, w.Prev(o));
+            MoveRecordAfter(c, v, negation);
+        } else {
+            MoveRecordAfter(c, v, w.Prev(o));
+        }
         w.W(v).flags4 |= WF4_FRONTED_VERB;
         if (w.Is(o, '9')) {
             if (w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4') {
