@@ -566,6 +566,16 @@ bool OutputLoop::Branch(bool& toSpacing, bool& toClosing, bool& saving) {
         w.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(std::strlen(scratch), 255));
         return true;
     }
+    case '4':
+        saving = true;
+        // An asking adverb inside the sentence ("Can you tell me when the bus
+        // arrives?") opens a clause of its own: its verb is in the indicative
+        // (متى تصلُ الحافلة), not in the subjunctive of the auxiliary before.
+        if (Sub(c, W) == '2' && gen::PrevWord(c, W) != c.sentenceHead && gen::IsRealWord(c, gen::PrevWord(c, W))) {
+            c.agreement[kAgreeMood] = 0;
+            c.clauseMarks[kConjunctionMood] = '1';
+        }
+        return true;
     default:
         saving = true;
         return true;

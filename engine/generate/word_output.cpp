@@ -669,6 +669,27 @@ bool MultiplierStandsAlone(const EngineContext& c, int word, const char* written
     return !dual && !IsVowelMarkByte(last, 0);
 }
 
+// A unit ("one", three to ten) with no noun of its own right after it: the
+// first part of a compound number (ثلاثاً وأربعين سيارة) or the number standing
+// for its noun (كان واحداً من أهدأ الأماكن). In the accusative it takes the
+// tanween, as a multiplier alone does; the first of a range shares the noun
+// after the second (خمسَ أو ستَّ سيارات, عشرَ إلى خمسَ عشرةَ دقيقة).
+bool UnitStandsAlone(const EngineContext& c, int word, const char* written) {
+    // A number in digits keeps them as they are (اطلب 0).
+    for (const char* p = written; *p; ++p)
+        if (IsDigitChar(Byte(p))) return false;
+    const int next = gen::Next(c, word);
+    if (gen::IsRealWord(c, next) && Cls(c, next) == 'E') return (c.words[next].flags & WF_AND_BEFORE) != 0;
+    if (gen::IsRealWord(c, next) && Cls(c, next) == '5' && !gen::CodeIs(c, next, "54") &&
+        Cls(c, gen::Next(c, next)) == 'E')
+        return false;
+    if (gen::IsRealWord(c, next) && gen::CodeIs(c, next, "54")) {
+        const std::size_t n = std::strlen(written);
+        return n > 0 && std::strchr(written, ' ') == nullptr && !IsVowelMarkByte(Byte(written + n - 1), 0);
+    }
+    return MultiplierStandsAlone(c, word, written);
+}
+
 // The noun whose singular is feminine after "one" and "of", past the article
 // and adjectives ("one of the largest cities"); 0 for none.
 int OneOfFeminine(const EngineContext& c, int word) {
@@ -882,6 +903,9 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         AccusativeOfEachWord(c, out, s, written, word);
     else if (cls == 'E' && sub == 'B' && c.nounCase == '2' && !definite && MultiplierStandsAlone(c, word, written))
         WriteIndefiniteAccusative(c, out, s, written, word);  // دفع مليوناً
+    else if (cls == 'E' && (sub == '7' || sub == '1') && c.nounCase == '2' && !definite &&
+             UnitStandsAlone(c, word, written))
+        WriteIndefiniteAccusative(c, out, s, written, word);  // رأيت واحداً وعشرين كتاباً
     for (char* p = written; *p; ++p)
         if (*p == ',' && !IsDigitChar(Byte(p + 1))) *p = static_cast<char>(ar::kArabicComma);
     return s;

@@ -107,6 +107,11 @@ bool GovernsMood(const ChainWords& w, int r) { return w.Is(r, '8') && w.Feat(r, 
 // لو): "when the guests left" is عندما غادر الضيوف.
 bool OpensWithVerb(const ChainWords& w, int r) { return w.Is(r, '8') && w.Feat(r, 11) == 'V'; }
 
+// An asking adverb inside a sentence ("I know when the shop opens.", "Ask him
+// where the station is."): the clause it asks about opens with its verb, as
+// after عندما (متى يفتح المتجر). At the head it asks a question of its own.
+bool AsksAboutClause(const ChainWords& w, int r) { return w.Is(r, '4') && w.Sub(r) == '2' && w.IsWord(w.PrevWord(r)); }
+
 struct SubjectGroup {
     int start = 0;  // its first word, 0 when the verb stays
     bool atHead = false;
@@ -125,7 +130,7 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
         const bool closes = (w.Is(r, 'D') && w.Sub(r) != '2' && !(w.Flags3(r) & WF3_THAT_TEXT) &&
                              (!w.TextIs(r, "that") || ThatClosesGroup(w, r))) ||
                             (w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || OpensWithVerb(w, r) ||
-                            w.CommaToken(r);
+                            AsksAboutClause(w, r) || w.CommaToken(r);
         if (w.Is(r, '6')) {
             start = r;
         } else if (w.NounLike(r)) {
@@ -133,7 +138,7 @@ SubjectGroup FindSubjectGroup(const ChainWords& w, int v, int j, bool conjunctio
             plural = plural || (w.Is(r, '1') && w.Feat(r, 6) != '0');
             start = r;
         } else if (inGroup && ((w.Is(r, '3') && w.c.words[r].replacementRecord == 0) || w.OwnerPronoun(r) ||
-                               w.Sub5Or6(r) || w.Is(r, 'E') || w.Is(r, '4') ||
+                               w.Sub5Or6(r) || w.Is(r, 'E') || (w.Is(r, '4') && !AsksAboutClause(w, r)) ||
                                (w.CommaToken(r) && (w.Flags3(r) & WF3_NOUN_COMMA)) ||
                                (conjunction && w.TextIs(r, "no")))) {
             start = r;
@@ -177,7 +182,9 @@ void FrontVerbs(EngineContext& c) {
     bool conjunction = false;
     int r = w.First();
     for (int visits = 0; w.IsWord(r) && visits < 2 * kWordRecordCount; ++visits) {
-        if ((w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || OpensWithVerb(w, r)) conjunction = true;
+        if ((w.Is(r, '5') && w.Feat(r, 3) == '2') || GovernsMood(w, r) || OpensWithVerb(w, r) ||
+            AsksAboutClause(w, r))
+            conjunction = true;
         if (!FrontableVerb(w, r)) {
             r = w.Next(r);
             continue;
@@ -185,7 +192,10 @@ void FrontVerbs(EngineContext& c) {
         const int v = r;
         const bool seen = conjunction;
         conjunction = false;
-        const int j = w.PrevWord(v), after = w.NextWord(v);
+        // After a conjunction the negation goes before the subject with its
+        // verb: "if the bleeding does not stop" is إذا لم يتوقف النزيف.
+        const int negation = seen && w.CodeIs(w.PrevWord(v), "96") ? w.PrevWord(v) : 0;
+        const int j = w.PrevWord(negation ? negation : v), after = w.NextWord(v);
         const bool goOn = j && ((after && (seen || w.Feat(v, 5) != '2' || !(w.Is(after, '5') && w.Sub(after) <= '4'))) ||
                                 !after);
         int k = after;
@@ -209,7 +219,12 @@ void FrontVerbs(EngineContext& c) {
         }
         int o = g.start;
         if (w.Sub5Or6(o)) o = w.NextWord(o);
-        MoveRecordAfter(c, v, w.Prev(o));
+        if (negation) {
+            MoveRecordAfter(c, negation, w.Prev(o));
+            MoveRecordAfter(c, v, negation);
+        } else {
+            MoveRecordAfter(c, v, w.Prev(o));
+        }
         w.W(v).flags4 |= WF4_FRONTED_VERB;
         if (w.Is(o, '9')) {
             if (w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4') {

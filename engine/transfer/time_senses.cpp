@@ -58,11 +58,19 @@ bool IsClockLink(const ChainWords& w, int t) {
     return past || TakesClockTime(w, w.PrevWord(StartOf(w, p)));
 }
 
+// The hour a number word one to twelve names, 0 for any other word.
+int HourOfWord(const ChainWords& w, int r) {
+    static const char* const kHours[] = {"one", "two", "three", "four",   "five",  "six",
+                                         "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    if (!w.Is(r, 'E')) return 0;
+    for (int h = 0; h < 12; ++h)
+        if (w.Text(r) == kHours[h]) return h + 1;
+    return 0;
+}
+
 // The number words one to twelve and the digits 0 to 24, which name the
 // hours, and a digit token such as "7:30".
 bool IsHourWord(const ChainWords& w, int r) {
-    static const char* const kHours[] = {"one", "two", "three", "four",   "five",  "six",
-                                         "seven", "eight", "nine", "ten", "eleven", "twelve"};
     if (w.Is(r, '-')) return IsNumberWord(w, r);
     if (!w.Is(r, 'E')) return false;
     const std::string_view t = w.Text(r);
@@ -75,9 +83,7 @@ bool IsHourWord(const ChainWords& w, int r) {
         }
         return true;
     }
-    for (const char* hour : kHours)
-        if (t == hour) return true;
-    return false;
+    return HourOfWord(w, r) != 0;
 }
 
 // "at five", "at 7:30": an hour alone after "at". A number of more than one
@@ -87,6 +93,16 @@ bool IsBareHour(const ChainWords& w, int r) {
     const int after = w.NextWord(r);
     return !(IsNumberWord(w, after) || w.NounLike(after) || w.Is(after, '3') || IsOClock(w, after) ||
              IsDayHalf(w, after) || w.TextIs(after, "past") || w.TextIs(after, "to"));
+}
+
+// "from nine to five": a range of two hours said in words, with no noun after
+// it, that runs down (a span across noon or midnight), after "from"; n is its
+// first hour. A range that runs up ("from one to ten", "from two to five
+// apples") counts, and digits ("from 9 to 5") stay as written.
+bool IsHourRange(const ChainWords& w, int n) {
+    const int to = w.NextWord(n), m = w.NextWord(to);
+    const int first = HourOfWord(w, n), last = HourOfWord(w, m);
+    return first > last && last > 0 && w.TextIs(to, "to") && w.Is(to, '5') && IsBareHour(w, m);
 }
 
 // "الساعة" before the clock time that starts at r, unless it is there.
@@ -124,6 +140,11 @@ void ChooseTimeSenses(EngineContext& c) {
             OClockBefore(w, r);  // "3 pm": الساعة 3 مساء
         } else if (w.TextIs(r, "at") && IsBareHour(w, n) && !IsPriceAfter(c, r)) {
             OClockBefore(w, n);  // "at five", "at 7:30": في الساعة الخامسة
+        } else if (w.TextIs(r, "from") && IsHourRange(w, n)) {
+            // "from nine to five": من الساعة التاسعة إلى الساعة الخامسة
+            const int m = w.NextWord(w.NextWord(n));
+            OClockBefore(w, n);
+            OClockBefore(w, m);
         } else if (IsClockLink(w, r)) {
             w.InstallFeature(r, 3, kTimeSense);
             OClockBefore(w, StartOf(w, w.PrevWord(r)));

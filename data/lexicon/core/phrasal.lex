@@ -39,6 +39,10 @@ get rid of	v.1	تخلص من	kind=6	conj=V	vn=تخلص	forms=got rid of,got rid 
 take part in	v.1	شارك في	kind=6	conj=III	vn=مشاركة	ap=مشارك	forms=took part in,taken part in,taking part in,takes part in
 get off	v.1	نزل من	kind=6	conj=a-i	vn=نزول	ap=نازل	forms=got off,got off,getting off,gets off
 get out of	v.1	خرج من	kind=6	conj=a-u	vn=خروج	ap=خارج	forms=got out of,got out of,getting out of,gets out of
+go out of	v.1	خرج من	kind=6	conj=a-u	vn=خروج	ap=خارج	forms=went out of,gone out of,going out of,goes out of
+come out of	v.1	خرج من	kind=6	conj=a-u	vn=خروج	ap=خارج	forms=came out of,come out of,coming out of,comes out of
+walk out of	v.1	خرج من	kind=6	conj=a-u	vn=خروج	ap=خارج	forms=walked out of,walked out of,walking out of,walks out of
+slip out of	v.1	تسلل من	kind=6	conj=V	vn=تسلل	forms=slipped out of,slipped out of,slipping out of,slips out of
 pay for	v.1	دفع ثمن	kind=6	conj=a-a	vn=دفع	forms=paid for,paid for,paying for,pays for
 # A direct object in the Arabic.
 wait for	v.1	انتظر	conj=VIII	vn=انتظار	ap=منتظر	forms=waited for,waited for,waiting for,waits for

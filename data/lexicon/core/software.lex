@@ -191,3 +191,157 @@ custom	j.1	مخصص
 audio	n.1	صوت	pl=أصوات	g=m
 # Where deleted files wait to be removed for good.
 trash	n.1	مهملات	pl=مهملات	g=f	plw=-
+# Languages, as the keyboard layouts and the language lists of the
+# catalogues name them: a noun that holds its article, feminine like the
+# others (الروسية, "Russian (phonetic)" الروسية (صوتي)); before a noun the
+# adjective of the same word stays (لوحة مفاتيح روسية). Each is held by at
+# least three strings of the catalogues.
+Russian	n.1	الروسية	pl=الروسية	g=f	kind=1	plw=-
+Russian	j.1	روسي
+German	n.1	الألمانية	pl=الألمانية	g=f	kind=1	plw=-
+Hungarian	n.1	المجرية	pl=المجرية	g=f	kind=1	plw=-
+Hungarian	j.1	مجري
+Latvian	n.1	اللاتفية	pl=اللاتفية	g=f	kind=1	plw=-
+Latvian	j.1	لاتفي
+Portuguese	n.1	البرتغالية	pl=البرتغالية	g=f	kind=1	plw=-
+Portuguese	j.1	برتغالي
+Kurdish	n.1	الكردية	pl=الكردية	g=f	kind=1	plw=-
+Kurdish	j.1	كردي
+Czech	n.1	التشيكية	pl=التشيكية	g=f	kind=1	plw=-
+Czech	j.1	تشيكي
+Ukrainian	n.1	الأوكرانية	pl=الأوكرانية	g=f	kind=1	plw=-
+Ukrainian	j.1	أوكراني
+Swedish	n.1	السويدية	pl=السويدية	g=f	kind=1	plw=-
+Swedish	j.1	سويدي
+Serbian	n.1	الصربية	pl=الصربية	g=f	kind=1	plw=-
+Serbian	j.1	صربي
+Italian	n.1	الإيطالية	pl=الإيطالية	g=f	kind=1	plw=-
+Urdu	n.1	الأردية	pl=الأردية	g=f	kind=1	plw=-
+Urdu	j.1	أردي
+Lithuanian	n.1	الليتوانية	pl=الليتوانية	g=f	kind=1	plw=-
+Lithuanian	j.1	ليتواني
+Japanese	n.1	اليابانية	pl=اليابانية	g=f	kind=1	plw=-
+Tamil	n.1	التاميلية	pl=التاميلية	g=f	kind=1	plw=-
+Tamil	j.1	تاميلي
+Norwegian	n.1	النرويجية	pl=النرويجية	g=f	kind=1	plw=-
+Norwegian	j.1	نرويجي
+Mongolian	n.1	المنغولية	pl=المنغولية	g=f	kind=1	plw=-
+Mongolian	j.1	منغولي
+Finnish	n.1	الفنلندية	pl=الفنلندية	g=f	kind=1	plw=-
+Finnish	j.1	فنلندي
+Romanian	n.1	الرومانية	pl=الرومانية	g=f	kind=1	plw=-
+Romanian	j.1	روماني
+Greek	n.1	اليونانية	pl=اليونانية	g=f	kind=1	plw=-
+Greek	j.1	يوناني
+Turkish	n.1	التركية	pl=التركية	g=f	kind=1	plw=-
+Turkish	j.1	تركي
+Chinese	n.1	الصينية	pl=الصينية	g=f	kind=1	plw=-
+Korean	n.1	الكورية	pl=الكورية	g=f	kind=1	plw=-
+Korean	j.1	كوري
+Dutch	n.1	الهولندية	pl=الهولندية	g=f	kind=1	plw=-
+Dutch	j.1	هولندي
+Danish	n.1	الدنماركية	pl=الدنماركية	g=f	kind=1	plw=-
+Danish	j.1	دنماركي
+Hebrew	n.1	العبرية	pl=العبرية	g=f	kind=1	plw=-
+Hebrew	j.1	عبري
+Persian	n.1	الفارسية	pl=الفارسية	g=f	kind=1	plw=-
+Persian	j.1	فارسي
+Hindi	n.1	الهندية	pl=الهندية	g=f	kind=1	plw=-
+Hindi	j.1	هندي
+Bulgarian	n.1	البلغارية	pl=البلغارية	g=f	kind=1	plw=-
+Bulgarian	j.1	بلغاري
+Croatian	n.1	الكرواتية	pl=الكرواتية	g=f	kind=1	plw=-
+Croatian	j.1	كرواتي
+Slovak	n.1	السلوفاكية	pl=السلوفاكية	g=f	kind=1	plw=-
+Slovak	j.1	سلوفاكي
+Slovenian	n.1	السلوفينية	pl=السلوفينية	g=f	kind=1	plw=-
+Slovenian	j.1	سلوفيني
+Estonian	n.1	الإستونية	pl=الإستونية	g=f	kind=1	plw=-
+Estonian	j.1	إستوني
+Icelandic	n.1	الآيسلندية	pl=الآيسلندية	g=f	kind=1	plw=-
+Icelandic	j.1	آيسلندي
+Georgian	n.1	الجورجية	pl=الجورجية	g=f	kind=1	plw=-
+Georgian	j.1	جورجي
+Armenian	n.1	الأرمنية	pl=الأرمنية	g=f	kind=1	plw=-
+Armenian	j.1	أرمني
+Thai	n.1	التايلندية	pl=التايلندية	g=f	kind=1	plw=-
+Thai	j.1	تايلندي
+Vietnamese	n.1	الفيتنامية	pl=الفيتنامية	g=f	kind=1	plw=-
+Vietnamese	j.1	فيتنامي
+Indonesian	n.1	الإندونيسية	pl=الإندونيسية	g=f	kind=1	plw=-
+Indonesian	j.1	إندونيسي
+Bengali	n.1	البنغالية	pl=البنغالية	g=f	kind=1	plw=-
+Bengali	j.1	بنغالي
+Bangla	n.1	البنغالية	pl=البنغالية	g=f	kind=1	plw=-
+Bangla	j.1	بنغالي
+Punjabi	n.1	البنجابية	pl=البنجابية	g=f	kind=1	plw=-
+Punjabi	j.1	بنجابي
+Nepali	n.1	النيبالية	pl=النيبالية	g=f	kind=1	plw=-
+Nepali	j.1	نيبالي
+Tibetan	n.1	التبتية	pl=التبتية	g=f	kind=1	plw=-
+Tibetan	j.1	تبتي
+Uzbek	n.1	الأوزبكية	pl=الأوزبكية	g=f	kind=1	plw=-
+Uzbek	j.1	أوزبكي
+Kazakh	n.1	الكازاخية	pl=الكازاخية	g=f	kind=1	plw=-
+Kazakh	j.1	كازاخي
+Tatar	n.1	التتارية	pl=التتارية	g=f	kind=1	plw=-
+Tatar	j.1	تتاري
+Belarusian	n.1	البيلاروسية	pl=البيلاروسية	g=f	kind=1	plw=-
+Belarusian	j.1	بيلاروسي
+Albanian	n.1	الألبانية	pl=الألبانية	g=f	kind=1	plw=-
+Albanian	j.1	ألباني
+Maltese	n.1	المالطية	pl=المالطية	g=f	kind=1	plw=-
+Maltese	j.1	مالطي
+Swahili	n.1	السواحلية	pl=السواحلية	g=f	kind=1	plw=-
+Swahili	j.1	سواحلي
+Filipino	n.1	الفلبينية	pl=الفلبينية	g=f	kind=1	plw=-
+Filipino	j.1	فلبيني
+Montenegrin	n.1	المونتنغرية	pl=المونتنغرية	g=f	kind=1	plw=-
+Montenegrin	j.1	مونتنغري
+Bosnian	n.1	البوسنية	pl=البوسنية	g=f	kind=1	plw=-
+Bosnian	j.1	بوسني
+Azerbaijani	n.1	الأذربيجانية	pl=الأذربيجانية	g=f	kind=1	plw=-
+Azerbaijani	j.1	أذربيجاني
+Berber	n.1	الأمازيغية	pl=الأمازيغية	g=f	kind=1	plw=-
+Berber	j.1	أمازيغي
+# The keys on the two sides of the keyboard: the key's name and its side
+# (Ctrl الأيمن), not what is correct.
+right ctrl	n.1	Ctrl الأيمن	pl=Ctrl الأيمن	g=m	kind=1	plw=-
+left ctrl	n.1	Ctrl الأيسر	pl=Ctrl الأيسر	g=m	kind=1	plw=-
+right alt	n.1	Alt الأيمن	pl=Alt الأيمن	g=m	kind=1	plw=-
+left alt	n.1	Alt الأيسر	pl=Alt الأيسر	g=m	kind=1	plw=-
+right win	n.1	Win الأيمن	pl=Win الأيمن	g=m	kind=1	plw=-
+left win	n.1	Win الأيسر	pl=Win الأيسر	g=m	kind=1	plw=-
+right shift	n.1	Shift الأيمن	pl=Shift الأيمن	g=m	kind=1	plw=-
+left shift	n.1	Shift الأيسر	pl=Shift الأيسر	g=m	kind=1	plw=-
+# A key held down: "(while pressed)" is أثناء الضغط.
+while pressed	r.1	أثناء الضغط
+# The borders of a cell, a page or a frame (حد), and the pages of a spread.
+left border	n.1	حد أيسر	pl=حدود يسرى	g=m	kind=B
+right border	n.1	حد أيمن	pl=حدود يمنى	g=m	kind=B
+top border	n.1	حد علوي	pl=حدود علوية	g=m	kind=B
+bottom border	n.1	حد سفلي	pl=حدود سفلية	g=m	kind=B
+left page	n.1	صفحة يسرى	pl=صفحات يسرى	g=f	kind=B
+right page	n.1	صفحة يمنى	pl=صفحات يمنى	g=f	kind=B
+bottom panel	n.1	لوحة سفلية	pl=لوحات سفلية	g=f	kind=B
+# An index of entries or of a list (فهرس), the room a box keeps round its
+# content (حشو).
+index	n.1	فهرس	pl=فهارس	g=m
+padding	n.1	حشو	pl=حشو	g=m	plw=-
+# What the user has selected (محدد), before or after its noun.
+selected	j.1	محدد
+# What a user types into a field is entered into it (أدخل), as a name or a
+# value is: a measure, a path, a title or a term, never a place gone into.
+enter width	v.1	أدخل عرض	f12=1
+enter height	v.1	أدخل ارتفاع	f12=1
+enter length	v.1	أدخل طول	f12=1
+enter depth	v.1	أدخل عمق	f12=1
+enter distance	v.1	أدخل مسافة	f12=1
+enter angle	v.1	أدخل زاوية	f12=1
+enter size	v.1	أدخل حجم	f12=1
+enter factor	v.1	أدخل معامل	f12=1
+enter path	v.1	أدخل مسار	f12=1
+enter title	v.1	أدخل عنوان	f12=1
+enter description	v.1	أدخل وصف	f12=1
+enter term	v.1	أدخل مصطلح	f12=1
+enter information	v.1	أدخل معلومات	f12=1

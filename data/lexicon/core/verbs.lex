@@ -57,7 +57,7 @@ enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
 +	v.1	أدخل	conj=IV	vn=إدخال
 leave	v.1	غادر	trans=2	conj=III	vn=مغادرة	ap=مغادر	pp=متروك	forms=left,left
 +	v.1	ترك	trans=1	conj=a-u	vn=ترك	ap=تارك	pp=متروك
-ask	v.1	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1	objects=two
+ask	v.6	سأل	conj=a-a	vn=سؤال	ap=سائل	pp=مسؤول	frame=1	objects=two
 answer	v.1	أجاب	trans=2	conj=IV-hollow	vn=إجابة	ap=مجيب	obj=4	forms=answered,answered
 +	v.1	أجاب عن	kind=6	trans=1	conj=IV-hollow	vn=إجابة	obj=2
 +	v.1	أجاب على	kind=6	conj=IV-hollow	vn=إجابة

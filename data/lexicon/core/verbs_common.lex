@@ -425,7 +425,7 @@ seek	v.1	بحث	trans=2	conj=a-a	vn=بحث	ap=باحث	frame=1	forms=sought,soug
 treat	v.1	عامل	conj=III	vn=معاملة	ap=معامل	with=b
 cure	v.1	عالج	conj=III	vn=معالجة	ap=معالج
 vote	v.1	صوت	conj=II	vn=تصويت	ap=مصوت
-wonder	v.1	تساءل	conj=VI	vn=تساؤل	ap=متسائل
+wonder	v.6	تساءل	conj=VI	vn=تساؤل	ap=متسائل
 worry	v.1	قلق	conj=i-a	vn=قلق	ap=قلق
 report	v.6	أبلغ	conj=IV	vn=إبلاغ	ap=مبلغ
 join	v.1	التحق	conj=VIII	vn=التحاق	ap=ملتحق
