@@ -9,8 +9,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "common/data_constants.h"
 #include "common/lookup_order.h"
@@ -104,23 +102,6 @@ std::uint32_t HeadKeyAt(const EntryIndex& index, std::int64_t at, std::size_t le
     return x | capital >> 2;
 }
 
-// The whole pages of a new allocation of `bytes` at p, made present and
-// writable in one call rather than by a fault for each page as the records
-// are first written; a system that cannot leaves them to the faults.
-void PrepareForWriting(void* p, std::size_t bytes) {
-#if defined(MADV_POPULATE_WRITE)
-    const long page = sysconf(_SC_PAGESIZE);
-    if (p == nullptr || page <= 0) return;
-    const auto mask = ~(static_cast<std::uintptr_t>(page) - 1);
-    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(p) + static_cast<std::uintptr_t>(page) - 1) & mask;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & mask;
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
-
 // The records of the entries from `first` on, as far as whole entries reach
 // and up to a headword or a translation too long for a record (the data after
 // the entries, or a damaged entry): the walks read on from there by the bytes.
@@ -172,13 +153,14 @@ void IndexEntries(EntryIndex& index) {
         if (at >= 0 && (first < 0 || at < first)) first = at;
     }
     if (first < 0) return;
-    // Three terminators make an entry; the bundled image's entries are 36 bytes long on average.
+    // Three terminators make an entry; the bundled image's entries are about 30 bytes long on average.
+    // The room is for more, so that it seldom grows (a copy of all the records
+    // made so far); the pages of room left unused are never touched.
     const std::int64_t most = (index.size - first) / 3;
     if (most <= 0) return;
-    const std::int64_t room = std::min(most, (index.size - first) / 32 + 64);
+    const std::int64_t room = std::min(most, (index.size - first) / 20 + 64);
     const std::size_t blocks = static_cast<std::size_t>((index.size + kRecordBlock - 1) / kRecordBlock);
     index.records = static_cast<EntryRecord*>(std::malloc(static_cast<std::size_t>(room) * sizeof(EntryRecord)));
-    PrepareForWriting(index.records, static_cast<std::size_t>(room) * sizeof(EntryRecord));
     index.blockRecords = static_cast<std::uint32_t*>(std::malloc(blocks * sizeof(std::uint32_t)));
     index.slotRecords = static_cast<std::int32_t*>(std::malloc(data::kBucketSlotCount * sizeof(std::int32_t)));
     if (index.records != nullptr && index.blockRecords != nullptr && index.slotRecords != nullptr)

@@ -44,7 +44,8 @@ bool EqualFolded(const char* a, const char* b, std::size_t n) {
 // b holds no terminator among them, so one of a ends the count.
 std::size_t SameFoldedLength(const char* a, const char* b, std::size_t n) {
     std::size_t i = 0;
-    while (i < n && FoldAscii(U(a[i])) == FoldAscii(U(b[i]))) ++i;
+    // Most bytes compared are equal as they stand: only the others are folded.
+    while (i < n && (a[i] == b[i] || FoldAscii(U(a[i])) == FoldAscii(U(b[i])))) ++i;
     return i;
 }
 bool InSet(const char* set, char c) {
@@ -613,6 +614,17 @@ int AdjectiveXTest(EngineContext& c, const char* code, int record) {
         case '3': return (b == 'E' || (c.words[B].flags & WF_NUMBER)) ? 1 : 0;
         default: return 0;
     }
+}
+
+bool EntryTextDiffers(EngineContext& c, const char* t, int entryFlags, int r, const EntryTexts& e) {
+    if (t == nullptr || e.headword == nullptr || e.translation == nullptr || entryFlags != 0 || !IsRecordIndex(r))
+        return false;
+    const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
+    if (n == 0 || !CaseRuleAccepts(U(t[0]), U(e.headword[0]))) return false;
+    const std::size_t same = SameFoldedLength(t, e.headword, n);
+    if (same == n || t[same] == '\'') return false;
+    c.words[r].gapText = nullptr;
+    return true;
 }
 
 int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFlags, int r, const char* code,

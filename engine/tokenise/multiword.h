@@ -31,6 +31,13 @@ int MatchEntryText(EngineContext& context, char* text, const char** entry, int e
                    const char* code, int mode, int* possessive, int* formSelector, int groupStart,
                    const char** pendingEntry, const EntryTexts* known = nullptr);
 
+// True when MatchEntryText with these arguments would answer 0 at once, its
+// only effect the clearing of the record's gap text, which this does too: an
+// entry without the gap and the optional hyphen whose headword the text
+// leaves before its end, not at an apostrophe, after the case rule has let it
+// be tried. Most entries a word's walk passes are refused this way.
+bool EntryTextDiffers(EngineContext& context, const char* text, int entryFlags, int record, const EntryTexts& entry);
+
 // Matched length of the multi-word entry (class '9') at *entry, or 0.
 // *recordsWritten is set to 1 when the match filled record itself (a question
 // entry); *gapMode receives gapMode after the gap's nested call.

@@ -103,9 +103,10 @@ bool Walk::TryMultiWordEntry(const char* candidate, const EntryTexts& e, Step* s
 // A single word or fixed phrase at candidate, tried against the text: taken
 // into choice, refused, or the end of a gap's walk.
 Walk::Tried Walk::TryEntryText(const char* candidate, const EntryTexts& e, WordChoice& choice) {
+    const int flags = ClassOfCode(e.code) != '7' ? (CodeChar(e.code, 5) & 0x3) : 0;
+    if (EntryTextDiffers(c_, pos_, flags, st_.current, e)) return Tried::No;
     const char* at = candidate;
     int possessive = 0, selector = 0;
-    const int flags = ClassOfCode(e.code) != '7' ? (CodeChar(e.code, 5) & 0x3) : 0;
     int m = MatchEntryText(c_, pos_, &at, flags, st_.current, e.code, mode_, &possessive, &selector, st_.current,
                            &choice.pending, &e);
     if (m > 0) {

@@ -317,6 +317,25 @@ bool ParticipleAfter(const ChainWords& w, int r) {
     return FeatureChar(f, 5) == '2' || FeatureChar(f, 5) == '4';
 }
 
+// "so" with no comma before it, after a command, before a clause with a
+// subject of its own whose verb is not past, says what the command is for:
+// "so that" (لكي: "Stir gently so it does not break." حرك بلطف لكي لا ينكسر).
+// After a comma or a statement it gives the result (لذلك).
+void PurposeSo(ChainWords& w, int r) {
+    if (!w.Is(r, '4') || !w.TextIsNoCase(r, "so") || w.IsFirst(r) || w.CommaToken(w.Prev(r))) return;
+    const int first = w.First();
+    bool command = w.Is(first, '2') && w.Feat(first, 4) == '4' && w.Feat(first, 5) == '1';
+    for (int x = first, k = 0; !command && w.IsWord(x) && x != r && k < kWordRecordCount; x = w.Next(x), ++k)
+        command = (w.W(x).flags4 & WF4_COMMAND) != 0;
+    if (!command) return;
+    int x = w.NextWord(r);
+    if (!w.Is(x, '7') && !w.Is(x, '6') && !w.NounLike(x)) return;
+    for (int k = 0; w.IsWord(x) && (w.Is(x, '7') || w.Is(x, '6') || w.Is(x, '3') || w.NounLike(x)) && k < 6; ++k)
+        x = w.NextWord(x);
+    if (!(w.Is(x, '2') || w.Is(x, '9')) || w.Feat(x, 5) == '2') return;
+    if (w.Replace(r, "so that")) w.RenewGrammar(r);
+}
+
 // "if" with a past that is not one ("If I were rich, I would travel"): the
 // unreal condition, لو and لـ with the perfect (لو كنت غنيا لسافرت). Else the
 // verb of the condition takes the perfect (إذا درست ستنجح), and its "do not"
@@ -616,6 +635,7 @@ void RewriteVerbPhrases(EngineContext& c) {
         JustAfterPerfect(w, r);
         ConjunctionBeforeClause(w, r);
         WhenOfAClause(w, r);
+        PurposeSo(w, r);
         Condition(w, r);
         PastOfOneForm(w, r);
         ImpersonalIt(w, r);

@@ -21,6 +21,7 @@
 #include "lexicon/lookup.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
+#include "tokenise/multiword.h"
 
 using namespace engine;
 namespace data = engine::data;
@@ -171,6 +172,56 @@ TEST_F(BundledIndex, EveryHeadwordAndItsVariantsWalkAsWithoutTheIndex) {
         ExpectSameWalks(c, word);
         if (HasFailure()) return;
     }
+}
+
+// The word walk passes most entries on their first byte that differs from
+// the text; each one it passes so is one the whole match refuses as well,
+// with the record's gap text cleared as the match clears it.
+TEST_F(BundledIndex, AnEntryPassedEarlyIsOneTheMatchRefuses) {
+    EngineContext& c = this->c();
+    const int record = 1;
+    std::vector<const char*> entries;
+    EntryTexts e;
+    for (const char* p = FirstSlotEntry(c); p && ReadEntry(c, p, e); p = e.next) entries.push_back(p);
+    ASSERT_GT(entries.size(), 10000u);
+    std::string gap = "kept";
+    long passed = 0, tried = 0;
+    std::string previous;
+    for (const char* entry : entries) {
+        ASSERT_TRUE(ReadEntry(c, entry, e));
+        const std::string h = e.headword;
+        const char* code = e.code;
+        const int flags = code[0] != '7' && std::strlen(code) > 5 ? (code[5] & 0x3) : 0;
+        // The headword itself and texts that leave it at its end, inside it,
+        // at a possessive after its first word, in another case, or where the
+        // entry before it ends.
+        std::string changed = h, possessive = h, upper = h;
+        changed.back() = changed.back() == 'q' ? 'z' : 'q';
+        if (const std::size_t blank = h.find(' '); blank != std::string::npos) possessive.replace(blank, 1, "'s ");
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (const std::string& text : {h + " x", h.substr(0, h.size() / 2) + " x", changed + " x", possessive + " x",
+                                        upper + ".", previous + " x"}) {
+            std::vector<char> t(text.begin(), text.end());
+            t.resize(t.size() + 8, '\0');
+            c.words[record].gapText = gap.data();
+            ++tried;
+            if (!EntryTextDiffers(c, t.data(), flags, record, e)) continue;
+            ++passed;
+            EXPECT_EQ(c.words[record].gapText, nullptr);
+            const char* at = entry;
+            int possessed = 0, selector = 0;
+            const char* pending = nullptr;
+            c.words[record].gapText = gap.data();
+            EXPECT_EQ(MatchEntryText(c, t.data(), &at, flags, record, code, 0, &possessed, &selector, record, &pending, &e), 0)
+                << "entry \"" << h << "\", text \"" << text << "\"";
+            EXPECT_EQ(c.words[record].gapText, nullptr);
+            EXPECT_EQ(pending, nullptr);
+            if (HasFailure()) return;
+        }
+        previous = h;
+    }
+    // Most of the texts leave their entry early.
+    EXPECT_GT(passed, tried / 3);
 }
 
 // An image of the entries given, in the order given; each slot names the
