@@ -8,6 +8,7 @@
 #include "lexicon/codes.h"
 #include "lexicon/lookup.h"
 #include "lexicon/senses.h"
+#include "tokenise/predicates.h"
 #include "transfer/chain_words.h"
 
 namespace engine {
@@ -200,6 +201,64 @@ void ActionAfterPastBe(ChainWords& w, int r, const BeForm* be) {
     w.RenewGrammar(r);
 }
 
+// The senses of "could not" and "cannot" before a verb's noun (تعذر, لا يمكن).
+constexpr int kCouldNotBeforeNoun = 2;
+constexpr int kCannotBeforeNoun = 3;
+
+// The words from the chain's first to `last` are a noun phrase that can be
+// the object of a verb's noun: nouns, names, adjectives, articles and
+// determiners, owners, tokens that are no punctuation, and "of". Two nouns
+// with no article or owner before them ("Image file", "User installation")
+// would take the verb's noun's article on the wrong one: they stay.
+bool SubjectPhrase(const ChainWords& w, int last) {
+    int n = 0, nouns = 0;
+    bool determined = false;
+    for (int r = w.First(); w.IsWord(r); r = w.Next(r)) {
+        const bool word = w.IsNoun(r) || w.Is(r, '3') || w.Is(r, '6') || w.OwnerPronoun(r) ||
+                          (w.Is(r, '-') && !w.BeginsWithPunctuation(r)) ||
+                          (w.Is(r, '5') && w.TextIsNoCase(r, "of"));
+        if (!word || ++n > 8) return false;
+        determined = determined || w.Is(r, '6') || w.OwnerPronoun(r);
+        if (w.IsNoun(r) || w.Is(r, '-')) ++nouns;
+        if (r == last) return (w.IsNoun(r) || w.Is(r, '-')) && (determined || nouns == 1);
+    }
+    return false;
+}
+
+// "The image could not be saved." says what could not be done, as "Could not
+// save the image." does: تعذر حفظ الصورة, where the subject's "could not" of
+// ability would say the image was not able (ما استطاعت أن تُحفظ). The modal
+// takes its sense before a verb's noun, the verb becomes that noun, "be"
+// goes, and the subject stands after it as its object ("cannot": لا يمكن
+// استخدام الرابط), for people as for things (تعذر إيجاد الأطفال). Only for a
+// noun phrase that opens the chunk: a pronoun or a name keeps its verb.
+bool WhatCouldNotBeDone(ChainWords& w, int modal, int be, int verb) {
+    const int sense = !w.Is(modal, '9')                  ? 0
+                      : w.TextIsNoCase(modal, "could not") ? kCouldNotBeforeNoun
+                      : w.TextIsNoCase(modal, "cannot")    ? kCannotBeforeNoun
+                                                           : 0;
+    if (sense == 0) return false;
+    const int last = w.PrevWord(modal);
+    if (!last || w.IsFirst(modal) || !SubjectPhrase(w, last) || w.IsName(last)) return false;
+    if (!w.Install(modal, sense)) return false;
+    const int first = w.First();
+    const int after = w.Next(verb);
+    if (!IsRecordIndex(after)) return false;
+    EngineContext& c = w.c;
+    // The verb's noun says what "be" did: it is written with it.
+    w.W(be).flags4 |= WF4_WRITTEN;
+    w.Unlink(be, be, false);
+    // The subject's words move after the verb, in their order.
+    c.words[c.sentenceHead].next = modal;
+    c.words[modal].prev = c.sentenceHead;
+    c.words[verb].next = first;
+    c.words[first].prev = verb;
+    c.words[last].next = after;
+    c.words[after].prev = last;
+    RetagVerbsAsVerbalNouns(c, verb);
+    return true;
+}
+
 }  // namespace
 
 void MarkPassiveVerbs(EngineContext& c) {
@@ -214,6 +273,7 @@ void MarkPassiveVerbs(EngineContext& c) {
         VerbAgain(w, v);
         ActionAfterPastBe(w, v, be);
         if (!ParticipleForm(w, v)) continue;
+        if (be != nullptr && be->tense == BeTense::Bare && WhatCouldNotBeDone(w, w.PrevWord(b), b, v)) continue;
         // What is done to the subject is said by the verb's transitive sense
         // where its first is intransitive ("The house was burned." أُحرق, not
         // احتُرق; "The lake was frozen." جُمّدت).
