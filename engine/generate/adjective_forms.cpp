@@ -33,11 +33,54 @@ constexpr char kFemininePlural[] = "\xC7\xCA";  // "ات"
 
 bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) && Cls(c, r) == cls; }
 
+// The words after an adjective's first that it governs, which leave the
+// agreement ending to that first word: a noun with the article (خائب الأمل,
+// شديد النمو) or a preposition and its noun (مثير للاهتمام, مميز بالألوان,
+// مسؤول عن). Other words after it make a phrase whose ending stays at its end.
+bool GovernedByFirstWord(std::string_view rest) {
+    const auto opens = [&](std::string_view p) { return rest.substr(0, p.size()) == p; };
+    if (opens("\xC7\xE1") || opens("\xC8\xC7\xE1") || opens("\xE1\xE1") || opens("\xDF\xC7\xE1")) return true;
+    const std::size_t blank = rest.find(' ');
+    return IsPrepositionWord(rest.data(), blank == std::string_view::npos ? rest.size() : blank);
+}
+
+// The first word of an adjective's text after which the adjective is its
+// last word: غير, لا, شبه, نصف (غير كافية, لا نهائية, شبه جافة, نصف مفتوحة).
+bool AdjectiveIsLastWord(std::string_view word) {
+    char bare[8];
+    std::size_t n = 0;
+    for (const char ch : word) {
+        if (IsVowelMarkByte(static_cast<unsigned char>(ch), 0)) continue;
+        if (n == sizeof bare) return false;
+        bare[n++] = ch;
+    }
+    constexpr std::string_view kWords[] = {"\xDB\xED\xD1", "\xE1\xC7", "\xD4\xC8\xE5", "\xE4\xD5\xDD"};
+    for (const std::string_view w : kWords)
+        if (std::string_view(bare, n) == w) return true;
+    return false;
+}
+
+// Where the first word of a regular adjective of several words ends, when it
+// takes the agreement ending (مثيرة للاهتمام); npos when the ending goes at the
+// text's end. A first word in ا (بعيدا عن) is an adverb that takes none there.
+std::size_t HeadWordEnd(std::string_view text) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0 || AdjectiveIsLastWord(text.substr(0, blank)) ||
+        Byte(text.data() + blank - 1) == ar::kAlef || !GovernedByFirstWord(text.substr(blank + 1)))
+        return std::string_view::npos;
+    return blank;
+}
+
 // The ending a form built for the form number F (3 the masculine plural, 4 the
 // feminine plural), in the dual or not, ends in: a plural part the entry lists
-// (كبار) has none of them.
-AdjectiveEnding EndingOf(const char* form, int F, bool dual) {
-    const std::size_t n = std::strlen(form);
+// (كبار) has none of them. A regular form of several words has it on the word
+// that took it (headEnding), its first (مثيرين للاهتمام) unless that is غير or
+// its like; a form the entry lists (مهتمون ب) is read at its end.
+AdjectiveEnding EndingOf(const char* form, int F, bool dual, bool headEnding) {
+    std::size_t n = std::strlen(form);
+    if (const std::size_t head = headEnding ? HeadWordEnd(std::string_view(form, n)) : std::string_view::npos;
+        head != std::string_view::npos)
+        n = head;
     if (n < 2) return AdjectiveEnding::kNone;
     const unsigned char before = Byte(form + n - 2), last = Byte(form + n - 1);
     if (last == ar::kNun && (before == ar::kAlef || before == ar::kYa) && dual) return AdjectiveEnding::kDual;
@@ -370,13 +413,30 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
     if (F == 5) {
         f.Put(ComparativeForm(text));
     } else if (type == '0' || type == '5') {
+        // An adjective of several words takes its ending on its first, the
+        // adjective itself (مثيرة للاهتمام, مميزون بالألوان); after a word of
+        // negation or part the adjective is the last word, which takes it.
+        std::string_view head = first, rest;
+        if (const std::size_t blank = HeadWordEnd(first); blank != std::string_view::npos) {
+            head = first.substr(0, blank);
+            rest = first.substr(blank);
+        }
+        // ذو ("having") has forms of its own: ذات, ذوو, ذوات (ذات العلاقة).
+        constexpr std::string_view kDhu = "\xD0\xE6";
+        if (head == kDhu && !rest.empty()) {
+            const std::string_view forms[] = {"\xD0\xE6", "\xD0\xC7\xCA", oblique ? "\xD0\xE6\xED" : "\xD0\xE6\xE6",
+                                              "\xD0\xE6\xC7\xCA"};
+            f.Put(forms[F >= 1 && F <= 4 ? F - 1 : 0]);
+            f.Put(rest);
+            return;
+        }
         if (F == 1 && !dual)
-            f.Put(first);
-        else if (!PutMaqsuraStem(f, first, F))
-            PutStem(f, first, F != 3);
-        if (F == 1 && dual && !HasBlank(first)) f.Put(dualEnding);
+            f.Put(head);
+        else if (!PutMaqsuraStem(f, head, F))
+            PutStem(f, head, F != 3);
+        if (F == 1 && dual && !HasBlank(head)) f.Put(dualEnding);
         if (F == 2) {
-            if (dual && !HasBlank(first)) {
+            if (dual && !HasBlank(head)) {
                 f.Put("\xCA");
                 f.Put(dualEnding);
             } else {
@@ -385,6 +445,7 @@ void WriteChosenForm(const EngineContext& c, const Form& f, const char* text, ch
         }
         if (F == 3) f.Put(oblique ? kPluralOblique : kPluralNominative);
         if (F == 4) f.Put(kFemininePlural);
+        f.Put(rest);
     } else if (type == '1') {
         f.Put(first);
     } else if (type == '2') {
@@ -475,7 +536,7 @@ AdjectiveEnding BuildAdjectiveForm(EngineContext& c, int a, char* dest, std::siz
     }
     WriteChosenForm(c, f, text, type, F, g.dual);
     AddNegativePrefix(c, a, dest, size);
-    return EndingOf(dest, F, g.dual);
+    return EndingOf(dest, F, g.dual, type == '0' || type == '5');
 }
 
 }  // namespace engine

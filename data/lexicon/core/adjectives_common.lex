@@ -73,7 +73,9 @@ rare	j.1	نادر%أندر
 special	j.1	خاص
 simple	j.1	بسيط%أبسط
 complex	j.1	معقد%أكثر تعقيداً
-certain	j.1	متأكد%أكثر تأكداً
+# A person is certain (متأكد); conditions or cases are certain ones (معين).
+certain	j.1	متأكد%أكثر تأكداً	f5=4
++	j.1	معين	f5=5
 sure	j.1	متأكد%أكثر تأكداً
 safe	j.1	آمن%أكثر أماناً
 dangerous	j.1	خطير%أخطر

@@ -509,3 +509,17 @@ hot chilli	n.1	فلفل حار	pl=فلفل حار	g=m	kind=B
 # Hair conditioner is a balm (بلسم), an air conditioner a machine.
 conditioner	n.1	بلسم	pl=بلسم	g=m
 air conditioner	n.1	مكيف هواء	pl=مكيفات هواء	g=m	kind=F
+# Terms of devices and software that the bulk reads in another sense.
+cache	n.1	ذاكرة التخزين المؤقت	pl=ذاكرات التخزين المؤقت	g=f	kind=1
+router	n.1	موجه	pl=موجهات	g=m
+slider	n.1	شريط تمرير	pl=أشرطة تمرير	g=m	kind=F
+asterisk	n.1	علامة نجمة	pl=علامات نجمة	g=f	kind=F
+firmware	n.1	برنامج ثابت	pl=برامج ثابتة	g=m	kind=B
+headphones	n.1	سماعات رأس	pl=سماعات رأس	g=f	kind=F	plw=-
+supplied	j.1	مرفق
+color-coded	j.1	مميز بالألوان
+colour-coded	j.1	مميز بالألوان
+log file	n.1	ملف سجل	pl=ملفات سجل	g=m	kind=F
+free space	n.1	مساحة حرة	pl=مساحات حرة	g=f	kind=B
+free disk space	n.1	مساحة حرة على القرص	pl=مساحة حرة على القرص	g=f	kind=1	plw=-
+keyboard shortcut	n.1	اختصار لوحة مفاتيح	pl=اختصارات لوحة مفاتيح	g=m	kind=F

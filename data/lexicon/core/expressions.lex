@@ -1010,6 +1010,16 @@ seemed to be	aux.1	!2B	mood=2	auxkind=1
 it seems that	c8.0	يبدو أنّ
 it seemed that	c8.0	بدا أنّ
 it seems	r.1	يبدو
+# "appear to" says it as "seem to" does (يبدو أنه تالف), where "appear" alone is
+# to come into sight (ظهر).
+appear to	aux.8	!2C	mood=1	auxkind=2
+appears to	aux.8	!2C	mood=1	auxkind=2
+appeared to	aux.8	!2D	mood=1	auxkind=2
+appear to be	aux.1	!2A	mood=2	auxkind=1
+appears to be	aux.1	!2A	mood=2	auxkind=1
+appeared to be	aux.1	!2B	mood=2	auxkind=1
+it appears that	c8.0	يبدو أنّ
+it appeared that	c8.0	بدا أنّ
 
 # Able and unable to do a thing, said with استطاع (يستطيع أن, ما استطاع أن)
 # as "can" and "could" are.

@@ -231,7 +231,7 @@ veto	n.1	نقض	pl=نقض	g=m	plw=vetoes
 world record	n.1	رقم قياسي عالمي	pl=أرقام قياسية عالمية	g=m	kind=3
 # A driver that is installed, removed or updated is a device's program.
 install driver	v.1	ثبت برنامج تشغيل	f12=1
-uninstall driver	v.1	أزال تثبيت برنامج تشغيل	f12=1
+uninstall driver	v.1	أزال برنامج تشغيل	f12=1
 update driver	v.1	حدث برنامج تشغيل	f12=1
 download driver	v.1	نزل برنامج تشغيل	f12=1
 # A payment, a card or an offer that is declined is refused (رفض), where a
@@ -354,3 +354,13 @@ apply wax	v.1	وضع شمع	f12=1
 # Medicines and food are kept below or away from (حفظ): "Store below 25°C."
 store below	v.1	حفظ تحت	kind=6	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=stored below,stored below,storing below,stores below
 store away from	v.1	حفظ بعيدا عن	kind=6	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ	forms=stored away from,stored away from,storing away from,stores away from
+# A device is paired with another over the air (أقرن), things are put in pairs (قرن).
+pair headphones	v.1	أقرن سماعات رأس	f12=1
+pair device	v.1	أقرن جهاز	f12=1
+pair phone	v.1	أقرن هاتف	f12=1
+pair keyboard	v.1	أقرن لوحة مفاتيح	f12=1
+# The loudness of a sound is adjusted, raised or lowered (مستوى الصوت).
+adjust volume	v.1	عدل مستوى صوت	f12=1
+increase volume	v.1	زاد مستوى صوت	f12=1
+lower volume	v.1	خفض مستوى صوت	f12=1
+reduce volume	v.1	خفض مستوى صوت	f12=1

@@ -121,7 +121,9 @@ complain	v.1	شكا	conj=defective-u	vn=شكوى	ap=شاك
 hope	v.6	رجا	conj=defective-u	vn=رجاء	ap=راج	frame=1
 pardon	v.1	عفا	conj=defective-u	vn=عفو	ap=عاف
 seem	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes
-appear	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes
+# What appears comes into sight (ظهر); before an adjective it seems (بدا: frame 6).
+appear	v.1	ظهر	conj=a-a	vn=ظهور	ap=ظاهر
++	v.1	بدا	conj=defective-u	vn=بدو	ap=باد	state=yes	frame=6
 recite	v.1	تلا	conj=defective-u	vn=تلاوة	ap=تال
 invade	v.1	غزا	conj=defective-u	vn=غزو	ap=غاز
 erase	v.1	محا	conj=defective-u	vn=محو	ap=ماح	pp=ممحو

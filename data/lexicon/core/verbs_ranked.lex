@@ -243,6 +243,7 @@ burst	v.1	انفجر	conj=VIII	vn=انفجار	forms=burst,burst
 slide	v.1	انزلق	conj=VIII	vn=انزلاق	forms=slid,slid
 slow	v.1	أبطأ	conj=IV-hamza-final	vn=إبطاء
 pair	v.1	قرن	conj=a-i	vn=قرن
++	v.1	أقرن	conj=IV	vn=إقران
 stream	v.1	تدفق	conj=V	vn=تدفق
 suspect	v.6	اشتبه في	kind=6	conj=VIII	vn=اشتباه
 suspect	n.1	مشتبه به	pl=مشتبه بهم	g=m	hum=yes
