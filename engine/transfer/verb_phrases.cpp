@@ -216,8 +216,18 @@ bool VerbOpensNextChunk(const ChainWords& w, int r) {
 // A finite verb or an auxiliary (not an "-ing" form, a verbal noun's place).
 bool Finite(const ChainWords& w, int r) { return (w.Is(r, '2') && w.Feat(r, 5) != '3') || w.Is(r, '9'); }
 
+// A token left as written that holds a letter: a placeholder ("%APPNAME",
+// "{name}") or a word of another script, which stands where a noun does.
+bool WrittenToken(const ChainWords& w, int r) {
+    if (!w.Is(r, '-')) return false;
+    for (const char ch : w.Text(r))
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return true;
+    return false;
+}
+
 // The words after r are a clause: a subject (a pronoun, a pronoun and its
-// copula, an auxiliary that holds its subject, a noun phrase) and its verb.
+// copula, an auxiliary that holds its subject, a noun phrase, a token left as
+// written such as a placeholder "%APPNAME") and its verb.
 bool OpensClause(const ChainWords& w, int r) {
     const int n = w.NextWord(r);
     if (w.Is(n, '8') && w.Sub(n) == '0') return true;  // "he is"
@@ -228,7 +238,7 @@ bool OpensClause(const ChainWords& w, int r) {
     } else {
         bool noun = false;
         for (int j = 0; k && j < kWordRecordCount; k = w.NextWord(k), ++j) {
-            if (w.NounLike(k) || w.Is(k, 'E')) {
+            if (w.NounLike(k) || w.Is(k, 'E') || WrittenToken(w, k)) {
                 noun = true;
             } else if (!(w.Is(k, '6') || w.Is(k, '3') || w.OwnerPronoun(k))) {
                 break;
@@ -288,6 +298,35 @@ void WhenOfAClause(ChainWords& w, int r) {
     w.Install(r, 2);
 }
 
+// A pronoun's present copula, one record ("you are"), and its past as the
+// pronoun and "were" or "was".
+struct PronounCopula {
+    std::string_view present;
+    const char* pronoun;
+    const char* past;
+};
+
+const PronounCopula* PronounCopulaAt(const ChainWords& w, int r) {
+    static constexpr PronounCopula kCopulas[] = {{"you are", "you", "were"}, {"he is", "he", "was"},
+                                                 {"she is", "she", "was"},   {"it is", "it", "was"},
+                                                 {"we are", "we", "were"},   {"they are", "they", "were"}};
+    if (!w.Is(r, '8')) return nullptr;
+    for (const PronounCopula& k : kCopulas)
+        if (w.TextIsNoCase(r, k.present)) return &k;
+    return nullptr;
+}
+
+// A verb's past or participle after r, in its chunk or opening the next: "it
+// is" before it is a passive ("if it is stored" إذا حفظ), no copula.
+bool ParticipleAfter(const ChainWords& w, int r) {
+    const int n = w.NextWord(r);
+    const char* code = w.IsWord(n) ? w.c.words[n].code : w.c.nextChunkCode;
+    if (code == nullptr || code[0] != '2') return false;
+    const char* f = nullptr;
+    DecodeFeatureRef(w.c, code, &f);
+    return FeatureChar(f, 5) == '2' || FeatureChar(f, 5) == '4';
+}
+
 // "so" with no comma before it, after a command, before a clause with a
 // subject of its own whose verb is not past, says what the command is for:
 // "so that" (لكي: "Stir gently so it does not break." حرك بلطف لكي لا ينكسر).
@@ -310,15 +349,18 @@ void PurposeSo(ChainWords& w, int r) {
 // "if" with a past that is not one ("If I were rich, I would travel"): the
 // unreal condition, لو and لـ with the perfect (لو كنت غنيا لسافرت). Else the
 // verb of the condition takes the perfect (إذا درست ستنجح), and its "do not"
-// is لم with the jussive (إذا لم يأت).
+// is لم with the jussive (إذا لم يأت); a pronoun's copula, which Arabic
+// leaves out, is كان there (إذا كنت حاملا, إذا كنت تتناول دواء).
 void Condition(ChainWords& w, int r) {
     if (!w.Is(r, '8') || !TextIn(w, r, {"if", "if i were you"})) return;
     // "If I were you" is a condition of its own (لو كنت مكانك).
     const bool idiom = w.TextIsNoCase(r, "if i were you");
-    int would = 0, past = idiom ? r : 0, verb = 0, negation = 0;
+    int would = 0, past = idiom ? r : 0, verb = 0, negation = 0, copula = 0;
     bool comma = false;
     for (int x = w.NextWord(r), k = 0; x && k < kWordRecordCount; x = w.NextWord(x), ++k) {
         if (w.CommaToken(x)) comma = true;
+        if (!comma && !verb && !copula && x == w.NextWord(r) && PronounCopulaAt(w, x) && !ParticipleAfter(w, x))
+            copula = x;
         if (!comma && !verb && w.Is(x, '9') && TextIn(w, x, {"do not", "does not"})) negation = x;
         if (!comma && !past && ((w.Is(x, '9') && (w.Feat(x, 5) == '2' || TextIn(w, x, {"were", "had"}))) ||
                                 (w.Is(x, '2') && w.Feat(x, 5) == '2')))
@@ -337,6 +379,16 @@ void Condition(ChainWords& w, int r) {
         return;
     }
     if (idiom) return;
+    if (copula) {
+        // The copula's record takes "were" and its pronoun goes before it.
+        const PronounCopula* k = PronounCopulaAt(w, copula);
+        const int before = w.Prev(copula);
+        if (w.Replace(copula, k->past)) {
+            w.RenewGrammar(copula);
+            if (const int pronoun = w.Insert(before, k->pronoun)) w.RenewGrammar(pronoun);
+        }
+        return;
+    }
     if (negation && verb) {
         if (w.Replace(negation, "did not")) w.RenewGrammar(negation);
         return;

@@ -191,6 +191,8 @@ arise out of	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	f
 knock on	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked on,knocked on,knocking on,knocks on
 knock at	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked at,knocked at,knocking at,knocks at
 put back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back,put back,putting back,puts back
+log back in	v.1	سجل الدخول مرة أخرى	conj=II	vn=تسجيل	forms=logged back in,logged back in,logging back in,logs back in
+sign back in	v.1	سجل الدخول مرة أخرى	conj=II	vn=تسجيل	forms=signed back in,signed back in,signing back in,signs back in
 take control of	v.1	سيطر على	kind=6	conj=Q	vn=سيطرة	forms=took control of,taken control of,taking control of,takes control of
 take long	v.1	استغرق وقتا طويلا	conj=X	vn=استغراق	forms=took long,taken long,taking long,takes long
 # A machine that stops working breaks down (توقف عن العمل); a person checks on
