@@ -216,8 +216,18 @@ bool VerbOpensNextChunk(const ChainWords& w, int r) {
 // A finite verb or an auxiliary (not an "-ing" form, a verbal noun's place).
 bool Finite(const ChainWords& w, int r) { return (w.Is(r, '2') && w.Feat(r, 5) != '3') || w.Is(r, '9'); }
 
+// A token left as written that holds a letter: a placeholder ("%APPNAME",
+// "{name}") or a word of another script, which stands where a noun does.
+bool WrittenToken(const ChainWords& w, int r) {
+    if (!w.Is(r, '-')) return false;
+    for (const char ch : w.Text(r))
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return true;
+    return false;
+}
+
 // The words after r are a clause: a subject (a pronoun, a pronoun and its
-// copula, an auxiliary that holds its subject, a noun phrase) and its verb.
+// copula, an auxiliary that holds its subject, a noun phrase, a token left as
+// written such as a placeholder "%APPNAME") and its verb.
 bool OpensClause(const ChainWords& w, int r) {
     const int n = w.NextWord(r);
     if (w.Is(n, '8') && w.Sub(n) == '0') return true;  // "he is"
@@ -228,7 +238,7 @@ bool OpensClause(const ChainWords& w, int r) {
     } else {
         bool noun = false;
         for (int j = 0; k && j < kWordRecordCount; k = w.NextWord(k), ++j) {
-            if (w.NounLike(k) || w.Is(k, 'E')) {
+            if (w.NounLike(k) || w.Is(k, 'E') || WrittenToken(w, k)) {
                 noun = true;
             } else if (!(w.Is(k, '6') || w.Is(k, '3') || w.OwnerPronoun(k))) {
                 break;

@@ -5,8 +5,12 @@
 although	c8.0	مع أنّ
 though	c8.0	مع أنّ
 whereas	c8.0	في حين أنّ
-while	c8.0	بينما
-whilst	c8.0	بينما
+# Before an -ing form with no subject the time of the act (أثناء تناول الدواء),
+# before a clause its conjunction (بينما).
+while	p.0	أثناء
++	c8.0	بينما
+whilst	p.0	أثناء
++	c8.0	بينما
 unless	c8.0	ما لم	mood=jussive
 # Adverbs that join a sentence to the one before.
 however	r.1	ومع ذلك

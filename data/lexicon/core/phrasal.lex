@@ -58,7 +58,9 @@ pick up	v.1	التقط	conj=VIII	vn=التقاط	forms=picked up,picked up,picki
 turn on	v.1	شغل	conj=II	vn=تشغيل	forms=turned on,turned on,turning on,turns on
 switch on	v.1	شغل	conj=II	vn=تشغيل	forms=switched on,switched on,switching on,switches on
 turn off	v.1	أغلق	conj=IV	vn=إغلاق	forms=turned off,turned off,turning off,turns off
++	v.1	أطفأ	conj=IV-hamza-final	vn=إطفاء	forms=turned off,turned off,turning off,turns off
 switch off	v.1	أغلق	conj=IV	vn=إغلاق	forms=switched off,switched off,switching off,switches off
++	v.1	أطفأ	conj=IV-hamza-final	vn=إطفاء	forms=switched off,switched off,switching off,switches off
 shut down	v.1	أغلق	conj=IV	vn=إغلاق	forms=shut down,shut down,shutting down,shuts down
 put on	v.1	ارتدى	conj=VIII-defective	vn=ارتداء	forms=put on,put on,putting on,puts on
 try on	v.1	جرب	conj=II	vn=تجربة	forms=tried on,tried on,trying on,tries on
@@ -189,6 +191,8 @@ arise out of	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	f
 knock on	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked on,knocked on,knocking on,knocks on
 knock at	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked at,knocked at,knocking at,knocks at
 put back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back,put back,putting back,puts back
+log back in	v.1	سجل الدخول مرة أخرى	conj=II	vn=تسجيل	forms=logged back in,logged back in,logging back in,logs back in
+sign back in	v.1	سجل الدخول مرة أخرى	conj=II	vn=تسجيل	forms=signed back in,signed back in,signing back in,signs back in
 take control of	v.1	سيطر على	kind=6	conj=Q	vn=سيطرة	forms=took control of,taken control of,taking control of,takes control of
 take long	v.1	استغرق وقتا طويلا	conj=X	vn=استغراق	forms=took long,taken long,taking long,takes long
 # A machine that stops working breaks down (توقف عن العمل); a person checks on
