@@ -32,7 +32,17 @@ Arabic differs from label to label (a low share). A person reads the list; the
 noun/verb words of a high share are marked in core/software.lex as the
 command when they open a label.
 
+A third count (--misses REPORT) reads a report of the translator's Arabic for
+the same catalogue (vamber-eval's: id, catalogue, English, marked Arabic,
+Arabic, the catalogue's Arabic, chrF) and gives, for each term of the first
+count, the strings whose catalogue Arabic holds its shared rendering while the
+translator's Arabic does not: the terms to read first, most missed first. It
+lists terms and figures only, no string.
+
+  term  strings-missed  strings-with-the-rendering  shared-rendering
+
   software_terms.py CATALOGUE.tsv [-o COUNTS.tsv] [--min-strings N] [--labels]
+  software_terms.py CATALOGUE.tsv --misses REPORT [-o MISSES.tsv]
 """
 
 import argparse
@@ -165,6 +175,44 @@ def label_openers(rows, min_strings=MIN_STRINGS):
     return out
 
 
+def misses(rows, report, min_strings=MIN_STRINGS):
+    """[(term, strings missed, strings whose catalogue Arabic holds the
+    shared rendering, the rendering)] for the terms of count(rows) that the
+    translator's Arabic (report: (English, Arabic, catalogue Arabic) rows)
+    misses at least once, most missed first; a string counts once."""
+    rendering = {term: shared for term, _, shared, _, _, _ in count(rows, min_strings) if shared != "-"}
+    missed, held = collections.Counter(), collections.Counter()
+    seen = set()
+    for english, arabic, reference in report:
+        if english in seen:
+            continue
+        seen.add(english)
+        terms, _ = english_terms(english)
+        ours, theirs = arabic_runs(arabic), arabic_runs(reference)
+        for term in terms:
+            shared = rendering.get(term)
+            if shared is None or shared not in theirs:
+                continue
+            held[term] += 1
+            if shared not in ours:
+                missed[term] += 1
+    out = [(term, n, held[term], rendering[term]) for term, n in missed.items()]
+    out.sort(key=lambda r: (-r[1], r[0]))
+    return out
+
+
+def read_report(path):
+    """(English, Arabic, catalogue Arabic) of each row of a vamber-eval report."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if line.startswith("#") or len(fields) < 7 or fields[0] == "id":
+                continue
+            rows.append((fields[2], fields[4], fields[5]))
+    return rows
+
+
 def read_catalogue(path):
     rows = []
     with open(path, encoding="utf-8") as f:
@@ -183,8 +231,14 @@ def main():
     parser.add_argument("-o", "--output")
     parser.add_argument("--min-strings", type=int, default=MIN_STRINGS)
     parser.add_argument("--labels", action="store_true", help="count the words that open labels")
+    parser.add_argument("--misses", metavar="REPORT", help="the terms a report of the translator's Arabic misses")
     args = parser.parse_args()
     out = open(args.output, "w", encoding="utf-8") if args.output else sys.stdout
+    if args.misses:
+        out.write("# term\tstrings missed\tstrings with the rendering\tshared rendering\n")
+        for row in misses(read_catalogue(args.catalogue), read_report(args.misses), args.min_strings):
+            out.write("\t".join(str(x) for x in row) + "\n")
+        return 0
     if args.labels:
         out.write("# word\tlabels\tshare of the three usual first words\tthose words\n")
         for row in label_openers(read_catalogue(args.catalogue), args.min_strings):

@@ -345,3 +345,17 @@ enter title	v.1	أدخل عنوان	f12=1
 enter description	v.1	أدخل وصف	f12=1
 enter term	v.1	أدخل مصطلح	f12=1
 enter information	v.1	أدخل معلومات	f12=1
+# What goes with a message (مرفق), before a person's fondness (تعلق).
+attachment	n.1	مرفق	pl=مرفقات	g=m
++	n.1	تعلق	pl=تعلقات	g=m
+# An image of dots, the dots of a screen, a text's headings and numbering,
+# and the mark that keeps items apart.
+bitmap	n.1	صورة نقطية	pl=صور نقطية	g=f	kind=B
+pixel	n.1	بكسل	pl=بكسلات	g=m
+heading	n.1	عنوان	pl=عناوين	g=m
+numbering	n.1	ترقيم	pl=ترقيم	g=m	plw=-
+separator	n.1	فاصل	pl=فواصل	g=m
+# Latin as a language holds its article; before a noun, and as the script
+# of a layout, the adjective (لاتيني).
+Latin	n.1	اللاتينية	pl=اللاتينية	g=f	kind=1	plw=-
+Latin	j.1	لاتيني

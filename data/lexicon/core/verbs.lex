@@ -28,6 +28,7 @@ live	v.1	عاش	conj=hollow-i	vn=عيش	ap=عائش	f3=1
 work	v.1	عمل	conj=i-a	vn=عمل	ap=عامل	pp=معمول	f3=1
 play	v.1	لعب	conj=i-a	vn=لعب	ap=لاعب	with=b
 +	v.1	عزف على	kind=6	conj=a-i	vn=عزف
++	v.1	شغل	conj=II	vn=تشغيل
 open	v.1	فتح	conj=a-a	vn=فتح	ap=فاتح	pp=مفتوح	with=b
 say	v.6	قال	conj=hollow-u	vn=قول	ap=قائل	pp=مقول	forms=said,said
 make	v.1	صنع	conj=a-a	vn=صنع	ap=صانع	pp=مصنوع	forms=made,made

@@ -62,5 +62,27 @@ class LabelOpeners(unittest.TestCase):
         self.assertNotIn("open", rows)
 
 
+class Misses(unittest.TestCase):
+    # The translator's Arabic of the strings of Count's catalogue: one gives
+    # "file" its rendering, one does not, and one string is the same English
+    # twice (it counts once).
+    REPORT = [
+        ("Open _File", "افتح الملف", "افتح الملف"),
+        ("Save the file", "احفظ الأضبارة", "احفظ الملف"),
+        ("Save the file", "احفظ الأضبارة", "احفظ الملف"),
+        ("Print", "الطباعة", "اطبع"),
+        ("Print", "الطباعة", "اطبع"),  # the string of another catalogue
+        ("Close window", "أغلق النافذة", "أغلق النافذة"),  # no term of the count
+    ]
+
+    def test_missed_and_held(self):
+        rows = {r[0]: r for r in software_terms.misses(Count.ROWS, self.REPORT)}
+        self.assertEqual(rows["file"], ("file", 1, 2, "ملف"))
+        # "print" is missed once, its strings counted once each.
+        self.assertEqual(rows["print"][1:3], (1, 1))
+        # A term the translator never misses is not listed.
+        self.assertNotIn("open", rows)
+
+
 if __name__ == "__main__":
     unittest.main()
