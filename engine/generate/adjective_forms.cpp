@@ -35,13 +35,17 @@ bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) 
 
 // The words after an adjective's first that it governs, which leave the
 // agreement ending to that first word: a noun with the article (خائب الأمل,
-// شديد النمو) or a preposition and its noun (مثير للاهتمام, مميز بالألوان,
-// مسؤول عن). Other words after it make a phrase whose ending stays at its end.
+// شديد النمو), a preposition and its noun (مثير للاهتمام, مميز بالألوان,
+// مسؤول عن) or an adverb. Other words after it make a phrase whose ending
+// stays at its end.
 bool GovernedByFirstWord(std::string_view rest) {
     const auto opens = [&](std::string_view p) { return rest.substr(0, p.size()) == p; };
     if (opens("\xC7\xE1") || opens("\xC8\xC7\xE1") || opens("\xE1\xE1") || opens("\xDF\xC7\xE1")) return true;
     const std::size_t blank = rest.find(' ');
-    return IsPrepositionWord(rest.data(), blank == std::string_view::npos ? rest.size() : blank);
+    const std::size_t n = blank == std::string_view::npos ? rest.size() : blank;
+    // An adverb in its accusative (مخزنة مؤقتا, مدعوم جزئيا) is the adjective's too.
+    if (blank == std::string_view::npos && n > 2 && Byte(rest.data() + n - 1) == ar::kAlef) return true;
+    return IsPrepositionWord(rest.data(), n);
 }
 
 // The first word of an adjective's text after which the adjective is its

@@ -523,3 +523,10 @@ log file	n.1	ملف سجل	pl=ملفات سجل	g=m	kind=F
 free space	n.1	مساحة حرة	pl=مساحات حرة	g=f	kind=B
 free disk space	n.1	مساحة حرة على القرص	pl=مساحة حرة على القرص	g=f	kind=1	plw=-
 keyboard shortcut	n.1	اختصار لوحة مفاتيح	pl=اختصارات لوحة مفاتيح	g=m	kind=F
+notification	n.1	إشعار	pl=إشعارات	g=m
+brightness	n.1	سطوع	pl=سطوع	g=m	plw=-
+ambient	j.1	محيط
+cached	j.1	مخزن مؤقتا
+mute	v.1	كتم	conj=a-u	vn=كتم	ap=كاتم	pp=مكتوم
+hardware acceleration	n.1	تسريع عتاد	pl=تسريع عتاد	g=m	kind=F	plw=-
+microphone	n.1	ميكروفون	pl=ميكروفونات	g=m

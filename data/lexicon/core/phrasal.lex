@@ -58,7 +58,9 @@ pick up	v.1	التقط	conj=VIII	vn=التقاط	forms=picked up,picked up,picki
 turn on	v.1	شغل	conj=II	vn=تشغيل	forms=turned on,turned on,turning on,turns on
 switch on	v.1	شغل	conj=II	vn=تشغيل	forms=switched on,switched on,switching on,switches on
 turn off	v.1	أغلق	conj=IV	vn=إغلاق	forms=turned off,turned off,turning off,turns off
++	v.1	أطفأ	conj=IV-hamza-final	vn=إطفاء	forms=turned off,turned off,turning off,turns off
 switch off	v.1	أغلق	conj=IV	vn=إغلاق	forms=switched off,switched off,switching off,switches off
++	v.1	أطفأ	conj=IV-hamza-final	vn=إطفاء	forms=switched off,switched off,switching off,switches off
 shut down	v.1	أغلق	conj=IV	vn=إغلاق	forms=shut down,shut down,shutting down,shuts down
 put on	v.1	ارتدى	conj=VIII-defective	vn=ارتداء	forms=put on,put on,putting on,puts on
 try on	v.1	جرب	conj=II	vn=تجربة	forms=tried on,tried on,trying on,tries on

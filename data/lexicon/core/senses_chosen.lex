@@ -364,3 +364,32 @@ adjust volume	v.1	عدل مستوى صوت	f12=1
 increase volume	v.1	زاد مستوى صوت	f12=1
 lower volume	v.1	خفض مستوى صوت	f12=1
 reduce volume	v.1	خفض مستوى صوت	f12=1
+# A computer, a light or an engine is turned off when its power goes (أطفأ),
+# a door or a program when it is closed (أغلق).
+turn off computer	v.1	أطفأ حاسوب	f12=1
+turn off light	v.1	أطفأ ضوء	f12=1
+turn off lights	v.1	أطفأ أضواء	f12=1
+turn off lamp	v.1	أطفأ مصباح	f12=1
+turn off engine	v.1	أطفأ محرك	f12=1
+turn off device	v.1	أطفأ جهاز	f12=1
+turn off phone	v.1	أطفأ هاتف	f12=1
+turn off oven	v.1	أطفأ فرن	f12=1
+turn off heating	v.1	أطفأ تدفئة	f12=1
+switch off computer	v.1	أطفأ حاسوب	f12=1
+switch off light	v.1	أطفأ ضوء	f12=1
+switch off lights	v.1	أطفأ أضواء	f12=1
+switch off engine	v.1	أطفأ محرك	f12=1
+switch off device	v.1	أطفأ جهاز	f12=1
+switch off phone	v.1	أطفأ هاتف	f12=1
+# Files dropped on a screen are let go (أفلت), where a price drops (انخفض).
+drop file	v.1	أفلت ملف	f12=1
+drop files	v.1	أفلت ملفات	f12=1
+drop item	v.1	أفلت عنصر	f12=1
+# A video, a song or a file is played on a device (شغل), a game or a match (لعب).
+play video	v.1	شغل فيديو	f12=1
+play song	v.1	شغل أغنية	f12=1
+play file	v.1	شغل ملف	f12=1
+play movie	v.1	شغل فيلم	f12=1
+play film	v.1	شغل فيلم	f12=1
+play recording	v.1	شغل تسجيل	f12=1
+play sound	v.1	شغل صوت	f12=1

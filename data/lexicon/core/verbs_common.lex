@@ -13,6 +13,7 @@ create	v.1	أنشأ	conj=IV-hamza-final	vn=إنشاء	ap=منشئ	pp=منشأ
 +	v.1	خلق	conj=a-u	vn=خلق	ap=خالق	pp=مخلوق
 drop	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض
 +	v.1	أسقط	trans=1	conj=IV	vn=إسقاط	ap=مسقط
++	v.1	أفلت	trans=1	conj=IV	vn=إفلات
 reach	v.1	بلغ	conj=a-u	vn=بلوغ	ap=بالغ
 accept	v.1	قبل	conj=i-a	vn=قبول	ap=قابل	pp=مقبول
 advise	v.1	نصح	conj=a-a	vn=نصح	ap=ناصح
@@ -142,7 +143,9 @@ pass	v.1	مر	conj=doubled-u	vn=مرور	ap=مار	obj=2
 block	v.1	سد	conj=doubled-u	vn=سد	ap=ساد	pp=مسدود
 doubt	v.6	شك	conj=doubled-u	vn=شك	ap=شاك
 suppose	v.6	ظن	conj=doubled-u	vn=ظن	ap=ظان
-drag	v.1	جر	conj=doubled-u	vn=جر	ap=جار	pp=مجرور	forms=dragged,dragged,dragging
+# A thing on a screen or on the floor is dragged along (سحب), a load behind one too (جر).
+drag	v.1	سحب	conj=a-a	vn=سحب	ap=ساحب	pp=مسحوب	forms=dragged,dragged,dragging
++	v.1	جر	conj=doubled-u	vn=جر	ap=جار	pp=مجرور	forms=dragged,dragged,dragging
 shake	v.1	هز	conj=doubled-u	vn=هز	ap=هاز	pp=مهزوز	forms=shook,shaken
 +	v.1	رج	conj=doubled-u	vn=رج	forms=shook,shaken
 wrap	v.1	لف	conj=doubled-u	vn=لف	ap=لاف	pp=ملفوف	forms=wrapped,wrapped,wrapping
