@@ -73,7 +73,9 @@ he is	c8.0	هو	fs=2101103000000
 she is	c8.0	هي	fs=2102103000000
 it is	c8.0	هو	fs=2101103000000
 +	c8.0	إنها	fs=2104103000000
-this is	c8.0	هذا	fs=2101103000000
+# "this is" presents the noun after it, in its gender (f11=G): هذه زيارتي
+# الأولى, هذه مشكلة; هذا كتابي.
+this is	c8.0	هذا,هذه	fs=2101103000000	f11=G
 there is	c8.0	هناك	fs=2101103000000
 there are	c8.0	هناك	fs=2101303000000
 we are	c8.0	نحن	fs=2101311000000

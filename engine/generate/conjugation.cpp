@@ -225,11 +225,26 @@ char SelectVerbPerson(EngineContext& c, int w) {
 
 namespace {
 
+// The gender of the noun a demonstrative and its copula present, past its
+// article, owner, adjectives and numbers ("This is my first visit."): a plural
+// of things is feminine, as its predicate would be.
+char PresentedNounGender(const EngineContext& c, int w) {
+    for (int x = gen::Next(c, w), guard = 0; gen::IsRealWord(c, x) && guard < kWordRecordCount;
+         x = gen::Next(c, x), ++guard) {
+        const char k = Cls(c, x);
+        if (k == '1') return NounNumber(c, x) == '3' && Feat(c, x, 4) != '1' ? '2' : NounGender(c, x);
+        if (!(k == '6' || k == '3' || k == 'E' || (k == '7' && Sub(c, x) != '0'))) break;
+    }
+    return '1';
+}
+
 // A class-'8' word of several forms takes the one its gender and its lead word choose.
 void PickClassEightForm(EngineContext& c, int w, char cls, char sub) {
     WordRecord& r = c.words[w];
     char picked[256];
-    if (cls == '8' && r.currentText && std::strchr(r.currentText, ',')) {
+    if (cls == '8' && r.currentText && std::strchr(r.currentText, ',') && Feat(c, w, 11) == 'G') {
+        PickCommaForm(c, w, PresentedNounGender(c, w) == '2' ? '2' : '1', picked, sizeof picked);
+    } else if (cls == '8' && r.currentText && std::strchr(r.currentText, ',')) {
         const int e = ChooseEightForm(c, w);
         char g = c.agreement[kAgreeGender] == 0 || e == 0 ? '1' : c.agreement[kAgreeGender];
         const char* lead = r.gapCode;

@@ -174,6 +174,16 @@ struct EngineContext {
     char wordEndMarks[40];
     char digitSet[20];
     char delimiterSet[44];        // its "," is also the text of inserted comma records
+    // The bytes that end a word token (the sentence ends, the delimiters and
+    // the blank) as a table, with the two sets it was made from: it is made
+    // again when they are no longer those.
+    struct TokenEndTable {
+        bool built;
+        char sentenceEnds[sizeof(EngineContext::sentenceEnds)];
+        char delimiterSet[sizeof(EngineContext::delimiterSet)];
+        bool ends[256];
+    };
+    mutable TokenEndTable tokenEnds;
     char articleText[8];
     std::int32_t articleLength;
     char andText[8];

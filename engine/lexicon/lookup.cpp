@@ -222,6 +222,28 @@ bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts& text
     return ReadEntryIn(ViewOf(context), entry, texts);
 }
 
+namespace {
+
+// The bytes that end a token, looked up in a table rather than searched in
+// both sets at each of its bytes; the table is made once while the sets stay
+// as they are.
+const bool* TokenEnds(const EngineContext& context) {
+    EngineContext::TokenEndTable& t = context.tokenEnds;
+    if (t.built && std::memcmp(t.sentenceEnds, context.sentenceEnds, sizeof t.sentenceEnds) == 0 &&
+        std::memcmp(t.delimiterSet, context.delimiterSet, sizeof t.delimiterSet) == 0)
+        return t.ends;
+    std::memcpy(t.sentenceEnds, context.sentenceEnds, sizeof t.sentenceEnds);
+    std::memcpy(t.delimiterSet, context.delimiterSet, sizeof t.delimiterSet);
+    std::memset(t.ends, 0, sizeof t.ends);
+    for (const char* set : {context.sentenceEnds, context.delimiterSet})
+        for (const char* s = set; *s != '\0'; ++s) t.ends[static_cast<unsigned char>(*s)] = true;
+    t.ends[static_cast<unsigned char>(' ')] = true;
+    t.built = true;
+    return t.ends;
+}
+
+}  // namespace
+
 int CutWordToken(const EngineContext& context, const char* text, char* buffer) {
     buffer[0] = '\0';
     if (!text) return 0;
@@ -234,12 +256,7 @@ int CutWordToken(const EngineContext& context, const char* text, char* buffer) {
         return length;
     }
     if (*text == '\0') return 0;
-    // The bytes that end a token, looked up in a table made once for the
-    // token rather than searched in both sets at each of its bytes.
-    bool ends[256] = {};
-    for (const char* set : {context.sentenceEnds, context.delimiterSet})
-        for (const char* s = set; *s != '\0'; ++s) ends[static_cast<unsigned char>(*s)] = true;
-    ends[static_cast<unsigned char>(' ')] = true;
+    const bool* ends = TokenEnds(context);
     // The cap ends the search too: a long chain of joined words costs only its token.
     const char* end = search;
     while (*end && end - text < kWordTokenMax && !ends[static_cast<unsigned char>(*end)]) ++end;

@@ -38,8 +38,9 @@ int IsJoiningWord(const char* text) {
 }
 
 const char* KnownExpansion(std::string_view word, char** keys, char** expansions) {
+    // A key's first letter is compared before the key is measured: most words end there.
     for (int k = 0; k < kAbbrevCount && keys[k] && keys[k][0]; ++k)
-        if (word == keys[k]) return expansions[k] ? expansions[k] : "";
+        if (!word.empty() && keys[k][0] == word[0] && word == keys[k]) return expansions[k] ? expansions[k] : "";
     return nullptr;
 }
 
@@ -115,9 +116,15 @@ extern "C" TD_API int TD_CheckForAbb(char* text, char** keys, char** expansions,
     if (length + 2 > room) return 0;
     text[length++] = ' ';
     text[length] = '\0';
-    // With no abbreviation known and no bracket to learn one from, the walk
-    // would give the text back as it stands: it is not walked.
-    if ((keys[0] == nullptr || keys[0][0] == '\0') && std::memchr(text, '(', length) == nullptr) return 0;
+    // With no bracket to learn an abbreviation from and no known one in the
+    // text (a word that is a key holds it), the walk would give the text back
+    // as it stands: it is not walked.
+    if (std::memchr(text, '(', length) == nullptr) {
+        bool keyInText = false;
+        for (int k = 0; k < kAbbrevCount && keys[k] && keys[k][0] && !keyInText; ++k)
+            keyInText = std::strstr(text, keys[k]) != nullptr;
+        if (!keyInText) return 0;
+    }
     const std::string copy(text, length);
     AbbreviationWalk walk(copy);
     std::size_t mark = 0;

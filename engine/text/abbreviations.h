@@ -28,7 +28,7 @@ const char* KnownExpansion(std::string_view word, char** keys, char** expansions
 // ahead of the walk wait in a small stack before it.
 class AbbreviationWalk {
 public:
-    explicit AbbreviationWalk(std::string_view text) : rest_(text) {}
+    explicit AbbreviationWalk(std::string_view text) : rest_(text) { walked_.reserve(text.size()); }
     char Peek() const { return !pending_.empty() ? pending_.back() : at_ < rest_.size() ? rest_[at_] : '\0'; }
     void Advance() {
         if (!pending_.empty()) {

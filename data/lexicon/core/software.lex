@@ -359,3 +359,6 @@ separator	n.1	فاصل	pl=فواصل	g=m
 # of a layout, the adjective (لاتيني).
 Latin	n.1	اللاتينية	pl=اللاتينية	g=f	kind=1	plw=-
 Latin	j.1	لاتيني
+# What may be read and not changed, and the order of a sort.
+read-only	j.1	مخصصة للقراءة فقط,مخصصة للقراءة فقط,مخصص للقراءة فقط,مخصصون للقراءة فقط	type=three
+sort order	n.1	ترتيب فرز	pl=ترتيب فرز	g=m	kind=F	plw=-

@@ -155,6 +155,15 @@ TEST(Lookup, CutWordToken) {
             EXPECT_EQ(std::string(buffer), c.token) << c.text;
             EXPECT_EQ(n, static_cast<int>(c.token.size())) << c.text;
         }
+        // The ends follow the instance's sets as they stand at each cut, also
+        // after a cut made with other ones.
+        EngineContext& context = *lock.get();
+        char buffer[kWordTokenBuffer];
+        std::strcpy(context.delimiterSet, " y");
+        EXPECT_EQ(CutWordToken(context, "x(y)", buffer), 2);
+        EXPECT_EQ(std::string(buffer), "x(");
+        std::strcpy(context.sentenceEnds, ".");
+        EXPECT_EQ(CutWordToken(context, "end?", buffer), 4);
     }
     EXPECT_EQ(TD_DeInit(h), TD_OK);
 }
