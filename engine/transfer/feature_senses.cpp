@@ -38,6 +38,22 @@ const char* VerbCodeOf(const ChainWords& w, int r) {
     return reinterpret_cast<const char*>(x.grammarRecord);
 }
 
+// The word after the verb is an "-ing" form: in the chunk, or opening the
+// next one when the verb ends its chunk ("He stopped | talking.").
+bool GerundAfter(const ChainWords& w, int v) {
+    const int g = w.NextWord(v);
+    if (!g) {
+        const char* next = w.c.nextChunkCode;
+        if (!w.IsEnd(w.Next(v)) || next == nullptr || next[0] != '2') return false;
+        const char* features = nullptr;
+        DecodeFeatureRef(w.c, next, &features);
+        return FeatureChar(features, 5) == '3';
+    }
+    const std::string_view t = w.Text(g);
+    const bool ing = t.size() > 4 && t.substr(t.size() - 3) == "ing";
+    return ing && ((w.Is(g, '2') && w.Feat(g, 5) == '3') || w.CodeIs(g, "16"));
+}
+
 }  // namespace
 
 int ChooseSenseByFeature(EngineContext& c, int word, char wanted, char column, bool exact) {
@@ -280,6 +296,10 @@ void ChooseModifierSense(EngineContext& c) {
 void ChooseVerbSenseByObject(EngineContext& c) {
     ChainWords w(c);
     for (int a = w.First(), k = 0; w.IsWord(a) && k < kWordRecordCount; a = w.Next(a), ++k) {
+        // An act as the object, an "-ing" form right after the verb: the
+        // sense of feature 6 '8' where the verb has one ("stop laughing"
+        // توقف عن الضحك, "keep walking" استمر في المشي).
+        if (w.Is(a, '2') && GerundAfter(w, a) && ChooseSenseByFeature(c, a, '8', '2', true)) continue;
         const char* verbCode = VerbCodeOf(w, a);
         const char* verbFeatures = nullptr;
         if (verbCode) DecodeFeatureRef(c, verbCode, &verbFeatures);

@@ -209,6 +209,8 @@ oblige	v.1	ألزم	conj=IV	vn=إلزام	ap=ملزم
 orange	j.1	برتقالي
 patch	v.1	رقع	conj=II	vn=ترقيع
 quit	v.1	ترك	conj=a-u	vn=ترك	forms=quit,quit,quitting
+# Quitting a habit, before its "-ing" form: أقلع عن التدخين.
++	v.1	أقلع عن	kind=6	conj=IV	vn=إقلاع	obj=8
 republican	j.1	جمهوري
 republican	n.1	جمهوري	pl=جمهوريون	g=m	hum=yes
 slap	n.1	صفعة	pl=صفعات	g=f

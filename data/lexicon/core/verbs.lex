@@ -53,6 +53,9 @@ arrive	v.1	وصل	conj=assimilated-i	vn=وصول	ap=واصل
 find	v.1	وجد	conj=assimilated-i	vn=إيجاد	ap=واجد	pp=موجود	forms=found,found	state=yes
 put	v.1	وضع	conj=assimilated-a	vn=وضع	ap=واضع	pp=موضوع	forms=put,put,putting
 stop	v.1	توقف	trans=2	conj=V	vn=توقف	ap=متوقف
+# Before an "-ing" form (feature 6 '8'): one stops doing a thing (توقف عن
+# الضحك), keeps doing it (استمر في المشي).
++	v.1	توقف عن	kind=6	conj=V	vn=توقف	ap=متوقف	obj=8
 +	v.1	أوقف	trans=1	conj=IV	vn=إيقاف
 enter	v.1	دخل	conj=a-u	vn=دخول	ap=داخل	forms=entered,entered
 +	v.1	أدخل	conj=IV	vn=إدخال
@@ -98,6 +101,8 @@ call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
 +	v.1	سمى	conj=II-defective	vn=تسمية	obj=6
 +	v.1	دعا إلى	kind=6	conj=defective-u	vn=دعوة
 stay	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
+# A stay at a hotel or in a town is its time there (إقامة).
+stay	n.1	إقامة	pl=إقامات	g=f
 discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
 close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق
 finish	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل
@@ -180,6 +185,7 @@ cut	v.1	قطع	conj=a-a	vn=قطع	ap=قاطع	pp=مقطوع	forms=cut,cut,cuttin
 +	v.1	خفض	conj=II	vn=تخفيض	ap=مخفض	pp=مخفض
 +	v.1	خفض	conj=II	vn=تخفيض
 keep	v.1	احتفظ ب	kind=6	conj=VIII	vn=احتفاظ	ap=محتفظ	forms=kept,kept
++	v.1	استمر في	kind=6	conj=X-doubled	vn=استمرار	ap=مستمر	obj=8
 +	v.1	حفظ	conj=i-a	vn=حفظ	ap=حافظ	pp=محفوظ
 +	v.1	حافظ على	kind=6	conj=III	vn=محافظة
 wear	v.1	لبس	conj=i-a	vn=لبس	ap=لابس	forms=wore,worn
