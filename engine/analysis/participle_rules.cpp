@@ -665,7 +665,8 @@ bool PastBeforeItsNoun(const RuleWords& w, int r) {
     // clause's verb, is that verb's subject ("The cost rose sharply.").
     if (w.Member(r) && (w.Find(r, '1') || w.Find(r, '1', -1, 0, 1)) && ClauseVerbOpensAt(w.c, n)) return false;
     const bool nounAfter = noun(n) || (w.Is(n, '3') && noun(w.Next(n)));
-    return nounAfter && (before || OpensLabel(w, r, p, n));
+    // A label of the one participle names a state too ("Rounded", "Modified").
+    return (nounAfter && (before || OpensLabel(w, r, p, n))) || (w.IsEnd(n) && OpensLabel(w, r, p, n));
 }
 
 bool IsParticiple(const RuleWords& w, int r) {

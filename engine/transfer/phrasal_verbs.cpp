@@ -277,7 +277,11 @@ int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
         }
         // The modal before "be" ("will be held", "can be held").
         if (auxiliary && w.Is(r, '9')) continue;
-        if (auxiliary && w.Is(r, '1') && w.Text(r) == particle) return r;
+        // The subject may be the phrase's noun in the plural or a compound it
+        // heads ("Meal vouchers can be collected").
+        if (auxiliary && w.Is(r, '1') &&
+            (w.Text(r) == particle || PluralOf(w.Text(r), particle) || CompoundHeadIs(w.Text(r), particle)))
+            return r;
         break;
     }
     return auxiliary ? 0 : -1;
@@ -653,7 +657,12 @@ void NounCompound(ChainWords& w, int x) {
 bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
     if (!w.Is(p, '4') && !w.Is(p, '5') && !w.Is(p, '3') && !w.Is(p, '1')) return false;
     const int after = w.NextWord(p);
-    if (after && !w.Is(after, '-') && !w.Is(after, '4') && !(w.Is(after, '5') && w.Sub(after) >= '5')) return false;
+    // A preposition may follow a particle that is no preposition itself ("put
+    // it back in the drawer", "put it back without a word"); "put it on the
+    // table" keeps its own.
+    if (after && !w.Is(after, '-') && !w.Is(after, '4') && !(w.Is(after, '5') && w.Sub(after) >= '5') &&
+        !(w.Is(after, '5') && !w.Is(p, '5')))
+        return false;
     const std::string phrase = std::string(w.Text(v)) + " " + std::string(w.Text(p));
     bool found = false;
     Entry x;

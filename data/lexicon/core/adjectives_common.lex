@@ -62,7 +62,9 @@ generous	j.1	كريم%أكرم
 cruel	j.1	قاسيات,قاسية,قاسٍ%أقسى	type=three
 lazy	j.1	كسول%أكسل	type=invariable
 active	j.1	نشيط%أنشط
-serious	j.1	جاد%أكثر جديةً
+# A person is serious (جاد); an illness, a problem or a mistake is grave (خطير).
+serious	j.1	جاد%أكثر جديةً	f5=4
++	j.1	خطير%أخطر	f5=5
 funny	j.1	مضحك%أطرف
 strange	j.1	غريب%أغرب
 normal	j.1	طبيعي

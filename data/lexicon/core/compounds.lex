@@ -530,3 +530,6 @@ cached	j.1	مخزن مؤقتا
 mute	v.1	كتم	conj=a-u	vn=كتم	ap=كاتم	pp=مكتوم
 hardware acceleration	n.1	تسريع عتاد	pl=تسريع عتاد	g=m	kind=F	plw=-
 microphone	n.1	ميكروفون	pl=ميكروفونات	g=m
+nail polish	n.1	طلاء أظافر	pl=طلاء أظافر	g=m	kind=F	plw=-
+nail varnish	n.1	طلاء أظافر	pl=طلاء أظافر	g=m	kind=F	plw=-
+period pain	n.1	ألم الدورة الشهرية	pl=آلام الدورة الشهرية	g=m	kind=1

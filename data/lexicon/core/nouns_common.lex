@@ -39,6 +39,7 @@ graduate	n.1	خريج	pl=خريجون	g=m	hum=yes
 guarantee	n.1	ضمان	pl=ضمانات	g=m
 guard	n.1	حارس	pl=حراس	g=m	hum=yes
 guide	n.1	دليل	pl=أدلة	g=m
++	n.1	مرشد	pl=مرشدون	g=m	hum=yes
 harm	n.1	ضرر	pl=أضرار	g=m
 harvest	n.1	حصاد	pl=حصاد	g=m
 honour	n.1	شرف	pl=شرف	g=m	plw=-

@@ -393,3 +393,13 @@ play movie	v.1	شغل فيلم	f12=1
 play film	v.1	شغل فيلم	f12=1
 play recording	v.1	شغل تسجيل	f12=1
 play sound	v.1	شغل صوت	f12=1
+# A car, a bicycle, a boat or a guide is hired for a time (استأجر), staff for
+# a job (وظف).
+hire car	v.1	استأجر سيارة	f12=1
+hire bicycle	v.1	استأجر دراجة	f12=1
+hire bike	v.1	استأجر دراجة	f12=1
+hire boat	v.1	استأجر قارب	f12=1
+hire guide	v.1	استأجر مرشد	f12=1
+hire van	v.1	استأجر شاحنة	f12=1
+collect voucher	v.1	استلم قسيمة	f12=1
+collect vouchers	v.1	استلم قسائم	f12=1

@@ -6,6 +6,10 @@
 # are left to them). A term counts with its plural and its other spellings
 # ("error bars", "check box" for "checkbox"). Words of general use keep their
 # everyday sense first.
+# The question of a prompt, whose clause has no "that": the clause is what
+# the reader is sure of (هل أنت متأكد أنك تريد الحذف؟).
+[bit]
+are you sure you	are you sure that you
 [entries]
 # Parts of the screen and of a window.
 widget	n.1	ودجة	pl=ودجات	g=f
@@ -359,3 +363,6 @@ separator	n.1	فاصل	pl=فواصل	g=m
 # of a layout, the adjective (لاتيني).
 Latin	n.1	اللاتينية	pl=اللاتينية	g=f	kind=1	plw=-
 Latin	j.1	لاتيني
+# What may be read and not changed, and the order of a sort.
+read-only	j.1	مخصصة للقراءة فقط,مخصصة للقراءة فقط,مخصص للقراءة فقط,مخصصون للقراءة فقط	type=three
+sort order	n.1	ترتيب فرز	pl=ترتيب فرز	g=m	kind=F	plw=-

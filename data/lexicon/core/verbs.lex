@@ -101,6 +101,8 @@ call	v.1	اتصل	trans=2	conj=VIII-assimilated	vn=اتصال	ap=متصل
 +	v.1	سمى	conj=II-defective	vn=تسمية	obj=6
 +	v.1	دعا إلى	kind=6	conj=defective-u	vn=دعوة
 stay	v.1	بقي	conj=defective-a	vn=بقاء	ap=باق
+# A stay at a hotel or in a town is its time there (إقامة).
+stay	n.1	إقامة	pl=إقامات	g=f
 discover	v.1	اكتشف	conj=VIII	vn=اكتشاف	ap=مكتشف	pp=مكتشف
 close	v.1	أغلق	conj=IV	vn=إغلاق	ap=مغلق	pp=مغلق
 finish	v.1	أكمل	conj=IV	vn=إكمال	ap=مكمل

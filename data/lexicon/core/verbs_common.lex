@@ -418,6 +418,7 @@ contribute	v.1	ساهم	conj=III	vn=مساهمة	ap=مساهم
 fit	v.1	ناسب	conj=III	vn=مناسبة	ap=مناسب	forms=fitted,fitted,fitting
 gain	v.1	كسب	conj=a-i	vn=كسب	ap=كاسب
 hire	v.1	وظف	conj=II	vn=توظيف	ap=موظف
++	v.1	استأجر	conj=X	vn=استئجار
 identify	v.1	حدد	conj=II	vn=تحديد	ap=محدد	pp=محدد
 perform	v.1	نفذ	conj=II	vn=تنفيذ	ap=منفذ
 recognize	v.1	تعرف	conj=V	vn=تعرف	ap=متعرف
