@@ -6,6 +6,10 @@
 # are left to them). A term counts with its plural and its other spellings
 # ("error bars", "check box" for "checkbox"). Words of general use keep their
 # everyday sense first.
+# The question of a prompt, whose clause has no "that": the clause is what
+# the reader is sure of (هل أنت متأكد أنك تريد الحذف؟).
+[bit]
+are you sure you	are you sure that you
 [entries]
 # Parts of the screen and of a window.
 widget	n.1	ودجة	pl=ودجات	g=f
