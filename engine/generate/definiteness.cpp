@@ -8,6 +8,7 @@
 #include "generate/phrase_words.h"
 #include "instance/engine_context.h"
 #include "lexicon/codes.h"
+#include "lexicon/noun_agreement.h"
 #include "lexicon/senses.h"
 #include "common/string_helpers.h"
 #include "tokenise/chain.h"
@@ -490,6 +491,11 @@ bool ComparedAfter(const EngineContext& c, int after) {
     return IsRealWord(c, after) && Cls(c, after) == '4' && IsRealWord(c, than) && std::strcmp(Source(c, than), "than") == 0;
 }
 
+// A bare plural object names its kind in general and takes the article (أحب
+// التفاح, اغسل الملابس الداكنة); a plural of things after a past verb names
+// some of them, what was done once, and stays indefinite (ارتكبوا أخطاء,
+// اشترينا تفاحا). People ("warned residents") and a construct ("raised
+// interest rates" أسعار الفائدة) keep the article.
 void VerbObjects(EngineContext& c) {
     Walk walk;
     for (int V = First(c); IsRealWord(c, V) && walk.Step(); V = Next(c, V)) {
@@ -497,7 +503,10 @@ void VerbObjects(EngineContext& c) {
         const int N = NextWord(c, V);
         if (!(c.words[V].flags3 & kNoFollows) && Is1(c, N) && !Marked(c, N)) {
             const int after = NextWord(c, N);
-            const bool plain = (Feat(c, N, 6) != '0' || CodeIs(c, N, "16")) && !StartsModifierPhrase(c, N, 1) &&
+            const bool some = Feat(c, V, 5) == '2' && NounNumber(c, N) == '3' && Feat(c, N, 4) != '1' &&
+                              !CodeIs(c, N, "16") && !Is1(c, after) && c.words[N].compoundTail == 0 &&
+                              c.words[N].currentText != nullptr && std::strchr(c.words[N].currentText, ' ') == nullptr;
+            const bool plain = !some && (Feat(c, N, 6) != '0' || CodeIs(c, N, "16")) && !StartsModifierPhrase(c, N, 1) &&
                                !IsAdjective(c, after) && !IsNumber(c, after) && !ComparedAfter(c, after);
             if (plain || (Feat(c, N, 4) == '1' && CodeIs(c, after, "37"))) {
                 MarkGroup(c, N);
