@@ -533,3 +533,5 @@ microphone	n.1	ميكروفون	pl=ميكروفونات	g=m
 nail polish	n.1	طلاء أظافر	pl=طلاء أظافر	g=m	kind=F	plw=-
 nail varnish	n.1	طلاء أظافر	pl=طلاء أظافر	g=m	kind=F	plw=-
 period pain	n.1	ألم الدورة الشهرية	pl=آلام الدورة الشهرية	g=m	kind=1
+swelling	n.1	تورم	pl=تورمات	g=m
+heart disease	n.1	أمراض القلب	pl=أمراض القلب	g=f	kind=1	plw=-
