@@ -1037,6 +1037,74 @@ were unable to	aux.8	ما !02 أَنْ	tense=2	mood=2
 after careful consideration	r.1	بعد دراسة متأنية
 
 
+# The days of a story told from one another (في اليوم التالي), a time long
+# gone or just past, and how a thing comes about slowly.
+the next day	r.1	في اليوم التالي
+the following day	r.1	في اليوم التالي
+the next morning	r.1	في صباح اليوم التالي
+the following morning	r.1	في صباح اليوم التالي
+the day before	r.1	في اليوم السابق
+the day before yesterday	r.1	أول أمس
+# After a preposition of their own the time keeps it (حتى اليوم التالي).
+on the next day	r.1	في اليوم التالي
+on the following day	r.1	في اليوم التالي
+on the next morning	r.1	في صباح اليوم التالي
+on the following morning	r.1	في صباح اليوم التالي
+until the next day	r.1	حتى اليوم التالي
+until the following day	r.1	حتى اليوم التالي
+by the next day	r.1	بحلول اليوم التالي
+for the whole day	r.1	طوال اليوم
+the other day	r.1	قبل أيام
+for ages	r.1	منذ زمن طويل
+little by little	r.1	شيئا فشيئا
+the whole day	r.1	طوال اليوم
+close by	r.1	بالقرب
+# How a person speaks.
+in a low voice	r.1	بصوت منخفض
+in a quiet voice	r.1	بصوت هادئ
+in a loud voice	r.1	بصوت عال
+in a whisper	r.1	همسا
+# What is no surprise, and what does not matter.
+no wonder	c8.0	لا عجب أنّ
+never mind	r.1	لا يهم
+# Where a person or a thing stands: on leave, at a strike, waiting on a line,
+# off work, for sale.
+on holiday	r.1	في إجازة
+on strike	r.1	في إضراب
+on hold	r.1	قيد الانتظار
+off duty	r.1	خارج أوقات العمل
+on sale	r.1	للبيع
+# Keeping in contact.
+get in touch with	v.1	تواصل مع	kind=6	conj=VI	vn=تواصل	forms=got in touch with,got in touch with,getting in touch with,gets in touch with
+keep in touch	v.1	بقي على تواصل	conj=defective-a	vn=بقاء	forms=kept in touch,kept in touch,keeping in touch,keeps in touch
+
+# Medicine leaflets: when and how a medicine is taken.
+twice daily	r.1	مرتين يوميا
+once daily	r.1	مرة واحدة يوميا
+three times daily	r.1	ثلاث مرات يوميا
+as directed	r.1	حسب التعليمات
+as directed by	p.0	حسب تعليمات
+as prescribed	r.1	حسب وصفة الطبيب
+if in doubt	r.1	عند الشك
+if needed	r.1	عند الحاجة
+in an emergency	r.1	في حالة الطوارئ
+in case of emergency	r.1	في حالة الطوارئ
+seek medical advice	v.1	استشار الطبيب	conj=X-hollow	vn=استشارة	forms=sought medical advice,sought medical advice,seeking medical advice,seeks medical advice
+# Hotels, fares and places.
+subject to availability	r.1	حسب التوفر
+at no extra charge	r.1	دون تكلفة إضافية
+at no extra cost	r.1	دون تكلفة إضافية
+for an extra charge	r.1	مقابل رسوم إضافية
+at an extra cost	r.1	مقابل تكلفة إضافية
+a short walk from	p.0	على مسافة قصيرة سيرا على الأقدام من
+around the corner	r.1	على بعد خطوات
+in the heart of	p.0	في قلب
+all year round	r.1	طوال العام
+for free	r.1	مجانا
+out of service	r.1	خارج الخدمة
+under construction	r.1	قيد الإنشاء
+by law	r.1	بموجب القانون
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
 # "seem to be" (42, 43) and "seem to" (44, 45), present and past.

@@ -45,7 +45,8 @@ attr	13ABC	label	10	verb=V noun=N 0
 attr	1ABC	before	10	of=O in=I 0 1 9
 # Verbs: object (6), transitivity (9), frame (13), theme (14). The object a sense
 # wants: 2 a thing, 4 a person, 5 either, 6 a name it gives its object, 7 none,
-# the sense of a person who does it alone ("you will pass" ستنجح).
+# the sense of a person who does it alone ("you will pass" ستنجح), 8 an act,
+# the "-ing" form after it ("stop laughing" توقف عن الضحك).
 attr	2	obj	6	0-9
 attr	2	trans	9	0-9
 # Frame 2 is a sense of becoming and frame 6 one of seeming, which the verb

@@ -12,6 +12,7 @@ go up	v.1	ارتفع	trans=2	conj=VIII	vn=ارتفاع	ap=مرتفع	forms=went 
 +	v.1	صعد	trans=1	conj=i-a	vn=صعود
 go down	v.1	انخفض	trans=2	conj=VIII	vn=انخفاض	ap=منخفض	forms=went down,gone down,going down,goes down
 +	v.1	نزل	trans=1	conj=a-i	vn=نزول
++	v.1	خف	trans=2	conj=doubled-i	vn=خفة	forms=went down,gone down,going down,goes down
 look up	v.1	نظر إلى أعلى	trans=2	conj=a-u	vn=نظر	forms=looked up,looked up,looking up,looks up
 +	v.1	بحث عن	kind=6	trans=1	conj=a-a	vn=بحث
 # A preposition in the Arabic.

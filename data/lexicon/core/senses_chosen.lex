@@ -403,3 +403,18 @@ hire guide	v.1	استأجر مرشد	f12=1
 hire van	v.1	استأجر شاحنة	f12=1
 collect voucher	v.1	استلم قسيمة	f12=1
 collect vouchers	v.1	استلم قسائم	f12=1
+# A nurse takes a temperature or a pulse by measuring it (قاس).
+take temperature	v.1	قاس درجة حرارة	f12=1
+take pulse	v.1	قاس نبض	f12=1
+take blood pressure	v.1	قاس ضغط دم	f12=1
+# A swelling or a pain that goes down eases (خف), a price falls (انخفض).
+go down swelling	v.1	خف تورم	f12=1
+go down pain	v.1	خف ألم	f12=1
+# Butter, jam or a mixture is spread out over a surface (فرد), news is spread (نشر).
+spread butter	v.1	فرد زبدة	f12=1
+spread jam	v.1	فرد مربى	f12=1
+spread mixture	v.1	فرد خليط	f12=1
+spread dough	v.1	فرد عجينة	f12=1
+spread batter	v.1	فرد خليط	f12=1
+spread paste	v.1	فرد معجون	f12=1
+spread sauce	v.1	فرد صلصة	f12=1

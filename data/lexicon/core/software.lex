@@ -366,3 +366,7 @@ Latin	j.1	لاتيني
 # What may be read and not changed, and the order of a sort.
 read-only	j.1	مخصصة للقراءة فقط,مخصصة للقراءة فقط,مخصص للقراءة فقط,مخصصون للقراءة فقط	type=three
 sort order	n.1	ترتيب فرز	pl=ترتيب فرز	g=m	kind=F	plw=-
+# "whether to" before its verb asks whether it is to be done (ما إذا كان يجب
+# أن), the description of a setting as much as a doubt ("I do not know whether
+# to go." لا أعرف ما إذا كان يجب أن أذهب).
+whether to	c8.1	ما إذا كان يجب أَنْ	mood=subjunctive

@@ -18,6 +18,7 @@ take	v.1	أخذ	conj=hamza-u	vn=أخذ	ap=آخذ	pp=مأخوذ	motion=yes	forms=
 +	v.1	تناول	conj=VI	vn=تناول
 +	v.1	استغرق	conj=X	vn=استغراق
 +	v.1	اتخذ	conj=VIII-assimilated	vn=اتخاذ
++	v.1	قاس	conj=hollow-i	vn=قياس
 drink	v.1	شرب	conj=i-a	vn=شرب	ap=شارب	pp=مشروب	forms=drank,drunk
 see	v.1	رأى	conj=see	vn=رؤية	ap=راء	pp=مرئي	forms=saw,seen	state=yes
 know	v.6	عرف	conj=a-i	vn=معرفة	ap=عارف	pp=معروف	forms=knew,known	state=yes

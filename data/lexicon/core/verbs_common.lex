@@ -297,6 +297,7 @@ participate	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 subscribe	v.1	اشترك	conj=VIII	vn=اشتراك	ap=مشترك
 spread	v.1	انتشر	trans=2	conj=VIII	vn=انتشار	ap=منتشر	forms=spread,spread	with=b
 +	v.1	نشر	trans=1	conj=a-u	vn=نشر	ap=ناشر	pp=منشور
++	v.1	فرد	trans=1	conj=a-u	vn=فرد
 triumph	v.1	انتصر	conj=VIII	vn=انتصار	ap=منتصر
 set off	v.1	انطلق	conj=VIII	vn=انطلاق	ap=منطلق
 explode	v.1	انفجر	conj=VIII	vn=انفجار	ap=منفجر
