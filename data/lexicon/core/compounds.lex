@@ -535,3 +535,22 @@ nail varnish	n.1	طلاء أظافر	pl=طلاء أظافر	g=m	kind=F	plw=-
 period pain	n.1	ألم الدورة الشهرية	pl=آلام الدورة الشهرية	g=m	kind=1
 swelling	n.1	تورم	pl=تورمات	g=m
 heart disease	n.1	أمراض القلب	pl=أمراض القلب	g=f	kind=1	plw=-
+# Kitchen and interface words the bulk reads in another sense.
+teaspoon	n.1	ملعقة صغيرة	pl=ملاعق صغيرة	g=f	kind=B	nkind=measure
+tablespoon	n.1	ملعقة كبيرة	pl=ملاعق كبيرة	g=f	kind=B	nkind=measure
+wedge	n.1	شريحة	pl=شرائح	g=f
+lemon wedge	n.1	شريحة ليمون	pl=شرائح ليمون	g=f	kind=F
+filling	n.1	حشوة	pl=حشوات	g=f
+vine leaves	n.1	ورق عنب	pl=ورق عنب	g=m	kind=F	plw=-
+boiling water	n.1	ماء مغلي	pl=ماء مغلي	g=m	kind=B	plw=-
+skim off	v.1	أزال	conj=IV-hollow	vn=إزالة	forms=skimmed off,skimmed off,skimming off,skims off
+roll up	v.1	لف	conj=doubled-u	vn=لف	forms=rolled up,rolled up,rolling up,rolls up
+stuck	j.1	عالق
+paused	j.1	متوقف مؤقتا
+sync	n.1	مزامنة	pl=مزامنة	g=f	plw=-
+privacy	n.1	خصوصية	pl=خصوصية	g=f	plw=-
+panel	n.1	لوحة	pl=لوحات	g=f
++	n.1	لجنة	pl=لجان	g=f
+dashboard	n.1	لوحة معلومات	pl=لوحات معلومات	g=f	kind=F
+metered connection	n.1	اتصال محدود	pl=اتصالات محدودة	g=m	kind=B
+expert panel	n.1	لجنة خبراء	pl=لجان خبراء	g=f	kind=F
