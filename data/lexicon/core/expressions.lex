@@ -1105,6 +1105,30 @@ out of service	r.1	خارج الخدمة
 under construction	r.1	قيد الإنشاء
 by law	r.1	بموجب القانون
 
+# Letters and notices: what is done as asked, when it suits, from now on.
+as per	p.0	حسب
+at your convenience	r.1	في الوقت الذي يناسبك
+for your information	r.1	للعلم
+going forward	r.1	مستقبلا
+in the long term	r.1	على المدى الطويل
+in the short term	r.1	على المدى القصير
+in the long run	r.1	على المدى الطويل
+on a regular basis	r.1	بشكل منتظم
+on a daily basis	r.1	بشكل يومي
+on a weekly basis	r.1	بشكل أسبوعي
+on a monthly basis	r.1	بشكل شهري
+terms and conditions	n.1	الشروط والأحكام	pl=الشروط والأحكام	g=f	kind=1	plw=-
+in total	r.1	في المجموع
+in the near future	r.1	في المستقبل القريب
+in recent years	r.1	في السنوات الأخيرة
+to date	r.1	حتى الآن
+from then on	r.1	منذ ذلك الحين
+in advance of	p.0	قبل
+# Where a pupil or a student is: in a school, not beside it.
+at school	r.1	في المدرسة
+at university	r.1	في الجامعة
+in class	r.1	في الصف
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
 # "seem to be" (42, 43) and "seem to" (44, 45), present and past.
