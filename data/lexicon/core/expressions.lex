@@ -1129,6 +1129,24 @@ at school	r.1	في المدرسة
 at university	r.1	في الجامعة
 in class	r.1	في الصف
 
+# The news: what follows an event, and the times of a year, a month or a week
+# told from now.
+in the wake of	p.0	في أعقاب
+in the aftermath of	p.0	في أعقاب
+earlier this year	r.1	في وقت سابق من هذا العام
+later this year	r.1	في وقت لاحق من هذا العام
+earlier this month	r.1	في وقت سابق من هذا الشهر
+later this month	r.1	في وقت لاحق من هذا الشهر
+earlier this week	r.1	في وقت سابق من هذا الأسبوع
+later this week	r.1	في وقت لاحق من هذا الأسبوع
+so far this year	r.1	منذ بداية هذا العام
+on the rise	r.1	في ارتفاع
+behind closed doors	r.1	خلف أبواب مغلقة
+state of emergency	n.1	حالة طوارئ	pl=حالات طوارئ	g=f	kind=F
+take office	v.1	تولى منصبه	conj=V-defective	vn=تولي	forms=took office,taken office,taking office,takes office
+hold talks	v.1	أجرى محادثات	conj=IV-defective	vn=إجراء	forms=held talks,held talks,holding talks,holds talks
+call on	v.1	دعا	conj=defective-u	vn=دعوة	forms=called on,called on,calling on,calls on
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
 # "seem to be" (42, 43) and "seem to" (44, 45), present and past.
