@@ -420,9 +420,24 @@ bool ThirdPersonSingular(ChainWords& w, int r) {
     return w.Is(r, '1') && NounNumber(w.c, r) == '1';
 }
 
+// The verb v follows "and", "or" or "then" after a past verb of its clause
+// ("She folded the map and put it away."): it shares that past.
+bool JoinedToPast(ChainWords& w, int v) {
+    const int j = w.PrevWord(v);
+    if (!(w.Sub5Or6(j) || (w.Is(j, '4') && w.TextIsNoCase(j, "then")))) return false;
+    int x = w.PrevWord(j);
+    if (w.CommaToken(x)) x = w.PrevWord(x);
+    for (int k = 0; w.IsWord(x) && k < kWordRecordCount; x = w.PrevWord(x), ++k) {
+        if (w.Is(x, '2')) return w.Feat(x, 5) == '2';
+        if (w.Is(x, '8') || w.Is(x, 'D') || w.CommaToken(x)) return false;
+    }
+    return false;
+}
+
 // A verb whose base and past are one word ("read", "put") after such a
 // subject is the past: the present would have its "-s" ("He read the book."
-// قرأ, not يقرأ). A question's gap ("Does he read?") keeps the base.
+// قرأ, not يقرأ); so is one joined to a past verb ("and put it" ووضعها). A
+// question's gap ("Does he read?") keeps the base.
 void PastOfOneForm(ChainWords& w, int v) {
     if (w.c.gapMode != 0 || !w.Is(v, '2') || w.Feat(v, 5) != '1' || w.Feat(v, 4) != '4') return;
     const std::string_view text = w.Text(v);
@@ -431,7 +446,7 @@ void PastOfOneForm(ChainWords& w, int v) {
     // Cut off from its subject, the verb has the agreement the chunk before left.
     const bool carried = subject == 0 && w.c.chunkContinuesSentence && w.c.agreement[kAgreePerson] == '3' &&
                          w.c.agreement[kAgreeNumber] == '1';
-    if (!carried && !(subject && ThirdPersonSingular(w, subject))) return;
+    if (!carried && !(subject && ThirdPersonSingular(w, subject)) && !JoinedToPast(w, v)) return;
     if (!InstallFormKeepingSense(w, v, 5, '2')) return;
     w.RenewGrammar(v);
 }
