@@ -572,3 +572,5 @@ panel	n.1	لوحة	pl=لوحات	g=f
 dashboard	n.1	لوحة معلومات	pl=لوحات معلومات	g=f	kind=F
 metered connection	n.1	اتصال محدود	pl=اتصالات محدودة	g=m	kind=B
 expert panel	n.1	لجنة خبراء	pl=لجان خبراء	g=f	kind=F
+# A machine named by its work: the press that prints is المطبعة.
+printing press	n.1	مطبعة	pl=مطابع	g=f
