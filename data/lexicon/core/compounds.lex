@@ -167,6 +167,8 @@ blood pressure	n.1	ضغط دم	pl=ضغط دم	g=m	kind=F	plw=-
 blood vessel	n.1	وعاء دموي	pl=أوعية دموية	g=m	kind=B
 blood group	n.1	فصيلة دم	pl=فصائل دم	g=f	kind=F
 blood test	n.1	تحليل دم	pl=تحاليل دم	g=m	kind=F
+heart problem	n.1	مشكلة في القلب	pl=مشاكل في القلب	g=f	kind=1
+heart condition	n.1	مرض في القلب	pl=أمراض في القلب	g=m	kind=1
 heart attack	n.1	نوبة قلبية	pl=نوبات قلبية	g=f	kind=B
 heart rate	n.1	معدل ضربات القلب	pl=معدلات ضربات القلب	g=m	kind=1
 side effect	n.1	أثر جانبي	pl=آثار جانبية	g=m	kind=B
