@@ -264,9 +264,15 @@ int PlaceholderLength(const char* text) {
     while (IsDigitChar(u(*q))) ++q;
     if (*q == '$' && q > p) p = q + 1;
     while (*p == '-' || *p == '+' || *p == '#' || *p == '0') ++p;
-    while (IsDigitChar(u(*p))) ++p;
+    // A width or precision may be given as an argument ("%.*s").
+    if (*p == '*') {
+        ++p;
+    } else {
+        while (IsDigitChar(u(*p))) ++p;
+    }
     if (*p == '.') {
         ++p;
+        if (*p == '*') ++p;
         while (IsDigitChar(u(*p))) ++p;
     }
     while (*p == 'l' || *p == 'h' || *p == 'z' || *p == 'j' || *p == 'L') ++p;

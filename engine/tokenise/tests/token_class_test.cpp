@@ -180,6 +180,7 @@ TEST(PlaceholderLength, EndsWithItsNameOrConversion) {
         {"$(ARG1)%", 7},     {"$(DOC)\x94", 6}, {"% this", 0},      {"%sum", 0},
         {"%AB", 3},          {"%A", 0},          {"%q", 0},          {"$()", 0},
         {"$(ARG1", 0},       {"100%", 0},        {"%", 0},           {"$", 0},
+        {"%.*s", 4},         {"%*d bytes", 3},
     };
     for (const Case& t : cases) EXPECT_EQ(PlaceholderLength(t.text), t.expected) << t.text;
 }
