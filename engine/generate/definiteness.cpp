@@ -689,6 +689,41 @@ void NounAfterConstructPreposition(EngineContext& c, int P) {
     for (x = Next(c, x); IsRealWord(c, x) && PlainAdjective(c, x) && walk.Step(); x = Next(c, x)) Mark(c, x);
 }
 
+namespace {
+
+// A bare plural after a preposition names its kind in general and takes the
+// article with its adjectives (للبالغين, في المستشفيات, بعيدا عن الأطفال
+// الصغار), unless a noun after it makes it the first of a construct, or a past
+// verb before it tells of some of them once (سافرت مع أصدقاء). Who did it
+// ("by settlers"), what a thing is made into (إلى شرائح رقيقة), a length of
+// time (في ثوان), the manner of a command (اعمل في مجموعات) and what something
+// has ("with wide eyes" بعيون واسعة) stay indefinite.
+void GenericPluralsAfterPrepositions(EngineContext& c) {
+    Walk walk;
+    bool past = false, command = false;
+    for (int P = First(c); IsRealWord(c, P) && walk.Step(); P = Next(c, P)) {
+        if (Cls(c, P) == '2') {
+            past = Feat(c, P, 5) == '2';
+            command = command || (Flags(c, P) & WF_IMPERATIVE) != 0;
+        }
+        const int X = Next(c, P);
+        if (Cls(c, P) != '5' || past || IsAnd(c, P) || SourceIs(c, P, "or") || SourceIs(c, P, "into") || SourceIs(c, P, "by") ||
+            (command && SourceIs(c, P, "in")) || CodeIs(c, P, "54") || !Is1(c, X) || Marked(c, X) ||
+            CodeIs(c, X, "16") || NounNumber(c, X) != '3' || Feat(c, X, 7) == kLengthOfTime ||
+            (SourceIs(c, P, "with") && PlainAdjective(c, Next(c, X))) || c.words[X].possessiveLink != 0 ||
+            c.words[X].compoundTail != 0 || c.words[X].currentText == nullptr ||
+            std::strchr(c.words[X].currentText, ' ') != nullptr)
+            continue;
+        int after = Next(c, X);
+        for (int guard = 0; IsRealWord(c, after) && PlainAdjective(c, after) && guard < kWordRecordCount; ++guard)
+            after = Next(c, after);
+        if (IsRealWord(c, after) && (IsNounLikeWord(c, after) || CodeIs(c, after, "54") || IsNumber(c, after))) continue;
+        NounAfterConstructPreposition(c, P);
+    }
+}
+
+}  // namespace
+
 void MarkOfPhrases(EngineContext& c) {
     Walk walk;
     for (int O = First(c); IsRealWord(c, O) && walk.Step();) {
@@ -712,6 +747,7 @@ void MarkDefiniteness(EngineContext& c) {
     RelativeWords(c);
     OpeningVerbalNoun(c);
     LoneVerbalNounsAfterPrepositions(c);
+    GenericPluralsAfterPrepositions(c);
 }
 
 }  // namespace engine

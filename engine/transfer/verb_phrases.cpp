@@ -316,16 +316,20 @@ const PronounCopula* PronounCopulaAt(const ChainWords& w, int r) {
     return nullptr;
 }
 
-// A verb's past or participle after r, in its chunk or opening the next: "it
-// is" before it is a passive ("if it is stored" إذا حفظ), no copula.
-bool ParticipleAfter(const ChainWords& w, int r) {
+// The verb after r, in its chunk or opening the next, is of the form set
+// given (feature 5: '2' past, '3' "-ing", '4' participle).
+bool VerbFormAfter(const ChainWords& w, int r, char form) {
     const int n = w.NextWord(r);
     const char* code = w.IsWord(n) ? w.c.words[n].code : w.c.nextChunkCode;
     if (code == nullptr || code[0] != '2') return false;
     const char* f = nullptr;
     DecodeFeatureRef(w.c, code, &f);
-    return FeatureChar(f, 5) == '2' || FeatureChar(f, 5) == '4';
+    return FeatureChar(f, 5) == form;
 }
+
+// A verb's past or participle after r: "it is" before it is a passive ("if it
+// is stored" إذا حفظ), no copula.
+bool ParticipleAfter(const ChainWords& w, int r) { return VerbFormAfter(w, r, '2') || VerbFormAfter(w, r, '4'); }
 
 // "so" with no comma before it, after a command, before a clause with a
 // subject of its own whose verb is not past, says what the command is for:
@@ -344,6 +348,24 @@ void PurposeSo(ChainWords& w, int r) {
         x = w.NextWord(x);
     if (!(w.Is(x, '2') || w.Is(x, '9')) || w.Feat(x, 5) == '2') return;
     if (w.Replace(r, "so that")) w.RenewGrammar(r);
+}
+
+// The copula's record takes the verb of "be" given and its pronoun goes before
+// it (كنت, تكون).
+void WritePronounCopula(ChainWords& w, int copula, const char* verb) {
+    const PronounCopula* k = PronounCopulaAt(w, copula);
+    const int before = w.Prev(copula);
+    if (k == nullptr || !w.Replace(copula, verb)) return;
+    w.RenewGrammar(copula);
+    if (const int pronoun = w.Insert(before, k->pronoun)) w.RenewGrammar(pronoun);
+}
+
+// A pronoun's copula after a conjunction whose clause opens with its verb
+// (عندما, طالما) is يكون in its person: "when you are tired" عندما تكون متعبا.
+void CopulaAfterTimeConjunction(ChainWords& w, int r) {
+    if (!w.Is(r, '8') || w.Feat(r, 11) != 'V' || TextIn(w, r, {"if"})) return;
+    const int x = w.NextWord(r);
+    if (PronounCopulaAt(w, x) && !ParticipleAfter(w, x) && !VerbFormAfter(w, x, '3')) WritePronounCopula(w, x, "be");
 }
 
 // "if" with a past that is not one ("If I were rich, I would travel"): the
@@ -380,13 +402,7 @@ void Condition(ChainWords& w, int r) {
     }
     if (idiom) return;
     if (copula) {
-        // The copula's record takes "were" and its pronoun goes before it.
-        const PronounCopula* k = PronounCopulaAt(w, copula);
-        const int before = w.Prev(copula);
-        if (w.Replace(copula, k->past)) {
-            w.RenewGrammar(copula);
-            if (const int pronoun = w.Insert(before, k->pronoun)) w.RenewGrammar(pronoun);
-        }
+        WritePronounCopula(w, copula, PronounCopulaAt(w, copula)->past);
         return;
     }
     if (negation && verb) {
@@ -404,9 +420,24 @@ bool ThirdPersonSingular(ChainWords& w, int r) {
     return w.Is(r, '1') && NounNumber(w.c, r) == '1';
 }
 
+// The verb v follows "and", "or" or "then" after a past verb of its clause
+// ("She folded the map and put it away."): it shares that past.
+bool JoinedToPast(ChainWords& w, int v) {
+    const int j = w.PrevWord(v);
+    if (!(w.Sub5Or6(j) || (w.Is(j, '4') && w.TextIsNoCase(j, "then")))) return false;
+    int x = w.PrevWord(j);
+    if (w.CommaToken(x)) x = w.PrevWord(x);
+    for (int k = 0; w.IsWord(x) && k < kWordRecordCount; x = w.PrevWord(x), ++k) {
+        if (w.Is(x, '2')) return w.Feat(x, 5) == '2';
+        if (w.Is(x, '8') || w.Is(x, 'D') || w.CommaToken(x)) return false;
+    }
+    return false;
+}
+
 // A verb whose base and past are one word ("read", "put") after such a
 // subject is the past: the present would have its "-s" ("He read the book."
-// قرأ, not يقرأ). A question's gap ("Does he read?") keeps the base.
+// قرأ, not يقرأ); so is one joined to a past verb ("and put it" ووضعها). A
+// question's gap ("Does he read?") keeps the base.
 void PastOfOneForm(ChainWords& w, int v) {
     if (w.c.gapMode != 0 || !w.Is(v, '2') || w.Feat(v, 5) != '1' || w.Feat(v, 4) != '4') return;
     const std::string_view text = w.Text(v);
@@ -415,7 +446,7 @@ void PastOfOneForm(ChainWords& w, int v) {
     // Cut off from its subject, the verb has the agreement the chunk before left.
     const bool carried = subject == 0 && w.c.chunkContinuesSentence && w.c.agreement[kAgreePerson] == '3' &&
                          w.c.agreement[kAgreeNumber] == '1';
-    if (!carried && !(subject && ThirdPersonSingular(w, subject))) return;
+    if (!carried && !(subject && ThirdPersonSingular(w, subject)) && !JoinedToPast(w, v)) return;
     if (!InstallFormKeepingSense(w, v, 5, '2')) return;
     w.RenewGrammar(v);
 }
@@ -647,6 +678,7 @@ void RewriteVerbPhrases(EngineContext& c) {
         WhenOfAClause(w, r);
         PurposeSo(w, r);
         Condition(w, r);
+        CopulaAfterTimeConjunction(w, r);
         PastOfOneForm(w, r);
         ImpersonalIt(w, r);
         LinkingVerb(w, r);

@@ -1078,6 +1078,75 @@ on sale	r.1	للبيع
 get in touch with	v.1	تواصل مع	kind=6	conj=VI	vn=تواصل	forms=got in touch with,got in touch with,getting in touch with,gets in touch with
 keep in touch	v.1	بقي على تواصل	conj=defective-a	vn=بقاء	forms=kept in touch,kept in touch,keeping in touch,keeps in touch
 
+# Medicine leaflets: when and how a medicine is taken.
+twice daily	r.1	مرتين يوميا
+once daily	r.1	مرة واحدة يوميا
+three times daily	r.1	ثلاث مرات يوميا
+as directed	r.1	حسب التعليمات
+as directed by	p.0	حسب تعليمات
+as prescribed	r.1	حسب وصفة الطبيب
+if in doubt	r.1	عند الشك
+if needed	r.1	عند الحاجة
+in an emergency	r.1	في حالة الطوارئ
+in case of emergency	r.1	في حالة الطوارئ
+seek medical advice	v.1	استشار الطبيب	conj=X-hollow	vn=استشارة	forms=sought medical advice,sought medical advice,seeking medical advice,seeks medical advice
+# Hotels, fares and places.
+subject to availability	r.1	حسب التوفر
+at no extra charge	r.1	دون تكلفة إضافية
+at no extra cost	r.1	دون تكلفة إضافية
+for an extra charge	r.1	مقابل رسوم إضافية
+at an extra cost	r.1	مقابل تكلفة إضافية
+a short walk from	p.0	على مسافة قصيرة سيرا على الأقدام من
+around the corner	r.1	على بعد خطوات
+in the heart of	p.0	في قلب
+all year round	r.1	طوال العام
+for free	r.1	مجانا
+out of service	r.1	خارج الخدمة
+under construction	r.1	قيد الإنشاء
+by law	r.1	بموجب القانون
+
+# Letters and notices: what is done as asked, when it suits, from now on.
+as per	p.0	حسب
+at your convenience	r.1	في الوقت الذي يناسبك
+for your information	r.1	للعلم
+going forward	r.1	مستقبلا
+in the long term	r.1	على المدى الطويل
+in the short term	r.1	على المدى القصير
+in the long run	r.1	على المدى الطويل
+on a regular basis	r.1	بشكل منتظم
+on a daily basis	r.1	بشكل يومي
+on a weekly basis	r.1	بشكل أسبوعي
+on a monthly basis	r.1	بشكل شهري
+terms and conditions	n.1	الشروط والأحكام	pl=الشروط والأحكام	g=f	kind=1	plw=-
+in total	r.1	في المجموع
+in the near future	r.1	في المستقبل القريب
+in recent years	r.1	في السنوات الأخيرة
+to date	r.1	حتى الآن
+from then on	r.1	منذ ذلك الحين
+in advance of	p.0	قبل
+# Where a pupil or a student is: in a school, not beside it.
+at school	r.1	في المدرسة
+at university	r.1	في الجامعة
+in class	r.1	في الصف
+
+# The news: what follows an event, and the times of a year, a month or a week
+# told from now.
+in the wake of	p.0	في أعقاب
+in the aftermath of	p.0	في أعقاب
+earlier this year	r.1	في وقت سابق من هذا العام
+later this year	r.1	في وقت لاحق من هذا العام
+earlier this month	r.1	في وقت سابق من هذا الشهر
+later this month	r.1	في وقت لاحق من هذا الشهر
+earlier this week	r.1	في وقت سابق من هذا الأسبوع
+later this week	r.1	في وقت لاحق من هذا الأسبوع
+so far this year	r.1	منذ بداية هذا العام
+on the rise	r.1	في ارتفاع
+behind closed doors	r.1	خلف أبواب مغلقة
+state of emergency	n.1	حالة طوارئ	pl=حالات طوارئ	g=f	kind=F
+take office	v.1	تولى منصبه	conj=V-defective	vn=تولي	forms=took office,taken office,taking office,takes office
+hold talks	v.1	أجرى محادثات	conj=IV-defective	vn=إجراء	forms=held talks,held talks,holding talks,holds talks
+call on	v.1	دعا	conj=defective-u	vn=دعوة	forms=called on,called on,calling on,calls on
+
 [grammar]
 person	40	11لم أعد	21لم أعد	12لم نعد	22لم نعد	13لم نعد	23لم نعد	11لم تعد	21لم تعودي	12لم تعودا	22لم تعودا	13لم تعودوا	23لم تعدن	11لم يعد	21لم تعد	12لم يعودا	22لم تعودا	13لم يعودوا	23لم يعدن
 # "seem to be" (42, 43) and "seem to" (44, 45), present and past.
