@@ -167,6 +167,8 @@ blood pressure	n.1	ضغط دم	pl=ضغط دم	g=m	kind=F	plw=-
 blood vessel	n.1	وعاء دموي	pl=أوعية دموية	g=m	kind=B
 blood group	n.1	فصيلة دم	pl=فصائل دم	g=f	kind=F
 blood test	n.1	تحليل دم	pl=تحاليل دم	g=m	kind=F
+heart problem	n.1	مشكلة في القلب	pl=مشاكل في القلب	g=f	kind=1
+heart condition	n.1	مرض في القلب	pl=أمراض في القلب	g=m	kind=1
 heart attack	n.1	نوبة قلبية	pl=نوبات قلبية	g=f	kind=B
 heart rate	n.1	معدل ضربات القلب	pl=معدلات ضربات القلب	g=m	kind=1
 side effect	n.1	أثر جانبي	pl=آثار جانبية	g=m	kind=B
@@ -572,3 +574,5 @@ panel	n.1	لوحة	pl=لوحات	g=f
 dashboard	n.1	لوحة معلومات	pl=لوحات معلومات	g=f	kind=F
 metered connection	n.1	اتصال محدود	pl=اتصالات محدودة	g=m	kind=B
 expert panel	n.1	لجنة خبراء	pl=لجان خبراء	g=f	kind=F
+# A machine named by its work: the press that prints is المطبعة.
+printing press	n.1	مطبعة	pl=مطابع	g=f
