@@ -132,7 +132,9 @@ int FindVerbAhead(EngineContext& c, int start, int D, int A, int stop) {
             const char cls = w.Cls(X);
             if (cls == '2' || cls == '9') return X;
             if (cls == '3' && A) return X;
-            if (!stop && cls == '1') return 0;
+            // A name ends the search as a noun does: "the train to Cairo was
+            // late" holds no infinitive, and the verb keeps its own subject.
+            if (!stop && (cls == '1' || cls == 'A' || cls == 'B' || cls == 'C')) return 0;
             if (w.NounLike(X)) {
                 nounSeen = true;
             } else if (IsPunctuationChar(static_cast<unsigned char>(w.Source(X)[0]))) {

@@ -130,8 +130,13 @@ bool SubjectTest(const EngineContext& c, int w) {
 // The word before a noun decides whether the noun can be a subject.
 bool HeadTest(const EngineContext& c, int w) {
     const int p = gen::Prev(c, w);
-    if (p == c.sentenceHead || !gen::IsRealWord(c, p) || Cls(c, w) != '1' || Sub(c, w) == '2') return true;
+    if (p == c.sentenceHead || !gen::IsRealWord(c, p)) return true;
     const char k = Cls(c, p);
+    // A name after "of" closes its construct as a noun does: the verb agrees
+    // with the noun before it (عمدة القاهرة قد استقال).
+    const char n = Cls(c, w);
+    if ((n == 'A' || n == 'B' || n == 'C') && k == '5' && Sub(c, p) == '4') return false;
+    if (n != '1' || Sub(c, w) == '2') return true;
     // "My father let me go." تركني أبي أذهب: the subject moved behind "let"
     // and its object leaves the verb after them to the object's person.
     const int verb = FrontedVerbOfObject(c, p);

@@ -778,7 +778,9 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
     // Arabic, تسجيل الدخول is.
     // Nor does an adjective that is a phrase a preposition governs (بدون تغيير)
     // take the article of its noun.
-    const bool definite = IsDefinite(w) && !(verbalNoun && DefiniteLaterWord(form, n)) &&
+    // A place name's text holds its article when it has one (القاهرة, مصر):
+    // the construct it closes adds none (مكتب دبي, never مكتب الدبي).
+    const bool definite = IsDefinite(w) && cls != 'C' && !(verbalNoun && DefiniteLaterWord(form, n)) &&
                           !(cls == '3' && OpensWithPrepositionWord(form, n));
     // "غير" and an adjective is a construct: its article goes on the second
     // word (الطعام غير الكافي), never on غير.

@@ -205,10 +205,6 @@ const char* ScanBucket(const DictionaryView& v, const char* token, int length, b
 
 }  // namespace
 
-bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst) {
-    return (entryFirst & 0x20) != 0 || (wordFirst & 0x20) == 0;
-}
-
 bool ReadEntry(const EngineContext& context, const char* entry, EntryTexts& texts) {
     // A word of the user list or of the specialised dictionary (while the
     // main one is in place) reads its entry inside that source's block.

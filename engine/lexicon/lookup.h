@@ -17,7 +17,10 @@ inline constexpr int kWordTokenBuffer = 85;
 
 // An entry whose first byte has bit 0x20 clear (an upper-case letter) accepts
 // only a word whose first byte has it clear too; any other entry accepts any word.
-bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst);
+// Inline: every entry a word's walk tries asks it.
+inline bool CaseRuleAccepts(unsigned char wordFirst, unsigned char entryFirst) {
+    return (entryFirst & 0x20) != 0 || (wordFirst & 0x20) == 0;
+}
 
 // Copies the word token at the start of `text` into `buffer` (kWordTokenBuffer
 // bytes) and returns its length.

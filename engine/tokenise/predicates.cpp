@@ -598,7 +598,8 @@ int EndsWithDemonstrative(const char* text) {
     while (end > text && end[-1] == ' ') --end;
     const char* begin = end;
     while (begin > text && begin[-1] != ' ') --begin;
-    if (begin == end) return 0;
+    // Each word it looks for begins with 't' or 's'.
+    if (begin == end || ((begin[0] | 0x20) != 't' && (begin[0] | 0x20) != 's')) return 0;
     for (const char* prefix : {"this", "that", "those", "these"})
         if (size_t(end - begin) >= std::strlen(prefix) && StartsWithNoCase(begin, prefix)) return 1;
     return end - begin == 4 && StartsWithNoCase(begin, "such");

@@ -514,6 +514,7 @@ void ChoosePrepositionBeforeNumber(EngineContext& c) {
         if (w.Is(x, 'E') || w.Char(x) == '$' || (w.Is(x, '1') && (w.Feat(x, 7) == '5' || one)))
             w.InstallFeature(p, 3, '3');
     }
+    ChooseYearWords(c);
 }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ void ChooseGovernedSenses(EngineContext& context);
 // "past" and "to" in a clock time, and a preposition or copula before a time
 // or a date, take their senses of a time (feature 3 '4').
 void ChooseTimeSenses(EngineContext& context);
+// A year after a preposition of time takes "عام" (the dictionary's "yr.")
+// before it: في عام 1950.
+void ChooseYearWords(EngineContext& context);
 // "minus" before a number of degrees goes, and "below zero" follows the
 // degrees (درجتين تحت الصفر).
 void ChooseNegativeNumbers(EngineContext& context);

@@ -124,7 +124,44 @@ bool TimeNounAfter(const ChainWords& w, int r) {
 // A date: a day (digits, or the ordinal text the date passes gave its token) before its month.
 bool IsDate(const ChainWords& w, int r) { return IsNumberWord(w, r) && IsMonth(w, w.NextWord(r)); }
 
+// A year of four digits, 1000 to 2099, that counts nothing after it ("in
+// 1950", not "in 1500 cases").
+bool IsYear(const ChainWords& w, int r) {
+    if (!IsNumberWord(w, r)) return false;
+    const std::string_view t = w.Text(r);
+    if (t.size() != 4 || !(t[0] == '1' || (t[0] == '2' && t[1] == '0'))) return false;
+    for (char ch : t)
+        if (ch < '0' || ch > '9') return false;
+    const int after = w.NextWord(r);
+    return !(w.NounLike(after) || w.Is(after, '3') || w.Char(after) == '%');
+}
+
+// The prepositions a year follows as the time of an event ("in 1950",
+// "since 2001", "until 1922"); "around" and "circa" only where no copula
+// before them makes the number an amount ("The total was around 1500.").
+bool TakesYear(const ChainWords& w, int p) {
+    if (!w.Is(p, '5')) return false;
+    if (w.TextIsNoCase(p, "by")) return w.Feat(p, 3) == kTimeSense;
+    if (w.TextIsNoCase(p, "around") || w.TextIsNoCase(p, "circa")) {
+        const int before = w.PrevWord(p);
+        return !(w.Is(before, '8') || w.Is(before, '9') || w.Is(before, '4'));
+    }
+    for (const char* word : {"in", "since", "until", "till", "before", "after", "during"})
+        if (w.TextIsNoCase(p, word)) return true;
+    return false;
+}
+
 }  // namespace
+
+// Arabic names a year with عام before it (في عام 1950, منذ عام 2001); a bare
+// number after في reads as a count.
+void ChooseYearWords(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        const int x = w.NextWord(p);
+        if (TakesYear(w, p) && IsYear(w, x) && w.Next(p) == x) w.Insert(p, "yr.");
+    }
+}
 
 void ChooseTimeSenses(EngineContext& c) {
     ChainWords w(c);

@@ -61,6 +61,7 @@ from	p
 these	j
 I	pro
 pm
+yr.	r
 prime minister	n
 many	det
 still	r

@@ -167,6 +167,8 @@ blood pressure	n.1	ضغط دم	pl=ضغط دم	g=m	kind=F	plw=-
 blood vessel	n.1	وعاء دموي	pl=أوعية دموية	g=m	kind=B
 blood group	n.1	فصيلة دم	pl=فصائل دم	g=f	kind=F
 blood test	n.1	تحليل دم	pl=تحاليل دم	g=m	kind=F
+heart problem	n.1	مشكلة في القلب	pl=مشاكل في القلب	g=f	kind=1
+heart condition	n.1	مرض في القلب	pl=أمراض في القلب	g=m	kind=1
 heart attack	n.1	نوبة قلبية	pl=نوبات قلبية	g=f	kind=B
 heart rate	n.1	معدل ضربات القلب	pl=معدلات ضربات القلب	g=m	kind=1
 side effect	n.1	أثر جانبي	pl=آثار جانبية	g=m	kind=B
@@ -451,6 +453,24 @@ cooking time	n.1	وقت طهي	pl=وقت طهي	g=m	kind=F	plw=-
 beaten egg	n.1	بيض مخفوق	pl=بيض مخفوق	g=m	kind=B	plw=-
 floured surface	n.1	سطح مرشوش بالدقيق	pl=أسطح مرشوشة بالدقيق	g=m	kind=1
 lightly floured surface	n.1	سطح مرشوش بقليل من الدقيق	pl=أسطح مرشوشة بقليل من الدقيق	g=m	kind=1
+# A busy place is full of people or traffic (مزدحم); a busy day or week is
+# full of work (حافل); busy alone stays مشغول, of a person or a line.
+busy street	n.1	شارع مزدحم	pl=شوارع مزدحمة	g=m	kind=B
+busy road	n.1	طريق مزدحم	pl=طرق مزدحمة	g=m	kind=B
+busy airport	n.1	مطار مزدحم	pl=مطارات مزدحمة	g=m	kind=B
+busy station	n.1	محطة مزدحمة	pl=محطات مزدحمة	g=f	kind=B
+busy city	n.1	مدينة مزدحمة	pl=مدن مزدحمة	g=f	kind=B
+busy market	n.1	سوق مزدحمة	pl=أسواق مزدحمة	g=f	kind=B
+busy area	n.1	منطقة مزدحمة	pl=مناطق مزدحمة	g=f	kind=B
+busy junction	n.1	تقاطع مزدحم	pl=تقاطعات مزدحمة	g=m	kind=B
+busy intersection	n.1	تقاطع مزدحم	pl=تقاطعات مزدحمة	g=m	kind=B
+busy port	n.1	ميناء مزدحم	pl=موانئ مزدحمة	g=m	kind=B
+busy beach	n.1	شاطئ مزدحم	pl=شواطئ مزدحمة	g=m	kind=B
+busy restaurant	n.1	مطعم مزدحم	pl=مطاعم مزدحمة	g=m	kind=B
+busy day	n.1	يوم حافل	pl=أيام حافلة	g=m	kind=B
+busy week	n.1	أسبوع حافل	pl=أسابيع حافلة	g=m	kind=B
+busy schedule	n.1	جدول مزدحم	pl=جداول مزدحمة	g=m	kind=B
+busy season	n.1	موسم مزدحم	pl=مواسم مزدحمة	g=m	kind=B
 # Goods that are used have had an owner before: second-hand (مستعمل), where a
 # method or a word that is used is employed (مستخدم, the participle of "use").
 used car	n.1	سيارة مستعملة	pl=سيارات مستعملة	g=f	kind=B
@@ -554,3 +574,5 @@ panel	n.1	لوحة	pl=لوحات	g=f
 dashboard	n.1	لوحة معلومات	pl=لوحات معلومات	g=f	kind=F
 metered connection	n.1	اتصال محدود	pl=اتصالات محدودة	g=m	kind=B
 expert panel	n.1	لجنة خبراء	pl=لجان خبراء	g=f	kind=F
+# A machine named by its work: the press that prints is المطبعة.
+printing press	n.1	مطبعة	pl=مطابع	g=f

@@ -552,6 +552,9 @@ pm	r.1	مساء
 # the morning.
 o'clock	r.1	الساعة
 a.m.	r.1	صباحا
+# A year after a preposition of time is written after عام (في عام 1950); the
+# engine puts "yr." before it.
+yr.	r.1	عام
 prime minister	n.1	رئيس الوزراء	pl=رؤساء الوزراء	g=m	hum=yes	plw=-	kind=5
 united states	C.2	الولايات المتحدة
 united nations	C.2	الأمم المتحدة

@@ -102,3 +102,24 @@ vibrate	v.1	اهتز	conj=VIII-doubled	vn=اهتزاز
 thicken	v.1	تكثف	conj=V	vn=تكثف
 equalise	v.1	أدرك التعادل	conj=IV	vn=إدراك
 equalize	v.1	أدرك التعادل	conj=IV	vn=إدراك
+# Phrasal verbs of kitchens, homes, forms and devices: the particle gives the
+# verb another Arabic verb (سخن, امتص, اقتحم, دون), or what a thing is used up
+# by (استنفد الورق).
+heat up	v.1	سخن	conj=II	vn=تسخين	forms=heated up,heated up,heating up,heats up
+warm up	v.1	سخن	conj=II	vn=تسخين	forms=warmed up,warmed up,warming up,warms up
+set aside	v.1	وضع جانبا	conj=assimilated-a	vn=وضع	forms=set aside,set aside,setting aside,sets aside
+put away	v.1	وضع جانبا	conj=assimilated-a	vn=وضع	forms=put away,put away,putting away,puts away
+wipe down	v.1	مسح	conj=a-a	vn=مسح	with=b	forms=wiped down,wiped down,wiping down,wipes down
+wipe off	v.1	مسح	conj=a-a	vn=مسح	with=b	forms=wiped off,wiped off,wiping off,wipes off
+rinse off	v.1	شطف	conj=a-u	vn=شطف	forms=rinsed off,rinsed off,rinsing off,rinses off
+soak up	v.1	امتص	conj=VIII-doubled	vn=امتصاص	forms=soaked up,soaked up,soaking up,soaks up
+break into	v.1	اقتحم	conj=VIII	vn=اقتحام	forms=broke into,broken into,breaking into,breaks into
+run out of	v.1	استنفد	conj=X	vn=استنفاد	forms=ran out of,run out of,running out of,runs out of
+sort out	v.1	حل	conj=doubled-u	vn=حل	forms=sorted out,sorted out,sorting out,sorts out
+wash up	v.1	غسل	conj=a-i	vn=غسل	forms=washed up,washed up,washing up,washes up
+opt out	v.1	ألغى الاشتراك	conj=IV-defective	vn=إلغاء	forms=opted out,opted out,opting out,opts out
+opt in	v.1	اشترك	conj=VIII	vn=اشتراك	forms=opted in,opted in,opting in,opts in
+note down	v.1	دون	conj=II	vn=تدوين	forms=noted down,noted down,noting down,notes down
+cross out	v.1	شطب	conj=a-u	vn=شطب	forms=crossed out,crossed out,crossing out,crosses out
+drop off	v.1	ترك	conj=a-u	vn=ترك	forms=dropped off,dropped off,dropping off,drops off
+top up	v.1	شحن رصيد	conj=a-a	vn=شحن	forms=topped up,topped up,topping up,tops up

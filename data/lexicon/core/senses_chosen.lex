@@ -418,3 +418,17 @@ spread dough	v.1	فرد عجينة	f12=1
 spread batter	v.1	فرد خليط	f12=1
 spread paste	v.1	فرد معجون	f12=1
 spread sauce	v.1	فرد صلصة	f12=1
+# What lasts for a time is extended for longer (مدد): a stay, a visa, a deadline;
+# a hand or a line is stretched out (مد).
+extend stay	v.1	مدد إقامة	f12=1
+extend visa	v.1	مدد تأشيرة	f12=1
+extend deadline	v.1	مدد موعد نهائي	f12=1
+extend contract	v.1	مدد عقد	f12=1
+extend subscription	v.1	مدد اشتراك	f12=1
+extend warranty	v.1	مدد ضمان	f12=1
+extend licence	v.1	مدد رخصة	f12=1
+extend license	v.1	مدد رخصة	f12=1
+extend lease	v.1	مدد عقد إيجار	f12=1
+extend leave	v.1	مدد إجازة	f12=1
+extend trial	v.1	مدد فترة تجريبية	f12=1
+extend period	v.1	مدد فترة	f12=1

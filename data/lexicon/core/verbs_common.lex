@@ -150,6 +150,7 @@ shake	v.1	هز	conj=doubled-u	vn=هز	ap=هاز	pp=مهزوز	forms=shook,shaken
 +	v.1	رج	conj=doubled-u	vn=رج	forms=shook,shaken
 wrap	v.1	لف	conj=doubled-u	vn=لف	ap=لاف	pp=ملفوف	forms=wrapped,wrapped,wrapping
 extend	v.1	مد	conj=doubled-u	vn=مد	ap=ماد	pp=ممدود
++	v.1	مدد	conj=II	vn=تمديد	ap=ممدد	pp=ممدد
 urge	v.1	حث	conj=doubled-u	vn=حث	ap=حاث
 # Assimilated verbs.
 promise	v.1	وعد	conj=assimilated-i	vn=وعد	ap=واعد	pp=موعود	frame=1	objects=two

@@ -51,6 +51,7 @@ sieve	n.1	منخل	pl=مناخل	g=m
 sift	v.1	نخل	conj=a-u	vn=نخل	pp=منخول
 garnish	v.1	زين	conj=II	vn=تزيين	ap=مزين	pp=مزين	with=b
 garnish	n.1	زينة	pl=زينات	g=f
+decorate	v.1	زين	conj=II	vn=تزيين	ap=مزين	pp=مزين	with=b
 poach	v.1	سلق	conj=a-u	vn=سلق	pp=مسلوق
 grease	v.1	دهن	conj=a-u	vn=دهن	pp=مدهون	with=b
 grease	n.1	شحم	pl=شحوم	g=m

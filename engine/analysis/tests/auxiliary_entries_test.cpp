@@ -168,9 +168,12 @@ TEST_P(VerbSearch, FindsTheVerbOrAuxiliaryAhead) {
 const SearchRow kVerbRows[] = {
     // Without the stop flag a plain noun ends the search.
     {"boy is", "boy", 0, "0", nullptr, 0},
-    // A name and two punctuation tokens end it; one comma does not.
-    {"Ali , , is", "Ali", 0, "0", nullptr, 0},
-    {"Ali , is", "Ali", 0, "is", nullptr, 0},
+    // So does a name: "the train to Cairo was late" holds no infinitive.
+    {"Ali is", "Ali", 0, "0", nullptr, 0},
+    {"Ali , is", "Ali", 0, "0", nullptr, 0},
+    // An unknown word and two punctuation tokens end it; one comma does not.
+    {"Zorbek , , is", "Zorbek", 0, "0", nullptr, 0},
+    {"Zorbek , is", "Zorbek", 0, "is", nullptr, 0},
     // A noun/verb group after a possessive noun keeps its noun.
     {"boy's work is", "boy", 1, "work", "work", '1'},
     // With the stop flag a noun right after a preposition below '4' ends it.
