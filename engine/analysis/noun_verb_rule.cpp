@@ -170,15 +170,27 @@ bool EndsOrOpensObject(const EngineContext& c, const RuleWords& w, int A, int an
 // the word and ends with no question or exclamation mark, and what follows
 // the word, if anything, is a noun phrase with no verb of its own ("Show
 // hidden files", "Copy link address", "Open Document", "Open the folder.").
+// A printf conversion of a string ("%s", "%1$s", "%ls"): the name of what the
+// program fills in, where "%d" and "%1" are numbers.
+bool StringPlaceholder(const char* text) {
+    if (text == nullptr || text[0] != '%') return false;
+    const char* p = text + 1;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (*p == '$') ++p;
+    if (*p == 'l') ++p;
+    return (*p == 's' || *p == 'S') && !((p[1] | 0x20) >= 'a' && (p[1] | 0x20) <= 'z');
+}
+
 bool LabelOfCommand(const EngineContext& c, RuleWords& w, int A, int F, int mode) {
     if (w.Next(c.sentenceHead) != F || (mode & kAnalyseExclamation) || ChunkFollows(c)) return false;
     // A label of the one word is its command too ("Copy" انسخ, "Print..." اطبع).
     if (w.IsEnd(A)) return c.sentenceStart != 0;
     // A sign or a bracket after the word makes it a name of its own ("Underline
     // (wave)"), and a number no object the verb can be told from ("Change %1");
-    // a named field the program fills in is ("Close %APPNAME").
-    if (w.IsEnd(A) || (w.Cls(A) == '-' && !((c.words[A].flags3 & WF3_AS_WRITTEN) && !(w.Flags(A) & WF_NUMBER))))
-        return false;
+    // a named field the program fills in is ("Close %APPNAME", "Open %s").
+    const bool named = ((c.words[A].flags3 & WF3_AS_WRITTEN) && !(w.Flags(A) & WF_NUMBER)) ||
+                       StringPlaceholder(w.Source(A));
+    if (w.IsEnd(A) || (w.Cls(A) == '-' && !named)) return false;
     // "of" makes the word a noun with its phrase ("Use of colour").
     if (SameTextNoCase(w.Source(A), "of")) return false;
     for (int r = A, n = 0; !w.IsEnd(r) && n < kWordRecordCount; r = w.Next(r), ++n) {

@@ -29,6 +29,24 @@ bool RunNoun(const EngineContext& c, int r) {
     return IsNoun(c, r) || (Cls(c, r) == '-' && !PartialName(c, r) && c.words[r].formLength <= 2);
 }
 
+// A person's name: a given name, a name the dictionary holds as a noun of
+// the name kind ("Isaac", "Newton"), a surname of a person noun ("Smith"),
+// or a capitalised word it does not know.
+bool PersonNameWord(const EngineContext& c, int r) {
+    const char k = Cls(c, r);
+    if (k == 'A' || k == 'B' || IsUnknownLetterWord(c, r)) return true;
+    return k == '1' && (Feat(c, r, 1) == '1' || Feat(c, r, 4) == '1');
+}
+
+// "Isaac Newton", "Marie Curie": a capitalised name after a capitalised name
+// is the rest of one name and keeps its place; a common noun after a name is
+// the head the name qualifies and turns ("Eiffel Tower" برج إيفل, "Victoria
+// Station" محطة فيكتوريا).
+bool SurnameAfterName(const EngineContext& c, int first, int r) {
+    if (!(Flags(c, r) & WF_CAPITAL) || !(Flags(c, first) & WF_CAPITAL)) return false;
+    return PersonNameWord(c, first) && PersonNameWord(c, r) && Cls(c, r) != 'C';
+}
+
 // Marks the adjectives of the word's detachedRun (or clears the mark).
 void MarkRunAdjectives(EngineContext& c, int r, bool on) {
     Walk walk;
@@ -168,6 +186,7 @@ void ReverseNounCompounds(EngineContext& c) {
                               Feat(c, Y, 5) != '4' && !NounKindRule(c, Y, '1') && !(Flags(c, Y) & WF_REGROUPED);
             const bool name = (Flags(c, last) & WF_PREMODIFIER) && IsName(c, Y);
             if (!(noun || name) || c.words[Y].possessiveLink != 0) break;
+            if (SurnameAfterName(c, last, Y)) break;
             // A quoted word names itself ("the word "book"" الكلمة "كتاب"): it
             // joins a compound only inside its own quotes.
             if (((c.words[Y].flags4 ^ c.words[last].flags4) & (WF4_SINGLE_QUOTES | WF4_DOUBLE_QUOTES)) != 0) break;

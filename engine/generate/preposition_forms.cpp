@@ -47,6 +47,19 @@ bool FollowsEarlierPhrase(const EngineContext& c, int w) {
     return false;
 }
 
+// The preposition at w follows a verb's object ("put the photo in the
+// drawer"): the agreement the verb saved is its subject's, which a verb after
+// "and" shares, and the object's gender must not take its place.
+bool FollowsVerbsObject(const EngineContext& c, int w) {
+    gen::Walk walk;
+    for (int x = gen::Prev(c, w); gen::IsRealWord(c, x) && walk.Step(); x = gen::Prev(c, x)) {
+        const char k = Cls(c, x);
+        if (k == '2') return x != gen::Prev(c, w);
+        if (!std::strchr("1367ABC", k)) return false;
+    }
+    return false;
+}
+
 // The text of the entry with the key in a preposition record (state, key digit,
 // text up to the next byte at or below '9'), and its state; null when none.
 const char* KeyedForm(const EngineContext& c, const std::uint8_t* record, char key, std::size_t* length, char* state) {
@@ -190,7 +203,7 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     const char sub = Sub(c, w);
     // The agreement saved before the first phrase of a chain stays: the nouns of
     // that phrase are not the subject that a verb after "and" shares.
-    if (sub < '4' && !Is(c, n, 'D') && !FollowsEarlierPhrase(c, w)) {
+    if (sub < '4' && !Is(c, n, 'D') && !FollowsEarlierPhrase(c, w) && !FollowsVerbsObject(c, w)) {
         SaveAgreement(c);
         c.restoreSavedAgreement = 1;
     }

@@ -241,6 +241,47 @@ bool IsPlaceholder(const char* text, const char* end) {
 
 }  // namespace
 
+int PlaceholderLength(const char* text) {
+    if (text == nullptr) return 0;
+    const auto u = [](char c) { return static_cast<unsigned char>(c); };
+    const auto capital = [&](char c) { return u(c) >= 'A' && u(c) <= 'Z'; };
+    const auto nameChar = [&](char c) { return capital(c) || IsDigitChar(u(c)) || c == '_'; };
+    const char* p = text + 1;
+    if (text[0] == '$' && text[1] == '(') {
+        p = text + 2;
+        while (nameChar(*p) || (u(*p) >= 'a' && u(*p) <= 'z')) ++p;
+        return *p == ')' && p > text + 2 && p - text < kWholeTokenMax ? static_cast<int>(p - text) + 1 : 0;
+    }
+    if (text[0] != '%') return 0;
+    if (capital(*p)) {
+        while (nameChar(*p) && p - text < kWholeTokenMax) ++p;
+        if (p - text < 3) return 0;
+        return static_cast<int>(p - text) + (*p == '%' ? 1 : 0);
+    }
+    // A printf conversion: its argument's number, flags (no blank: "100% is"
+    // is no conversion), width, precision and length, then its letter.
+    const char* q = p;
+    while (IsDigitChar(u(*q))) ++q;
+    if (*q == '$' && q > p) p = q + 1;
+    while (*p == '-' || *p == '+' || *p == '#' || *p == '0') ++p;
+    // A width or precision may be given as an argument ("%.*s").
+    if (*p == '*') {
+        ++p;
+    } else {
+        while (IsDigitChar(u(*p))) ++p;
+    }
+    if (*p == '.') {
+        ++p;
+        if (*p == '*') ++p;
+        while (IsDigitChar(u(*p))) ++p;
+    }
+    while (*p == 'l' || *p == 'h' || *p == 'z' || *p == 'j' || *p == 'L') ++p;
+    if (*p == '\0' || !std::strchr("diouxXeEfFgGcsSp", *p)) return 0;
+    // A letter after it makes it a word ("%sum").
+    if ((u(p[1]) | 0x20) >= 'a' && (u(p[1]) | 0x20) <= 'z') return 0;
+    return p - text < kWholeTokenMax ? static_cast<int>(p - text) + 1 : 0;
+}
+
 int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind) {
     if (kind) *kind = WholeTokenKind::kNone;
     if (text == nullptr || end == nullptr || end <= text) return 0;

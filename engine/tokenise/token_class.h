@@ -33,7 +33,7 @@ enum class WholeTokenKind {
     kEmail,       // name@domain.tld
     kPath,        // "/dir/file", "~/x", "./x", "../x", "C:\\x", "\\\\server\\x", or dir/file.ext
     kAmount,      // digits with a currency sign other than '$' (£, €, ¥, ¢): a number token
-    kPlaceholder, // a named field a program fills in: "%NAME", "%NAME%", "$(NAME)"
+    kPlaceholder, // a field a program fills in: "%NAME", "%NAME%", "$(NAME)", "%s"
 };
 
 // The longest whole token: a token's form length is one byte.
@@ -44,6 +44,12 @@ inline constexpr int kWholeTokenMax = 255;
 // clause or close a bracket it did not open, and its kind; 0 (kind kNone) when
 // the text there is no such token, or it is longer than kWholeTokenMax.
 int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind = nullptr);
+
+// The length of the field a program fills in that opens at `text`, whatever
+// follows it ("%s", "%1$s", "%.2f", "%NAME", "%NAME%", "$(ARG1)"), else 0: a
+// mark or a word written against it ("$(ARG1)%", "%CURRENT/%TOTAL") is no
+// part of it.
+int PlaceholderLength(const char* text);
 
 // The word holds a hyphen that joins two parts (1) or only leads or trails it (0).
 int IsHyphenatedToken(const char* word);

@@ -114,6 +114,13 @@ Walk::Step Walk::TokenOrWord() {
 }
 
 int Walk::WholeTokenHere(WholeTokenKind* kind) const {
+    // A field a program fills in ends where its name or conversion does; it
+    // opens after any mark ("%CURRENT/%TOTAL", "“$(DOC)”"), not inside a word.
+    const bool afterMark = pos_ == start_ || !(plat::IsCharAlpha1256(U(pos_[-1])) || IsDigitChar(U(pos_[-1])));
+    if (const int field = afterMark ? PlaceholderLength(pos_) : 0; field > 0) {
+        if (kind) *kind = WholeTokenKind::kPlaceholder;
+        return field;
+    }
     // Only where a token begins: "and/or" holds no path "/or".
     if (pos_ > start_ && pos_[-1] != ' ' && !std::strchr("([{<\"']}", pos_[-1])) return 0;
     const char* end = pos_;

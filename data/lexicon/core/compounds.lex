@@ -344,7 +344,7 @@ wire rack	n.1	رف شبكي	pl=رفوف شبكية	g=m	kind=B
 spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
 league	n.1	دوري	pl=دوريات	g=m
 # The words of business, law and travel.
-VAT	n.1	ضريبة قيمة مضافة	pl=ضريبة قيمة مضافة	g=f	kind=1	plw=-
+VAT	n.1	ضريبة القيمة المضافة	pl=ضريبة القيمة المضافة	g=f	kind=1	plw=-
 board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F	plw=-
 late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
 application fee	n.1	رسم طلب	pl=رسوم طلب	g=m	kind=F
@@ -574,3 +574,5 @@ panel	n.1	لوحة	pl=لوحات	g=f
 dashboard	n.1	لوحة معلومات	pl=لوحات معلومات	g=f	kind=F
 metered connection	n.1	اتصال محدود	pl=اتصالات محدودة	g=m	kind=B
 expert panel	n.1	لجنة خبراء	pl=لجان خبراء	g=f	kind=F
+# A machine named by its work: the press that prints is المطبعة.
+printing press	n.1	مطبعة	pl=مطابع	g=f

@@ -318,6 +318,7 @@ feast	n.1	عيد	pl=أعياد	g=m
 town	n.1	بلدة	pl=بلدات	g=f
 region	n.1	منطقة	pl=مناطق	g=f
 area	n.1	منطقة	pl=مناطق	g=f
++	n.1	مساحة	pl=مساحات	g=f
 province	n.1	محافظة	pl=محافظات	g=f
 nation	n.1	أمة	pl=أمم	g=f
 border	n.1	حدود	pl=حدود	g=m

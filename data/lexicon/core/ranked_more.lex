@@ -1111,6 +1111,8 @@ final	n.1	نهائي	pl=نهائيات	g=m
 # that the words are the core's.
 tremble	v.1	ارتجف	conj=VIII	vn=ارتجاف	ap=مرتجف
 Mars	n.1	المريخ	pl=المريخ	g=m	kind=1	plw=-
+# The planet; without its article مشتري reads as a buyer.
+Jupiter	n.1	المشتري	pl=المشتري	g=m	kind=1	plw=-
 Aegean	j.1	إيجي
 Nazi	n.1	نازي	pl=نازيون	g=m	hum=yes
 sole	n.1	نعل	pl=نعال	g=m

@@ -104,7 +104,20 @@ all day	r.1	طوال اليوم
 all night	r.1	طوال الليل
 by the way	r.1	بالمناسبة
 on the way	r.1	في الطريق
+# On one's way (to a place, or home) is in one's road there: في طريقه (إلى البيت).
 on my way	r.1	في طريقي
+on your way	r.1	في طريقك
+on his way	r.1	في طريقه
+on her way	r.1	في طريقها
+on our way	r.1	في طريقنا
+on their way	r.1	في طريقهم
+on the way home	r.1	في طريق العودة إلى البيت
+on my way home	r.1	في طريقي إلى البيت
+on your way home	r.1	في طريقك إلى البيت
+on his way home	r.1	في طريقه إلى البيت
+on her way home	r.1	في طريقها إلى البيت
+on our way home	r.1	في طريقنا إلى البيت
+on their way home	r.1	في طريقهم إلى البيت
 on the one hand	r.1	من ناحية
 on the other hand	r.1	من ناحية أخرى
 at present	r.1	حاليا

@@ -186,6 +186,8 @@ table cell	n.1	خلية جدول	pl=خلايا جدول	g=f	kind=F
 table name	n.1	اسم جدول	pl=أسماء جداول	g=m	kind=F
 table style	n.1	طراز جدول	pl=طرز جداول	g=m	kind=F
 table formula	n.1	صيغة جدول	pl=صيغ جداول	g=f	kind=F
+replacement table	n.1	جدول استبدال	pl=جداول استبدال	g=m	kind=F
+source table	n.1	جدول مصدر	pl=جداول مصدر	g=m	kind=F
 data table	n.1	جدول بيانات	pl=جداول بيانات	g=m	kind=F
 source table	n.1	جدول مصدر	pl=جداول مصدر	g=m	kind=F
 # A setting the user makes for himself is a custom one (مخصص) before its

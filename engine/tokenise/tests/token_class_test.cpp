@@ -167,6 +167,24 @@ TEST(HyphenatedToken, JoiningHyphensOnly) {
     for (const Case& t : cases) EXPECT_EQ(IsHyphenatedToken(t.word), t.expected) << t.word;
 }
 
+// A field a program fills in ends where its name or conversion does; a mark,
+// a blank or a word written against it is no part of it.
+TEST(PlaceholderLength, EndsWithItsNameOrConversion) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"%s", 2},           {"%s?", 2},         {"%1$s of", 4},     {"%.0f x", 4},
+        {"%-8ld,", 5},       {"%d%%", 2},        {"%APPNAME%.", 9},  {"%CURRENT/%TOTAL", 8},
+        {"$(ARG1)%", 7},     {"$(DOC)\x94", 6}, {"% this", 0},      {"%sum", 0},
+        {"%AB", 3},          {"%A", 0},          {"%q", 0},          {"$()", 0},
+        {"$(ARG1", 0},       {"100%", 0},        {"%", 0},           {"$", 0},
+        {"%.*s", 4},         {"%*d bytes", 3},
+    };
+    for (const Case& t : cases) EXPECT_EQ(PlaceholderLength(t.text), t.expected) << t.text;
+}
+
 TEST_F(TokenClassTest, SeveralReadings) {
     // Two adjacent entries: the first of sub-class 'Z', then an '8' entry.
     const char* zEntry = h.Entry("well", "\xC7", "8Z00200");
