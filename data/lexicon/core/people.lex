@@ -68,3 +68,6 @@ Avicenna	A.1	ابن سينا
 Averroes	A.1	ابن رشد
 Bell	A.1	بيل
 Kepler	A.1	كيبلر
+# "son of" before a father's or a family's name, which it opens (ابن بطوطة).
+Ibn	A.1	ابن
+da Vinci	A.1	دافنشي

@@ -1,0 +1,23 @@
+# The words of encyclopedic text: places, peoples and offices of history that the
+# bulk reads as common words or gives a wrong plural or gender, and the senses a
+# measure takes by the verb it goes with. The Arabic is that of Arabic reference
+# works.
+[entries]
+# Places whose English names are common words elsewhere.
+Amazon	C.2	الأمازون
+Alhambra	C.2	الحمراء
+Empty Quarter	C.2	الربع الخالي
+# Offices of history: persons, with their broken plurals.
+pharaoh	n.1	فرعون	pl=فراعنة	g=m	hum=yes
+caliph	n.1	خليفة	pl=خلفاء	g=m	hum=yes
+# An area that is calculated, measured or covered is a size (مساحة), not a region.
+calculate area	v.1	حسب مساحة	f12=1
+measure area	v.1	قاس مساحة	f12=1
+cover area	v.1	غطى مساحة	f12=1
+# Money lent earns or bears interest (فائدة), not attention.
+pay interest	v.1	دفع فائدة	f12=1
+earn interest	v.1	كسب فائدة	f12=1
+charge interest	v.1	فرض فائدة	f12=1
+bear interest	v.1	تحمل فائدة	f12=1
+# A document that allows something: a permit (تصريح).
+permit	n.1	تصريح	pl=تصاريح	g=m
