@@ -21,3 +21,31 @@ charge interest	v.1	فرض فائدة	f12=1
 bear interest	v.1	تحمل فائدة	f12=1
 # A document that allows something: a permit (تصريح).
 permit	n.1	تصريح	pl=تصاريح	g=m
+
+# Places of history whose bulk readings are common nouns, wrong words or missing.
+Cordoba	C.2	قرطبة
+Malaga	C.2	مالقة
+Kufa	C.2	الكوفة
+Samarra	C.2	سامراء
+Samarkand	C.2	سمرقند
+Bukhara	C.2	بخارى
+Herat	C.2	هراة
+Delhi	C.2	دلهي
+Agra	C.2	أغرا
+Kairouan	C.2	القيروان
+Troy	C.2	طروادة
+Nineveh	C.2	نينوى
+Palmyra	C.2	تدمر
+Mombasa	C.2	مومباسا
+Hormuz	C.2	هرمز
+Gobi	C.2	غوبي
+Alps	C.2	جبال الألب
+Congo	C.2	الكونغو
+Ganges	C.2	نهر الغانج
+Indus	C.2	نهر السند
+Anatolia	C.2	الأناضول
+Andalusia	C.2	الأندلس
+Mesopotamia	C.2	بلاد الرافدين
+Levant	C.2	بلاد الشام
+Maghreb	C.2	المغرب العربي
+Hamadan	C.2	همدان

@@ -430,6 +430,9 @@ reason	n.1	سبب	pl=أسباب	g=m
 mind	n.1	عقل	pl=عقول	g=m
 # The mind one changes or speaks is one's view (غير رأيه).
 +	n.1	رأي	pl=آراء	g=m
+# A temper is a mood; one lost is one's nerves (فقد أعصابه).
+temper	n.1	مزاج	pl=أمزجة	g=m
++	n.1	أعصاب	pl=أعصاب	g=f
 soul	n.1	روح	pl=أرواح	g=f
 dream	n.1	حلم	pl=أحلام	g=m
 goal	n.1	هدف	pl=أهداف	g=m

@@ -57,6 +57,7 @@ charge battery	v.1	شحن بطارية	f12=1
 answer phone	v.1	أجاب على هاتف	f12=1
 keep secret	v.1	حفظ سر	f12=1
 change mind	v.1	غير رأي	f12=1
+lose temper	v.1	فقد أعصاب	f12=1
 keep promise	v.1	حافظ على وعد	f12=1
 keep word	v.1	حافظ على كلمة	f12=1
 miss class	v.1	تغيب عن حصة	f12=1
