@@ -443,3 +443,15 @@ set value	v.1	ضبط قيمة	f12=1
 set volume	v.1	ضبط مستوى صوت	f12=1
 set reminder	v.1	ضبط تذكير	f12=1
 set limit	v.1	ضبط حد	f12=1
+# A place to go, a book or a dish one recommends is suggested (اقترح); a
+# course of action stays recommended (أوصى).
+recommend place	v.1	اقترح مكان	f12=1
+recommend restaurant	v.1	اقترح مطعم	f12=1
+recommend hotel	v.1	اقترح فندق	f12=1
+recommend book	v.1	اقترح كتاب	f12=1
+recommend film	v.1	اقترح فيلم	f12=1
+recommend movie	v.1	اقترح فيلم	f12=1
+recommend dish	v.1	اقترح طبق	f12=1
+recommend wine	v.1	اقترح نبيذ	f12=1
+recommend café	v.1	اقترح مقهى	f12=1
+recommend cafe	v.1	اقترح مقهى	f12=1
