@@ -54,10 +54,6 @@ Hamadan	C.2	همدان
 face charge	v.1	واجه تهمة	f12=1
 deny charge	v.1	أنكر تهمة	f12=1
 drop charge	v.1	أسقط تهمة	f12=1
-# A battery or a device is charged with power (شحن), not with a fee.
-charge battery	v.1	شحن بطارية	f12=1
-charge phone	v.1	شحن هاتف	f12=1
-charge device	v.1	شحن جهاز	f12=1
 # The capacity of a battery, a disk or a tank is what it holds (سعة).
 battery capacity	n.1	سعة بطارية	pl=سعات بطارية	g=f	kind=F
 storage capacity	n.1	سعة تخزين	pl=سعات تخزين	g=f	kind=F
