@@ -185,6 +185,8 @@ table column	n.1	عمود جدول	pl=أعمدة جدول	g=m	kind=F
 table cell	n.1	خلية جدول	pl=خلايا جدول	g=f	kind=F
 table name	n.1	اسم جدول	pl=أسماء جداول	g=m	kind=F
 table style	n.1	طراز جدول	pl=طرز جداول	g=m	kind=F
+style name	n.1	اسم طراز	pl=أسماء طرز	g=m	kind=F
+image format	n.1	صيغة صور	pl=صيغ صور	g=f	kind=F
 table formula	n.1	صيغة جدول	pl=صيغ جداول	g=f	kind=F
 # Where the files of a disk are kept and named, and a list of where mail goes.
 file system	n.1	نظام ملفات	pl=أنظمة ملفات	g=m	kind=F
