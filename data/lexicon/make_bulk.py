@@ -396,6 +396,18 @@ def pair_kind(text, adjectives):
     return "F"
 
 
+def without_second_article(text):
+    """A text of two words without the article on its second ("علماء الآثار": علماء آثار)."""
+    words = text.split(" ")
+    if len(words) == 2 and words[1].startswith("ال") and len(words[1]) > 3:
+        second = words[1][2:]
+        # The shadda of a sun letter after the article goes with it (النّبات: نبات).
+        if len(second) > 1 and second[1] == SHADDA_MARK:
+            second = second[0] + second[2:]
+        return words[0] + " " + second
+    return text
+
+
 def with_pair_kinds(lines, adjectives):
     """The noun rows with the kind of their two-word texts: without it the
     engine puts the article on the first word alone (العنوان رأسي)."""
@@ -404,6 +416,12 @@ def with_pair_kinds(lines, adjectives):
         fields = line.split("\t")
         if len(fields) > 3 and fields[1] == CLASSES["noun"] and not any(f.startswith("kind=") for f in fields[3:]):
             kind = pair_kind(fields[2], adjectives)
+            if kind == "1" and "hum=yes" in fields[3:]:
+                # A person named by a field (عالم الرياضيات) is a construct: indefinite,
+                # its second word has no article (عالم رياضيات فارسي).
+                kind = "F"
+                fields = [without_second_article(f) for f in fields[:3]] + [
+                    "pl=" + without_second_article(f[3:]) if f.startswith("pl=") else f for f in fields[3:]]
             if kind:
                 at = next((i for i, f in enumerate(fields) if f.startswith("src=")), len(fields))
                 fields.insert(at, f"kind={kind}")

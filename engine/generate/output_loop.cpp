@@ -67,6 +67,11 @@ const char* FloatingQuantifierSuffix(const EngineContext& c, int W) {
     int n = gen::NextWord(c, W);
     while (n > 0 && (Cls(c, n) == '3' || Cls(c, n) == '4')) n = gen::NextWord(c, n);
     if (n > 0 && (IsNounLikeWord(c, n) || Cls(c, n) == '6' || Cls(c, n) == '7' || Cls(c, n) == 'E')) return nullptr;
+    // "the largest and oldest cities" (أكبر وأقدم المدن): a word that opens a
+    // construct before "and" and another shares the noun after that one.
+    if (const int other = gen::NextWord(c, n);
+        n > 0 && Cls(c, n) == '5' && Sub(c, n) == '6' && other > 0 && Cls(c, other) == '6' && Sub(c, other) == '6')
+        return nullptr;
     int p = gen::PrevWord(c, W);
     while (p > 0 && Cls(c, p) == '9') p = gen::PrevWord(c, p);
     // A pronoun written with its copula ("they are") sets the agreement as well.

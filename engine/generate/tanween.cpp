@@ -277,6 +277,8 @@ void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char*
     if (e <= written || IsVowelMarkByte(Byte(e - 1), 1)) return;
     const Letters l(written, e);
     const unsigned char last = Byte(e - 1);
+    // Digits and a word kept in Latin letters take no Arabic ending ("100", not "100اً").
+    if (last < 0x80) return;
     if (WrittenAsPlural(c, word)) {
         // A sound plural: the feminine one takes kasratan, the masculine none.
         if (last == ar::kTa && l.Last(1) == ar::kAlef) {

@@ -691,12 +691,17 @@ bool UnitStandsAlone(const EngineContext& c, int word, const char* written) {
 }
 
 // The noun whose singular is feminine after "one" and "of", past the article
-// and adjectives ("one of the largest cities"); 0 for none.
+// and adjectives, and "and" between two of them ("one of the largest cities",
+// "one of the largest and oldest cities"); 0 for none.
 int OneOfFeminine(const EngineContext& c, int word) {
     if (!gen::SourceIs(c, word, "one") || !gen::CodeIs(c, gen::Next(c, word), "54")) return 0;
+    const auto modifier = [&](int r) { return gen::IsRealWord(c, r) && (Cls(c, r) == '6' || Cls(c, r) == '3'); };
     int x = gen::Next(c, gen::Next(c, word));
-    for (int guard = 0; gen::IsRealWord(c, x) && (Cls(c, x) == '6' || Cls(c, x) == '3') && guard < kWordRecordCount; ++guard)
+    for (int guard = 0; guard < kWordRecordCount; ++guard) {
+        const bool joined = gen::IsRealWord(c, x) && Cls(c, x) == '5' && Sub(c, x) == '6' && modifier(gen::Next(c, x));
+        if (!modifier(x) && !joined) break;
         x = gen::Next(c, x);
+    }
     if (!gen::IsRealWord(c, x) || Cls(c, x) != '1') return 0;
     const char singular = Feat(c, x, 6);
     return singular == '2' || (singular == '0' && Feat(c, x, 2) == '2') ? x : 0;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "tokenise/sentence_walk.h"
@@ -163,6 +164,12 @@ int HeadOfAnOfPhrase(const EngineContext& c, int head, int record) {
 bool EndsInMoodConjunctionAndSubject(EngineContext& c, int head, int end) {
     bool noun = false;
     int r = c.words[end].prev;
+    // An adverb right before the verb belongs to its clause ("when the door
+    // finally opened"); one whose Arabic is a verb phrase of its own (still
+    // لا يزال) is not passed.
+    if (IsRecordIndex(r) && r != head && ClassOfCode(c.words[r].code) == '4' &&
+        !(c.words[r].currentText != nullptr && std::memchr(c.words[r].currentText, ' ', c.words[r].formLength)))
+        r = c.words[r].prev;
     for (int k = 0; r != head && IsRecordIndex(r) && k < kWordRecordCount; r = c.words[r].prev, ++k) {
         const WordRecord& w = c.words[r];
         const char cls = ClassOfCode(w.code);

@@ -175,6 +175,11 @@ bool IndefiniteGroup(const ChainWords& w, int start, int j) {
     return false;
 }
 
+bool ArabicOfSeveralWords(const ChainWords& w, int r) {
+    const WordRecord& t = w.c.words[r];
+    return t.currentText != nullptr && std::memchr(t.currentText, ' ', t.formLength) != nullptr;
+}
+
 }  // namespace
 
 void FrontVerbs(EngineContext& c) {
@@ -195,7 +200,13 @@ void FrontVerbs(EngineContext& c) {
         // After a conjunction the negation goes before the subject with its
         // verb: "if the bleeding does not stop" is إذا لم يتوقف النزيف.
         const int negation = seen && w.CodeIs(w.PrevWord(v), "96") ? w.PrevWord(v) : 0;
-        const int j = w.PrevWord(negation ? negation : v), after = w.NextWord(v);
+        int j = w.PrevWord(negation ? negation : v);
+        const int after = w.NextWord(v);
+        // An adverb between the subject and the verb stays after the subject
+        // as the verb comes first (عندما فتح الباب أخيرا); one that is itself a
+        // verb phrase (still لا يزال) keeps the verb after it.
+        if (seen && !negation && w.Is(j, '4') && w.NounLike(w.PrevWord(j)) && !ArabicOfSeveralWords(w, j))
+            j = w.PrevWord(j);
         const bool goOn = j && ((after && (seen || w.Feat(v, 5) != '2' || !(w.Is(after, '5') && w.Sub(after) <= '4'))) ||
                                 !after);
         int k = after;

@@ -46,13 +46,20 @@ void WriteWith(WordRecord& x, std::string_view text) {
     x.formLength = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
 }
 
+// "the largest and most important": "most" after "and" and a superlative
+// that follows "the" is the second superlative of the same noun.
+bool AfterSuperlativeAnd(ChainWords& w, int r) {
+    const int andWord = w.PrevWord(r), first = w.PrevWord(andWord);
+    return w.TextIs(andWord, "and") && Superlative(w, first) && w.CodeIs(w.PrevWord(first), "68");
+}
+
 // "more" (or "the most") before an adjective that carries its comparative
 // form: the adjective takes that form (أطول, أكثر حذرا) and the word goes.
 void MoreAndMost(ChainWords& w) {
     int r = w.First();
     for (int guard = 0; w.IsWord(r) && guard < kWordRecordCount; ++guard) {
         const int next = w.Next(r);
-        const bool most = w.TextIs(r, "most") && w.CodeIs(w.PrevWord(r), "68");
+        const bool most = w.TextIs(r, "most") && (w.CodeIs(w.PrevWord(r), "68") || AfterSuperlativeAnd(w, r));
         const int a = w.NextWord(r);
         if ((most || w.TextIs(r, "more")) && PlainAdjective(w, a) && !(w.Flags2(a) & WF2_COMPARATIVE) &&
             !ComparativeForm(w.W(a).currentText).empty()) {
@@ -66,31 +73,56 @@ void MoreAndMost(ChainWords& w) {
     }
 }
 
+// The superlative a written as the opening of a construct before a noun of
+// the number plural says.
+void OpenConstruct(ChainWords& w, int a, std::string_view text, bool plural) {
+    WordRecord& x = w.W(a);
+    x.code = kConstructCode;
+    x.features = plural ? kBeforePlural : kBeforeSingular;
+    WriteWith(x, text);
+    x.grammarRecord = nullptr;
+    x.flags2 &= ~WF2_COMPARATIVE;
+    x.flags4 &= ~WF4_SUPERLATIVE;
+    // Its alternatives, its other senses, are listed in their comparative too.
+    for (int r = x.alternativesHead, k = 0; r > 0 && IsRecordIndex(r) && k < kWordRecordCount;
+         r = w.W(r).next, ++k) {
+        const std::string_view other = ComparativeForm(w.W(r).currentText);
+        if (!other.empty()) WriteWith(w.W(r), other);
+    }
+}
+
+// The one-word superlative text of a, or nothing.
+std::string_view OneWordSuperlative(ChainWords& w, int a) {
+    if (!Superlative(w, a)) return {};
+    const std::string_view text = SuperlativeText(w, a);
+    return text.find(' ') == std::string_view::npos ? text : std::string_view{};
+}
+
 // "the" + a superlative of one word + a noun: the superlative opens the
 // construct in place of the article (أطول مبنى, أفضل طالبة, أفضل الطلاب). A
 // superlative of several words (أكثر حذرا) stays after its noun, with the article.
 void SuperlativeConstructs(ChainWords& w) {
     int a = w.First();
     for (int guard = 0; w.IsWord(a) && guard < kWordRecordCount; ++guard, a = w.Next(a)) {
-        const int the = w.PrevWord(a), n = w.NextWord(a);
-        if (!w.CodeIs(the, "68") || !Superlative(w, a) || !w.Is(n, '1') || (w.Flags(n) & WF_READING)) continue;
-        const std::string_view text = SuperlativeText(w, a);
-        if (text.empty() || text.find(' ') != std::string_view::npos) continue;
-        const bool plural = w.Feat(n, 3) == '3' && !(w.Flags2(n) & WF2_SECOND_FORM);
-        WordRecord& x = w.W(a);
-        x.code = kConstructCode;
-        x.features = plural ? kBeforePlural : kBeforeSingular;
-        WriteWith(x, text);
-        x.grammarRecord = nullptr;
-        x.flags2 &= ~WF2_COMPARATIVE;
-        x.flags4 &= ~WF4_SUPERLATIVE;
-        w.Unlink(the, the, false);
-        // Its alternatives, its other senses, are listed in their comparative too.
-        for (int r = x.alternativesHead, k = 0; r > 0 && IsRecordIndex(r) && k < kWordRecordCount;
-             r = w.W(r).next, ++k) {
-            const std::string_view other = ComparativeForm(w.W(r).currentText);
-            if (!other.empty()) WriteWith(w.W(r), other);
+        const int the = w.PrevWord(a);
+        int n = w.NextWord(a);
+        if (!w.CodeIs(the, "68")) continue;
+        const std::string_view text = OneWordSuperlative(w, a);
+        if (text.empty()) continue;
+        // "the largest and oldest cities": both open the construct (أكبر وأقدم المدن).
+        int second = 0;
+        std::string_view secondText;
+        if (w.TextIs(n, "and")) {
+            second = w.NextWord(n);
+            secondText = OneWordSuperlative(w, second);
+            if (secondText.empty()) continue;
+            n = w.NextWord(second);
         }
+        if (!w.Is(n, '1') || (w.Flags(n) & WF_READING)) continue;
+        const bool plural = w.Feat(n, 3) == '3' && !(w.Flags2(n) & WF2_SECOND_FORM);
+        OpenConstruct(w, a, text, plural);
+        if (second) OpenConstruct(w, second, secondText, plural);
+        w.Unlink(the, the, false);
     }
 }
 

@@ -1,4 +1,5 @@
 // Senses of particles and of words next to names.
+#include "common/string_helpers.h"
 #include "lexicon/codes.h"
 #include "lexicon/noun_agreement.h"
 #include "tokenise/predicates.h"
@@ -457,9 +458,39 @@ void ChooseNumberedPartSenses(EngineContext& c) {
     }
 }
 
+// The digit is a word of its own, with a space after it and not touching the
+// token before: "1st" and "R1C1" are not the number one.
+bool StandsApart(const EngineContext& c, int p) {
+    const WordRecord& r = c.words[p];
+    if (r.sourceText == nullptr || r.sourceText[r.formLength] != ' ') return false;
+    // A lone letter just before is a cell or key name split from its digit
+    // ("A1", whose "A" may already read as the article).
+    const auto touches = [&](int b) {
+        if (!IsRecordIndex(b) || c.words[b].sourceText == nullptr) return false;
+        const WordRecord& t = c.words[b];
+        return t.sourceText + t.formLength == r.sourceText ||
+               (t.formLength == 1 && IsLatinLetter(static_cast<unsigned char>(t.sourceText[0])));
+    };
+    return !touches(r.prev) && !touches(p - 1);
+}
+
+// A digit 1 right before the singular noun it counts is the word "one",
+// which follows its noun and agrees with it (لدي كتاب واحد, حذف ملف واحد). After
+// a noun the digit numbers it ("page 1 of 5") and stays.
+void DigitOneBeforeNoun(EngineContext& c) {
+    ChainWords w(c);
+    for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!IsNumberWord(w, p) || w.Text(p) != "1" || !StandsApart(c, p)) continue;
+        const int noun = w.NextWord(p), before = w.PrevWord(p);
+        if (!w.Is(noun, '1') || NounNumber(c, noun) != '1' || w.NounLike(before)) continue;
+        if (w.Replace(p, "one")) w.RenewGrammar(p);
+    }
+}
+
 }  // namespace
 
 void ChoosePrepositionBeforeNumber(EngineContext& c) {
+    DigitOneBeforeNoun(c);
     ChooseRates(c);
     ChooseShareSenses(c);
     ChooseDeadlineSenses(c);

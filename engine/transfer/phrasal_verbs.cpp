@@ -651,19 +651,10 @@ void NounCompound(ChainWords& w, int x) {
     Take(w, noun, ns);
 }
 
-// The phrasal entry of verb v and particle p when p ends its clause, or false:
-// of the headword's verb readings the one in v's form ("set up" the past after
-// "set" the past), else the first.
-bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
-    if (!w.Is(p, '4') && !w.Is(p, '5') && !w.Is(p, '3') && !w.Is(p, '1')) return false;
-    const int after = w.NextWord(p);
-    // A preposition may follow a particle that is no preposition itself ("put
-    // it back in the drawer", "put it back without a word"); "put it on the
-    // table" keeps its own.
-    if (after && !w.Is(after, '-') && !w.Is(after, '4') && !(w.Is(after, '5') && w.Sub(after) >= '5') &&
-        !(w.Is(after, '5') && !w.Is(p, '5')))
-        return false;
-    const std::string phrase = std::string(w.Text(v)) + " " + std::string(w.Text(p));
+// The phrasal entry of the verb v under headword phrase, or false: of the
+// headword's verb readings the one in v's form ("set up" the past after "set"
+// the past), else the first.
+bool PhrasalEntryInForm(ChainWords& w, int v, const std::string& phrase, Entry& e) {
     bool found = false;
     Entry x;
     int k = 0;
@@ -680,6 +671,34 @@ bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
     return found;
 }
 
+// The phrasal entry of verb v and particle p when p ends its clause, or false.
+// *last is the particle's last word: a preposition that ends the clause after
+// a particle that is none is the phrase's own where the dictionary has both
+// ("plug it back in" أعد توصيله, "put the lid back on").
+bool ParticleEntry(ChainWords& w, int v, int p, Entry& e, int* last) {
+    if (!w.Is(p, '4') && !w.Is(p, '5') && !w.Is(p, '3') && !w.Is(p, '1')) return false;
+    *last = p;
+    const int after = w.NextWord(p);
+    const std::string phrase = std::string(w.Text(v)) + " " + std::string(w.Text(p));
+    if (after && w.Is(after, '5') && !w.Is(p, '5')) {
+        const int end = w.NextWord(after);
+        std::string longer = phrase;
+        longer += ' ';
+        longer += w.Text(after);
+        if ((!end || w.Is(end, '-')) && PhrasalEntryInForm(w, v, longer, e)) {
+            *last = after;
+            return true;
+        }
+    }
+    // A preposition may follow a particle that is no preposition itself ("put
+    // it back in the drawer", "put it back without a word"); "put it on the
+    // table" keeps its own.
+    if (after && !w.Is(after, '-') && !w.Is(after, '4') && !(w.Is(after, '5') && w.Sub(after) >= '5') &&
+        !(w.Is(after, '5') && !w.Is(p, '5')))
+        return false;
+    return PhrasalEntryInForm(w, v, phrase, e);
+}
+
 // A phrasal verb whose object stands between its words ("He picked it up.",
 // "Turn the radio off."): the object is a pronoun ("it", "them", "her") or a
 // short noun phrase ending in its noun ("the radio", "her coat"). The verb
@@ -688,14 +707,14 @@ bool ParticleEntry(ChainWords& w, int v, int p, Entry& e) {
 // it on the table" keeps its preposition).
 bool SplitPhrasalVerb(ChainWords& w, int v, std::string* particle) {
     EngineContext& c = w.c;
-    int o = w.NextWord(v), p = 0, article = 0;
+    int o = w.NextWord(v), p = 0, article = 0, last = 0;
     Entry e;
     // An owner's pronoun ("our offer") opens a noun phrase like "the".
     const bool owner = w.Is(o, '7') && w.Sub(o) != '0' && w.IsNoun(w.NextWord(o));
     if (w.Is(o, '7') && w.Sub(o) != '2' && !owner) {
         if (w.Sub(o) == '0' && !w.TextIsNoCase(o, "it") && !w.TextIsNoCase(o, "you")) return false;
         p = w.NextWord(o);
-        if (!ParticleEntry(w, v, p, e)) return false;
+        if (!ParticleEntry(w, v, p, e, &last)) return false;
     } else {
         for (int k = 0;
              k < 4 && !p && (w.Is(o, '6') || w.Is(o, '3') || w.Is(o, '1') || w.Is(o, '7', '2') || (k == 0 && owner));
@@ -708,7 +727,7 @@ bool SplitPhrasalVerb(ChainWords& w, int v, std::string* particle) {
                 article = q;
                 q = w.NextWord(q);
             }
-            if (end && ParticleEntry(w, v, q, e)) p = q;
+            if (end && ParticleEntry(w, v, q, e, &last)) p = q;
             o = w.NextWord(o);
         }
         if (!p) return false;
@@ -720,11 +739,15 @@ bool SplitPhrasalVerb(ChainWords& w, int v, std::string* particle) {
     x.formLength = uint8_t(SelectTranslationForm(c, v, 0));
     x.grammarRecord = GrammarRecordOf(e.texts.code, c);
     *particle = std::string(w.Text(p));
+    if (last != p) {
+        *particle += ' ';
+        *particle += w.Text(last);
+    }
     const int first = article && w.NextWord(article) == p ? article : p;
     // The noun before the particle ends the object: it modifies nothing now.
     const int noun = w.PrevWord(first);
     if (w.Is(noun, '1')) w.W(noun).flags &= ~WF_PREMODIFIER;
-    w.Unlink(first, p, false);
+    w.Unlink(first, last, false);
     return true;
 }
 

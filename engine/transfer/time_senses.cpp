@@ -125,11 +125,13 @@ bool TimeNounAfter(const ChainWords& w, int r) {
 bool IsDate(const ChainWords& w, int r) { return IsNumberWord(w, r) && IsMonth(w, w.NextWord(r)); }
 
 // A year of four digits, 1000 to 2099, that counts nothing after it ("in
-// 1950", not "in 1500 cases").
-bool IsYear(const ChainWords& w, int r) {
+// 1950", not "in 1500 cases"); with shortYears one of three digits as well
+// ("in 762").
+bool IsYear(const ChainWords& w, int r, bool shortYears) {
     if (!IsNumberWord(w, r)) return false;
     const std::string_view t = w.Text(r);
-    if (t.size() != 4 || !(t[0] == '1' || (t[0] == '2' && t[1] == '0'))) return false;
+    const bool full = t.size() == 4 && (t[0] == '1' || (t[0] == '2' && t[1] == '0'));
+    if (!full && !(shortYears && t.size() == 3 && t[0] != '0')) return false;
     for (char ch : t)
         if (ch < '0' || ch > '9') return false;
     const int after = w.NextWord(r);
@@ -159,7 +161,10 @@ void ChooseYearWords(EngineContext& c) {
     ChainWords w(c);
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         const int x = w.NextWord(p);
-        if (TakesYear(w, p) && IsYear(w, x) && w.Next(p) == x) w.Insert(p, "yr.");
+        // A number of three digits is a year after "in", "since" and "until"
+        // only, where it is no amount ("founded in 762", not "before 500 left").
+        const bool shortYears = w.TextIsNoCase(p, "in") || w.TextIsNoCase(p, "since") || w.TextIsNoCase(p, "until");
+        if (TakesYear(w, p) && IsYear(w, x, shortYears) && w.Next(p) == x) w.Insert(p, "yr.");
     }
 }
 

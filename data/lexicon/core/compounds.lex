@@ -344,7 +344,7 @@ wire rack	n.1	رف شبكي	pl=رفوف شبكية	g=m	kind=B
 spending	n.1	إنفاق	pl=إنفاق	g=m	plw=-
 league	n.1	دوري	pl=دوريات	g=m
 # The words of business, law and travel.
-VAT	n.1	ضريبة قيمة مضافة	pl=ضريبة قيمة مضافة	g=f	kind=1	plw=-
+VAT	n.1	ضريبة القيمة المضافة	pl=ضريبة القيمة المضافة	g=f	kind=1	plw=-
 board of directors	n.1	مجلس إدارة	pl=مجالس إدارة	g=m	kind=F	plw=-
 late fee	n.1	رسم تأخير	pl=رسوم تأخير	g=m	kind=F
 application fee	n.1	رسم طلب	pl=رسوم طلب	g=m	kind=F

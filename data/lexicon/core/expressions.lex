@@ -1077,6 +1077,25 @@ on sale	r.1	للبيع
 # Keeping in contact.
 get in touch with	v.1	تواصل مع	kind=6	conj=VI	vn=تواصل	forms=got in touch with,got in touch with,getting in touch with,gets in touch with
 keep in touch	v.1	بقي على تواصل	conj=defective-a	vn=بقاء	forms=kept in touch,kept in touch,keeping in touch,keeps in touch
+# A story's people: crying and laughter that burst out (أجهش بالبكاء, انفجر
+# ضحكا), a sight caught (لمح), a sigh or a scream let out (تنهد, صرخ), a walk
+# taken (تنزه).
+burst out crying	v.1	أجهش بالبكاء	conj=IV	vn=إجهاش	forms=burst out crying,burst out crying,bursting out crying,bursts out crying
+burst out laughing	v.1	انفجر ضحكا	conj=VIII	vn=انفجار	forms=burst out laughing,burst out laughing,bursting out laughing,bursts out laughing
+catch sight of	v.1	لمح	conj=a-a	vn=لمح	forms=caught sight of,caught sight of,catching sight of,catches sight of
+let out a sigh	v.1	تنهد	conj=V	vn=تنهد	forms=let out a sigh,let out a sigh,letting out a sigh,lets out a sigh
+heave a sigh	v.1	تنهد	conj=V	vn=تنهد	forms=heaved a sigh,heaved a sigh,heaving a sigh,heaves a sigh
+let out a scream	v.1	صرخ	conj=a-u	vn=صراخ	forms=let out a scream,let out a scream,letting out a scream,lets out a scream
+take a walk	v.1	تنزه	conj=V	vn=تنزه	forms=took a walk,taken a walk,taking a walk,takes a walk
+# Hands shaken are a handshake (تصافح); a lie told is a lie (كذب), the truth
+# told is said (قال الحقيقة); a child is born to its mother (أنجب); an eye kept
+# on someone watches them (راقب).
+shake hands	v.1	تصافح	conj=VI	vn=تصافح	forms=shook hands,shaken hands,shaking hands,shakes hands
+tell a lie	v.1	كذب	conj=a-i	vn=كذب	forms=told a lie,told a lie,telling a lie,tells a lie
+tell lies	v.1	كذب	conj=a-i	vn=كذب	forms=told lies,told lies,telling lies,tells lies
+tell the truth	v.1	قال الحقيقة	conj=hollow-u	vn=قول	forms=told the truth,told the truth,telling the truth,tells the truth
+give birth to	v.1	أنجب	conj=IV	vn=إنجاب	forms=gave birth to,given birth to,giving birth to,gives birth to
+keep an eye on	v.1	راقب	conj=III	vn=مراقبة	forms=kept an eye on,kept an eye on,keeping an eye on,keeps an eye on
 
 # Medicine leaflets: when and how a medicine is taken.
 twice daily	r.1	مرتين يوميا

@@ -215,6 +215,7 @@ object	n.1	كائن	pl=كائنات	g=m
 title	n.1	عنوان	pl=عناوين	g=m
 purpose	n.1	غرض	pl=أغراض	g=m
 charge	n.1	رسم	pl=رسوم	g=m
++	n.1	تهمة	pl=تهم	g=f
 offer	n.1	عرض	pl=عروض	g=m
 package	n.1	حزمة	pl=حزم	g=f
 fee	n.1	رسم	pl=رسوم	g=m

@@ -318,6 +318,7 @@ feast	n.1	عيد	pl=أعياد	g=m
 town	n.1	بلدة	pl=بلدات	g=f
 region	n.1	منطقة	pl=مناطق	g=f
 area	n.1	منطقة	pl=مناطق	g=f
++	n.1	مساحة	pl=مساحات	g=f
 province	n.1	محافظة	pl=محافظات	g=f
 nation	n.1	أمة	pl=أمم	g=f
 border	n.1	حدود	pl=حدود	g=m
@@ -427,6 +428,11 @@ fact	n.1	حقيقة	pl=حقائق	g=f
 reason	n.1	سبب	pl=أسباب	g=m
 +	n.1	عقل	pl=عقول	g=m
 mind	n.1	عقل	pl=عقول	g=m
+# The mind one changes or speaks is one's view (غير رأيه).
++	n.1	رأي	pl=آراء	g=m
+# A temper is a mood; one lost is one's nerves (فقد أعصابه).
+temper	n.1	مزاج	pl=أمزجة	g=m
++	n.1	أعصاب	pl=أعصاب	g=f
 soul	n.1	روح	pl=أرواح	g=f
 dream	n.1	حلم	pl=أحلام	g=m
 goal	n.1	هدف	pl=أهداف	g=m

@@ -137,6 +137,7 @@ bullet	n.1	رصاصة	pl=رصاصات	g=f
 chest	n.1	صدر	pl=صدور	g=m
 observation	n.1	ملاحظة	pl=ملاحظات	g=f
 capacity	n.1	قدرة	pl=قدرات	g=f
++	n.1	سعة	pl=سعات	g=f
 companion	n.1	رفيق	pl=رفاق	g=m	hum=yes
 construction	n.1	بناء	pl=أبنية	g=m
 county	n.1	مقاطعة	pl=مقاطعات	g=f

@@ -68,3 +68,10 @@ Avicenna	A.1	ابن سينا
 Averroes	A.1	ابن رشد
 Bell	A.1	بيل
 Kepler	A.1	كيبلر
+# "son of" before a father's or a family's name, which it opens (ابن بطوطة).
+Ibn	A.1	ابن
+da Vinci	A.1	دافنشي
+# Family names that "Ibn" opens (ابن سينا, ابن رشد, ابن الهيثم).
+Sina	A.1	سينا
+Rushd	A.1	رشد
+Haytham	A.1	الهيثم

@@ -191,6 +191,15 @@ arise out of	v.1	نشأ عن	kind=6	conj=hamza-final-a	vn=نشوء	ap=ناشئ	f
 knock on	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked on,knocked on,knocking on,knocks on
 knock at	v.1	طرق	conj=a-u	vn=طرق	ap=طارق	forms=knocked at,knocked at,knocking at,knocks at
 put back	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back,put back,putting back,puts back
+# What is plugged back in is connected again (أعاد توصيل); things one can tell
+# apart are told one from another (ميز بين).
+plug back in	v.1	أعاد توصيل	conj=IV-hollow	vn=إعادة توصيل	forms=plugged back in,plugged back in,plugging back in,plugs back in
+put back on	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back on,put back on,putting back on,puts back on
+put back in	v.1	أعاد	conj=IV-hollow	vn=إعادة	forms=put back in,put back in,putting back in,puts back in
+turn back on	v.1	أعاد تشغيل	conj=IV-hollow	vn=إعادة تشغيل	forms=turned back on,turned back on,turning back on,turns back on
+switch back on	v.1	أعاد تشغيل	conj=IV-hollow	vn=إعادة تشغيل	forms=switched back on,switched back on,switching back on,switches back on
+plug back	v.1	أعاد توصيل	conj=IV-hollow	vn=إعادة توصيل	forms=plugged back,plugged back,plugging back,plugs back
+tell apart	v.1	ميز بين	kind=6	conj=II	vn=تمييز	forms=told apart,told apart,telling apart,tells apart
 log back in	v.1	سجل الدخول مرة أخرى	conj=II	vn=تسجيل	forms=logged back in,logged back in,logging back in,logs back in
 sign back in	v.1	سجل الدخول مرة أخرى	conj=II	vn=تسجيل	forms=signed back in,signed back in,signing back in,signs back in
 take control of	v.1	سيطر على	kind=6	conj=Q	vn=سيطرة	forms=took control of,taken control of,taking control of,takes control of

@@ -99,7 +99,10 @@ programmed	j.1	مبرمج
 revoke	v.1	ألغى	conj=IV-defective	vn=إلغاء	pp=ملغى
 leak	v.1	تسرب	conj=V	vn=تسرب
 vibrate	v.1	اهتز	conj=VIII-doubled	vn=اهتزاز
-thicken	v.1	تكثف	conj=V	vn=تكثف
+# A sauce or a soup thickens (تكاثف), a cook thickens it (كثف); تكثف is the
+# condensing of a vapour.
+thicken	v.1	تكاثف	trans=2	conj=VI	vn=تكاثف	ap=متكاثف
++	v.1	كثف	trans=1	conj=II	vn=تكثيف	pp=مكثف
 equalise	v.1	أدرك التعادل	conj=IV	vn=إدراك
 equalize	v.1	أدرك التعادل	conj=IV	vn=إدراك
 # Phrasal verbs of kitchens, homes, forms and devices: the particle gives the

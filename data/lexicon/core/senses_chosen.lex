@@ -432,3 +432,26 @@ extend lease	v.1	مدد عقد إيجار	f12=1
 extend leave	v.1	مدد إجازة	f12=1
 extend trial	v.1	مدد فترة تجريبية	f12=1
 extend period	v.1	مدد فترة	f12=1
+# A time, a value or a number one sets on a device is adjusted to it (ضبط).
+set time	v.1	ضبط وقت	f12=1
+set date	v.1	ضبط تاريخ	f12=1
+set clock	v.1	ضبط ساعة	f12=1
+set timer	v.1	ضبط موقت	f12=1
+set temperature	v.1	ضبط درجة حرارة	f12=1
+set number	v.1	ضبط عدد	f12=1
+set value	v.1	ضبط قيمة	f12=1
+set volume	v.1	ضبط مستوى صوت	f12=1
+set reminder	v.1	ضبط تذكير	f12=1
+set limit	v.1	ضبط حد	f12=1
+# A place to go, a book or a dish one recommends is suggested (اقترح); a
+# course of action stays recommended (أوصى).
+recommend place	v.1	اقترح مكان	f12=1
+recommend restaurant	v.1	اقترح مطعم	f12=1
+recommend hotel	v.1	اقترح فندق	f12=1
+recommend book	v.1	اقترح كتاب	f12=1
+recommend film	v.1	اقترح فيلم	f12=1
+recommend movie	v.1	اقترح فيلم	f12=1
+recommend dish	v.1	اقترح طبق	f12=1
+recommend wine	v.1	اقترح نبيذ	f12=1
+recommend café	v.1	اقترح مقهى	f12=1
+recommend cafe	v.1	اقترح مقهى	f12=1

@@ -467,6 +467,7 @@ revise	v.1	راجع	conj=III	vn=مراجعة	ap=مراجع	pp=مراجع
 associate	v.1	ربط	conj=a-i	vn=ربط	ap=رابط	pp=مربوط
 authorize	v.1	خول	conj=II	vn=تخويل	ap=مخول	pp=مخول
 recommend	v.1	أوصى	conj=IV-defective	vn=توصية	ap=موص	pp=موصى
++	v.1	اقترح	conj=VIII	vn=اقتراح	ap=مقترح	pp=مقترح
 allege	v.1	زعم	conj=a-u	vn=زعم	ap=زاعم	pp=مزعوم
 generate	v.1	ولد	conj=II	vn=توليد	ap=مولد	pp=مولد
 promote	v.1	روج	conj=II	vn=ترويج	ap=مروج	pp=مروج

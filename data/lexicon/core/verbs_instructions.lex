@@ -89,6 +89,10 @@ scroll	n.1	لفيفة	pl=لفائف	g=f
 # A room that is aired takes in fresh air (هوّى الغرفة).
 air	v.1	هوى	conj=II-defective	vn=تهوية
 # What cools down or off grows cold of itself (يبرد, برد يبرد).
+# Food left to stand cools of itself (برد يبرد); a cook cools it (برّد يبرّد).
+cool	v.1	برد	trans=2	conj=a-u	vn=برودة	ap=بارد
++	v.1	برد	trans=1	conj=II	vn=تبريد	ap=مبرد	pp=مبرد
+cornflour	n.1	نشا الذرة	pl=نشا الذرة	g=m	kind=1	plw=-
 cool down	v.1	برد	conj=a-u	vn=برودة	forms=cooled down,cooled down,cooling down,cools down
 cool off	v.1	برد	conj=a-u	vn=برودة	forms=cooled off,cooled off,cooling off,cools off
 # Signing in and out of an account or a program: its registration (تسجيل

@@ -147,6 +147,16 @@ class PairKinds(unittest.TestCase):
             "base\tn.1\tقاعدة بيانات\tpl=قواعد بيانات\tkind=F\tsrc=f", "hat\tn.1\tغطاء الرأس\tkind=1\tsrc=f",
             "chip\tn.1\tرقاقة\tsrc=f", "cover\tn.1\tغطاء كرسي\tkind=F\tsrc=f", "vital\tj.1\tحيوي\tsrc=f"])
 
+    def test_person_named_by_a_field(self):
+        # A person of a field is a construct whose second word takes the article
+        # only where the whole is definite; a thing keeps its own article.
+        lines = ["mathematician\tn.1\tعالم الرياضيات\tpl=علماء الرياضيات\tg=m\thum=yes\tsrc=f",
+                 "botanist\tn.1\tعالم النّبات\thum=yes\tsrc=f", "hat\tn.1\tغطاء الرأس\tsrc=f"]
+        self.assertEqual(make_bulk.with_pair_kinds(lines, set()), [
+            "mathematician\tn.1\tعالم رياضيات\tpl=علماء رياضيات\tg=m\thum=yes\tkind=F\tsrc=f",
+            "botanist\tn.1\tعالم نبات\thum=yes\tkind=F\tsrc=f",
+            "hat\tn.1\tغطاء الرأس\tkind=1\tsrc=f"])
+
 
 class IrregularVerbs(unittest.TestCase):
     def test_forms_from_the_exception_list(self):
