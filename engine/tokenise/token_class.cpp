@@ -282,6 +282,30 @@ int PlaceholderLength(const char* text) {
     return p - text < kWholeTokenMax ? static_cast<int>(p - text) + 1 : 0;
 }
 
+int CodeNameLength(const char* text) {
+    if (text == nullptr) return 0;
+    const auto u = [](char c) { return static_cast<unsigned char>(c); };
+    const auto part = [&](char c) { return (u(c) >= 'A' && u(c) <= 'Z') || IsDigitChar(u(c)); };
+    // It opens with two capitals: "F-16" and "A-4" are left to the words' rules.
+    if (!(u(text[0]) >= 'A' && u(text[0]) <= 'Z' && u(text[1]) >= 'A' && u(text[1]) <= 'Z')) return 0;
+    const char* p = text;
+    bool digit = false, hyphen = false;
+    while (p - text < kWholeTokenMax) {
+        if (part(*p)) {
+            digit = digit || IsDigitChar(u(*p));
+            ++p;
+        } else if (*p == '-' && part(p[-1]) && part(p[1])) {
+            hyphen = true;
+            ++p;
+        } else {
+            break;
+        }
+    }
+    // A small letter or a hyphen after it makes it a word ("ISO-based").
+    if ((u(*p) >= 'a' && u(*p) <= 'z') || *p == '-' || p - text >= kWholeTokenMax) return 0;
+    return digit && hyphen ? static_cast<int>(p - text) : 0;
+}
+
 int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind) {
     if (kind) *kind = WholeTokenKind::kNone;
     if (text == nullptr || end == nullptr || end <= text) return 0;

@@ -34,6 +34,7 @@ enum class WholeTokenKind {
     kPath,        // "/dir/file", "~/x", "./x", "../x", "C:\\x", "\\\\server\\x", or dir/file.ext
     kAmount,      // digits with a currency sign other than '$' (£, €, ¥, ¢): a number token
     kPlaceholder, // a field a program fills in: "%NAME", "%NAME%", "$(NAME)", "%s"
+    kCodeName,    // a standard's or a set's code: "ISO-8859-1", "KOI8-R", "TIS-620"
 };
 
 // The longest whole token: a token's form length is one byte.
@@ -50,6 +51,11 @@ int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind = n
 // mark or a word written against it ("$(ARG1)%", "%CURRENT/%TOTAL") is no
 // part of it.
 int PlaceholderLength(const char* text);
+
+// The length of the code of a standard or a character set that opens at
+// `text` ("ISO-8859-1", "KOI8-R"): capitals and digits in parts joined by
+// hyphens, with a digit and a hyphen in it; else 0.
+int CodeNameLength(const char* text);
 
 // The word holds a hyphen that joins two parts (1) or only leads or trails it (0).
 int IsHyphenatedToken(const char* word);

@@ -121,6 +121,10 @@ int Walk::WholeTokenHere(WholeTokenKind* kind) const {
         if (kind) *kind = WholeTokenKind::kPlaceholder;
         return field;
     }
+    if (const int code = afterMark ? CodeNameLength(pos_) : 0; code > 0) {
+        if (kind) *kind = WholeTokenKind::kCodeName;
+        return code;
+    }
     // Only where a token begins: "and/or" holds no path "/or".
     if (pos_ > start_ && pos_[-1] != ' ' && !std::strchr("([{<\"']}", pos_[-1])) return 0;
     const char* end = pos_;

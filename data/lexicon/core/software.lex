@@ -185,7 +185,13 @@ table column	n.1	عمود جدول	pl=أعمدة جدول	g=m	kind=F
 table cell	n.1	خلية جدول	pl=خلايا جدول	g=f	kind=F
 table name	n.1	اسم جدول	pl=أسماء جداول	g=m	kind=F
 table style	n.1	طراز جدول	pl=طرز جداول	g=m	kind=F
+style name	n.1	اسم طراز	pl=أسماء طرز	g=m	kind=F
+image format	n.1	صيغة صور	pl=صيغ صور	g=f	kind=F
 table formula	n.1	صيغة جدول	pl=صيغ جداول	g=f	kind=F
+# Where the files of a disk are kept and named, and a list of where mail goes.
+file system	n.1	نظام ملفات	pl=أنظمة ملفات	g=m	kind=F
+filesystem	n.1	نظام ملفات	pl=أنظمة ملفات	g=m	kind=F
+address list	n.1	قائمة عناوين	pl=قوائم عناوين	g=f	kind=F
 replacement table	n.1	جدول استبدال	pl=جداول استبدال	g=m	kind=F
 source table	n.1	جدول مصدر	pl=جداول مصدر	g=m	kind=F
 data table	n.1	جدول بيانات	pl=جداول بيانات	g=m	kind=F
@@ -202,6 +208,9 @@ trash	n.1	مهملات	pl=مهملات	g=f	plw=-
 # others (الروسية, "Russian (phonetic)" الروسية (صوتي)); before a noun the
 # adjective of the same word stays (لوحة مفاتيح روسية). Each is held by at
 # least three strings of the catalogues.
+# The regions that name the Latin character sets hold their article too.
+Western Europe	n.1	أوروبا الغربية	pl=أوروبا الغربية	g=f	kind=1	plw=-
+Eastern Europe	n.1	أوروبا الشرقية	pl=أوروبا الشرقية	g=f	kind=1	plw=-
 Russian	n.1	الروسية	pl=الروسية	g=f	kind=1	plw=-
 Russian	j.1	روسي
 German	n.1	الألمانية	pl=الألمانية	g=f	kind=1	plw=-

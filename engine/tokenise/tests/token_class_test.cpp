@@ -185,6 +185,21 @@ TEST(PlaceholderLength, EndsWithItsNameOrConversion) {
     for (const Case& t : cases) EXPECT_EQ(PlaceholderLength(t.text), t.expected) << t.text;
 }
 
+// A code of capitals and digits joined by hyphens is one token; a word joined
+// on, or no digit or no hyphen in it, leaves it to the words' rules.
+TEST(CodeNameLength, CapitalsAndDigitsJoinedByHyphens) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ISO-8859-1)", 10}, {"KOI8-R", 6},  {"TIS-620/x", 7}, {"UTF-8.", 5},    {"ISO-based", 0},
+        {"ISO-8859-", 0},    {"ISO 8859", 0}, {"ISO", 0},       {"F-16", 0},      {"NATO-LED", 0},
+        {"MP3-Player", 0},   {"Iso-8859", 0}, {"AB-1x", 0},     {"", 0},
+    };
+    for (const Case& t : cases) EXPECT_EQ(CodeNameLength(t.text), t.expected) << t.text;
+}
+
 TEST_F(TokenClassTest, SeveralReadings) {
     // Two adjacent entries: the first of sub-class 'Z', then an '8' entry.
     const char* zEntry = h.Entry("well", "\xC7", "8Z00200");
