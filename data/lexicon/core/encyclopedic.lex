@@ -57,3 +57,9 @@ drop charge	v.1	أسقط تهمة	f12=1
 # The capacity of a battery, a disk or a tank is what it holds (سعة).
 battery capacity	n.1	سعة بطارية	pl=سعات بطارية	g=f	kind=F
 storage capacity	n.1	سعة تخزين	pl=سعات تخزين	g=f	kind=F
+
+# The words of business letters: the statement a bank sends is a كشف حساب; the
+# premises of a firm are its seat (مقر), not buildings in general.
+bank statement	n.1	كشف حساب	pl=كشوف حساب	g=m	kind=F
+statement of account	n.1	كشف حساب	pl=كشوف حساب	g=m	kind=F	plw=-
+premises	n.1	مقر	pl=مقرات	g=m	plw=-
