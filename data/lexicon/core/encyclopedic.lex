@@ -63,3 +63,9 @@ storage capacity	n.1	سعة تخزين	pl=سعات تخزين	g=f	kind=F
 bank statement	n.1	كشف حساب	pl=كشوف حساب	g=m	kind=F
 statement of account	n.1	كشف حساب	pl=كشوف حساب	g=m	kind=F	plw=-
 premises	n.1	مقر	pl=مقرات	g=m	plw=-
+
+# "the following day" is the one after (اليوم التالي), not a day of following.
+following day	n.1	اليوم التالي	pl=اليوم التالي	g=m	kind=1	plw=-	nkind=adverbial
+following week	n.1	الأسبوع التالي	pl=الأسبوع التالي	g=m	kind=1	plw=-	nkind=adverbial
+following month	n.1	الشهر التالي	pl=الشهر التالي	g=m	kind=1	plw=-	nkind=adverbial
+following year	n.1	العام التالي	pl=العام التالي	g=m	kind=1	plw=-	nkind=adverbial
