@@ -165,7 +165,11 @@ bool OneOfPredicate(const ChainWords& w, int it, Referent& r) {
     const int one = AfterItsCopula(w, it);
     if (!w.Is(one, 'E') || !w.TextIsNoCase(one, "one") || !w.CodeIs(w.NextWord(one), "54")) return false;
     int x = w.NextWord(w.NextWord(one));
-    for (int k = 0; (w.Is(x, '6') || w.Is(x, '3') || w.Is(x, '4')) && k < kWordRecordCount; ++k) x = w.NextWord(x);
+    // Past the article and adjectives, and "and" between two of them ("one of
+    // the largest and oldest cities").
+    const auto modifier = [&](int r) { return w.Is(r, '6') || w.Is(r, '3') || w.Is(r, '4'); };
+    for (int k = 0; (modifier(x) || (w.TextIs(x, "and") && modifier(w.NextWord(x)))) && k < kWordRecordCount; ++k)
+        x = w.NextWord(x);
     if (!w.Is(x, '1') || NounNumber(w.c, x) != '3') return false;
     const char singular = w.Feat(x, 6);
     r.gender = (singular == '0' ? w.Feat(x, 2) : singular) == '2' ? '2' : '1';
