@@ -237,6 +237,7 @@ after a while	r.1	بعد فترة
 a while ago	r.1	منذ فترة
 all over the world	r.1	في جميع أنحاء العالم
 free of charge	j.1	مجاني
+free of charge	r.1	مجانا
 +	r.1	مجانا
 out of stock	j.1	غير متوفرات,غير متوفرة,غير متوفر,غير متوفرين	type=three
 out of order	j.1	معطل

@@ -726,6 +726,7 @@ illustration	n.1	رسم توضيحي	pl=رسوم توضيحية	g=m	kind=B
 infection	n.1	عدوى	pl=عدوى	g=f
 initiative	n.1	مبادرة	pl=مبادرات	g=f
 inquiry	n.1	استفسار	pl=استفسارات	g=m
+enquiry	n.1	استفسار	pl=استفسارات	g=m
 insurance	n.1	تأمين	pl=تأمين	g=m	plw=-
 inventory	n.1	جرد	pl=جرد	g=m
 jaw	n.1	فك	pl=فكوك	g=m
