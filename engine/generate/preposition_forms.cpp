@@ -31,33 +31,28 @@ bool Is(const EngineContext& c, int r, char cls) { return gen::IsRealWord(c, r) 
 
 std::uint8_t LengthByte(std::size_t n) { return static_cast<std::uint8_t>(std::min<std::size_t>(n, 255)); }
 
-// The preposition at w follows the phrase of another after the verb ("went
-// to the market with my friends", "to" written ل as well): back over the
-// earlier phrase's nouns, adjectives, articles and pronouns to that
-// preposition, before any verb. The agreement saved before that phrase, by
-// the verb or the first preposition, is the one to keep.
-bool FollowsEarlierPhrase(const EngineContext& c, int w) {
+// The word before the run of nouns, adjectives, articles and pronouns that
+// ends just before the preposition at w, or 0 where the run reaches no word.
+int WordBeforePhraseRun(const EngineContext& c, int w) {
     gen::Walk walk;
-    for (int x = gen::Prev(c, w); gen::IsRealWord(c, x) && walk.Step(); x = gen::Prev(c, x)) {
-        const char k = Cls(c, x);
-        if (k == '5' || gen::CodeIs(c, x, "94"))
-            return x != gen::Prev(c, w) && (k != '5' || Sub(c, x) < '4') && !Is(c, gen::Next(c, x), 'D');
-        if (!std::strchr("1367ABC", k)) return false;
-    }
-    return false;
+    for (int x = gen::Prev(c, w); gen::IsRealWord(c, x) && walk.Step(); x = gen::Prev(c, x))
+        if (!std::strchr("1367ABC", Cls(c, x))) return x;
+    return 0;
 }
 
-// The preposition at w follows a verb's object ("put the photo in the
-// drawer"): the agreement the verb saved is its subject's, which a verb after
-// "and" shares, and the object's gender must not take its place.
-bool FollowsVerbsObject(const EngineContext& c, int w) {
-    gen::Walk walk;
-    for (int x = gen::Prev(c, w); gen::IsRealWord(c, x) && walk.Step(); x = gen::Prev(c, x)) {
-        const char k = Cls(c, x);
-        if (k == '2') return x != gen::Prev(c, w);
-        if (!std::strchr("1367ABC", k)) return false;
-    }
-    return false;
+// Whether the agreement saved so far stays past the preposition at w, with x
+// the word before the phrase run that leads up to it:
+// - it follows the phrase of another after the verb ("went to the market with
+//   my friends", "to" written ل as well): the agreement saved before that
+//   phrase, by the verb or the first preposition, is the one to keep;
+// - it follows a verb's object ("put the photo in the drawer"): the agreement
+//   the verb saved is its subject's, which a verb after "and" shares, and the
+//   object's gender must not take its place.
+bool KeepsSavedAgreement(const EngineContext& c, int w, int x) {
+    if (x == 0 || x == gen::Prev(c, w)) return false;
+    const char k = Cls(c, x);
+    if (k == '2') return true;
+    return (k == '5' || gen::CodeIs(c, x, "94")) && (k != '5' || Sub(c, x) < '4') && !Is(c, gen::Next(c, x), 'D');
 }
 
 // The text of the entry with the key in a preposition record (state, key digit,
@@ -203,7 +198,7 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     const char sub = Sub(c, w);
     // The agreement saved before the first phrase of a chain stays: the nouns of
     // that phrase are not the subject that a verb after "and" shares.
-    if (sub < '4' && !Is(c, n, 'D') && !FollowsEarlierPhrase(c, w) && !FollowsVerbsObject(c, w)) {
+    if (sub < '4' && !Is(c, n, 'D') && !KeepsSavedAgreement(c, w, WordBeforePhraseRun(c, w))) {
         SaveAgreement(c);
         c.restoreSavedAgreement = 1;
     }
