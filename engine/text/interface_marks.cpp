@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/string_helpers.h"
+
 namespace engine {
 
 namespace {
@@ -14,8 +16,7 @@ constexpr unsigned char kEllipsis = 0x85;  // "…" in cp1256
 
 bool Lower(unsigned char ch) { return ch >= 'a' && ch <= 'z'; }
 bool Upper(unsigned char ch) { return ch >= 'A' && ch <= 'Z'; }
-bool Letter(unsigned char ch) { return Lower(ch) || Upper(ch); }
-bool Alphanumeric(unsigned char ch) { return Letter(ch) || (ch >= '0' && ch <= '9'); }
+bool Alphanumeric(unsigned char ch) { return IsLatinLetter(ch) || IsDigitChar(ch); }
 
 // An Arabic letter of cp1256 (its own letters and the four of Persian), or a
 // Latin letter or digit: where the first word of the Arabic starts.
@@ -29,7 +30,7 @@ bool WordByte(unsigned char ch) {
 // "&name;" names a character of markup.
 bool Entity(const char* at) {
     const char* p = at + 1;
-    while (Letter(static_cast<unsigned char>(*p))) ++p;
+    while (IsLatinLetter(static_cast<unsigned char>(*p))) ++p;
     return *p == ';' && p > at + 1;
 }
 
@@ -45,9 +46,9 @@ bool Closing(char ch) {
 // with other signs in it is a name or an address ("font_size", "MAX_VALUE",
 // "?x=1&y=2").
 bool MarksLetter(const char* text, std::size_t i) {
-    if (!Letter(static_cast<unsigned char>(text[i + 1]))) return false;
+    if (!IsLatinLetter(static_cast<unsigned char>(text[i + 1]))) return false;
     std::size_t start = i;
-    while (start > 0 && Letter(static_cast<unsigned char>(text[start - 1]))) --start;
+    while (start > 0 && IsLatinLetter(static_cast<unsigned char>(text[start - 1]))) --start;
     if (start > 0 && text[start - 1] != ' ' && !Opening(text[start - 1])) return false;
     std::size_t end = i + 1;
     while (Alphanumeric(static_cast<unsigned char>(text[end]))) ++end;
