@@ -51,9 +51,16 @@ public:
         const char* k = Code(r);
         return k[0] != '\0' ? k[1] : '\0';
     }
-    bool CodeIs(int r, const char* two) const { return Cls(r) == two[0] && Sub(r) == two[1]; }
+    // The class and sub-class tests read the code once (Code checks the record).
+    bool CodeIs(int r, const char* two) const {
+        const char* k = Code(r);
+        return k[0] == two[0] && (k[0] != '\0' ? k[1] : '\0') == two[1];
+    }
     char Feat(int r, int k) const { return IsWord(r) ? FeatureChar(c.words[r].features, k) : '\0'; }
-    bool Is(int r, char cls, char sub = 0) const { return Cls(r) == cls && cls != 0 && (sub == 0 || Sub(r) == sub); }
+    bool Is(int r, char cls, char sub = 0) const {
+        const char* k = Code(r);
+        return cls != 0 && k[0] == cls && (sub == 0 || k[1] == sub);
+    }
     std::uint32_t Flags(int r) const { return IsWord(r) ? c.words[r].flags : 0; }
     std::uint32_t Flags2(int r) const { return IsWord(r) ? c.words[r].flags2 : 0; }
     std::uint32_t Flags3(int r) const { return IsWord(r) ? c.words[r].flags3 : 0; }
