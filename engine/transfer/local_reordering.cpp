@@ -368,16 +368,38 @@ void ImperfectAfterLam(ChainWords& w) {
     });
 }
 
+// The negation words the sentence holds, found in one walk: each rule below
+// acts only at its own word ("never", "neither", "none", "no", in any case)
+// and none of them writes one, so a rule whose word is absent has nothing to
+// do, and most sentences hold none of them.
+struct NegationWords {
+    bool never = false, neither = false, none = false, no = false;
+};
+
+NegationWords FindNegationWords(const ChainWords& w) {
+    NegationWords found;
+    for (int r = w.First(), n = 0; w.IsWord(r) && n < 2 * kWordRecordCount; r = w.Next(r), ++n) {
+        if (!w.TextBeginsNoCase(r, "n")) continue;
+        found.never = found.never || w.TextIsNoCase(r, "never");
+        found.neither = found.neither || w.TextIsNoCase(r, "neither");
+        found.none = found.none || w.TextIsNoCase(r, "none");
+        found.no = found.no || w.TextIsNoCase(r, "no");
+    }
+    return found;
+}
+
 }  // namespace
 
 void FrontNegationNo(EngineContext& c) {
     ChainWords w(c);
-    NegateNever(w);
-    NegateNeitherNor(w);
-    NegateNone(w);
+    const NegationWords found = FindNegationWords(w);
+    if (found.never) NegateNever(w);
+    if (found.neither) NegateNeitherNor(w);
+    if (found.none) NegateNone(w);
     ChooseEver(w);
-    NegateVerbBeforeNo(w);
+    if (found.no) NegateVerbBeforeNo(w);
     ImperfectAfterLam(w);
+    if (!found.no) return;
     const auto isNo = [&](int r) {
         const int x = w.NextWord(r);
         return w.Is(r, '9') && w.TextIs(r, "no") && (w.Is(x, '3') || w.Is(x, '1'));

@@ -136,9 +136,10 @@ bool CompoundHeadIs(std::string_view text, std::string_view noun) {
     return head == noun || PluralOf(head, noun);
 }
 
-// One word of the forward search for the particle of one phrasal entry.
-Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool passive, bool heads, bool& skipNoun,
-          Counted& n) {
+// One word of the forward search for a noun particle. A noun the search
+// compares with the particle is a stop (Scan::Found): the search for an
+// entry whose particle it is ends there, any other goes on past it.
+Scan Step(const ChainWords& w, int v, int r, bool passive, bool& skipNoun, Counted& n) {
     const auto countNoun = [&] {
         if (skipNoun) {
             skipNoun = false;
@@ -148,11 +149,9 @@ Scan Step(const ChainWords& w, int v, int r, std::string_view particle, bool pas
         if (n.determiners) n.afterNoun = true;
     };
     if (w.Is(r, '1') && !passive) {
-        if (!(w.Flags(r) & WF_PREMODIFIER) &&
-            (w.Text(r) == particle || PluralOf(w.Text(r), particle) || (heads && CompoundHeadIs(w.Text(r), particle))))
-            return Scan::Found;
+        const bool stop = !(w.Flags(r) & WF_PREMODIFIER);
         countNoun();
-        return Scan::Pass;
+        return stop ? Scan::Found : Scan::Pass;
     }
     if (n.punctuation >= 2 && n.demonstratives && n.pronouns) return Scan::Failed;
     if (w.Is(r, '9')) {
@@ -221,10 +220,32 @@ int HeadOfOfPhrase(const ChainWords& w, int noun) {
     return w.Is(r, '1') && !(w.Flags(r) & WF_PREMODIFIER) ? r : 0;
 }
 
-// The noun particle of the phrasal entry after the verb (or from the noun
-// before it, the subject: the noun itself or the one its "of" phrase hangs
-// on); 0 when the entry fails.
-int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool passive, bool heads) {
+// The noun is the particle: the same noun, its plural, or (with heads) a
+// compound it heads.
+bool NounIs(const ChainWords& w, int r, std::string_view particle, bool heads) {
+    const std::string_view t = w.Text(r);
+    return t == particle || PluralOf(t, particle) || (heads && CompoundHeadIs(t, particle));
+}
+
+// The words the three searches for a noun particle compare with it. Each
+// search walks the same words whatever the particle and stops at the first
+// of its stops that is the particle, so the walks are made once for the verb
+// and each of its phrasal entries compares only these nouns.
+struct ParticleStops {
+    int ofHead = 0;  // the noun an "of" phrase before the verb hangs on, compared first
+    int after[kWordRecordCount];  // the nouns of the forward search, in its order
+    int afterCount = 0;
+    bool auxiliary = false;  // the backward search passed an auxiliary
+    int before = 0;          // the noun before it
+    int antecedent = 0;      // the noun a relative clause describes
+    bool relativeNoun = false;  // that noun stands in the chunk before: the context's headword
+
+    bool Any() const { return ofHead || afterCount || before || antecedent || relativeNoun; }
+};
+
+// The forward search: from the word after the verb (or from the noun before
+// it, the subject: the noun itself or the one its "of" phrase hangs on).
+void FindStopsAfter(const ChainWords& w, int v, bool passive, ParticleStops& stops) {
     int start = w.NextWord(v);
     const int before = w.PrevWord(v), after = w.NextWord(v);
     bool skipNoun = false;
@@ -234,21 +255,29 @@ int ParticleAfter(const ChainWords& w, int v, std::string_view particle, bool pa
         start = before;
         skipNoun = w.Feat(v, 5) == '2' || w.Feat(v, 5) == '4';
         const int head = HeadOfOfPhrase(w, before);
-        if (head && !passive && (w.Text(head) == particle || PluralOf(w.Text(head), particle))) return head;
+        if (head && !passive) stops.ofHead = head;
     }
     Counted n;
     for (int r = start, k = 0; k < kWordRecordCount; r = w.Next(r), ++k) {
-        if (!w.IsWord(r)) return 0;
+        if (!w.IsWord(r)) return;
         if (r == v) continue;
-        switch (Step(w, v, r, particle, passive, heads, skipNoun, n)) {
+        switch (Step(w, v, r, passive, skipNoun, n)) {
         case Scan::Found:
-            return r;
+            stops.after[stops.afterCount++] = r;
+            break;
         case Scan::Failed:
-            return 0;
+            return;
         case Scan::Pass:
             break;
         }
     }
+}
+
+// The noun particle of the phrasal entry after the verb; 0 when the entry fails.
+int ParticleAfter(const ChainWords& w, const ParticleStops& stops, std::string_view particle, bool heads) {
+    if (stops.ofHead && NounIs(w, stops.ofHead, particle, false)) return stops.ofHead;
+    for (int i = 0; i < stops.afterCount; ++i)
+        if (NounIs(w, stops.after[i], particle, heads)) return stops.after[i];
     return 0;
 }
 
@@ -261,10 +290,9 @@ bool PassiveAuxiliary(const ChainWords& w, int r) {
            ((w.Feat(r, 5) == '2' && w.Feat(r, 5) == w.Feat(r, 3)) || (w.Feat(r, 5) == '1' && w.Feat(r, 3) > '3'));
 }
 
-// The noun particle before the verb, across at least one auxiliary; -1 when
-// the walk met no auxiliary (the search ends), 0 when the entry fails.
-int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
-    bool auxiliary = false;
+// The backward search: the noun before the verb, across at least one auxiliary.
+void FindStopBefore(const ChainWords& w, int v, ParticleStops& stops) {
+    bool& auxiliary = stops.auxiliary;
     // A present or bare "be" before a participle is a passive too ("is held
     // every year", "will be held").
     const bool participle = w.Feat(v, 5) == '4' || w.Feat(v, 5) == '2';
@@ -279,12 +307,16 @@ int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
         if (auxiliary && w.Is(r, '9')) continue;
         // The subject may be the phrase's noun in the plural or a compound it
         // heads ("Meal vouchers can be collected").
-        if (auxiliary && w.Is(r, '1') &&
-            (w.Text(r) == particle || PluralOf(w.Text(r), particle) || CompoundHeadIs(w.Text(r), particle)))
-            return r;
+        if (auxiliary && w.Is(r, '1')) stops.before = r;
         break;
     }
-    return auxiliary ? 0 : -1;
+}
+
+// The noun particle before the verb; -1 when the walk met no auxiliary (the
+// search ends), 0 when the entry fails.
+int ParticleBefore(const ChainWords& w, const ParticleStops& stops, std::string_view particle) {
+    if (!stops.auxiliary) return -1;
+    return stops.before && NounIs(w, stops.before, particle, true) ? stops.before : 0;
 }
 
 // The noun a relative clause with a subject of its own describes, where the
@@ -292,13 +324,13 @@ int ParticleBefore(const ChainWords& w, int v, std::string_view particle) {
 // text you entered" أدخلته, "the code that the user typed"). 0 for none.
 // The clause's subject and verb may open a chunk of their own, with the noun
 // in the chunk before: the context keeps its headword, and -1 stands for it.
-int ParticleAsAntecedent(const ChainWords& w, int v, std::string_view particle) {
+void FindAntecedent(const ChainWords& w, int v, ParticleStops& stops) {
     const int next = w.NextWord(v);
-    if (next && (w.NounLike(next) || w.Is(next, '6') || w.Is(next, '7') || w.Is(next, 'E'))) return 0;
+    if (next && (w.NounLike(next) || w.Is(next, '6') || w.Is(next, '7') || w.Is(next, 'E'))) return;
     const EngineContext& c = w.c;
     if (!w.PrevWord(v) && c.relativeOpen == kRelativeObjectGap && !c.relativeVerb) {
-        const std::string_view noun(c.relativeNoun, strnlen(c.relativeNoun, sizeof c.relativeNoun));
-        return noun == particle || PluralOf(noun, particle) ? -1 : 0;
+        stops.relativeNoun = true;
+        return;
     }
     int r = w.PrevWord(v);
     for (int k = 0; (w.Is(r, '4') || w.Is(r, '9')) && k < kWordRecordCount; ++k) r = w.PrevWord(r);
@@ -308,10 +340,19 @@ int ParticleAsAntecedent(const ChainWords& w, int v, std::string_view particle) 
         r = w.PrevWord(r);
         for (int k = 0; (w.Is(r, '6') || w.Is(r, '3')) && k < kWordRecordCount; ++k) r = w.PrevWord(r);
     } else {
-        return 0;
+        return;
     }
     if (w.Is(r, 'D') && w.Sub(r) == '1') r = w.PrevWord(r);
-    return w.Is(r, '1') && (w.Text(r) == particle || PluralOf(w.Text(r), particle)) ? r : 0;
+    if (w.Is(r, '1')) stops.antecedent = r;
+}
+
+int ParticleAsAntecedent(const ChainWords& w, const ParticleStops& stops, std::string_view particle) {
+    if (stops.relativeNoun) {
+        const EngineContext& c = w.c;
+        const std::string_view noun(c.relativeNoun, strnlen(c.relativeNoun, sizeof c.relativeNoun));
+        return noun == particle || PluralOf(noun, particle) ? -1 : 0;
+    }
+    return stops.antecedent && NounIs(w, stops.antecedent, particle, false) ? stops.antecedent : 0;
 }
 
 // Where the particle's text stands in the phrase as its last word: the verb
@@ -543,32 +584,38 @@ bool NounParticle(ChainWords& w, int v, const char* verbEntry, bool passive) {
     EngineContext& c = w.c;
     EntryTexts own;
     if (!ReadEntry(c, verbEntry, own) || !own.headword) return false;
+    ParticleStops stops;
+    FindStopsAfter(w, v, passive, stops);
+    FindStopBefore(w, v, stops);
+    FindAntecedent(w, v, stops);
+    // Without a noun to compare no entry can match: its entries are not walked.
+    if (!stops.Any()) return false;
     const std::size_t n = std::strlen(own.headword);
     PhrasalEntries phrases(c, own.headword, verbEntry);
     Entry e;
     int p = 0;
     // A noun of the phrase itself first, then a compound it heads.
     for (const bool heads : {false, true}) {
-        for (int i = 0; !p; ++i) {
+        for (int i = 0; !p && (stops.ofHead || stops.afterCount); ++i) {
             const char* at = phrases.At(i);
             if (at == nullptr) break;
             if (!Read(c, at, e)) return false;
-            p = ParticleAfter(w, v, std::string_view(e.texts.headword).substr(n + 1), passive, heads);
+            p = ParticleAfter(w, stops, std::string_view(e.texts.headword).substr(n + 1), heads);
         }
     }
-    for (int i = 0; !p; ++i) {
+    for (int i = 0; !p && stops.before; ++i) {
         const char* at = phrases.At(i);
         if (at == nullptr) break;
         if (!Read(c, at, e)) return false;
-        const int found = ParticleBefore(w, v, std::string_view(e.texts.headword).substr(n + 1));
+        const int found = ParticleBefore(w, stops, std::string_view(e.texts.headword).substr(n + 1));
         if (found < 0) break;
         p = found;
     }
-    for (int i = 0; !p; ++i) {
+    for (int i = 0; !p && (stops.antecedent || stops.relativeNoun); ++i) {
         const char* at = phrases.At(i);
         if (at == nullptr) break;
         if (!Read(c, at, e)) return false;
-        p = ParticleAsAntecedent(w, v, std::string_view(e.texts.headword).substr(n + 1));
+        p = ParticleAsAntecedent(w, stops, std::string_view(e.texts.headword).substr(n + 1));
     }
     if (p < 0) return TakeVerbPartOfPhrase(w, v, e, std::string(std::string_view(e.texts.headword).substr(n + 1)));
     if (!p) return false;

@@ -126,13 +126,12 @@ bool VerbAfterVerbOrThat(ChainWords& w, const WordStep& s) {
     return true;
 }
 
+// Called one after the other rather than through a table of pointers: every
+// word runs them, and an indirect call per rule costs a mispredicted jump.
 void AlternativeRules(ChainWords& w, const WordStep& s) {
-    bool (*const rules[])(ChainWords&, const WordStep&) = {
-        ThatAfterReportingVerb, SomeBeforeNumber,      BillionAbbreviation, MillionAbbreviation,
-        NounOfKindOne,          CommaBeforeNumberNoun, VerbAfterVerbOrThat,
-    };
-    for (auto rule : rules)
-        if (rule(w, s)) return;
+    (void)(ThatAfterReportingVerb(w, s) || SomeBeforeNumber(w, s) || BillionAbbreviation(w, s) ||
+           MillionAbbreviation(w, s) || NounOfKindOne(w, s) || CommaBeforeNumberNoun(w, s) ||
+           VerbAfterVerbOrThat(w, s));
 }
 
 // ---- rules 8 to 19 -----------------------------------------------------------

@@ -1,9 +1,13 @@
-// Windows-1256 through glibc iconv (named converters, never the process locale)
-// and the character classes of the generated table.
+// Windows-1256: to Unicode straight from the generated table (made from glibc
+// iconv's mapping), from Unicode through iconv's named converters (never the
+// process locale), which report where a text leaves the code page; and the
+// character classes of the table.
 #include "platform/cp1256.h"
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -23,6 +27,55 @@ constexpr std::uint8_t kAlpha = 1, kUpper = 2, kLower = 4;
 constexpr CharInfo kTable[256] = {
 #include "cp1256_table.inc"
 };
+
+// The UTF-8 bytes of each byte's character (none needs more than three).
+struct Utf8Bytes {
+    char b[3];
+    std::uint8_t n;
+};
+constexpr std::array<Utf8Bytes, 256> kUtf8 = [] {
+    std::array<Utf8Bytes, 256> t{};
+    for (std::size_t i = 0; i < 256; ++i) {
+        const std::uint16_t u = kTable[i].unicode;
+        Utf8Bytes& e = t[i];
+        if (u < 0x80) {
+            e = {{static_cast<char>(u), 0, 0}, 1};
+        } else if (u < 0x800) {
+            e = {{static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F)), 0}, 2};
+        } else {
+            e = {{static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (u & 0x3F))},
+                 3};
+        }
+    }
+    return t;
+}();
+
+// The byte of each character below U+0700 (0: none, but for U+0000 itself),
+// and the few characters above it sorted, for Cp1256ByteOf.
+constexpr std::array<std::uint8_t, 0x700> kLowBytes = [] {
+    std::array<std::uint8_t, 0x700> t{};
+    for (std::size_t i = 1; i < 256; ++i)
+        if (kTable[i].unicode < t.size()) t[kTable[i].unicode] = static_cast<std::uint8_t>(i);
+    return t;
+}();
+struct HighByte {
+    char32_t unicode;
+    std::uint8_t byte;
+};
+constexpr std::size_t kHighCount = [] {
+    std::size_t n = 0;
+    for (const CharInfo& e : kTable) n += e.unicode >= kLowBytes.size();
+    return n;
+}();
+constexpr std::array<HighByte, kHighCount> kHighBytes = [] {
+    std::array<HighByte, kHighCount> t{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < 256; ++i)
+        if (kTable[i].unicode >= kLowBytes.size()) t[n++] = {kTable[i].unicode, static_cast<std::uint8_t>(i)};
+    std::sort(t.begin(), t.end(), [](const HighByte& a, const HighByte& b) { return a.unicode < b.unicode; });
+    return t;
+}();
 
 constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
@@ -70,14 +123,6 @@ class Converter {
     iconv_t cd_;
 };
 
-Converter& cp1256ToUtf8() {
-    thread_local Converter c("UTF-8", "CP1256");
-    return c;
-}
-Converter& cp1256ToUtf16() {
-    thread_local Converter c(kUtf16, "CP1256");
-    return c;
-}
 Converter& utf8ToCp1256() {
     thread_local Converter c("CP1256", "UTF-8");
     return c;
@@ -109,27 +154,35 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 std::string Cp1256ToUtf8(std::string_view bytes) {
-    std::string out;
-    std::size_t bad;
-    if (cp1256ToUtf8().run(bytes.data(), bytes.size(), out, bad)) return out;
-    out.clear();
-    // The generated table holds the same mapping as iconv; used when iconv is not there.
-    for (unsigned char c : bytes) AppendUtf8(out, kTable[c].unicode);
+    // Straight from the table: the Arabic of every paragraph goes through here,
+    // and a converter call costs more than the few bytes each character needs.
+    std::string out(bytes.size() * 3, '\0');
+    char* to = out.data();
+    for (const unsigned char c : bytes) {
+        const Utf8Bytes& u = kUtf8[c];
+        to[0] = u.b[0];
+        to[1] = u.b[1];
+        to[2] = u.b[2];
+        to += u.n;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
 std::u16string Cp1256ToUtf16(std::string_view bytes) {
-    std::string raw;
-    std::size_t bad;
-    std::u16string out;
-    if (cp1256ToUtf16().run(bytes.data(), bytes.size(), raw, bad) && raw.size() % 2 == 0) {
-        out.resize(raw.size() / 2);
-        raw.copy(reinterpret_cast<char*>(out.data()), raw.size());
-        return out;
-    }
-    out.clear();
-    for (unsigned char c : bytes) out += static_cast<char16_t>(kTable[c].unicode);
+    std::u16string out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = kTable[static_cast<unsigned char>(bytes[i])].unicode;
     return out;
+}
+
+int Cp1256ByteOf(char32_t c) {
+    if (c < kLowBytes.size()) {
+        const std::uint8_t b = kLowBytes[c];
+        return b != 0 || c == 0 ? b : -1;
+    }
+    const auto* it = std::lower_bound(kHighBytes.begin(), kHighBytes.end(), c,
+                                      [](const HighByte& h, char32_t x) { return h.unicode < x; });
+    return it != kHighBytes.end() && it->unicode == c ? it->byte : -1;
 }
 
 bool Utf8ToCp1256(std::string_view utf8, std::string& out, std::size_t* badAt) {

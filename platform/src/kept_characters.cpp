@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "platform/cp1256.h"
 
@@ -16,26 +15,13 @@ namespace {
 constexpr std::array<unsigned char, 8> kWordBytes = {0xA4, 0xA6, 0xAC, 0xAF, 0xB6, 0xB8, 0x86, 0x87};
 constexpr std::array<unsigned char, 6> kTokenBytes = {0x99, 0x9B, 0xBB, 0x95, 0xB4, 0x85};
 
-// The byte of each character Windows-1256 holds.
-const std::unordered_map<char32_t, unsigned char>& ByteTable() {
-    static const std::unordered_map<char32_t, unsigned char> table = [] {
-        std::unordered_map<char32_t, unsigned char> t;
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            const std::u16string one = Cp1256ToUtf16(std::string_view(&byte, 1));
-            if (one.size() == 1) t.emplace(one[0], static_cast<unsigned char>(b));
-        }
-        return t;
-    }();
-    return table;
-}
+// Windows-1256 keeps ASCII as it is: most of a text needs no table.
+inline int ByteOf(char32_t c) { return c < 0x80 ? static_cast<int>(c) : Cp1256ByteOf(c); }
 
-int ByteOf(char32_t c) {
-    // Windows-1256 keeps ASCII as it is: most of a text needs no table.
-    if (c < 0x80) return static_cast<int>(c);
-    const auto& table = ByteTable();
-    const auto it = table.find(c);
-    return it == table.end() ? -1 : it->second;
+bool IsAscii(std::string_view text) {
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
 }
 
 // Letters and combining marks of the Latin, Greek and Cyrillic blocks: a run of
@@ -93,7 +79,15 @@ bool DecodeUtf8(std::string_view in, std::u32string& out) {
 }  // namespace
 
 bool KeptCharacters::FromUtf8(std::string_view utf8, std::string& engineText) {
+    // An ASCII line is its own engine text and holds no stand-in byte (all lie
+    // above 0x80): every stand-in stays free and no run is kept.
+    if (IsAscii(utf8)) {
+        Reset({});
+        engineText.assign(utf8);
+        return true;
+    }
     std::u32string text;
+    text.reserve(utf8.size());
     if (!DecodeUtf8(utf8, text)) return false;
     Encode(text, engineText);
     return true;
@@ -114,17 +108,21 @@ std::string KeptCharacters::FromUtf16(std::u16string_view utf16) {
     return engineText;
 }
 
-void KeptCharacters::Encode(const std::u32string& text, std::string& engineText) {
+void KeptCharacters::Reset(const std::array<bool, 256>& used) {
     word_ = Pool{};
     token_ = Pool{};
     replaced_ = 0;
-    std::array<bool, 256> used{};
-    for (const char32_t c : text)
-        if (const int b = ByteOf(c); b >= 0) used[static_cast<std::size_t>(b)] = true;
     for (const unsigned char b : kWordBytes)
         if (!used[b]) word_.free.push_back(b);
     for (const unsigned char b : kTokenBytes)
         if (!used[b]) token_.free.push_back(b);
+}
+
+void KeptCharacters::Encode(const std::u32string& text, std::string& engineText) {
+    std::array<bool, 256> used{};
+    for (const char32_t c : text)
+        if (const int b = ByteOf(c); b >= 0) used[static_cast<std::size_t>(b)] = true;
+    Reset(used);
 
     // The runs in text order: where each starts, how long it is, its pool and code.
     struct Run {
@@ -184,6 +182,11 @@ void KeptCharacters::Encode(const std::u32string& text, std::string& engineText)
 
 template <class Out, class Piece, class Run>
 void KeptCharacters::Decode(std::string_view engineText, Out& out, Piece piece, Run run) const {
+    // Without runs no byte is a stand-in: the text is one piece.
+    if (word_.runs.empty() && token_.runs.empty()) {
+        piece(out, engineText);
+        return;
+    }
     auto digitOf = [](const Pool& pool, unsigned char b) {
         const auto it = std::find(pool.free.begin(), pool.free.end(), b);
         return it == pool.free.end() ? -1 : static_cast<int>(it - pool.free.begin());
@@ -218,6 +221,7 @@ void KeptCharacters::Decode(std::string_view engineText, Out& out, Piece piece, 
 }
 
 std::string KeptCharacters::ToUtf8(std::string_view engineText) const {
+    if (word_.runs.empty() && token_.runs.empty()) return Cp1256ToUtf8(engineText);
     std::string out;
     Decode(
         engineText, out, [](std::string& o, std::string_view bytes) { o += Cp1256ToUtf8(bytes); },

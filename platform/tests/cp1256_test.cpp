@@ -1,6 +1,9 @@
 #include "platform/cp1256.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <bit>
 
 using namespace plat;
 
@@ -14,6 +17,50 @@ TEST(Cp1256, EveryByteRoundTripsThroughUtf16AndUtf8) {
     EXPECT_EQ(back, all);
     ASSERT_TRUE(Utf8ToCp1256(Cp1256ToUtf8(all), back));
     EXPECT_EQ(back, all);
+}
+
+// One byte through glibc iconv, the source of the generated table.
+std::string IconvBytes(const char* to, unsigned char byte) {
+    const iconv_t cd = iconv_open(to, "CP1256");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return "";
+    char in[1] = {static_cast<char>(byte)};
+    char out[8] = {};
+    char* src = in;
+    char* dst = out;
+    std::size_t left = 1, room = sizeof out;
+    const std::size_t r = iconv(cd, &src, &left, &dst, &room);
+    iconv_close(cd);
+    return r == static_cast<std::size_t>(-1) ? "" : std::string(out, static_cast<std::size_t>(dst - out));
+}
+
+TEST(Cp1256, TheTableConvertsEveryByteAsIconvDoes) {
+    if (IconvBytes("UTF-8", 'a') != "a") GTEST_SKIP() << "no CP1256 converter";
+    const char* utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const std::string one(1, static_cast<char>(byte));
+        all += one;
+        EXPECT_EQ(Cp1256ToUtf8(one), IconvBytes("UTF-8", byte)) << b;
+        const std::u16string u16 = Cp1256ToUtf16(one);
+        ASSERT_EQ(u16.size(), 1u) << b;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(u16.data()), 2), IconvBytes(utf16, byte)) << b;
+        // And back: the byte of each character is the byte it came from.
+        EXPECT_EQ(Cp1256ByteOf(u16[0]), b) << b;
+    }
+    std::string joined;
+    for (int b = 0; b < 256; ++b) joined += IconvBytes("UTF-8", static_cast<unsigned char>(b));
+    EXPECT_EQ(Cp1256ToUtf8(all), joined);
+    EXPECT_EQ(Cp1256ToUtf8(""), "");
+}
+
+TEST(Cp1256, CharactersTheCodePageLacksHaveNoByte) {
+    for (const char32_t c : {U'\u05D0', U'\u0700', U'\u06FF', U'\u2212', U'\u4E2D', U'\U0001F600', U'\uFFFD',
+                             U'\u0100', U'\u20AB'})
+        EXPECT_EQ(Cp1256ByteOf(c), -1) << static_cast<unsigned>(c);
+    EXPECT_EQ(Cp1256ByteOf(U'\u20AC'), 0x80);  // the euro sign, above the low table
+    EXPECT_EQ(Cp1256ByteOf(U'\u2122'), 0x99);
+    EXPECT_EQ(Cp1256ByteOf(0), 0);
 }
 
 TEST(Cp1256, VowelMarksAndShaddaMapToTheirUnicodeMarks) {

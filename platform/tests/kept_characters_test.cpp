@@ -88,6 +88,28 @@ TEST(KeptCharacters, AStandInNeverTakesAByteTheTextHolds) {
     EXPECT_EQ(kept.replaced(), 0);
 }
 
+TEST(KeptCharacters, AnAsciiLineAfterStandInsKeepsNone) {
+    // One object serves line after line: once a line without stand-ins follows,
+    // the engine's bytes that were stand-ins before are its own text again.
+    KeptCharacters kept;
+    std::string engine;
+    ASSERT_TRUE(kept.FromUtf8("Se\xC3\xB1or \xE2\x9D\xA4 and \xE4\xB8\xAD", engine));
+    std::string every;
+    for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
+    ASSERT_NE(kept.ToUtf8(every), plat::Cp1256ToUtf8(every));
+    for (const char* line : {"plain text", ""}) {
+        ASSERT_TRUE(kept.FromUtf8(line, engine)) << line;
+        EXPECT_EQ(engine, line);
+        EXPECT_EQ(kept.ToUtf8(every), plat::Cp1256ToUtf8(every)) << line;
+        EXPECT_EQ(kept.ToUtf16(every), plat::Cp1256ToUtf16(every)) << line;
+        EXPECT_EQ(kept.ToCp1256(every), every) << line;
+        EXPECT_EQ(kept.replaced(), 0) << line;
+    }
+    // And a line that then needs a stand-in gets a free byte as before.
+    ASSERT_TRUE(kept.FromUtf8("x \xE2\x9D\xA4", engine));
+    EXPECT_EQ(kept.ToUtf8(engine), "x \xE2\x9D\xA4");
+}
+
 TEST(KeptCharacters, Utf16AndBadUtf8) {
     KeptCharacters kept;
     const std::u16string text = u"tea \U0001F600 \xD800 end";  // an emoji and a lone surrogate

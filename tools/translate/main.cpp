@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -33,6 +32,15 @@ const char kUsage[] =
     "  -h, --help             this text\n"
     "\n"
     "Exit status: 0 all translated, 1 some paragraphs left untranslated, 2 error.\n";
+
+// All of a stream, read in large pieces (a character at a time costs more
+// than translating a short paragraph); false when reading failed part-way,
+// so that a cut text is not translated as if it were whole.
+bool ReadAll(std::istream& in, std::string& raw) {
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) raw.append(piece, static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
+}
 
 int Fail(const std::string& message) {
     std::cerr << "vamber-translate: " << message << "\n";
@@ -97,11 +105,11 @@ int main(int argc, char** argv) {
 
     std::string raw;
     if (file.empty() || file == "-") {
-        raw.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (!ReadAll(std::cin, raw)) return Fail("cannot read standard input");
     } else {
         std::ifstream in(file, std::ios::binary);
         if (!in) return Fail("cannot read " + file);
-        raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!ReadAll(in, raw)) return Fail("cannot read " + file);
     }
     std::string text, problem;
     if (!vambertranslate::DecodeInput(raw, text, problem))

@@ -45,10 +45,18 @@ TEST(PhrasalVerbs, AVerbAndItsNounParticleTakeThePhrasesSenses) {
         {{"it", "took", "care"}, "took", "أخذ", "care", "عناية", false},
         // A general.dat value too long for the lookup is not looked up.
         {{"it", "seized", "place"}, "seized", "استولى", "place", "مكان", false},
+        // The forward search passes a determiner, and the particle is that of
+        // the verb's second phrase entry ("take care" is the first).
+        {{"it", "took", "the", "place"}, "took", "حدث", "place", "مكان", true},
+        // The noun a relative clause describes is the verb's object.
+        {{"the", "place", "it", "took"}, "took", "حدث", "place", "مكان", true},
+        // Two auxiliaries before the participle.
+        {{"place", "was", "was", "taken"}, "taken", "حدث", "place", "مكان", true},
     };
     for (const Case& k : cases) {
         Looked chain(kDictionary, k.words);
-        const std::string sentence = k.words[0] + " " + k.words[1] + " " + k.words[2];
+        std::string sentence;
+        for (const std::string& word : k.words) sentence += (sentence.empty() ? "" : " ") + word;
         EXPECT_EQ(chain.Run(ResolvePhrasalVerbs), sentence);
         EngineContext& c = *chain.h.c;
         EXPECT_EQ(Arabic(c, k.verb), k.verbArabic) << sentence;

@@ -1,5 +1,5 @@
-// Windows-1256: conversion to and from UTF-8 / UTF-16 (glibc iconv "CP1256",
-// never the process locale) and the 256-entry character classes.
+// Windows-1256: conversion to and from UTF-8 / UTF-16 (the mapping of glibc
+// iconv "CP1256", never the process locale) and the 256-entry character classes.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -10,6 +10,9 @@ namespace plat {
 // Every byte of Windows-1256 is defined, so these never fail.
 std::string Cp1256ToUtf8(std::string_view bytes);
 std::u16string Cp1256ToUtf16(std::string_view bytes);
+
+// The byte of a character, or -1 when Windows-1256 lacks it.
+int Cp1256ByteOf(char32_t c);
 
 // Appends the UTF-8 bytes of one character (a lone surrogate as U+FFFD).
 void AppendUtf8(std::string& out, char32_t c);

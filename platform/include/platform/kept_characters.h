@@ -12,6 +12,7 @@
 // each comes back as the characters it stood for.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ class KeptCharacters {
         std::size_t width = 1;            // bytes of each stand-in
         std::vector<std::u32string> runs;  // run k stands in as the k-th code of `width` bytes
     };
+    // Empties both pools and gives them the stand-in bytes `used` leaves free.
+    void Reset(const std::array<bool, 256>& used);
     void Encode(const std::u32string& text, std::string& engineText);
     template <class Out, class Piece, class Run>
     void Decode(std::string_view engineText, Out& out, Piece piece, Run run) const;

@@ -97,6 +97,10 @@ TEST(Program, TranslatesAFileOfParagraphs) {
 TEST(Program, ErrorsGiveStatus2) {
     EXPECT_EQ(RunProgram("-d " + testing::TempDir() + "no-such-folder /dev/null").status, 2);
     EXPECT_EQ(RunProgram("-d " + kBasic + " /no/such/file").status, 2);
+    // A path that opens but cannot be read (a folder) is an error, not a crash.
+    const ProgramRun folder = RunProgram("-d " + kBasic + " " + testing::TempDir());
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.output, "");
     EXPECT_EQ(RunProgram("--no-such-option").status, 2);
     EXPECT_EQ(RunProgram("--help").status, 0);
     const ProgramRun info = RunProgram("-d " + kBasic + " --info");
