@@ -30,8 +30,13 @@ class ChainWords {
 public:
     explicit ChainWords(EngineContext& context) : c(context) {}
 
+    // The rules ask this of every neighbour, and which of its parts fails is
+    // hard to foretell: the parts are joined without a branch each, an index
+    // outside the records reading record 0's link (and refused all the same).
     bool IsWord(int r) const {
-        return r > 0 && IsRecordIndex(r) && r != c.sentenceHead && c.words[r].next != -1;
+        const bool inside = static_cast<unsigned>(r) - 1u < static_cast<unsigned>(kWordRecordCount - 1);
+        const int at = inside ? r : 0;
+        return inside & (r != c.sentenceHead) & (c.words[at].next != -1);
     }
     bool IsEnd(int r) const { return !IsRecordIndex(r) || c.words[r].next == -1; }
     bool IsHead(int r) const { return r == c.sentenceHead; }
@@ -45,7 +50,10 @@ public:
     bool IsFirst(int r) const { return IsWord(r) && Prev(r) == c.sentenceHead; }
 
     WordRecord& W(int r) { return c.words[r]; }
-    const char* Code(int r) const { return IsWord(r) && c.words[r].code ? c.words[r].code : kNoCode; }
+    const char* Code(int r) const {
+        const char* k = IsWord(r) ? c.words[r].code : nullptr;
+        return k != nullptr ? k : kNoCode;
+    }
     char Cls(int r) const { return Code(r)[0]; }
     char Sub(int r) const {
         const char* k = Code(r);
@@ -78,9 +86,19 @@ public:
                (TextIs(a, "this") || TextIs(a, "that") || TextIs(a, "these") || TextIs(a, "those"));
     }
     bool Preposition(int r, char below) const { return Is(r, '5') && Sub(r) < below; }
-    bool Sub5Or6(int r) const { return IsWord(r) && IsPrepositionSub5Or6(c, r) != 0; }
-    bool NounLike(int r) const { return IsWord(r) && IsNounLikeWord(c, r) != 0; }
-    bool UnknownLetters(int r) const { return IsWord(r) && IsUnknownLetterWord(c, r) != 0; }
+    // These answer as IsPrepositionSub5Or6, IsNounLikeWord and
+    // IsUnknownLetterWord do for a word, from its code where that decides:
+    // the rules ask them of nearly every word, and only a token ('-') needs
+    // its letters looked at.
+    bool Sub5Or6(int r) const {
+        const char* k = Code(r);
+        return k[0] == '5' && (k[1] == '5' || k[1] == '6');
+    }
+    bool NounLike(int r) const {
+        const char k = Cls(r);
+        return k == '1' || k == 'A' || k == 'B' || k == 'C' || (k == '-' && IsUnknownLetterWord(c, r) != 0);
+    }
+    bool UnknownLetters(int r) const { return Cls(r) == '-' && IsUnknownLetterWord(c, r) != 0; }
     // A pronoun of a sub-class other than '0' (possessive and object forms).
     bool OwnerPronoun(int r) const { return Is(r, '7') && Sub(r) != '0'; }
     bool IsName(int r) const { return Is(r, 'A') || Is(r, 'B'); }

@@ -203,8 +203,9 @@ void DemonstrativeOrder(ChainWords& w, const WordStep& s) {
         return;
     }
     const int m = w.NextWord(n);
-    if (w.TextEndsWithDemonstrative(b) && w.CodeIs(n, "11") && !(w.Flags(n) & WF_PREMODIFIER) && w.IsName(m) &&
-        (w.Flags(m) & WF_PREMODIFIER))
+    // The text's ending is measured last: every word comes here, few before a name.
+    if (w.CodeIs(n, "11") && !(w.Flags(n) & WF_PREMODIFIER) && w.IsName(m) && (w.Flags(m) & WF_PREMODIFIER) &&
+        w.TextEndsWithDemonstrative(b))
         w.InsertComma(n);
 }
 

@@ -32,11 +32,12 @@ bool BecomeInserted(ChainWords& w, int b, const char* word) {
 
 void TheMoreConstruction(EngineContext& c, int b) {
     ChainWords w(c);
+    if (!w.CodeIs(b, "32")) return;  // every word comes here: the neighbours only for a comparative
     const int d = w.PrevWord(b), a = w.NextWord(b);
     const int n = w.NextWord(a);
     const int c1 = w.NextWord(n);
     const int c2 = w.NextWord(c1);
-    if (!w.CodeIs(b, "32") || !w.CodeIs(d, "68") || !w.CodeIs(a, "68") || !w.Is(n, '1') || !w.CodeIs(c1, "68") ||
+    if (!w.CodeIs(d, "68") || !w.CodeIs(a, "68") || !w.Is(n, '1') || !w.CodeIs(c1, "68") ||
         !w.CodeIs(c2, "32"))
         return;
     w.Insert(w.Prev(d), "whensoever");
@@ -308,8 +309,9 @@ void ChooseClass6Sense(EngineContext& c, int b, int f) {
 bool NeedsRelativePronoun(EngineContext& c, int b, int h) {
     ChainWords w(c);
     const int p = w.PrevWord(b);
+    if (!w.Is(p, '1') || (w.Flags(p) & WF_PREMODIFIER)) return false;
     const int q = w.PrevWord(p);
-    if (!w.Is(p, '1') || (w.Flags(p) & WF_PREMODIFIER) || w.Is(q, '5') || w.Is(q, '7') || w.Is(q, 'D')) return false;
+    if (w.Is(q, '5') || w.Is(q, '7') || w.Is(q, 'D')) return false;
     const int n = w.NextWord(b);
     if (w.IsName(b) || (w.Is(b, '9') && w.Feat(b, 4) == '2' && w.TextIsNoCase(b, "i am"))) {
         if (!w.NextIs(b, '2') || w.Feat(p, 4) == '1' || !w.IsName(b)) return false;

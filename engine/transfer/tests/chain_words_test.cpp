@@ -60,3 +60,34 @@ TEST(ChainWords, TextTestsAnswerAsTheWholeTextCompares) {
 }
 
 }  // namespace
+
+// The class tests read from a word's code answer as the shared predicates
+// over the records, for every record a rule may ask about: the words of the
+// chain (dictionary words, names, unknown words and tokens of letters,
+// digits and punctuation), its head and end records, 0 and indexes outside
+// the records.
+TEST(ChainWords, ClassTestsAnswerAsTheSharedPredicates) {
+    Live live("reordering", nullptr);
+    int asked = 0;
+    const auto check = [&](EngineContext& c) {
+        xfer::ChainWords w(c);
+        std::vector<int> records = {0, -1, -2, kWordRecordCount, kWordRecordCount + 7, c.sentenceHead};
+        int r = w.First();
+        for (int n = 0; IsRecordIndex(r) && n < kWordRecordCount; r = w.Next(r), ++n) {
+            records.push_back(r);
+            if (w.IsEnd(r)) break;
+        }
+        for (const int x : records) {
+            SCOPED_TRACE("record " + std::to_string(x));
+            ++asked;
+            const bool word = w.IsWord(x);
+            EXPECT_EQ(w.Sub5Or6(x), word && IsPrepositionSub5Or6(c, x) != 0);
+            EXPECT_EQ(w.NounLike(x), word && IsNounLikeWord(c, x) != 0);
+            EXPECT_EQ(w.UnknownLetters(x), word && IsUnknownLetterWord(c, x) != 0);
+        }
+    };
+    for (const char* sentence : {"The old man and the dogs sat in the garden or zzqx, on 12 May.",
+                                 "Qwrty xyzzy under the BOOK at 3, Ab kk.", "O'Brien's kk x y."})
+        live.Run(sentence, check);
+    EXPECT_GT(asked, 30);
+}
