@@ -110,6 +110,42 @@ const char* ReadPreviousEntry(const EngineContext& context, const char* entry, E
     return previous;
 }
 
+EntryStepsBack::EntryStepsBack(const EngineContext& context) : context_(context) {
+    const EntryIndex* index = EntryIndexFor(context.mainEntryIndex, context.image, context.imageSize);
+    if (index == nullptr || index->records == nullptr || !context.mainLoaded) return;
+    image_ = ImageStart(context);
+    records_ = index->records;
+    if (context.userLoaded && context.userList != nullptr) {
+        userBegin_ = reinterpret_cast<const char*>(context.userList);
+        userEnd_ = userBegin_ + context.userListSize;
+    }
+    if (context.profLoaded && context.profImage != nullptr) {
+        profBegin_ = reinterpret_cast<const char*>(context.profImage);
+        profEnd_ = profBegin_ + context.profImageSize;
+    }
+}
+
+const char* EntryStepsBack::Previous(const char* entry, EntryTexts& texts) {
+    const EntryRecord* r = record_;
+    record_ = nullptr;
+    // The record before the entry's, from the third record on, as RecordBefore
+    // takes it; the entry then lies inside the image, after its start.
+    if (r != nullptr && entry == image_ + r->headword && r - records_ >= 2) {
+        const EntryRecord& before = r[-1];
+        const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
+        if (HeadLength(before) == 0 || TranslationLength(before) == 0 || code <= 0) return nullptr;
+        const char* previous = image_ + before.headword;
+        if (InOtherSource(previous)) return ReadEntry(context_, previous, texts) ? previous : nullptr;
+        texts.headword = previous;
+        texts.translation = previous + HeadLength(before) + 1;
+        texts.code = image_ + CodeAt(before);
+        texts.next = entry;
+        record_ = &before;
+        return previous;
+    }
+    return ReadPreviousEntry(context_, entry, texts, records_ != nullptr ? &record_ : nullptr);
+}
+
 bool SameHeadword(const char* a, const char* b) {
     if (a == nullptr || b == nullptr) return false;
     const std::size_t n = std::strlen(a);

@@ -21,6 +21,31 @@ const char* PreviousEntry(const EngineContext& context, const char* entry);
 // the start) lets each step find the entry's record without a search.
 const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts,
                               const EntryRecord** record = nullptr);
+// ReadPreviousEntry for a walk of many steps back (the homograph walk of
+// every word): what each step would ask of the context (its entry index, the
+// other sources' blocks) is asked once, and a step from the entry the last step
+// reached takes the record before that one's. Each step gives what
+// ReadPreviousEntry gives for the same entry.
+class EntryStepsBack {
+  public:
+    explicit EntryStepsBack(const EngineContext& context);
+    const char* Previous(const char* entry, EntryTexts& texts);
+
+  private:
+    // Whether p lies in the user list's or the specialised dictionary's block,
+    // where ReadEntry reads its entry by that source's bytes.
+    bool InOtherSource(const char* p) const {
+        return (p >= userBegin_ && p < userEnd_) || (p >= profBegin_ && p < profEnd_);
+    }
+    const EngineContext& context_;
+    const char* image_ = nullptr;
+    const EntryRecord* records_ = nullptr;  // null when every step is ReadPreviousEntry's
+    const EntryRecord* record_ = nullptr;   // of the entry the last step reached
+    const char* userBegin_ = nullptr;
+    const char* userEnd_ = nullptr;
+    const char* profBegin_ = nullptr;
+    const char* profEnd_ = nullptr;
+};
 // The reading before entry: the entry before it when it has the same headword
 // (ASCII case folded), else null. The walks over a word's siblings, which
 // differ in their headwords, step with PreviousEntry.

@@ -400,11 +400,20 @@ int PluralToSingular(char* token, int length) {
 
 // The prefixes split off a word, in the order they are tried.
 constexpr const char* kWordPrefixes[] = {"pre", "semi", "un", "multi", "re", "non", "sub", "anti"};
+constexpr std::size_t kLongestWordPrefix = [] {
+    std::size_t longest = 0;
+    for (const char* prefix : kWordPrefixes) {
+        std::size_t n = 0;
+        while (prefix[n] != '\0') ++n;
+        if (n > longest) longest = n;
+    }
+    return longest;
+}();
 
-bool IsWordPrefix(const char* headword) {
-    if (headword == nullptr) return false;
+bool IsWordPrefix(const char* headword, std::size_t length) {
+    if (headword == nullptr || length > kLongestWordPrefix) return false;
     for (const char* prefix : kWordPrefixes)
-        if (headword[0] == prefix[0] && std::strcmp(headword, prefix) == 0) return true;
+        if (std::strlen(prefix) == length && std::memcmp(headword, prefix, length) == 0) return true;
     return false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "sornvamber.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -42,9 +43,11 @@ int PluralToSingular(char* token, int length);
 // 1 when the word splits into a known prefix and a dictionary word (token cut
 // to the prefix) or into a dictionary word and "ish" (token cut to the stem), else 0.
 int StripWordPrefix(EngineContext& context, char* text, char* token);
-// True when the headword is, byte for byte, one of the prefixes StripWordPrefix
-// splits off: the entry a prefix is looked up by, not a word of its own.
-bool IsWordPrefix(const char* headword);
+// True when the headword of `length` bytes is, byte for byte, one of the
+// prefixes StripWordPrefix splits off: the entry a prefix is looked up by, not
+// a word of its own. The homograph walk asks it of every entry it passes, most
+// of them longer than any prefix.
+bool IsWordPrefix(const char* headword, std::size_t length);
 
 // TD_CheckSpell: see include/sornvamber.h.
 int CheckSpelling(TD_HANDLE handle, char* word, int32_t useOtherSources);

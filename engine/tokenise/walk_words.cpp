@@ -152,7 +152,7 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
     const bool capitalsOnly = CapitalsOnly(entry);
     EntryTexts e;
     if (candidate != nullptr && !ReadEntry(c_, candidate, e)) candidate = nullptr;
-    const EntryRecord* record = nullptr;  // the candidate's, once a step back has found it
+    EntryStepsBack back(c_);
     for (int i = 0; i < count && candidate != nullptr; ++i) {
         const int headLength = static_cast<int>(e.translation - e.headword - 1);  // ReadEntry found its terminator there
         if (capitalsOnly && !IsAsciiCapital(e.headword[0])) {
@@ -163,7 +163,7 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
         } else if (ClassOfCode(e.code) == '9' && headLength > userLength_ && gapKind_ == 0) {
             Step step = Step::Next;
             if (TryMultiWordEntry(candidate, e, &step)) return step;
-        } else if (IsWordPrefix(e.headword) && st_.hyphenState != 1) {
+        } else if (IsWordPrefix(e.headword, static_cast<std::size_t>(headLength)) && st_.hyphenState != 1) {
             // A prefix's entry stands for the prefix of a longer word, so it is
             // taken only as the first word of a joined pair; standing alone
             // ("UN", "Re:") the word is its own entry or an unknown word.
@@ -172,7 +172,7 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
             if (tried == Tried::EndWalk) return Step::EndWalk;
             if (tried == Tried::Taken) break;
         }
-        if (i + 1 < count) candidate = ReadPreviousEntry(c_, candidate, e, &record);
+        if (i + 1 < count) candidate = back.Previous(candidate, e);
     }
     return std::nullopt;
 }
