@@ -22,8 +22,6 @@ struct CharInfo {
     std::uint8_t lower;
 };
 
-constexpr std::uint8_t kAlpha = 1, kUpper = 2, kLower = 4;
-
 constexpr CharInfo kTable[256] = {
 #include "cp1256_table.inc"
 };
@@ -199,39 +197,32 @@ bool Utf16ToCp1256(std::u16string_view utf16, std::string& out, std::size_t* bad
     return ok;
 }
 
-bool IsCharAlpha1256(unsigned char c) {
-    return kTable[c].flags & kAlpha;
-}
-bool IsCharUpper1256(unsigned char c) {
-    return kTable[c].flags & kUpper;
-}
-bool IsCharLower1256(unsigned char c) {
-    return kTable[c].flags & kLower;
-}
-unsigned char ToUpper1256(unsigned char c) {
-    return kTable[c].upper;
-}
-unsigned char ToLower1256(unsigned char c) {
-    return kTable[c].lower;
-}
+namespace cp1256_detail {
 
-bool IsVowelMark1256(unsigned char c) {
-    switch (c) {
-        case 0xF0:
-        case 0xF1:
-        case 0xF2:
-        case 0xF3:
-        case 0xF5:
-        case 0xF6:
-        case 0xFA:
-            return true;
-        default:
-            return false;
-    }
+namespace {
+constexpr bool IsVowelMarkByte(std::size_t b) {
+    return b == 0xF0 || b == 0xF1 || b == 0xF2 || b == 0xF3 || b == 0xF5 || b == 0xF6 || b == 0xFA;
 }
+}  // namespace
 
-bool IsVowelMarkOrShadda1256(unsigned char c) {
-    return c == 0xF8 || IsVowelMark1256(c);
-}
+extern constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b)
+        t[b] = static_cast<std::uint8_t>((kTable[b].flags & (kAlpha | kUpper | kLower)) |
+                                         (IsVowelMarkByte(b) ? kVowelMark : 0) | (b == 0xF8 ? kShadda : 0));
+    return t;
+}();
+extern constexpr std::array<unsigned char, 256> kUpperOf = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) t[b] = kTable[b].upper;
+    return t;
+}();
+extern constexpr std::array<unsigned char, 256> kLowerOf = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) t[b] = kTable[b].lower;
+    return t;
+}();
+
+}  // namespace cp1256_detail
 
 }  // namespace plat
