@@ -10,6 +10,8 @@ vamber_build() {
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$1" "${launcher[@]}" >/dev/null
-  # VAMBER_JOBS caps the parallel jobs where several checkouts build on one machine.
-  cmake --build "$build" -j "${VAMBER_JOBS:-$(nproc)}"
+  # VAMBER_JOBS caps the parallel jobs where several checkouts build on one machine
+  # (the trained build's counted engine builds under the same cap).
+  export CMAKE_BUILD_PARALLEL_LEVEL="${VAMBER_JOBS:-$(nproc)}"
+  cmake --build "$build" -j "$CMAKE_BUILD_PARALLEL_LEVEL"
 }

@@ -203,6 +203,10 @@ private:
         if (!IsWord(r) || c.words[r].sourceText == nullptr) return t.empty();
         const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
         const char* s = c.words[r].sourceText;
+        // Most texts differ at their first byte, which any text that is not
+        // empty holds (a headword or token that ends there has its terminator
+        // or the next byte of the sentence there): the bound is found only past it.
+        if (!t.empty() && (kFold ? lower(s[0]) != lower(t[0]) : s[0] != t[0])) return false;
         const std::size_t cap = TextCap(r);
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (i >= cap || s[i] == '\0') return false;  // the text ends before t does
