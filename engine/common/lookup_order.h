@@ -24,6 +24,16 @@ inline int CompareFolded(const char* a, const char* b, std::size_t n) {
     return 0;
 }
 
+// How many of the first n bytes of a and b are equal, ASCII letters folded.
+// b holds no terminator among them, so one of a ends the count.
+inline std::size_t SameFoldedLength(const char* a, const char* b, std::size_t n) {
+    std::size_t i = 0;
+    // Most bytes compared are equal as they stand: only the others are folded.
+    while (i < n && (a[i] == b[i] || FoldAscii(static_cast<unsigned char>(a[i])) == FoldAscii(static_cast<unsigned char>(b[i]))))
+        ++i;
+    return i;
+}
+
 // Siblings: the entries that a lookup of one word walks. A headword's first
 // word runs up to its first byte below 'A' or above 0x7F after its first byte
 // (a blank, hyphen, apostrophe, digit...); `headword` is a sibling of `first`

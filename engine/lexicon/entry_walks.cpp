@@ -125,25 +125,12 @@ EntryStepsBack::EntryStepsBack(const EngineContext& context) : context_(context)
     }
 }
 
-const char* EntryStepsBack::Previous(const char* entry, EntryTexts& texts) {
-    const EntryRecord* r = record_;
-    record_ = nullptr;
-    // The record before the entry's, from the third record on, as RecordBefore
-    // takes it; the entry then lies inside the image, after its start.
-    if (r != nullptr && entry == image_ + r->headword && r - records_ >= 2) {
-        const EntryRecord& before = r[-1];
-        const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
-        if (HeadLength(before) == 0 || TranslationLength(before) == 0 || code <= 0) return nullptr;
-        const char* previous = image_ + before.headword;
-        if (InOtherSource(previous)) return ReadEntry(context_, previous, texts) ? previous : nullptr;
-        texts.headword = previous;
-        texts.translation = previous + HeadLength(before) + 1;
-        texts.code = image_ + CodeAt(before);
-        texts.next = entry;
-        record_ = &before;
-        return previous;
-    }
+const char* EntryStepsBack::PreviousOnItsOwn(const char* entry, EntryTexts& texts) {
     return ReadPreviousEntry(context_, entry, texts, records_ != nullptr ? &record_ : nullptr);
+}
+
+const char* EntryStepsBack::ReadOtherSource(const char* entry, EntryTexts& texts) const {
+    return ReadEntry(context_, entry, texts) ? entry : nullptr;
 }
 
 bool SameHeadword(const char* a, const char* b) {

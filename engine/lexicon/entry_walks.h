@@ -4,11 +4,14 @@
 // nothing.
 #pragma once
 
+#include <cstdint>
+
+#include "common/entry_index.h"
+#include "lexicon/lookup.h"
+
 namespace engine {
 
 struct EngineContext;
-struct EntryTexts;
-struct EntryRecord;
 
 // The entry (headword) whose code is `code`, or null when it does not lie in the image.
 const char* EntryOfCode(const EngineContext& context, const char* code);
@@ -29,9 +32,30 @@ const char* ReadPreviousEntry(const EngineContext& context, const char* entry, E
 class EntryStepsBack {
   public:
     explicit EntryStepsBack(const EngineContext& context);
-    const char* Previous(const char* entry, EntryTexts& texts);
+    // Inline where the entry's record is known, which is most steps of a walk.
+    const char* Previous(const char* entry, EntryTexts& texts) {
+        const EntryRecord* r = record_;
+        record_ = nullptr;
+        // The record before the entry's, from the third record on, as
+        // RecordBefore takes it; the entry then lies inside the image, after its start.
+        if (r == nullptr || entry != image_ + r->headword || r - records_ < 2) return PreviousOnItsOwn(entry, texts);
+        const EntryRecord& before = r[-1];
+        const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
+        if (HeadLength(before) == 0 || TranslationLength(before) == 0 || code <= 0) return nullptr;
+        const char* previous = image_ + before.headword;
+        if (InOtherSource(previous)) return ReadOtherSource(previous, texts);
+        texts.headword = previous;
+        texts.translation = previous + HeadLength(before) + 1;
+        texts.code = image_ + CodeAt(before);
+        texts.next = entry;
+        record_ = &before;
+        return previous;
+    }
 
   private:
+    // ReadPreviousEntry, keeping the record it found.
+    const char* PreviousOnItsOwn(const char* entry, EntryTexts& texts);
+    const char* ReadOtherSource(const char* entry, EntryTexts& texts) const;
     // Whether p lies in the user list's or the specialised dictionary's block,
     // where ReadEntry reads its entry by that source's bytes.
     bool InOtherSource(const char* p) const {

@@ -40,14 +40,6 @@ char Fold(char c) {
 bool EqualFolded(const char* a, const char* b, std::size_t n) {
     return CompareFolded(a, b, n) == 0;
 }
-// How many of the first n bytes of a and b are equal, ASCII letters folded.
-// b holds no terminator among them, so one of a ends the count.
-std::size_t SameFoldedLength(const char* a, const char* b, std::size_t n) {
-    std::size_t i = 0;
-    // Most bytes compared are equal as they stand: only the others are folded.
-    while (i < n && (a[i] == b[i] || FoldAscii(U(a[i])) == FoldAscii(U(b[i])))) ++i;
-    return i;
-}
 bool InSet(const char* set, char c) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
@@ -614,17 +606,6 @@ int AdjectiveXTest(EngineContext& c, const char* code, int record) {
         case '3': return (b == 'E' || (c.words[B].flags & WF_NUMBER)) ? 1 : 0;
         default: return 0;
     }
-}
-
-bool EntryTextDiffers(EngineContext& c, const char* t, int entryFlags, int r, const EntryTexts& e) {
-    if (t == nullptr || e.headword == nullptr || e.translation == nullptr || entryFlags != 0 || !IsRecordIndex(r))
-        return false;
-    const std::size_t n = static_cast<std::size_t>(e.translation - e.headword - 1);
-    if (n == 0 || !CaseRuleAccepts(U(t[0]), U(e.headword[0]))) return false;
-    const std::size_t same = SameFoldedLength(t, e.headword, n);
-    if (same == n || t[same] == '\'') return false;
-    c.words[r].gapText = nullptr;
-    return true;
 }
 
 int MatchEntryText(EngineContext& c, char* t, const char** entryRef, int entryFlags, int r, const char* code,

@@ -14,10 +14,14 @@
 // and outerWord) and the readings a question entry writes after the record.
 #pragma once
 
-namespace engine {
+#include <cstddef>
 
-struct EngineContext;
-struct EntryTexts;
+#include "common/lookup_order.h"
+#include "common/word_record.h"
+#include "instance/engine_context.h"
+#include "lexicon/lookup.h"
+
+namespace engine {
 
 // Matched length of the entry at *entry (its headword; translation and code
 // follow) against the sentence text, or 0. entryFlags are bits 0x1 (gap) and
@@ -36,7 +40,20 @@ int MatchEntryText(EngineContext& context, char* text, const char** entry, int e
 // entry without the gap and the optional hyphen whose headword the text
 // leaves before its end, not at an apostrophe, after the case rule has let it
 // be tried. Most entries a word's walk passes are refused this way.
-bool EntryTextDiffers(EngineContext& context, const char* text, int entryFlags, int record, const EntryTexts& entry);
+// Inline: the homograph walk asks it of every sibling it passes.
+inline bool EntryTextDiffers(EngineContext& context, const char* text, int entryFlags, int record,
+                             const EntryTexts& entry) {
+    if (text == nullptr || entry.headword == nullptr || entry.translation == nullptr || entryFlags != 0 ||
+        !IsRecordIndex(record))
+        return false;
+    const std::size_t n = static_cast<std::size_t>(entry.translation - entry.headword - 1);
+    if (n == 0 || !CaseRuleAccepts(static_cast<unsigned char>(text[0]), static_cast<unsigned char>(entry.headword[0])))
+        return false;
+    const std::size_t same = SameFoldedLength(text, entry.headword, n);
+    if (same == n || text[same] == '\'') return false;
+    context.words[record].gapText = nullptr;
+    return true;
+}
 
 // Matched length of the multi-word entry (class '9') at *entry, or 0.
 // *recordsWritten is set to 1 when the match filled record itself (a question

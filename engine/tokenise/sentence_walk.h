@@ -62,6 +62,11 @@ inline bool IsGapNumberKind(int gapKind) {
     return gapKind == '1' || gapKind == '2' || gapKind == 'H';
 }
 inline bool IsAsciiCapital(char ch) { return ch >= 'A' && ch <= 'Z'; }
+// The entry flags MatchEntryText takes for an entry of this code: bits 0x1
+// (gap) and 0x2 (optional hyphen) of its character 5, none for class '7'.
+inline int EntryFlagsOf(const char* code) {
+    return ClassOfCode(code) != '7' ? (CodeChar(code, 5) & 0x3) : 0;
+}
 
 // Hands a chunk to the stages the driver put in the context (or to a test's
 // stand-in); without them the chunk is not translated.
@@ -128,7 +133,8 @@ class Walk {
     };
     void LookUpOtherLists();
     bool TryMultiWordEntry(const char* candidate, const EntryTexts& e, Step* step);
-    Tried TryEntryText(const char* candidate, const EntryTexts& e, WordChoice& choice);
+    // For an entry EntryTextDiffers did not refuse, its flags EntryFlagsOf.
+    Tried TryEntryText(const char* candidate, const EntryTexts& e, int flags, WordChoice& choice);
     std::optional<Step> TryHomographs(const char* entry, WordChoice& choice);
     void TakeOtherSource(WordChoice& choice);
     Step WriteChoice(WordChoice& choice);

@@ -1,5 +1,6 @@
 #include "tokenise/token_class.h"
 
+#include <array>
 #include <cstring>
 
 #include "instance/engine_context.h"
@@ -306,9 +307,29 @@ int CodeNameLength(const char* text) {
     return digit && hyphen ? static_cast<int>(p - text) : 0;
 }
 
+namespace {
+
+// The bytes of which every whole token holds one: the '.' of a domain or of
+// "www.", the '@' of an address, a path's or a scheme's '/' or '\\', the '%' or
+// '$' that opens a field, an amount's currency sign. A word without any (most
+// tokens) is no whole token, and the tests of each kind are not run for it.
+constexpr auto kWholeTokenMarks = [] {
+    std::array<bool, 256> marks{};
+    for (const char* m = ".@/\\%$\xA3\x80\xA5\xA2"; *m != '\0'; ++m) marks[static_cast<unsigned char>(*m)] = true;
+    return marks;
+}();
+
+bool HoldsWholeTokenMark(const char* text, const char* end) {
+    for (const char* p = text; p < end; ++p)
+        if (kWholeTokenMarks[static_cast<unsigned char>(*p)]) return true;
+    return false;
+}
+
+}  // namespace
+
 int WholeTokenLength(const char* text, const char* end, WholeTokenKind* kind) {
     if (kind) *kind = WholeTokenKind::kNone;
-    if (text == nullptr || end == nullptr || end <= text) return 0;
+    if (text == nullptr || end == nullptr || end <= text || !HoldsWholeTokenMark(text, end)) return 0;
     // Marks after the token that end its sentence or clause, and a closing
     // bracket or quote whose opening one stands before it, are not part of it.
     const auto opens = [&](char close) {

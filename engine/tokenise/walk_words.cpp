@@ -102,9 +102,7 @@ bool Walk::TryMultiWordEntry(const char* candidate, const EntryTexts& e, Step* s
 
 // A single word or fixed phrase at candidate, tried against the text: taken
 // into choice, refused, or the end of a gap's walk.
-Walk::Tried Walk::TryEntryText(const char* candidate, const EntryTexts& e, WordChoice& choice) {
-    const int flags = ClassOfCode(e.code) != '7' ? (CodeChar(e.code, 5) & 0x3) : 0;
-    if (EntryTextDiffers(c_, pos_, flags, st_.current, e)) return Tried::No;
+Walk::Tried Walk::TryEntryText(const char* candidate, const EntryTexts& e, int flags, WordChoice& choice) {
     const char* at = candidate;
     int possessive = 0, selector = 0;
     int m = MatchEntryText(c_, pos_, &at, flags, st_.current, e.code, mode_, &possessive, &selector, st_.current,
@@ -167,8 +165,11 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
             // A prefix's entry stands for the prefix of a longer word, so it is
             // taken only as the first word of a joined pair; standing alone
             // ("UN", "Re:") the word is its own entry or an unknown word.
+        } else if (const int flags = EntryFlagsOf(e.code); EntryTextDiffers(c_, pos_, flags, st_.current, e)) {
+            // Refused as the match would refuse it: most siblings differ from
+            // the text soon after their first word.
         } else {
-            const Tried tried = TryEntryText(candidate, e, choice);
+            const Tried tried = TryEntryText(candidate, e, flags, choice);
             if (tried == Tried::EndWalk) return Step::EndWalk;
             if (tried == Tried::Taken) break;
         }

@@ -185,6 +185,42 @@ TEST(PlaceholderLength, EndsWithItsNameOrConversion) {
     for (const Case& t : cases) EXPECT_EQ(PlaceholderLength(t.text), t.expected) << t.text;
 }
 
+// Addresses, paths, amounts and fields are whole tokens of their kind, without
+// the marks after them that end a sentence or a clause or close a bracket
+// opened before them; a word holding none of their marks is none.
+TEST(WholeTokenLength, EachKindAndWordsThatAreNone) {
+    using K = WholeTokenKind;
+    struct Case {
+        const char* text;
+        int expected;
+        WholeTokenKind kind;
+    };
+    const Case cases[] = {
+        {"http://example.com/a", 20, K::kWebAddress},  {"HTTPS://x.org.", 13, K::kWebAddress},
+        {"ftp://files.net,", 15, K::kWebAddress},      {"www.example.com", 15, K::kWebAddress},
+        {"gnu.org/licenses/", 17, K::kWebAddress},     {"example.co.uk)", 13, K::kWebAddress},
+        {"someone@example.com", 19, K::kEmail},        {"a.b@mail.example.org;", 20, K::kEmail},
+        {"/usr/bin", 8, K::kPath},                     {"\\\\server\\share", 14, K::kPath},
+        {"~/notes.txt", 11, K::kPath},                 {"./run.sh", 8, K::kPath},
+        {"../up", 5, K::kPath},                        {"C:\\Windows", 10, K::kPath},
+        {"docs/readme.txt:", 15, K::kPath},            {"\xA3" "100", 4, K::kAmount},
+        {"100\x80", 4, K::kAmount},                    {"\xA5" "5,000.", 6, K::kAmount},
+        {"50\xA2", 3, K::kAmount},                     {"%FILE%", 6, K::kPlaceholder},
+        {"%COUNT", 6, K::kPlaceholder},                {"$(DOC)", 6, K::kPlaceholder},
+        {"(http://a.com/x)", 0, K::kNone},             {"hello", 0, K::kNone},
+        {"don't", 0, K::kNone},                        {"e-mail", 0, K::kNone},
+        {"and/or", 0, K::kNone},                       {"3.5", 0, K::kNone},
+        {"100%", 0, K::kNone},                         {"U.S", 0, K::kNone},
+        {"$100", 0, K::kNone},                         {"x", 0, K::kNone},
+    };
+    for (const Case& t : cases) {
+        const std::string text = t.text;
+        WholeTokenKind kind = K::kCodeName;
+        EXPECT_EQ(WholeTokenLength(text.data(), text.data() + text.size(), &kind), t.expected) << text;
+        EXPECT_EQ(kind, t.kind) << text;
+    }
+}
+
 // A code of capitals and digits joined by hyphens is one token; a word joined
 // on, or no digit or no hyphen in it, leaves it to the words' rules.
 TEST(CodeNameLength, CapitalsAndDigitsJoinedByHyphens) {
