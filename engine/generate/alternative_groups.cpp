@@ -101,7 +101,9 @@ char* OpenMarker(const EngineContext& c, const OutText& out) {
 // Takes the open group's opening marker out of the text.
 void DissolveGroup(const EngineContext& c, const OutText& out) {
     char* marker = OpenMarker(c, out);
-    if (marker != nullptr) std::memmove(marker, marker + 1, std::strlen(marker + 1) + 1);
+    if (marker == nullptr) return;
+    std::memmove(marker, marker + 1, std::strlen(marker + 1) + 1);
+    out.Forget();
 }
 
 bool IsPronounForNextWord(const EngineContext& c, int word) {
@@ -278,6 +280,7 @@ void PutInflected(EngineContext& c, const OutText& out, char* s, int word, int a
         if (blank != nullptr && blank[1] != '\0' && out.Fits(s, article)) {
             std::memmove(blank + 1 + article, blank + 1, std::strlen(blank + 1) + 1);
             std::memcpy(blank + 1, c.articleText, article);
+            out.Forget();
         }
     }
 }
@@ -411,6 +414,7 @@ char* WriteVerbAlternatives(EngineContext& c, const OutText& out, char* s, int w
         out.Put(s, form, n);
         if (attached) {
             PrepareStemForSuffix(at, 0);
+            out.Forget();
             out.Put(s, attached);
         }
         out.PutChar(s, ',');

@@ -157,7 +157,10 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
         if (Cls(c, w) == '9' && beforeIsWord && Cls(c, before) == '7') last = LastWordStart(s, end);
         char* appended = end;
         out.Put(s, t, n);
-        if (last) ApplyPhraseReplacement(c, last, static_cast<std::size_t>(areaEnd - last));
+        if (last) {
+            ApplyPhraseReplacement(c, last, static_cast<std::size_t>(areaEnd - last));
+            out.Forget();
+        }
         for (char* p = s; (p = std::strstr(p, "\xC9\xED\xE4")) != nullptr; ++p) *p = static_cast<char>(ar::kTa);
         if (!last && Cls(c, w) == '9' && beforeIsWord && Cls(c, before) == '9') {
             char* r = LastWordStart(s, appended);
@@ -203,11 +206,11 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
             if (ln == 1 && (Byte(l) == 0xDF || Byte(l) == ar::kBa || Byte(l) == ar::kLam) && f[0]) {
                 f = f + 1;
             } else if (ln >= 3 && std::strncmp(l, "\xC5\xE1\xED", 3) == 0 && !throughPreposition) {
-                *l = '\0';
+                out.CutAt(l);
                 out.Put(s, "\xE1\xED");
                 return s;
             } else if (ln == 2 && std::strncmp(l, "\xDA\xE4", 2) == 0) {
-                *l = '\0';
+                out.CutAt(l);
                 out.Put(s, "\xDA\xE4\xF8\xED");
                 return s;
             }
@@ -231,8 +234,10 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
     } else {
         out.Put(s, f);
     }
-    if (l && *l && !(beforeIsWord && Cls(c, before) == 'D' && (c.words[before].flags2 & 0x20000)))
+    if (l && *l && !(beforeIsWord && Cls(c, before) == 'D' && (c.words[before].flags2 & 0x20000))) {
         ApplyPhraseReplacement(c, l, static_cast<std::size_t>(areaEnd - l));
+        out.Forget();
+    }
     return s;
 }
 

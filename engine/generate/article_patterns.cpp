@@ -43,6 +43,7 @@ char* JoinSuffix(EngineContext& c, const OutText& out, char* s, const char* suff
     const bool unmarkedAfterAlef =
         !firstPerson && !governed && e - s >= 2 && mark == ar::kHamza && Byte(e - 2) == ar::kAlef;
     PrepareStemForSuffix(s, 0);
+    out.Forget();
     e = out.End(s);
     if (unmarkedAfterAlef && e > s && Byte(e - 1) == ar::kYaHamza) e[-1] = static_cast<char>(ar::kWawHamza);
     if (firstPerson && e > s && (mark == ar::kFatha || mark == ar::kDamma) && Byte(e - 1) == mark)
@@ -194,6 +195,7 @@ void ApplyPattern(const EngineContext& c, const OutText& out, char* s, char k, b
     }
     result[r] = '\0';
     std::memcpy(s, result, r + 1);
+    out.Forget();
 }
 
 // The end of the first word group of the phrase for a possessive: after w1,
@@ -242,7 +244,7 @@ char* PlacePossessive(EngineContext& c, const OutText& out, char* s, const char*
     const std::size_t keptLength = std::min(std::strlen(split), sizeof kept - 1);
     std::memcpy(kept, split, keptLength);
     kept[keptLength] = '\0';
-    *split = '\0';
+    out.CutAt(split);
     while (out.DropTrailingBlank(s)) {
     }
     if (f[0] == '2') {

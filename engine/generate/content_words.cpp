@@ -219,6 +219,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
         const char* text = ReferentPronounEntry(suffix, '1') + 3;
         if (!loop.Fits(std::strlen(text) + 1)) return false;
         PrepareStemForSuffix(loop.pos, 0);
+        loop.out.Forget();
         AppendWordText(c, loop.out, loop.pos, text, std::strlen(text), 0);
     }
     if (next > 0 && Cls(c, next) == '7') {
@@ -233,10 +234,12 @@ bool WriteVerbBranch(OutputLoop& loop) {
                 if (entry != nullptr) {
                     const char* text = entry + 3;
                     if (!loop.Fits(std::strlen(text) + 2 + static_cast<std::size_t>(c.thatLength))) return false;
-                    if (entry[0] != '2')
+                    if (entry[0] != '2') {
                         PrepareStemForSuffix(loop.pos, WordKindCode(c, W) == '6' || Feat(c, W, 9) == '6');
-                    else
+                        loop.out.Forget();
+                    } else {
                         loop.PutRaw(" ", 1);
+                    }
                     if (thatFlag) {
                         if (length != 1) loop.PutRaw(" ", 1);
                         loop.PutRaw(c.thatText, static_cast<std::size_t>(std::max(0, c.thatLength)));
@@ -279,6 +282,7 @@ bool WriteVerbBranch(OutputLoop& loop) {
     const bool tamma = (w.flags4 & WF4_PASSIVE) && std::strstr(loop.form, "\xCA\xE3 ") != nullptr;
     if (objectSuffix && ends && !tamma) {
         PrepareStemForSuffix(loop.pos, 1);
+        loop.out.Forget();
         // The object is never the speaker or the hearer who is the verb's
         // subject ("the house we talked about": عنه, not عنهم): then it is "it".
         const char person = c.agreement[kAgreePerson];

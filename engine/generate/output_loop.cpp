@@ -605,10 +605,11 @@ bool OutputLoop::CommonTail() {
         const std::size_t n = std::min(deferredLength, std::strlen(pronoun));
         if (!Fits(w.formLength + n)) return false;
         char* e = out.End(pos);
-        if (static_cast<std::size_t>(e - start) >= n && std::memcmp(e - n, pronoun, n) == 0) e[-static_cast<long>(n)] = '\0';
+        if (static_cast<std::size_t>(e - start) >= n && std::memcmp(e - n, pronoun, n) == 0) out.CutAt(e - n);
         deferredLength = 0;
         AppendWordText(c, out, pos, w.currentText, FormBytes(w), W);
         PrepareStemForSuffix(pos, 0);
+        out.Forget();
         PutRaw(pronoun, n);
         if (w.alternativesHead > 0) pos = WritePossessedAlternatives(c, out, pos, W, deferredEntry, deferredPronoun);
         return pos != nullptr;
@@ -671,7 +672,7 @@ void OutputLoop::Spacing() {
         char* e = out.End(pos);
         const std::size_t written = e > wordStart ? static_cast<std::size_t>(e - wordStart) : 0;
         const std::size_t cut = std::min<std::size_t>(cls == '9' ? auxiliaryPiece : cw.formLength, written);
-        e[-static_cast<std::ptrdiff_t>(cut)] = '\0';
+        out.CutAt(e - cut);
         break;
     }
     case '1': {
@@ -748,6 +749,7 @@ void OutputLoop::Closing() {
         if (opened || (wordStart != nullptr && InLabelRun(c, C, gen::PrevWord(c, C))))
             PlainLabel(opened ? wordStart + 1 : wordStart, Cls(c, C) != '3');
         if (opened && !(cw.flags4 & WF4_LABEL_RUN)) DropGovernedPreposition(wordStart + 1);
+        out.Forget();
         if (InLabelRun(c, C, gen::NextWord(c, C)))
             PutRaw(" ", 1);
         else

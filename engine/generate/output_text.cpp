@@ -12,6 +12,7 @@ OutText OutText::Sentence(const EngineContext& c) {
     t.area = c.workBuffer ? c.workBuffer : c.outCursor;
     t.room = c.outCapacity > 0 ? static_cast<std::size_t>(c.outCapacity) : 0;
     t.reserve = kOutputReserve;
+    t.keeps_ = true;
     return t;
 }
 
@@ -25,8 +26,23 @@ OutText OutText::Block(char* block, std::size_t size) {
 
 char* OutText::End(char* s) const {
     if (s == nullptr) return nullptr;
+    if (keptEnd_ != nullptr && s >= keptFrom_ && s <= keptEnd_ && *keptEnd_ == '\0') return keptEnd_;
     const std::size_t limit = area && s >= area && s < area + room ? static_cast<std::size_t>(area + room - s) : 0;
-    return s + strnlen(s, limit);
+    char* e = s + strnlen(s, limit);
+    // Only a terminator inside the area is an end worth keeping.
+    if (keeps_ && e < s + limit) {
+        keptFrom_ = s;
+        keptEnd_ = e;
+    }
+    return e;
+}
+
+void OutText::CutAt(char* p) const {
+    *p = '\0';
+    if (keptEnd_ != nullptr && p >= keptFrom_ && p <= keptEnd_)
+        keptEnd_ = p;
+    else
+        Forget();
 }
 
 bool OutText::Fits(char* s, std::size_t n) const {
@@ -42,6 +58,9 @@ char* OutText::Put(char* s, const char* text, std::size_t n) const {
     if (n > free) n = free;
     if (text != nullptr && n > 0) std::memmove(e, text, n);
     e[n] = '\0';
+    // Measured over the piece alone: it may hold a NUL of its own, and the
+    // text then ends there.
+    if (keptEnd_ == e) keptEnd_ = e + strnlen(e, n);
     return e + n;
 }
 
@@ -58,13 +77,13 @@ bool OutText::PutChecked(char* s, const char* text, std::size_t n) const {
 void OutText::CutTo(char* s, std::size_t n) const {
     char* e = End(s);
     if (e == nullptr || static_cast<std::size_t>(e - s) < n) return;
-    s[n] = '\0';
+    CutAt(s + n);
 }
 
 bool OutText::DropTrailingBlank(char* s) const {
     char* e = End(s);
     if (e == nullptr || e == s || e[-1] != ' ') return false;
-    e[-1] = '\0';
+    CutAt(e - 1);
     return true;
 }
 

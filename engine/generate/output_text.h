@@ -2,6 +2,14 @@
 // bounded by the output bound, and the 1,024-byte work blocks, bounded by their
 // size. Every writer appends at the end of the NUL-terminated text that starts
 // at a segment position, so a position never lies past the text's terminator.
+//
+// The sentence text keeps the end it last found or wrote, so that finding the
+// end again does not measure the whole sentence for every piece (a cost that
+// grows with the square of a long piece). The kept end stays right through
+// Put, CutTo, CutAt and DropTrailingBlank; a write into the text that moves
+// its terminator any other way (a memmove, a NUL written) calls Forget. A
+// write that only lengthens the text is seen by the kept end no longer being
+// a terminator.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +47,19 @@ struct OutText {
     void CutTo(char* s, std::size_t n) const;
     // Removes one trailing blank of the text at s; true when there was one.
     bool DropTrailingBlank(char* s) const;
+    // Ends the text at p, a position inside it.
+    void CutAt(char* p) const;
+    // The text was changed in place: its end is measured again.
+    void Forget() const { keptEnd_ = nullptr; }
+
+  private:
+    // Whether End may keep what it found: the sentence text only, whose every
+    // direct write keeps to the rule above (the work blocks are written
+    // directly all over and stay measured each time).
+    bool keeps_ = false;
+    // No NUL lies in [keptFrom_, keptEnd_), and keptEnd_ held the terminator.
+    mutable char* keptFrom_ = nullptr;
+    mutable char* keptEnd_ = nullptr;
 };
 
 // Length of the text up to its terminator, but at most n.

@@ -191,7 +191,7 @@ char* WritePreposition(EngineContext& c, const OutText& out, char* s, int w, cha
     WordRecord& r = c.words[w];
     if (r.flags3 & 0x100) {
         char* e = out.End(s);
-        if (e - s >= 2 && e[-1] == ' ' && e[-2] == ' ') e[-1] = '\0';
+        if (e - s >= 2 && e[-1] == ' ' && e[-2] == ' ') out.CutAt(e - 1);
         return s;
     }
     const int n = gen::Next(c, w);

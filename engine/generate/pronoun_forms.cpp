@@ -68,6 +68,7 @@ const char* SelectPronounEntry(EngineContext& c, const unsigned char* record, ch
             if ((Cls(c, before) == '1' || adjectiveF) && entries[0][0] == '1') {
                 out->DropTrailingBlank(s);
                 PrepareStemForSuffix(s, adjectiveF ? 1 : 0);
+                out->Forget();
                 k = '1';
             }
         }

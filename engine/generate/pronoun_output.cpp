@@ -131,6 +131,7 @@ bool WriteTogether(OutputLoop& loop, int N) {
         const std::size_t length = std::strlen(loop.scratch);
         if (!loop.Fits(length)) return false;
         DropTrailingArticle(loop.pos);
+        loop.out.Forget();
         AppendWordText(c, loop.out, loop.pos, loop.scratch, length, N);
         c.agreement[kAgreeGender] = '1';
         c.agreement[kAgreePerson] = '3';
@@ -143,6 +144,7 @@ bool WriteTogether(OutputLoop& loop, int N) {
         const std::size_t length = std::strlen(c.pendingText);
         if (!loop.Fits(length)) return false;
         DropTrailingArticle(loop.pos);
+        loop.out.Forget();
         written = loop.out.End(loop.pos);
         if (w.flags3 & 0x100) {
             char* next = WriteWordText(c, loop.out, loop.pos, N);
@@ -212,7 +214,10 @@ const char* WriteSuffix(OutputLoop& loop, bool governs, bool& stopped) {
                 e = loop.out.End(loop.pos);
                 if (e > loop.start && static_cast<unsigned char>(e[-1]) == ar::kAlefMaqsura)
                     e[-1] = static_cast<char>(ar::kYa);
-                if (governs && gen::CodeIs(c, gen::Prev(c, W), "16")) PrepareStemForSuffix(loop.pos, 0);
+                if (governs && gen::CodeIs(c, gen::Prev(c, W), "16")) {
+                    PrepareStemForSuffix(loop.pos, 0);
+                    loop.out.Forget();
+                }
             }
         }
         // After an adjective's own preposition ("مسؤولة عن", "مهتمة ب") the
@@ -231,7 +236,10 @@ const char* WriteSuffix(OutputLoop& loop, bool governs, bool& stopped) {
         return entry;
     }
     AppendWordText(c, loop.out, loop.pos, entry + 3, length, W);
-    if (governs) PrepareStemForSuffix(loop.pos, 0);
+    if (governs) {
+        PrepareStemForSuffix(loop.pos, 0);
+        loop.out.Forget();
+    }
     return entry;
 }
 
@@ -248,11 +256,12 @@ bool WriteAfterPreposition(OutputLoop& loop, const char* entry) {
         char* word = end;
         while (word > loop.pos && word[-1] != ' ') --word;
         PrepareStemForSuffix(word, 1);  // "إلى" before a suffix is "إلي"
+        loop.out.Forget();
         // A suffix that opens with ن shares the ن of من and عن (منا, عنا).
         end = loop.out.End(loop.pos);
         if (end - word == 2 && Byte(entry + 3) == ar::kNun &&
             (std::memcmp(word, "\xE3\xE4", 2) == 0 || std::memcmp(word, "\xDA\xE4", 2) == 0))
-            end[-1] = '\0';
+            loop.out.CutAt(end - 1);
     }
     AppendWordText(c, loop.out, loop.pos, entry + 3, length, loop.W);
     loop.joinMode = '2';
@@ -277,6 +286,7 @@ bool WriteAfterVerbalNoun(OutputLoop& loop, const char* entry) {
     char* word = end;
     while (word > loop.pos && word[-1] != ' ') --word;
     PrepareStemForSuffix(word, 1);
+    loop.out.Forget();
     AppendWordText(c, loop.out, loop.pos, text, length, loop.W);
     loop.joinMode = '2';
     return true;
@@ -478,6 +488,7 @@ bool WriteStandingPossessive(OutputLoop& loop, const char* suffix, std::size_t l
     AppendWordText(c, loop.out, loop.pos, n.currentText, nounLength, 0);
     loop.out.DropTrailingBlank(loop.pos);
     PrepareStemForSuffix(loop.pos, 1);
+    loop.out.Forget();
     AppendWordText(c, loop.out, loop.pos, suffix, length, loop.W);
     loop.joinMode = '2';
     return true;
@@ -547,6 +558,7 @@ const char* WriteOtherRecord(OutputLoop& loop, bool& stopped) {
             AppendWordText(c, loop.out, loop.pos, loop.fill, std::strlen(loop.fill), 0);
         } else {
             PrepareStemForSuffix(loop.pos, 1);
+            loop.out.Forget();
             AppendWordText(c, loop.out, loop.pos, entry + 3, length, W);
         }
     } else if (before > 0 && Cls(c, before) == 'D') {

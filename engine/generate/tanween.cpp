@@ -273,7 +273,7 @@ void WriteIndefiniteAccusative(const EngineContext& c, const OutText& out, char*
     // A noun of the sub-classes from 'X' on takes no case ending (نفسه, بالمئة).
     if (Cls(c, word) == '1' && Sub(c, word) >= 'X') return;
     if (TakesNoTanween(c, word, Letters(written, e))) return;
-    if (IsVowelMarkByte(Byte(e - 1), 0)) *--e = '\0';
+    if (IsVowelMarkByte(Byte(e - 1), 0)) out.CutAt(--e);
     if (e <= written || IsVowelMarkByte(Byte(e - 1), 1)) return;
     const Letters l(written, e);
     const unsigned char last = Byte(e - 1);

@@ -585,7 +585,7 @@ namespace {
 void AccusativeOfEachWord(EngineContext& c, const OutText& out, char* s, char* written, int word) {
     char phrase[kWorkBlockSize];
     CopyText(phrase, sizeof phrase, written);
-    *written = '\0';
+    out.CutAt(written);
     for (char* p = phrase; *p;) {
         char* space = std::strchr(p, ' ');
         if (space) *space = '\0';
@@ -794,12 +794,15 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         if (!out.PutChecked(s, form, n)) return nullptr;
         if (definite) {
             PlaceArticle(c, out, written, k, 1);
-            if (k == 'B' && LoneLamBefore(out.area, written) && *written)
+            if (k == 'B' && LoneLamBefore(out.area, written) && *written) {
                 std::memmove(written, written + 1, std::strlen(written + 1) + 1);
+                out.Forget();
+            }
         }
     } else {
         if (definite && !(w.flags2 & 0x10)) {
             DropTrailingArticle(s);
+            out.Forget();
             written = out.End(s);
             const std::size_t article = std::min<std::size_t>(2, static_cast<std::size_t>(std::max(0, c.articleLength)));
             if (!out.Fits(s, article + ((w.flags2 & 0x40) ? 1 : 0))) return nullptr;
@@ -821,9 +824,9 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             if (governs) {
                 if (!StartsWithArticle(written)) {
                     if (Byte(form) == ar::kLam && !(verbalNoun && definite)) {
-                        *written = '\0';
+                        out.CutAt(written);
                     } else if (written == out.area || written[-1] != ' ') {
-                        *written = '\0';
+                        out.CutAt(written);
                         out.PutChar(s, static_cast<char>(ar::kLam));
                     }
                 }
@@ -832,8 +835,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         }
         if (verbalNoun && (std::memchr(form, ' ', n) == nullptr || IsVerbalNounOfSubClass3(c, word)))
             k = '2';
-        else if (k == '1')
+        else if (k == '1') {
             DropTrailingArticle(s);
+            out.Forget();
+        }
         // The article this word wrote before its form, if it still stands.
         const bool articleWritten = out.End(s) >= written + 2 && StartsWithArticle(written);
         if (EndsWithByte(s, ar::kAlef) && n > 0 && Byte(form) == ar::kLam) {
@@ -880,6 +885,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             if (FirstFeatureChar(c, word) == '4') {
                 out.DropTrailingBlank(s);
                 PrepareStemForSuffix(s, 0);
+                out.Forget();
             }
             formAt = out.End(s);
             const bool cClass = cls == 'C';
@@ -892,7 +898,10 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             out.Put(s, form, n);
             // A name whose translation holds its article (القاهرة) keeps it,
             // unless the article was written before it ("the Sudan").
-            if (cClass && !keepArticle && articleWritten) CutArticle(formAt, static_cast<int>(n) - 1);
+            if (cClass && !keepArticle && articleWritten) {
+                CutArticle(formAt, static_cast<int>(n) - 1);
+                out.Forget();
+            }
             if (definite && (k == '3' || k == 'G' || k == 'E')) PlaceArticle(c, out, written, k, 0);
         }
         (void)formAt;
@@ -1023,7 +1032,7 @@ int InsertModifierRun(EngineContext& c, const OutText& out, char* written, int n
     j.Put(joined, tail);
     char before[kWorkBlockSize];
     CopyText(before, sizeof before, written);
-    *written = '\0';
+    out.CutAt(written);
     if (!out.PutChecked(written, joined, std::strlen(joined))) {
         out.Put(written, before);
         return noun;

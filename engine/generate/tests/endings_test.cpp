@@ -306,13 +306,12 @@ TEST_F(Endings, AppendingThePronounMe) {
         {"\xE3\xE4 ", '5', "\xE3\xE4\xED"},           // من -> مني
         {"\xC8", '5', "\xC8\xED"},                    // ب joined -> بي
     };
-    const engine::OutText out = engine::OutText::Sentence(*c());
     for (const Case& k : cases) {
         chain.Clear();
         chain.Word("p", k.prevClass, '1', kNounOne, "p");
         const int me = chain.Word("me", '7', '1', kNounOne, "\xE4\xED");
         SetText(k.before);
-        engine::AppendWordText(*c(), out, c()->outCursor, "\xE4\xED", 2, me);
+        engine::AppendWordText(*c(), engine::OutText::Sentence(*c()), c()->outCursor, "\xE4\xED", 2, me);
         EXPECT_EQ(Text(), k.written) << k.before;
     }
     // A free and an attached form: attached after a noun, free after a verb.
@@ -323,7 +322,7 @@ TEST_F(Endings, AppendingThePronounMe) {
         chain.Word("w", cls, '1', kNounOne, kStem);
         const int him = chain.Word("him", '7', '1', kNounOne, "\xE5\xE6,\xE5");
         SetText(before);
-        engine::AppendWordText(*c(), out, c()->outCursor, "\xE5\xE6,\xE5", 5, him);
+        engine::AppendWordText(*c(), engine::OutText::Sentence(*c()), c()->outCursor, "\xE5\xE6,\xE5", 5, him);
         EXPECT_EQ(Text(), written) << cls;
     }
 }
@@ -331,15 +330,14 @@ TEST_F(Endings, AppendingThePronounMe) {
 TEST_F(Endings, PhraseReplacementsOfWitTbl) {
     const char pairs[] = "ab cd\0XY\0ab\0Z\0\0";
     c()->witTable = const_cast<char*>(pairs);
-    const engine::OutText out = engine::OutText::Sentence(*c());
     chain.Word("v", '2', '1', kNounOne, "v");
     const int pronoun = chain.Word("it", '7', '1', kNounOne, "cd");
     SetText("ab ");
-    engine::AppendWordText(*c(), out, c()->outCursor, "cd", 2, pronoun);
+    engine::AppendWordText(*c(), engine::OutText::Sentence(*c()), c()->outCursor, "cd", 2, pronoun);
     EXPECT_EQ(Text(), "XY");
     // A key of one word never applies.
     SetText("a");
-    engine::AppendWordText(*c(), out, c()->outCursor, "b", 1, pronoun);
+    engine::AppendWordText(*c(), engine::OutText::Sentence(*c()), c()->outCursor, "b", 1, pronoun);
     EXPECT_EQ(Text(), "ab");
     c()->witTable = nullptr;
 }

@@ -489,25 +489,24 @@ TEST_F(Forms, PossessiveOnTheFirstWordGroup) {
 
 TEST_F(Forms, AttachPossessiveByTheWordsKind) {
     const std::string book = "\xDF\xCA\xC7\xC8", school = "\xE3\xCF\xD1\xD3\xC9";
-    const engine::OutText out = engine::OutText::Sentence(*c());
     // A one-word noun: the suffix on its text, "ة" becoming "ت"; the pronoun takes the suffix as its text.
     const int noun = chain.Word("school", '1', '1', kMasculine, school);
     const int u = chain.Word("his", '7', '1', "3110000000000", "\xE5");
     SetText(school);
     char state = 0;
-    ASSERT_NE(engine::AttachPossessive(*c(), out, noun, c()->outCursor, "111\xE5", 1, u, &state), nullptr);
+    ASSERT_NE(engine::AttachPossessive(*c(), engine::OutText::Sentence(*c()), noun, c()->outCursor, "111\xE5", 1, u, &state), nullptr);
     EXPECT_EQ(Text(), "\xE3\xCF\xD1\xD3\xCA\xE5");
     EXPECT_STREQ(c()->words[u].currentText, "\xE5");
     // A free form goes after a blank.
     SetText(book);
-    engine::AttachPossessive(*c(), out, noun, c()->outCursor, "211\xE5\xE6", 2, u, &state);
+    engine::AttachPossessive(*c(), engine::OutText::Sentence(*c()), noun, c()->outCursor, "211\xE5\xE6", 2, u, &state);
     EXPECT_EQ(Text(), book + " \xE5\xE6");
     // A phrase of kind 'B': the suffix after w1, the article on w2.
     chain.Clear();
     const int phrase = chain.Word("big school", '1', '1', "2B11000000000", school + " " + kBig);
     const int his = chain.Word("his", '7', '1', "3110000000000", "\xE5");
     SetText(school + " " + kBig);
-    engine::AttachPossessive(*c(), out, phrase, c()->outCursor, "111\xE5", 1, his, &state);
+    engine::AttachPossessive(*c(), engine::OutText::Sentence(*c()), phrase, c()->outCursor, "111\xE5", 1, his, &state);
     EXPECT_EQ(Text(), "\xE3\xCF\xD1\xD3\xCA\xE5 " + kArticle + kBig);
     // Past the output bound: none, and the text stays.
     SetText(book);
