@@ -45,7 +45,8 @@ public:
     bool Member(int r) const { return !IsEnd(r) && (Flags(r) & WF_READING) != 0; }
     int ReadingCount(int r) const { return Valid(r) ? c.words[r].readingCount : 0; }
     // A plain (not end) record of the class; sub 0 takes any sub-class.
-    bool Is(int r, char cls, char sub = 0) const {
+    // Inline wherever a clause rule asks it, as the transfer view's tests are.
+    [[gnu::always_inline]] bool Is(int r, char cls, char sub = 0) const {
         return Valid(r) && !IsEnd(r) && Cls(r) == cls && (sub == 0 || Sub(r) == sub);
     }
     bool IsPreposition(int r, char below) const { return Is(r, '5') && Sub(r) < below; }

@@ -60,12 +60,15 @@ public:
         return k[0] != '\0' ? k[1] : '\0';
     }
     // The class and sub-class tests read the code once (Code checks the record).
-    bool CodeIs(int r, const char* two) const {
+    // They stay inline wherever a rule asks them, which is everywhere: a call
+    // for each costs more than the test, and inline the record's checks are
+    // shared by the tests of one word.
+    [[gnu::always_inline]] bool CodeIs(int r, const char* two) const {
         const char* k = Code(r);
         return k[0] == two[0] && (k[0] != '\0' ? k[1] : '\0') == two[1];
     }
     char Feat(int r, int k) const { return IsWord(r) ? FeatureChar(c.words[r].features, k) : '\0'; }
-    bool Is(int r, char cls, char sub = 0) const {
+    [[gnu::always_inline]] bool Is(int r, char cls, char sub = 0) const {
         const char* k = Code(r);
         return cls != 0 && k[0] == cls && (sub == 0 || k[1] == sub);
     }
