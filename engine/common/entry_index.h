@@ -71,6 +71,20 @@ struct WordEntryMemo {
         char word[kLongestWord];
     };
     Slot slots[kSlots];
+    // And TD_One's walks (the transfer's lookups of verbs and particles ask
+    // the same few words again and again): the entry the walk matched, the
+    // last entry it passed, and whether the word's slot names an entry, which
+    // with the image give its whole answer.
+    static constexpr int kLookUpSlots = 1024;
+    struct LookUpSlot {
+        std::uint64_t generation;  // 0 for a slot that holds no word
+        const char* match;         // null when the walk matched none
+        const char* passed;        // null when it passed none
+        bool slotNamesEntry;
+        std::uint8_t length;
+        char word[kLongestWord];
+    };
+    LookUpSlot lookUps[kLookUpSlots];
 };
 
 // The last homograph the walk from an entry reached and the entries it

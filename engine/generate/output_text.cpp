@@ -24,9 +24,8 @@ OutText OutText::Block(char* block, std::size_t size) {
     return t;
 }
 
-char* OutText::End(char* s) const {
+char* OutText::Measure(char* s) const {
     if (s == nullptr) return nullptr;
-    if (keptEnd_ != nullptr && s >= keptFrom_ && s <= keptEnd_ && *keptEnd_ == '\0') return keptEnd_;
     const std::size_t limit = area && s >= area && s < area + room ? static_cast<std::size_t>(area + room - s) : 0;
     char* e = s + strnlen(s, limit);
     // Only a terminator inside the area is an end worth keeping.

@@ -276,6 +276,13 @@ const char* ScanBucketForWord(const EngineContext& context, const char* token, i
 
 namespace {
 
+// The FNV-1a hash of the word's n bytes, folded to its high half too.
+std::uint32_t WordHash(const char* word, std::size_t n) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(word[i])) * 16777619u;
+    return hash ^ hash >> 16;
+}
+
 // The memo slot of the word when its walk's answer may be kept: a walk over
 // the index of the view (the view's bucket index its own), of a word that ends
 // in its terminator; else null.
@@ -283,9 +290,7 @@ WordEntryMemo::Slot* MemoSlotOf(const EngineContext& context, const DictionaryVi
     if (v.entries == nullptr || v.index - v.image != v.entries->bucketIndex || token == nullptr || length <= 0 ||
         static_cast<std::size_t>(length) > WordEntryMemo::kLongestWord || token[length] != '\0')
         return nullptr;
-    std::uint32_t hash = 2166136261u;
-    for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(token[i])) * 16777619u;
-    return &context.wordEntries.slots[(hash ^ hash >> 16) % WordEntryMemo::kSlots];
+    return &context.wordEntries.slots[WordHash(token, static_cast<std::size_t>(length)) % WordEntryMemo::kSlots];
 }
 
 const char* WalkForWord(const DictionaryView& v, const char* token, int length) {
@@ -398,6 +403,24 @@ const char* GeneralDatLookup(const EngineContext& context, const char* key) {
     return nullptr;
 }
 
+namespace {
+
+// TD_One's answer for the word from what its walk found.
+int OneWordAnswer(const DictionaryView& v, const char* word, const char* match, bool slotNamesEntry, char* result,
+                  std::size_t capacity, int32_t wantHeadword) {
+    EntryTexts e;
+    if (match && ReadEntryIn(v, match, e)) {
+        CopyText(result, capacity, e.headword);
+        if (std::strlen(e.translation) + std::strlen(e.code) + 2 > capacity) return TD_ERR_BUFFER;
+        if (!wantHeadword) CopyText(result, capacity, e.translation);
+        return TD_OK;
+    }
+    if (slotNamesEntry) CopyText(result, capacity, word);
+    return TD_NOT_FOUND;
+}
+
+}  // namespace
+
 }  // namespace engine
 
 using namespace engine;
@@ -431,12 +454,21 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
     const std::size_t capacity = resultSize > 0 ? static_cast<std::size_t>(resultSize) : 0;
     if (!word) return TD_NOT_FOUND;
     const std::size_t b = std::strlen(word);
+    WordEntryMemo::LookUpSlot* kept = nullptr;
+    if (v.entries != nullptr && b <= WordEntryMemo::kLongestWord) {
+        kept = &c->wordEntries.lookUps[WordHash(word, b) % WordEntryMemo::kLookUpSlots];
+        if (kept->generation == v.entries->generation && kept->length == b && std::memcmp(kept->word, word, b) == 0) {
+            if (entryOut && kept->passed) *entryOut = kept->passed;
+            return OneWordAnswer(v, word, kept->match, kept->slotNamesEntry, result, capacity, wantHeadword);
+        }
+    }
     const int slot = BucketKey(word, false);
     // The walk passes the entries of the word's slot up to the first whose
     // headword is the word (and accepts it by the case rule), or to the first
-    // that sorts after it; entryOut gets each entry it passes.
+    // that sorts after it; entryOut gets the last entry it passes.
+    const char* passed = nullptr;
     const auto consider = [&](const char* h, std::size_t n, int cmp) {
-        if (entryOut) *entryOut = h;
+        passed = h;
         if (cmp < 0 || (cmp == 0 && b < n)) return Step::Stop;
         if (cmp != 0 || b != n) return Step::Pass;
         return CaseRuleAccepts(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(h[0])) ? Step::Found
@@ -451,13 +483,13 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
         const EntryRecord* const end = v.entries->records + v.entries->recordCount;
         for (const EntryRecord* r = v.entries->records + first; r != end && !ended; ++r) {
             if (const EntryRecord* after = PassGroups(*v.entries, r, key, -1); after != r) {
-                if (entryOut) *entryOut = reinterpret_cast<const char*>(v.image) + after[-1].headword;
+                passed = reinterpret_cast<const char*>(v.image) + after[-1].headword;
                 if ((r = after) == end) break;
             }
             const char* h = reinterpret_cast<const char*>(v.image) + r->headword;
             // A headword whose first four folded bytes sort before the word's is passed.
             if (r->key < key) {
-                if (entryOut) *entryOut = h;
+                passed = h;
                 continue;
             }
             const std::size_t n = HeadLength(*r);
@@ -474,12 +506,15 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
         if (step == Step::Found) match = p;
         ended = step != Step::Pass;
     }
-    if (match && ReadEntryIn(v, match, e)) {
-        CopyText(result, capacity, e.headword);
-        if (std::strlen(e.translation) + std::strlen(e.code) + 2 > capacity) return TD_ERR_BUFFER;
-        if (!wantHeadword) CopyText(result, capacity, e.translation);
-        return TD_OK;
+    if (entryOut && passed) *entryOut = passed;
+    const bool slotNamesEntry = slot >= 0 && SlotEntry(v, slot) != nullptr;
+    if (kept != nullptr) {
+        kept->generation = v.entries->generation;
+        kept->match = match;
+        kept->passed = passed;
+        kept->slotNamesEntry = slotNamesEntry;
+        kept->length = static_cast<std::uint8_t>(b);
+        std::memcpy(kept->word, word, b);
     }
-    if (slot >= 0 && SlotEntry(v, slot)) CopyText(result, capacity, word);
-    return TD_NOT_FOUND;
+    return OneWordAnswer(v, word, match, slotNamesEntry, result, capacity, wantHeadword);
 }

@@ -69,10 +69,21 @@ bool FloatingQuantifier(const Span& subject, char* q, Span& auxiliary, Span& qua
     return next.length != 0 && !SpanIsOneOf(next, kNounPhraseOpeners) && !SpanIsOneOf(subject, kNoSubject);
 }
 
+// Whether a quantifier stands in the text as a word of its own between blanks,
+// where the exchange finds it after an auxiliary. Without one no pair is
+// exchanged, and an exchange makes none: most texts are passed at this test.
+bool HoldsQuantifier(char* text) {
+    for (char* blank = std::strchr(text, ' '); blank != nullptr; blank = std::strchr(blank + 1, ' ')) {
+        const Span word = WordAt(blank + 1);
+        if (word.length != 0 && word.at[word.length] == ' ' && SpanIsOneOf(word, kQuantifiers)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void QuantifierBeforeAuxiliary(char* text) {
-    if (text == nullptr) return;
+    if (text == nullptr || !HoldsQuantifier(text)) return;
     for (char* p = text; *p; ++p) {
         if (!IsLatinLetter(static_cast<unsigned char>(*p)) || (p > text && IsWordLetter(static_cast<unsigned char>(p[-1])))) continue;
         const Span subject = WordAt(p);

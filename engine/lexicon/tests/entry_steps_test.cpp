@@ -20,7 +20,7 @@
 #include "lexicon/lookup.h"
 #include "lexicon/spelling.h"
 #include "sornvamber.h"
-#include "lexicon/tests/image_instance.h"
+#include "lexicon/tests/instances.h"
 #include "tests/support/data_folder.h"
 
 using namespace engine;
@@ -77,28 +77,9 @@ long ExpectSameStepsFromEveryByte(const EngineContext& c, const std::string& wha
     return found;
 }
 
-class OpenFixture {
-  public:
-    explicit OpenFixture(const std::string& name) : folder_(name) {
-        EXPECT_EQ(TD_Init(&handle_), TD_OK);
-        EXPECT_EQ(TD_Open(handle_, folder_.dictionaryPath().c_str(), "", 0), TD_OK);
-        lock_ = std::make_unique<InstanceLock>(handle_);
-    }
-    ~OpenFixture() {
-        lock_.reset();
-        TD_DeInit(handle_);
-    }
-    EngineContext& c() { return *lock_->get(); }
-
-  private:
-    enginetest::DataFolder folder_;
-    TD_HANDLE handle_ = 0;
-    std::unique_ptr<InstanceLock> lock_;
-};
-
 TEST(EntryStepsBack, EveryStepIsReadPreviousEntrys) {
     for (const char* name : {"words", "siblings", "multiword", "phrasal"}) {
-        OpenFixture fixture(name);
+        enginetest::OpenedFixture fixture(name);
         EngineContext& c = fixture.c();
         ASSERT_TRUE(c.mainLoaded) << name;
         ASSERT_NE(c.mainEntryIndex, nullptr) << name;

@@ -10,7 +10,7 @@
 #include "instance/instance_lock.h"
 #include "lexicon/lookup.h"
 #include "sornvamber.h"
-#include "lexicon/tests/image_instance.h"
+#include "lexicon/tests/instances.h"
 #include "tests/support/data_folder.h"
 
 using namespace engine;

@@ -14,6 +14,7 @@
 #include "sornvamber.h"
 #include "tests/support/data_folder.h"
 #include "text/paragraph.h"
+#include "text/quantifier_order.h"
 
 using enginetest::DataFolder;
 using namespace engine;
@@ -218,6 +219,36 @@ TEST_F(Normalise, DamagedContractionTable) {
         table[0] = 12;
     }
     EXPECT_EQ(Sentences("I don't know"), "I don't know |");
+}
+
+}  // namespace
+
+namespace {
+
+// "all" or "both" after an auxiliary that follows its subject goes before the
+// auxiliary; a quantifier that opens its own noun phrase, one after a subject
+// it cannot count, one not standing between blanks, and a word that only
+// holds the letters stay where they are.
+TEST(QuantifierBeforeAuxiliary, ExchangesOnlyAFloatingQuantifier) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"The guests had all gone home.", "The guests all had gone home."},
+        {"They were both late and we WILL ALL wait.", "They both were late and we ALL WILL wait."},
+        {"They have all the answers.", "They have all the answers."},
+        {"It was all wrong and it will all end.", "It was all wrong and it will all end."},
+        {"The cats have allowed it.", "The cats have allowed it."},
+        {"The cats have all", "The cats have all"},
+        {"The cats have all.", "The cats have all."},
+        {"Balls were ball-shaped.", "Balls were ball-shaped."},
+        {"", ""},
+    };
+    for (const auto& k : cases) {
+        std::string text = k.text;
+        QuantifierBeforeAuxiliary(text.data());
+        EXPECT_EQ(text, k.expected) << k.text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Test helper of the lexicon's tests: an engine instance whose main image is
-// laid out entry by entry by the test.
+// Test helpers of the lexicon's tests: an engine instance whose main image is
+// laid out entry by entry by the test, and one with a compiled test
+// dictionary open.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "instance/instance_lock.h"
 #include "platform/handles.h"
 #include "sornvamber.h"
+#include "tests/support/data_folder.h"
 
 namespace enginetest {
 
@@ -74,6 +76,31 @@ public:
     std::vector<std::uint8_t> image;
 
 private:
+    std::unique_ptr<InstanceLock> lock_;
+};
+
+// An instance with a copy of the compiled test dictionary `name` open, its
+// context locked for the test; Open puts other data in its place.
+class OpenedFixture {
+  public:
+    explicit OpenedFixture(const std::string& name) : folder_(name) {
+        EXPECT_EQ(TD_Init(&handle_), TD_OK);
+        Open(folder_);
+    }
+    ~OpenedFixture() {
+        lock_.reset();
+        TD_DeInit(handle_);
+    }
+    void Open(const DataFolder& folder) {
+        lock_.reset();
+        EXPECT_EQ(TD_Open(handle_, folder.dictionaryPath().c_str(), "", 0), TD_OK);
+        lock_ = std::make_unique<InstanceLock>(handle_);
+    }
+    EngineContext& c() { return *lock_->get(); }
+
+  private:
+    DataFolder folder_;
+    TD_HANDLE handle_ = 0;
     std::unique_ptr<InstanceLock> lock_;
 };
 
