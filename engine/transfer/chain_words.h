@@ -228,4 +228,13 @@ inline bool IsNumberWord(const ChainWords& w, int r) {
     return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
 }
 
+// Some word of the chain is a number. The passes that act only at or next to
+// a number ask it first and leave a sentence without one at once (most hold
+// none); each asks it itself, as the passes before it may have changed words.
+inline bool HoldsNumber(const ChainWords& w) {
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k)
+        if (IsNumberWord(w, r)) return true;
+    return false;
+}
+
 }  // namespace engine::xfer
