@@ -6,6 +6,16 @@
 
 namespace engine {
 
+namespace {
+
+std::size_t ShortLength(const char* text, std::size_t n) {
+    std::size_t k = 0;
+    while (k < n && text[k] != '\0') ++k;
+    return k;
+}
+
+}  // namespace
+
 OutText OutText::Sentence(const EngineContext& c) {
     OutText t;
     // A caller without TD_Para's work area hands outCapacity bytes at outCursor.
@@ -58,8 +68,9 @@ char* OutText::Put(char* s, const char* text, std::size_t n) const {
     if (text != nullptr && n > 0) std::memmove(e, text, n);
     e[n] = '\0';
     // Measured over the piece alone: it may hold a NUL of its own, and the
-    // text then ends there.
-    if (keptEnd_ == e) keptEnd_ = e + strnlen(e, n);
+    // text then ends there. Most pieces are a few bytes (a blank, a comma, a
+    // suffix): a loop costs less than the library call.
+    if (keptEnd_ == e) keptEnd_ = e + (n <= 16 ? ShortLength(e, n) : strnlen(e, n));
     return e + n;
 }
 
