@@ -194,13 +194,15 @@ void BinAsIbn(ChainWords& w, const WordStep& s) {
 }
 
 void DemonstrativeOrder(ChainWords& w, const WordStep& s) {
-    const int b = s.b, p = w.PrevWord(b), n = w.NextWord(b);
-    const int a = w.PrevWord(p);
-    if (w.CodeIs(b, "3F") && (w.CodeIs(p, "56") || w.CodeIs(p, "55")) && w.PlainAdjective(n) && w.PlainAdjective(a) &&
-        (w.Preposition(w.PrevWord(a), '5') || w.Is(w.PrevWord(a), '6'))) {
-        ChainSwapAdjacent(w.c, p, b);
-        ChainSwapAdjacent(w.c, a, b);
-        return;
+    const int b = s.b, n = w.NextWord(b);
+    if (w.CodeIs(b, "3F")) {
+        const int p = w.PrevWord(b), a = w.PrevWord(p);
+        if ((w.CodeIs(p, "56") || w.CodeIs(p, "55")) && w.PlainAdjective(n) && w.PlainAdjective(a) &&
+            (w.Preposition(w.PrevWord(a), '5') || w.Is(w.PrevWord(a), '6'))) {
+            ChainSwapAdjacent(w.c, p, b);
+            ChainSwapAdjacent(w.c, a, b);
+            return;
+        }
     }
     const int m = w.NextWord(n);
     // The text's ending is measured last: every word comes here, few before a name.
