@@ -144,6 +144,21 @@ int MarkShadda(const EngineContext& c, char* x, std::size_t room) {
     return 1;
 }
 
+namespace {
+
+// The next "ةين" (a ta marbuta the dual or plural ending follows) at or after
+// p, before the text's end: a search for its first byte over the known length
+// costs less than a general substring search up to the terminator.
+char* NextTaMarbutaBeforeYaNun(char* p, char* end) {
+    while (p < end && (p = static_cast<char*>(std::memchr(p, ar::kTaMarbuta, static_cast<std::size_t>(end - p))))) {
+        if (end - p >= 3 && Byte(p + 1) == ar::kYa && Byte(p + 2) == ar::kNun) return p;
+        ++p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* t, std::size_t n, int w) {
     if (s == nullptr) return s;
     n = BoundedLength(t, n);
@@ -161,7 +176,8 @@ char* AppendWordText(EngineContext& c, const OutText& out, char* s, const char* 
             ApplyPhraseReplacement(c, last, static_cast<std::size_t>(areaEnd - last));
             out.Forget();
         }
-        for (char* p = s; (p = std::strstr(p, "\xC9\xED\xE4")) != nullptr; ++p) *p = static_cast<char>(ar::kTa);
+        for (char* p = s, *e = out.End(s); (p = NextTaMarbutaBeforeYaNun(p, e)) != nullptr; ++p)
+            *p = static_cast<char>(ar::kTa);
         if (!last && Cls(c, w) == '9' && beforeIsWord && Cls(c, before) == '9') {
             char* r = LastWordStart(s, appended);
             if (std::strncmp(r, "\xC3\xF3\xE4\xFA \xC3\xF3\xE4\xFA", 9) == 0) {

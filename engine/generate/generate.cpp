@@ -11,7 +11,6 @@
 #include "generate/theme_senses.h"
 #include "instance/engine_context.h"
 #include "lexicon/senses.h"
-#include "platform/handles.h"
 #include "transfer/referents.h"
 
 namespace engine {
@@ -48,29 +47,6 @@ constexpr GenerationPass kPasses[kGenerationPassCount] = {
 
 constexpr GenerationSteps kSteps = {kPasses, kGenerationPassCount};
 
-// The three work blocks of one call, released on every return.
-class WorkBlocks {
-  public:
-    WorkBlocks() {
-        for (int i = 0; i < 3; ++i) {
-            handle_[i] = plat::BlockAlloc(kWorkBlockSize);
-            data_[i] = handle_[i] ? static_cast<char*>(plat::BlockLock(handle_[i])) : nullptr;
-        }
-    }
-    ~WorkBlocks() {
-        for (plat::Handle h : handle_)
-            if (h) plat::BlockFree(h);
-    }
-    WorkBlocks(const WorkBlocks&) = delete;
-    WorkBlocks& operator=(const WorkBlocks&) = delete;
-    bool ok() const { return data_[0] && data_[1] && data_[2]; }
-    char* operator[](int i) const { return data_[i]; }
-
-  private:
-    plat::Handle handle_[3] = {};
-    char* data_[3] = {};
-};
-
 }  // namespace
 
 const GenerationPass* GenerationPasses() { return kPasses; }
@@ -80,8 +56,9 @@ char* GenerateArabic(EngineContext& c, int mode, int) { return GenerateArabicWit
 
 char* GenerateArabicWith(EngineContext& c, int mode, const GenerationSteps& steps) {
     if (c.outCursor == nullptr || !IsRecordIndex(c.sentenceHead)) return nullptr;
-    WorkBlocks blocks;
-    if (!blocks.ok()) return nullptr;
+    // Three work blocks on the stack, zeroed as a fresh block is: a heap
+    // block and its handle for every sentence cost more than short sentences.
+    char blocks[3][kWorkBlockSize] = {};
     c.nounCase = 0;
     for (int i = 0; i < steps.passCount; ++i) {
         const GenerationPass& p = steps.passes[i];

@@ -290,7 +290,7 @@ bool OutputLoop::WroteWord(char before, const char* from, const char* to) {
     constexpr unsigned char kAlef = 0xC7, kLam = 0xE1, kTatweel = 0xDC;
     unsigned char letters[2] = {};
     int count = 0;
-    bool other = false, apart = false;
+    bool apart = false;
     for (const char* p = from; p != nullptr && p < to; ++p) {
         const unsigned char ch = static_cast<unsigned char>(*p);
         if (ch == ' ') {
@@ -299,14 +299,11 @@ bool OutputLoop::WroteWord(char before, const char* from, const char* to) {
         }
         if (plat::IsVowelMarkOrShadda1256(ch) || ch == kTatweel) continue;
         apart = false;
-        if (ch < 0x80 || !plat::IsCharAlpha1256(ch)) {
-            other = true;  // Latin letters, digits and marks kept as typed
-            continue;
-        }
-        if (count < 2) letters[count] = ch;
-        ++count;
+        // Latin letters, digits and marks kept as typed, or a third letter:
+        // a word, whatever follows.
+        if (ch < 0x80 || !plat::IsCharAlpha1256(ch) || count == 2) return true;
+        letters[count++] = ch;
     }
-    if (other || count > 2) return other || count > 0;
     // What an adjective or noun that lost its own text leaves: the article
     // alone, or one letter standing apart. A letter that joins the word after
     // it (و, ب, ل) or the one before it (the suffix ه) is a word of its own.

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+namespace {
+
+std::size_t ShortLength(const char* text, std::size_t n) {
+    std::size_t k = 0;
+    while (k < n && text[k] != '\0') ++k;
+    return k;
+}
+
+}  // namespace
+
 OutText OutText::Sentence(const EngineContext& c) {
     OutText t;
     // A caller without TD_Para's work area hands outCapacity bytes at outCursor.
@@ -24,9 +34,8 @@ OutText OutText::Block(char* block, std::size_t size) {
     return t;
 }
 
-char* OutText::End(char* s) const {
+char* OutText::Measure(char* s) const {
     if (s == nullptr) return nullptr;
-    if (keptEnd_ != nullptr && s >= keptFrom_ && s <= keptEnd_ && *keptEnd_ == '\0') return keptEnd_;
     const std::size_t limit = area && s >= area && s < area + room ? static_cast<std::size_t>(area + room - s) : 0;
     char* e = s + strnlen(s, limit);
     // Only a terminator inside the area is an end worth keeping.
@@ -59,8 +68,9 @@ char* OutText::Put(char* s, const char* text, std::size_t n) const {
     if (text != nullptr && n > 0) std::memmove(e, text, n);
     e[n] = '\0';
     // Measured over the piece alone: it may hold a NUL of its own, and the
-    // text then ends there.
-    if (keptEnd_ == e) keptEnd_ = e + strnlen(e, n);
+    // text then ends there. Most pieces are a few bytes (a blank, a comma, a
+    // suffix): a loop costs less than the library call.
+    if (keptEnd_ == e) keptEnd_ = e + (n <= 16 ? ShortLength(e, n) : strnlen(e, n));
     return e + n;
 }
 

@@ -32,8 +32,12 @@ struct OutText {
     // A work block of kWorkBlockSize bytes (or of `size`).
     static OutText Block(char* block, std::size_t size = kWorkBlockSize);
 
-    // End of the text that starts at s.
-    char* End(char* s) const;
+    // End of the text that starts at s. Inline where the kept end answers:
+    // writers ask it several times a piece.
+    char* End(char* s) const {
+        if (keptEnd_ != nullptr && s >= keptFrom_ && s <= keptEnd_ && *keptEnd_ == '\0') return keptEnd_;
+        return Measure(s);
+    }
     // A piece of n bytes may be written after the text at s.
     bool Fits(char* s, std::size_t n) const;
     // Appends n bytes of text (fewer when the area ends first) and the
@@ -53,6 +57,8 @@ struct OutText {
     void Forget() const { keptEnd_ = nullptr; }
 
   private:
+    char* Measure(char* s) const;
+
     // Whether End may keep what it found: the sentence text only, whose every
     // direct write keeps to the rule above (the work blocks are written
     // directly all over and stay measured each time).

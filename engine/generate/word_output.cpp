@@ -52,6 +52,12 @@ bool EndsWithByte(const char* text, unsigned char b) {
     return n > 0 && static_cast<unsigned char>(text[n - 1]) == b;
 }
 
+// The same of the sentence text at s, from its kept end.
+bool EndsWithByte(const OutText& out, char* s, unsigned char b) {
+    const char* e = out.End(s);
+    return e != nullptr && e > s && static_cast<unsigned char>(e[-1]) == b;
+}
+
 void CutLast(char* text, std::size_t n) {
     const std::size_t length = std::strlen(text);
     text[length > n ? length - n : 0] = '\0';
@@ -806,7 +812,7 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
             written = out.End(s);
             const std::size_t article = std::min<std::size_t>(2, static_cast<std::size_t>(std::max(0, c.articleLength)));
             if (!out.Fits(s, article + ((w.flags2 & 0x40) ? 1 : 0))) return nullptr;
-            if (!EndsWithByte(s, ar::kLam)) {
+            if (!EndsWithByte(out, s, ar::kLam)) {
                 out.Put(s, c.articleText, article);
                 if (w.flags2 & 0x40) out.PutChar(s, static_cast<char>(ar::kTatweel));
             } else if (cls == '1' && Byte(form) != ar::kLam && article == 2) {
@@ -841,17 +847,17 @@ char* WriteWordText(EngineContext& c, const OutText& out, char* s, int word) {
         }
         // The article this word wrote before its form, if it still stands.
         const bool articleWritten = out.End(s) >= written + 2 && StartsWithArticle(written);
-        if (EndsWithByte(s, ar::kAlef) && n > 0 && Byte(form) == ar::kLam) {
+        if (EndsWithByte(out, s, ar::kAlef) && n > 0 && Byte(form) == ar::kLam) {
             const std::size_t cut = cls == '1' ? 2 : 1;
             n = n > cut ? n - cut : 0;
-        } else if (EndsWithByte(s, ar::kLam) && n >= 2 && StartsWithArticle(form) &&
+        } else if (EndsWithByte(out, s, ar::kLam) && n >= 2 && StartsWithArticle(form) &&
                    (k == '1' || (cls == 'C' && !articleWritten))) {
             ++form;
             --n;
         }
         // امرأة and امرؤ drop the alef of their first syllable after the
         // article's ل (المرأة, للمرأة, المرء).
-        if (definite && EndsWithByte(s, ar::kLam) && n > 4 && Byte(form) == ar::kAlef && Byte(form + 1) == 0xE3 &&
+        if (definite && EndsWithByte(out, s, ar::kLam) && n > 4 && Byte(form) == ar::kAlef && Byte(form + 1) == 0xE3 &&
             Byte(form + 2) == ar::kRa &&
             (Byte(form + 3) == ar::kAlefHamza || Byte(form + 3) == ar::kWawHamza || Byte(form + 3) == ar::kYaHamza)) {
             ++form;

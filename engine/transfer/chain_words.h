@@ -121,12 +121,17 @@ public:
     bool TextBegins(int r, std::string_view t) const { return TextMatches<false, false>(r, t); }
     bool TextIsNoCase(int r, std::string_view t) const { return TextMatches<true, true>(r, t); }
     bool TextBeginsNoCase(int r, std::string_view prefix) const { return TextMatches<true, false>(r, prefix); }
+    // Byte i of Text(r), 0 past its end: read without measuring the whole text.
     char Char(int r, std::size_t i = 0) const {
-        const std::string_view s = Text(r);
-        return i < s.size() ? s[i] : '\0';
+        if (!IsWord(r) || c.words[r].sourceText == nullptr) return '\0';
+        const char* s = c.words[r].sourceText;
+        const std::size_t cap = TextCap(r);
+        for (std::size_t j = 0; j <= i; ++j)
+            if (j >= cap || s[j] == '\0') return '\0';
+        return s[i];
     }
     // A token of one character, the given one.
-    bool OneChar(int r, char ch) const { return Cls(r) == '-' && Text(r) == std::string_view(&ch, 1); }
+    bool OneChar(int r, char ch) const { return Cls(r) == '-' && TextIs(r, std::string_view(&ch, 1)); }
     bool CommaToken(int r) const { return Cls(r) == '-' && Char(r) == ','; }
     // The first byte of the word's current (Arabic) text; 0 for none.
     char CurrentChar(int r) const {
@@ -226,6 +231,15 @@ private:
 // A number: a number word, or a token of digits.
 inline bool IsNumberWord(const ChainWords& w, int r) {
     return w.Is(r, 'E') || (w.Is(r, '-') && (w.Flags(r) & WF_NUMBER));
+}
+
+// Some word of the chain is a number. The passes that act only at or next to
+// a number ask it first and leave a sentence without one at once (most hold
+// none); each asks it itself, as the passes before it may have changed words.
+inline bool HoldsNumber(const ChainWords& w) {
+    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k)
+        if (IsNumberWord(w, r)) return true;
+    return false;
 }
 
 }  // namespace engine::xfer

@@ -60,8 +60,12 @@ void MoreAndMost(ChainWords& w) {
     for (int guard = 0; w.IsWord(r) && guard < kWordRecordCount; ++guard) {
         const int next = w.Next(r);
         const bool most = w.TextIs(r, "most") && (w.CodeIs(w.PrevWord(r), "68") || AfterSuperlativeAnd(w, r));
+        if (!most && !w.TextIs(r, "more")) {
+            r = next;
+            continue;
+        }
         const int a = w.NextWord(r);
-        if ((most || w.TextIs(r, "more")) && PlainAdjective(w, a) && !(w.Flags2(a) & WF2_COMPARATIVE) &&
+        if (PlainAdjective(w, a) && !(w.Flags2(a) & WF2_COMPARATIVE) &&
             !ComparativeForm(w.W(a).currentText).empty()) {
             w.W(a).flags2 |= WF2_COMPARATIVE;
             if (most) w.W(a).flags4 |= WF4_SUPERLATIVE;
@@ -105,8 +109,8 @@ void SuperlativeConstructs(ChainWords& w) {
     int a = w.First();
     for (int guard = 0; w.IsWord(a) && guard < kWordRecordCount; ++guard, a = w.Next(a)) {
         const int the = w.PrevWord(a);
-        int n = w.NextWord(a);
         if (!w.CodeIs(the, "68")) continue;
+        int n = w.NextWord(a);
         const std::string_view text = OneWordSuperlative(w, a);
         if (text.empty()) continue;
         // "the largest and oldest cities": both open the construct (أكبر وأقدم المدن).
@@ -133,8 +137,9 @@ void SuperlativeConstructs(ChainWords& w) {
 void MoreBeforeNoun(ChainWords& w) {
     static constexpr char kMoreOf[] = "\xC7\xE1\xE3\xD2\xED\xCF \xE3\xE4";  // المزيد من
     for (int r = w.First(), guard = 0; w.IsWord(r) && guard < kWordRecordCount; ++guard, r = w.Next(r)) {
+        if (!w.Is(r, '4') || !w.TextIs(r, "more")) continue;
         const int n = w.NextWord(r), before = w.PrevWord(r);
-        if (!w.Is(r, '4') || !w.TextIs(r, "more") || !w.Is(n, '1') || (w.Flags(n) & WF_READING)) continue;
+        if (!w.Is(n, '1') || (w.Flags(n) & WF_READING)) continue;
         // "no more", "once more" and "two more nights" (ليلتين إضافيتين) are no quantity of it.
         if (w.TextIs(before, "no") || w.TextIs(before, "any") || w.TextIs(before, "once") || w.Is(before, '6') ||
             w.Is(before, 'E') || (w.Is(before, '-') && (w.Flags(before) & WF_NUMBER)) || w.TextIs(before, "few"))

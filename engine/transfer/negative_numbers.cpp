@@ -29,6 +29,7 @@ int DegreesOf(const ChainWords& w, int r) {
 
 void ChooseNegativeNumbers(EngineContext& c) {
     ChainWords w(c);
+    if (!HoldsNumber(w)) return;  // "minus" counts degrees only beside a number
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; ++k) {
         const int next = w.Next(r);
         int unit = w.TextIsNoCase(r, "minus") ? DegreesOf(w, r) : 0;

@@ -425,6 +425,7 @@ void ChooseDeadlineSenses(EngineContext& c) {
 // would read as the price or the means.
 void ChooseShareSenses(EngineContext& c) {
     ChainWords w(c);
+    if (!HoldsNumber(w)) return;
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.TextIs(p, "by")) continue;
         const int x = w.NextWord(p);
@@ -443,6 +444,7 @@ void ChooseShareSenses(EngineContext& c) {
 // item is clicked or tapped on ("Click on item 3." انقر على العنصر 3).
 void ChooseNumberedPartSenses(EngineContext& c) {
     ChainWords w(c);
+    if (!HoldsNumber(w)) return;
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!w.Is(p, '5') || !w.TextIsNoCase(p, "on") || w.Feat(p, 3) != '0') continue;
         const int before = w.PrevWord(p);
@@ -479,6 +481,7 @@ bool StandsApart(const EngineContext& c, int p) {
 // a noun the digit numbers it ("page 1 of 5") and stays.
 void DigitOneBeforeNoun(EngineContext& c) {
     ChainWords w(c);
+    if (!HoldsNumber(w)) return;
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
         if (!IsNumberWord(w, p) || w.Text(p) != "1" || !StandsApart(c, p)) continue;
         const int noun = w.NextWord(p), before = w.PrevWord(p);

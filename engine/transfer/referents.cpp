@@ -192,8 +192,14 @@ bool PredicateNoun(const ChainWords& w, int it, Referent& r) {
 
 void RememberReferents(EngineContext& c) {
     const ChainWords words(c);
-    RememberChain(words, -1, false, c.referents[kNow][kSingular]);
-    RememberChain(words, -1, true, c.referents[kNow][kPlural]);
+    // One walk fills the slots of both numbers, each noun into its own's, in
+    // the order a walk for each number would.
+    for (int r = words.First(), k = 0; words.IsWord(r) && k < kWordRecordCount; r = words.Next(r), ++k) {
+        bool plural = false, free = false;
+        char values[3];
+        if (Candidate(words, r, plural, values, free))
+            Remember(c.referents[kNow][plural ? kPlural : kSingular], values[0], values[1], values[2], free);
+    }
 }
 
 void ReferentsAtSentenceEnd(EngineContext& c) {

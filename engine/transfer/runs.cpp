@@ -217,8 +217,9 @@ void DetachModifierRuns(EngineContext& c) {
         return w.TextIs(p, "and") && ((digits(e) && digits(to)) || (!digits(e) && w.Sub(e) != 'B'));
     };
     for (int e = w.First(), n = 0; w.IsWord(e) && n < kWordRecordCount; e = w.Next(e), ++n) {
+        if (!w.Is(e, 'E')) continue;  // a number word opens the range
         const int p = w.NextWord(e), to = w.NextWord(p);
-        if (w.Is(e, 'E') && w.Sub(e) != '2' && w.Sub5Or6(p) && w.Is(to, 'E') && w.Sub(to) != '2' &&
+        if (w.Sub(e) != '2' && w.Sub5Or6(p) && w.Is(to, 'E') && w.Sub(to) != '2' &&
             !w.TextIs(p, "or") && !joinsTwo(e, p, to))
             w.Unlink(p, p, false);
     }

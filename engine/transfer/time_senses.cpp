@@ -159,7 +159,9 @@ bool TakesYear(const ChainWords& w, int p) {
 // number after في reads as a count.
 void ChooseYearWords(EngineContext& c) {
     ChainWords w(c);
+    if (!HoldsNumber(w)) return;
     for (int p = w.First(), k = 0; w.IsWord(p) && k < kWordRecordCount; p = w.Next(p), ++k) {
+        if (!w.Is(p, '5')) continue;  // TakesYear asks a preposition
         const int x = w.NextWord(p);
         // A number of three digits is a year after "in", "since" and "until"
         // only, where it is no amount ("founded in 762", not "before 500 left").
@@ -170,8 +172,10 @@ void ChooseYearWords(EngineContext& c) {
 
 void ChooseTimeSenses(EngineContext& c) {
     ChainWords w(c);
-    // The clock times: "الساعة" before each, their links and fractions in their senses.
-    for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+    // The clock times: "الساعة" before each, their links and fractions in
+    // their senses. Each of them holds a number.
+    const bool numbers = HoldsNumber(w);
+    for (int r = w.First(), k = 0; numbers && w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
         const int n = w.NextWord(r);
         if (IsNumberWord(w, r) && IsOClock(w, n)) {
             ChainSwapAdjacent(c, r, n);  // "ten o'clock": الساعة العاشرة
@@ -196,6 +200,7 @@ void ChooseTimeSenses(EngineContext& c) {
     // before a time ("it is" إنها). "to" after a number ends a range (من 5
     // إلى 9 مايو, من 9 إلى الساعة 11) and keeps its own sense.
     for (int r = w.First(), k = 0; w.IsWord(r) && k < kWordRecordCount; r = w.Next(r), ++k) {
+        if (!w.Is(r, '5') && !w.Is(r, '8')) continue;  // only these take the sense
         const int x = AfterArticles(w, r);
         if (w.TextIs(r, "to") && (IsNumberWord(w, w.PrevWord(r)) || IsDayHalf(w, w.PrevWord(r)))) continue;
         if (w.Is(r, '5') && w.Feat(r, 3) == kPriceSense) continue;

@@ -530,10 +530,13 @@ const char* ImpersonalNoun(ChainWords& w, int it) {
 
 void ImpersonalIt(ChainWords& w, int r) {
     const bool pronoun = w.Is(r, '7') && w.Sub(r) == '0' && w.TextIsNoCase(r, "it");
-    // "it is", "it was", "it is not": the pronoun joined to its copula.
+    // "it is", "it was", "it is not": the pronoun joined to its copula (the
+    // text is measured only for a copula or an auxiliary).
+    const bool copulaWord = w.Is(r, '8') || w.Is(r, '9');
+    if (!pronoun && !copulaWord) return;
     const std::string_view text = w.Text(r);
-    const bool joined = (w.Is(r, '8') || w.Is(r, '9')) && text.size() > 3 && text.size() < 24 &&
-                        (text[0] == 'i' || text[0] == 'I') && text[1] == 't' && text[2] == ' ';
+    const bool joined = copulaWord && text.size() > 3 && text.size() < 24 && (text[0] == 'i' || text[0] == 'I') &&
+                        text[1] == 't' && text[2] == ' ';
     if (!pronoun && !joined) return;
     const char* noun = ImpersonalNoun(w, r);
     if (noun == nullptr) return;

@@ -56,8 +56,10 @@ void CompassLetter(ChainWords& w, const WordStep& s) {
 }
 
 void NameBeforeAdjective(ChainWords& w, const WordStep& s) {
-    const int b = s.b, n = w.NextWord(b);
-    if ((w.IsName(b) || w.Is(b, 'C')) && !(w.Flags(b) & WF_PREMODIFIER) && w.PlainAdjective(n) &&
+    const int b = s.b;
+    if (!(w.IsName(b) || w.Is(b, 'C'))) return;
+    const int n = w.NextWord(b);
+    if (!(w.Flags(b) & WF_PREMODIFIER) && w.PlainAdjective(n) &&
         w.Feat(n, 4) != '1' && w.Feat(n, 1) != '1')
         w.W(b).flags |= WF_PREMODIFIER;
 }
@@ -104,8 +106,9 @@ void WillInPlace(ChainWords& w, int b) {
 }
 
 void WillForIsTo(ChainWords& w, const WordStep& s, WordPass& pass) {
-    const int b = s.b, n = w.NextWord(b);
+    const int b = s.b;
     if (pass.willDone || w.c.sentenceHead != 0 || w.IsFirst(b) || !w.Is(b, '9')) return;
+    const int n = w.NextWord(b);
     if (!(w.Sub(b) == '4' || w.TextIs(b, "is to")) || w.Feat(b, 4) != '2') return;
     if (!w.Is(n, '2') || w.Feat(n, 4) != '4' || w.Feat(n, 3) != '0') return;
     pass.willDone = true;
@@ -133,9 +136,11 @@ void WillForIsTo(ChainWords& w, const WordStep& s, WordPass& pass) {
 }
 
 void AdjectiveByReplacement(ChainWords& w, const WordStep& s) {
-    const int b = s.b, n = w.NextWord(b);
+    const int b = s.b;
     const int r = w.IsWord(b) ? w.W(b).replacementRecord : 0;
-    if (!w.Is(b, '3') || r == 0 || !w.Is(n, '9') || w.Feat(n, 4) != '2' || w.Is(s.h, 'D')) return;
+    if (!w.Is(b, '3') || r == 0) return;
+    const int n = w.NextWord(b);
+    if (!w.Is(n, '9') || w.Feat(n, 4) != '2' || w.Is(s.h, 'D')) return;
     // The stand-in must be a record of its own outside the chain, or the links would ring.
     if (!IsRecordIndex(r) || r >= kChainRecordLimit || r == w.c.sentenceHead || r == b || InChain(w, r)) return;
     const int p = w.Prev(b);
@@ -148,8 +153,9 @@ void AdjectiveByReplacement(ChainWords& w, const WordStep& s) {
 
 void OfAfterNumber(ChainWords& w, const WordStep& s) {
     const int b = s.b, h = s.h, f = s.f;
+    if (!w.Is(b, 'E')) return;
     const int g = w.NextWord(f);
-    if (!w.Is(b, 'E') || !w.Is(f, '1') || w.Feat(f, 7) != '0' || !w.CodeIs(g, "54") || w.OwnerPronoun(h)) return;
+    if (!w.Is(f, '1') || w.Feat(f, 7) != '0' || !w.CodeIs(g, "54") || w.OwnerPronoun(h)) return;
     const int x = w.NextWord(g);
     if (w.CodeIs(x, "3F") && w.W(x).replacementRecord != 0) return;
     if (w.Is(h, '3') && w.PrevIs(h, '7')) return;
@@ -185,22 +191,24 @@ void ArticleAfterVerb(ChainWords& w, const WordStep& s) {
 }
 
 void BinAsIbn(ChainWords& w, const WordStep& s) {
-    const int b = s.b, n = w.NextWord(b);
-    if (!w.TextIsNoCase(b, "bin") || w.CodeIs(b, "1Z") || w.CodeIs(b, "1Y") || w.Sub(b) == '2' ||
-        StartsModifierPhrase(w.c, b, 1))
-        return;
+    const int b = s.b;
+    if (!w.TextIsNoCase(b, "bin")) return;
+    const int n = w.NextWord(b);
+    if (w.CodeIs(b, "1Z") || w.CodeIs(b, "1Y") || w.Sub(b) == '2' || StartsModifierPhrase(w.c, b, 1)) return;
     if (w.PrevIs(b, 'A') || w.PrevIs(b, 'B') || w.UnknownLetters(s.h) || w.IsName(n) || w.UnknownLetters(n))
         w.Replace(b, "ibn");
 }
 
 void DemonstrativeOrder(ChainWords& w, const WordStep& s) {
-    const int b = s.b, p = w.PrevWord(b), n = w.NextWord(b);
-    const int a = w.PrevWord(p);
-    if (w.CodeIs(b, "3F") && (w.CodeIs(p, "56") || w.CodeIs(p, "55")) && w.PlainAdjective(n) && w.PlainAdjective(a) &&
-        (w.Preposition(w.PrevWord(a), '5') || w.Is(w.PrevWord(a), '6'))) {
-        ChainSwapAdjacent(w.c, p, b);
-        ChainSwapAdjacent(w.c, a, b);
-        return;
+    const int b = s.b, n = w.NextWord(b);
+    if (w.CodeIs(b, "3F")) {
+        const int p = w.PrevWord(b), a = w.PrevWord(p);
+        if ((w.CodeIs(p, "56") || w.CodeIs(p, "55")) && w.PlainAdjective(n) && w.PlainAdjective(a) &&
+            (w.Preposition(w.PrevWord(a), '5') || w.Is(w.PrevWord(a), '6'))) {
+            ChainSwapAdjacent(w.c, p, b);
+            ChainSwapAdjacent(w.c, a, b);
+            return;
+        }
     }
     const int m = w.NextWord(n);
     // The text's ending is measured last: every word comes here, few before a name.
@@ -210,9 +218,10 @@ void DemonstrativeOrder(ChainWords& w, const WordStep& s) {
 }
 
 void CapitalNameBeforeCountry(ChainWords& w, const WordStep& s) {
-    const int b = s.b, n = w.NextWord(b);
-    if (w.Is(b, '-') && w.W(b).formLength > 2 && AsciiUpper(w.Char(b, 0)) && AsciiUpper(w.Char(b, 1)) &&
-        w.CommaToken(n) && w.Is(w.NextWord(n), 'C'))
+    const int b = s.b;
+    if (!w.Is(b, '-') || w.W(b).formLength <= 2) return;
+    const int n = w.NextWord(b);
+    if (AsciiUpper(w.Char(b, 0)) && AsciiUpper(w.Char(b, 1)) && w.CommaToken(n) && w.Is(w.NextWord(n), 'C'))
         LowerAfterFirst(w, b);
 }
 
@@ -358,8 +367,9 @@ void DeterminerAnd3G(ChainWords& w, const WordStep& s) {
 
 void Adjective33WithDeterminer(ChainWords& w, const WordStep& s) {
     const int b = s.b, f = s.f;
+    if (!w.CodeIs(b, "33") || !w.CodeIs(f, "54")) return;
     const int g = w.NextWord(f);
-    if (!w.CodeIs(b, "33") || !w.CodeIs(f, "54") || !w.CodeIs(g, "67") || w.Feat(g, 2) != '1') return;
+    if (!w.CodeIs(g, "67") || w.Feat(g, 2) != '1') return;
     int n = w.Next(g);
     if (w.CodeIs(n, "68") && w.IsWord(w.Next(n))) n = w.Next(n);
     const auto fromAndSecondSense = [&] {
@@ -403,8 +413,9 @@ void SplitPossessive(ChainWords& w, WordStep& s) {
 
 void SecondListComma(ChainWords& w, const WordStep& s) {
     const int b = s.b, h = s.h, f = s.f;
+    if (!h || !f || !w.Sub5Or6(b)) return;
     const int a = w.PrevWord(h);
-    if (!h || !f || !w.Sub5Or6(b) || !w.CommaToken(h) || !w.PlainAdjective(a) || !w.PlainAdjective(f) ||
+    if (!w.CommaToken(h) || !w.PlainAdjective(a) || !w.PlainAdjective(f) ||
         !w.CommaToken(w.PrevWord(a)))
         return;
     if (w.Next(a) == h && w.Next(h) == b) w.Unlink(h, h, false);

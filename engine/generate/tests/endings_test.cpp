@@ -327,6 +327,33 @@ TEST_F(Endings, AppendingThePronounMe) {
     }
 }
 
+// Every ta marbuta the ending ين follows becomes ta (مدرستين), wherever it
+// stands in the sentence: in the piece, across its start, in the text before
+// it, and none where ين does not follow in full.
+TEST_F(Endings, TaMarbutaBeforeYaNunBecomesTa) {
+    const std::string ta = "\xCA", marbuta = "\xC9", yaNun = "\xED\xE4", school = "\xE3\xCF\xD1\xD3";
+    const struct {
+        const char* what;
+        std::string before, piece, written;
+    } cases[] = {
+        {"in the piece", "", school + marbuta + yaNun, school + ta + yaNun},
+        {"across the piece's start", school + marbuta, yaNun, school + ta + yaNun},
+        {"in the text before", school + marbuta + yaNun + " ", school, school + ta + yaNun + " " + school},
+        {"two in a row", marbuta + yaNun + marbuta + yaNun, " ", ta + yaNun + ta + yaNun + " "},
+        {"ya alone at the end", school + marbuta + "\xED", "", school + marbuta + "\xED"},
+        {"ya and another letter", school + marbuta + "\xED", "\xC7", school + marbuta + "\xED\xC7"},
+        {"a ta marbuta last", school, marbuta, school + marbuta},
+    };
+    for (const auto& k : cases) {
+        chain.Clear();
+        const int noun = chain.Word("schools", '1', '1', kNounOne, k.piece);
+        SetText(k.before);
+        engine::AppendWordText(*c(), engine::OutText::Sentence(*c()), c()->outCursor, k.piece.c_str(), k.piece.size(),
+                               noun);
+        EXPECT_EQ(Text(), k.written) << k.what;
+    }
+}
+
 TEST_F(Endings, PhraseReplacementsOfWitTbl) {
     const char pairs[] = "ab cd\0XY\0ab\0Z\0\0";
     c()->witTable = const_cast<char*>(pairs);

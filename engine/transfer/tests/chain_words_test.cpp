@@ -44,6 +44,11 @@ TEST(ChainWords, TextTestsAnswerAsTheWholeTextCompares) {
                 probes.push_back(text.substr(0, k));
                 probes.push_back(Upper(text.substr(0, k)));
             }
+            // Each byte, and the bytes past the end.
+            for (std::size_t i = 0; i < text.size() + 3; ++i)
+                EXPECT_EQ(w.Char(r, i), i < text.size() ? text[i] : '\0') << text << " byte " << i;
+            for (const char ch : {',', '"', 'x', text.empty() ? 'y' : text[0]})
+                EXPECT_EQ(w.OneChar(r, ch), w.Cls(r) == '-' && text == std::string(1, ch)) << text;
             for (const std::string& t : probes) {
                 SCOPED_TRACE("word \"" + text + "\", probe \"" + t + "\"");
                 EXPECT_EQ(w.TextIs(r, t), text == t);
