@@ -34,7 +34,9 @@ inline std::int64_t CodeAt(const EntryRecord& r) {
     return std::int64_t{r.headword} + HeadLength(r) + TranslationLength(r) + 2;
 }
 
-inline constexpr std::int64_t kRecordBlock = 128;
+// A block holds an entry or two, so that finding a record from its block's
+// first one passes few others.
+inline constexpr std::int64_t kRecordBlock = 32;
 inline constexpr std::int64_t kRecordGroup = 16;
 
 struct EntryIndex {

@@ -205,14 +205,6 @@ void SwapDictionaries(EngineContext& c) {
     std::swap(c.mainEntryIndex, c.profEntryIndex);
 }
 
-bool InUserList(const EngineContext& c, const char* entry, const char** end) {
-    if (!c.userLoaded || c.userList == nullptr || entry == nullptr) return false;
-    const char* begin = reinterpret_cast<const char*>(c.userList);
-    if (entry < begin || entry >= begin + c.userListSize) return false;
-    if (end != nullptr) *end = begin + c.userListSize;
-    return true;
-}
-
 void UserVerbCode(const EngineContext& c, const char* translation, char* out) {
     std::memcpy(out, kNoVerbCode, 3);
     if (c.image == nullptr || c.imageSize <= data::kVerbPatternOffset || translation == nullptr) return;

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 
+#include "instance/engine_context.h"
+
 namespace engine {
 
 struct EngineContext;
@@ -36,8 +38,15 @@ void UserVerbCode(const EngineContext& context, const char* translation, char* o
 // Exchanges the main and the specialised dictionary's fields; twice restores them.
 void SwapDictionaries(EngineContext& context);
 
-// True when the entry lies inside the loaded user list; *end gets the end of its block.
-bool InUserList(const EngineContext& context, const char* entry, const char** end);
+// True when the entry lies inside the loaded user list; *end gets the end of
+// its block. Inline: every read of an entry asks it first.
+inline bool InUserList(const EngineContext& c, const char* entry, const char** end) {
+    if (!c.userLoaded || c.userList == nullptr || entry == nullptr) return false;
+    const char* begin = reinterpret_cast<const char*>(c.userList);
+    if (entry < begin || entry >= begin + c.userListSize) return false;
+    if (end != nullptr) *end = begin + c.userListSize;
+    return true;
+}
 
 // TD_Open_User: see include/sornvamber.h.
 int OpenUserList(TD_HANDLE handle, const char* path, int32_t value);
