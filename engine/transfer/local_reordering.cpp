@@ -483,20 +483,23 @@ void MoveAdjective38BeforeNoun(EngineContext& c) {
 void ReorderAdjectiveGroups(EngineContext& c) {
     ChainWords w(c);
     EachWord(w, [&](int a) {
-        const int b = w.NextWord(a), p = w.NextWord(b);
+        // Two adjectives open the group: the words after them only then.
+        const int b = w.NextWord(a);
+        if (!w.Is(a, '3') || !w.Is(b, '3')) return w.Next(a);
+        const int p = w.NextWord(b);
         int d = w.NextWord(p);
         if (w.CodeIs(d, "68") && w.NextWord(d)) d = w.NextWord(d);
         const int e = w.NextWord(d);
-        if (!w.Is(a, '3') || !w.Is(b, '3') || !w.Is(p, '5') || w.Sub(p) <= '4' || !w.Is(d, '3') || !w.Is(e, '3'))
-            return w.Next(a);
+        if (!w.Is(p, '5') || w.Sub(p) <= '4' || !w.Is(d, '3') || !w.Is(e, '3')) return w.Next(a);
         if (w.Is(w.NextWord(e), '3')) return w.Next(a);
         w.SwapWithNext(e);
         SwapWordRecords(c, b, w.Sub(a) == 'F' && w.Sub(d) == 'F' ? a : d);
         return w.Next(e);
     });
     EachWord(w, [&](int r) {
+        if (!w.CodeIs(r, "3F")) return w.Next(r);
         const int n = w.NextWord(r), m = w.NextWord(n);
-        if (!w.CodeIs(r, "3F") || !n || !w.TextEndsWithDemonstrative(r)) return w.Next(r);
+        if (!n || !w.TextEndsWithDemonstrative(r)) return w.Next(r);
         if (w.TextBegins(r, "that") && !w.PrevIs(r, '5')) return w.Next(r);
         if (!w.Is(n, '1') || !(w.Flags(n) & WF_PREMODIFIER) || !w.Is(m, '1')) return w.Next(r);
         const int before = w.Prev(r);
