@@ -283,15 +283,17 @@ void ReplaceFixedAbbreviations(const EngineContext& context, WorkCopy& work) {
     std::size_t length = std::strlen(work.text());
     if (length > kLongestNormalisedText) return;
     for (const NumberAbbreviation& row : kNumberAbbreviations) ReplaceBesideNumbers(work, row);
-    length = std::strlen(work.text());
     for (const FixedAbbreviation& row : kFixedAbbreviations) {
         const std::size_t n = std::strlen(row.search);
         const std::size_t r = row.replacement ? std::strlen(row.replacement) : 0;
-        // Room for every possible match to grow; without it a match stays as it is.
-        if (r > n) work.Reserve(length + (length / n + 1) * (r - n) + 1);
+        // Room for every possible match to grow; without it a match stays as
+        // it is. Only a row that may grow the text measures it.
+        if (r > n) {
+            length = std::strlen(work.text());
+            work.Reserve(length + (length / n + 1) * (r - n) + 1);
+        }
         ReplaceWholeWords(work.text(), work.capacity(), row.search, row.replacement, row.evenWhenShorter,
                           row.caseSensitive);
-        length = std::strlen(work.text());
     }
     ApplySourceReplacements(context, work);
 }
@@ -307,14 +309,16 @@ void ApplySourceReplacements(const EngineContext& context, WorkCopy& work) {
         if (text[p] == '\0') break;
         for (const char* pair = pairs; *pair;) {
             text = work.text();
-            const char* replacement = pair + std::strlen(pair) + 1;
-            const char* next = replacement + std::strlen(replacement) + 1;
             const std::size_t n = std::strlen(pair);
+            const char* replacement = pair + n + 1;
+            const std::size_t r = std::strlen(replacement);
+            const char* next = replacement + r + 1;
             const int order = CompareFolded(text + p, pair, n);
             if (order < 0) {
-                // A number with an apostrophe ("90's") may still match a longer search text further on.
-                const bool reachesLast = std::strlen(text + p) >= n;
-                if (n > 3 && IsDigitChar(static_cast<unsigned char>(text[p])) && reachesLast && text[p + n - 1] == '\'') {
+                // A number with an apostrophe ("90's") may still match a longer
+                // search text further on. The text is measured only that far.
+                if (n > 3 && IsDigitChar(static_cast<unsigned char>(text[p])) && strnlen(text + p, n) == n &&
+                    text[p + n - 1] == '\'') {
                     pair = next;
                     continue;
                 }
@@ -324,7 +328,6 @@ void ApplySourceReplacements(const EngineContext& context, WorkCopy& work) {
                 pair = next;
                 continue;
             }
-            const std::size_t r = std::strlen(replacement);
             std::size_t taken = n;
             if (JoinsNextWord(replacement) && text[p + n] == ' ') ++taken;
             if (!work.Reserve(length - taken + r + 1)) {
