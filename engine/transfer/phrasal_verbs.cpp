@@ -40,15 +40,25 @@ std::string CurrentForm(const ChainWords& w, int r) {
     return Bare(std::string_view(x.currentText, strnlen(x.currentText, x.formLength ? x.formLength : kPhraseText)));
 }
 
-// Looks a text up as a headword; the entry, or null. A text that does not fit
-// the lookup's buffer is not looked up.
-const char* LookUp(EngineContext& c, const std::string& text) {
-    if (text.empty() || text.size() >= kPhraseText) return nullptr;
+// Looks the text first + between + second up as a headword; the entry, or
+// null. The text is put together in a buffer of its own, not on the heap (the
+// passes look up a phrase for every verb and preposition), and a text that
+// does not fit the lookup's buffer is not looked up.
+const char* LookUpJoined(EngineContext& c, std::string_view first, std::string_view between, std::string_view second) {
+    const std::size_t size = first.size() + between.size() + second.size();
+    if (size == 0 || size >= kPhraseText) return nullptr;
+    char text[kPhraseText];
+    std::memcpy(text, first.data(), first.size());
+    std::memcpy(text + first.size(), between.data(), between.size());
+    std::memcpy(text + first.size() + between.size(), second.data(), second.size());
+    text[size] = '\0';
     char result[kPhraseText] = {};
     const char* entry = nullptr;
-    if (LookUpOneWord(c.mainImageBlock, text.c_str(), result, sizeof result, 1, &entry, &c) != TD_OK) return nullptr;
+    if (LookUpOneWord(c.mainImageBlock, text, result, sizeof result, 1, &entry, &c) != TD_OK) return nullptr;
     return entry;
 }
+
+const char* LookUp(EngineContext& c, std::string_view text) { return LookUpJoined(c, text, {}, {}); }
 
 struct Entry {
     EntryTexts texts;
@@ -474,7 +484,7 @@ void AdverbParticle(ChainWords& w, int v, const std::string& base) {
     }
     if (!a) return;
     Entry e;
-    if (!Read(c, LookUp(c, base + " " + std::string(w.Text(a))), e) || !e.texts.translation) return;
+    if (!Read(c, LookUpJoined(c, base, " ", w.Text(a)), e) || !e.texts.translation) return;
     const std::string phrase = Bare(e.texts.translation);
     const auto split = [&](const std::string& text, std::string* verbPart) {
         if (text.empty() || phrase.size() <= text.size() + 1) return false;
@@ -683,9 +693,9 @@ void NounCompound(ChainWords& w, int x) {
         p = r;
     }
     if (!p) return;
-    const std::string a(w.Text(p)), b(w.Text(noun));
+    const std::string_view a = w.Text(p), b = w.Text(noun);
     Entry e;
-    if (!Read(c, LookUp(c, a + " " + b), e) && !Read(c, LookUp(c, a + "-" + b), e)) return;
+    if (!Read(c, LookUpJoined(c, a, " ", b), e) && !Read(c, LookUpJoined(c, a, "-", b), e)) return;
     if (e.texts.code[0] != '1' || !e.texts.translation) return;
     std::string t(e.texts.translation);
     t = Bare(Singular(std::string_view(t).substr(0, t.find(','))));
@@ -809,14 +819,17 @@ std::size_t FirstDigitIndex(const char* text) {
 
 const char* NextPhrasalEntry(EngineContext& c, const char* verbHeadword, const char* entry) {
     if (!verbHeadword || !entry) return nullptr;
-    const std::size_t n = std::strlen(verbHeadword);
+    const std::string_view verb(verbHeadword);  // measured once for the walk
+    const std::size_t n = verb.size();
     EntryTexts t;
     if (!ReadEntry(c, entry, t)) return nullptr;
     for (const char* at = t.next; at; at = t.next) {
         if (!ReadEntry(c, at, t) || !t.headword || !t.code) return nullptr;
         // ReadEntry found the headword's terminator just before the translation.
         const std::string_view h(t.headword, static_cast<std::size_t>(t.translation - t.headword - 1));
-        if (h.size() < n || !EqualNoCase(h.substr(0, n), verbHeadword)) return nullptr;
+        // The entries walked mostly begin with the verb as it is written: the
+        // bytes are compared first, its case folded only where they differ.
+        if (h.size() < n || (h.compare(0, n, verb) != 0 && !EqualNoCase(h.substr(0, n), verb))) return nullptr;
         if (h.size() <= n + 1 || h[n] != ' ' || t.code[0] != '2') continue;
         const char* features = nullptr;
         DecodeFeatureRef(c, t.code, &features);
@@ -880,7 +893,7 @@ void ResolvePhrasalVerbs(EngineContext& c) {
             if (w.Is(r, '2') && SplitPhrasalVerb(w, r, &particle)) {
                 // The object between the words may still choose the phrasal
                 // verb's sense ("turn the heat down" خفض الحرارة).
-                if (const char* phrasal = LookUp(c, base + " " + particle)) NounParticle(w, r, phrasal, passive);
+                if (const char* phrasal = LookUpJoined(c, base, " ", particle)) NounParticle(w, r, phrasal, passive);
                 SubjectOfPhrasalVerb(w, r, entry);
                 continue;
             }
