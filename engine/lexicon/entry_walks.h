@@ -52,6 +52,10 @@ class EntryStepsBack {
         return previous;
     }
 
+    // The record of the entry the last step reached, when the step read it
+    // from one; null otherwise.
+    const EntryRecord* record() const { return record_; }
+
   private:
     // ReadPreviousEntry, keeping the record it found.
     const char* PreviousOnItsOwn(const char* entry, EntryTexts& texts);

@@ -67,6 +67,11 @@ inline bool IsAsciiCapital(char ch) { return ch >= 'A' && ch <= 'Z'; }
 inline int EntryFlagsOf(const char* code) {
     return ClassOfCode(code) != '7' ? (CodeChar(code, 5) & 0x3) : 0;
 }
+// The same from the entry's record, which holds its code's character 5 (0 for
+// a shorter code) when a walk has it.
+inline int EntryFlagsOf(const char* code, const EntryRecord* record) {
+    return record == nullptr ? EntryFlagsOf(code) : ClassOfCode(code) != '7' ? (CodeByte5(*record) & 0x3) : 0;
+}
 
 // Hands a chunk to the stages the driver put in the context (or to a test's
 // stand-in); without them the chunk is not translated.

@@ -15,6 +15,7 @@
 #include "common/bucket_key.h"
 #include "common/data_constants.h"
 #include "common/entry_index.h"
+#include "common/string_helpers.h"
 #include "instance/instance_lock.h"
 #include "lexicon/entry_walks.h"
 #include "lexicon/lookup.h"
@@ -59,6 +60,11 @@ std::string StepsWithCursor(const EngineContext& c, const char* from) {
         EntryTexts t;
         from = back.Previous(from, t);
         s += Texts(c, from, t);
+        // The record a step keeps is the entry's own, with its code's character 5.
+        if (const EntryRecord* r = back.record(); r != nullptr) {
+            EXPECT_EQ(At(c, reinterpret_cast<const char*>(c.image) + r->headword), At(c, from));
+            EXPECT_EQ(static_cast<char>(CodeByte5(*r)), TextCharAt(t.code, 5)) << At(c, from);
+        }
     }
     return s;
 }
