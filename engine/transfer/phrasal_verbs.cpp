@@ -48,9 +48,12 @@ const char* LookUpJoined(EngineContext& c, std::string_view first, std::string_v
     const std::size_t size = first.size() + between.size() + second.size();
     if (size == 0 || size >= kPhraseText) return nullptr;
     char text[kPhraseText];
-    std::memcpy(text, first.data(), first.size());
-    std::memcpy(text + first.size(), between.data(), between.size());
-    std::memcpy(text + first.size() + between.size(), second.data(), second.size());
+    std::size_t at = 0;
+    for (const std::string_view part : {first, between, second}) {
+        if (part.empty()) continue;  // an empty part may have no bytes to point at
+        std::memcpy(text + at, part.data(), part.size());
+        at += part.size();
+    }
     text[size] = '\0';
     char result[kPhraseText] = {};
     const char* entry = nullptr;
