@@ -133,7 +133,7 @@ int FindCommandVerb(EngineContext& c) {
             if (w.CommaToken(r)) state = kAfterOpeningComma;
             break;
         case kInCommand:
-            if (OpensClause(w, r) && (w.CommaToken(before) || w.Sub5Or6(before))) {
+            if ((w.CommaToken(before) || w.Sub5Or6(before)) && OpensClause(w, r)) {
                 state = kInOpening;
             } else if (w.Is(r, '8') || w.Is(r, 'D') || (w.Is(r, '2') && (before ? SubjectLike(w, before) : subjectBefore))) {
                 // A clause of its own inside the step: "make sure that it
@@ -154,8 +154,9 @@ int FindCommandVerb(EngineContext& c) {
             if (w.CommaToken(r) || (w.Is(r, '4') && w.TextIsNoCase(r, "then"))) state = kInCommand;
             break;
         default:
-            // A new opening after a comma or "and" ("..., and if it fails, call us").
-            if (OpensClause(w, r) && (w.CommaToken(before) || w.Sub5Or6(before))) state = kInOpening;
+            // A new opening after a comma or "and" ("..., and if it fails, call
+            // us"); the word before is tested first, the cheaper test.
+            if ((w.CommaToken(before) || w.Sub5Or6(before)) && OpensClause(w, r)) state = kInOpening;
             break;
         }
     }
