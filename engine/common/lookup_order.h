@@ -29,7 +29,8 @@ inline int CompareFolded(const char* a, const char* b, std::size_t n) {
 inline std::size_t SameFoldedLength(const char* a, const char* b, std::size_t n) {
     std::size_t i = 0;
     // Most bytes compared are equal as they stand: only the others are folded.
-    while (i < n && (a[i] == b[i] || FoldAscii(static_cast<unsigned char>(a[i])) == FoldAscii(static_cast<unsigned char>(b[i]))))
+    while (i < n && (a[i] == b[i] ||
+                     FoldAscii(static_cast<unsigned char>(a[i])) == FoldAscii(static_cast<unsigned char>(b[i]))))
         ++i;
     return i;
 }

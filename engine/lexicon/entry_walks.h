@@ -38,7 +38,8 @@ class EntryStepsBack {
         record_ = nullptr;
         // The record before the entry's, from the third record on, as
         // RecordBefore takes it; the entry then lies inside the image, after its start.
-        if (r == nullptr || entry != image_ + r->headword || r - records_ < 2) return PreviousOnItsOwn(entry, texts);
+        if (r == nullptr || entry != image_ + r->headword || r - records_ < 2)
+            return PreviousOnItsOwn(entry, texts);
         const EntryRecord& before = r[-1];
         const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
         if (HeadLength(before) == 0 || TranslationLength(before) == 0 || code <= 0) return nullptr;

@@ -457,7 +457,8 @@ int engine::LookUpOneWord(TD_HANDLE handle, const char* word, char* result, int3
     WordEntryMemo::LookUpSlot* kept = nullptr;
     if (v.entries != nullptr && b <= WordEntryMemo::kLongestWord) {
         kept = &c->wordEntries.lookUps[WordHash(word, b) % WordEntryMemo::kLookUpSlots];
-        if (kept->generation == v.entries->generation && kept->length == b && std::memcmp(kept->word, word, b) == 0) {
+        if (kept->generation == v.entries->generation && kept->length == b &&
+            std::memcmp(kept->word, word, b) == 0) {
             if (entryOut && kept->passed) *entryOut = kept->passed;
             return OneWordAnswer(v, word, kept->match, kept->slotNamesEntry, result, capacity, wantHeadword);
         }

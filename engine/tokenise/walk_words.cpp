@@ -165,7 +165,8 @@ std::optional<Walk::Step> Walk::TryHomographs(const char* entry, WordChoice& cho
             // A prefix's entry stands for the prefix of a longer word, so it is
             // taken only as the first word of a joined pair; standing alone
             // ("UN", "Re:") the word is its own entry or an unknown word.
-        } else if (const int flags = EntryFlagsOf(e.code, back.record()); EntryTextDiffers(c_, pos_, flags, st_.current, e)) {
+        } else if (const int flags = EntryFlagsOf(e.code, back.record());
+                   EntryTextDiffers(c_, pos_, flags, st_.current, e)) {
             // Refused as the match would refuse it: most siblings differ from
             // the text soon after their first word.
         } else {
