@@ -64,10 +64,7 @@ const EntryRecord* RecordBefore(const EngineContext& context, const char* entry,
         r = RecordAt(*index, at);
     if (r == nullptr || r - index->records < 2) return nullptr;
     const EntryRecord& before = r[-1];
-    const std::int64_t head = HeadLength(before);
-    const std::int64_t translation = TranslationLength(before);
-    const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
-    *previous = head > 0 && translation > 0 && code > 0 ? ImageStart(context) + before.headword : nullptr;
+    *previous = RecordBeforeIsEntry(before, *r) ? ImageStart(context) + before.headword : nullptr;
     return &before;
 }
 
@@ -102,10 +99,7 @@ const char* ReadPreviousEntry(const EngineContext& context, const char* entry, E
          reinterpret_cast<const std::uint8_t*>(previous) < context.profImage + context.profImageSize))
         return ReadEntry(context, previous, texts) ? previous : nullptr;
     // What ReadEntry reads from the same record: the entry after it is the one we came from.
-    texts.headword = previous;
-    texts.translation = previous + HeadLength(*before) + 1;
-    texts.code = ImageStart(context) + CodeAt(*before);
-    texts.next = entry;
+    TextsOfRecord(ImageStart(context), *before, entry, texts);
     if (record != nullptr) *record = before;
     return previous;
 }

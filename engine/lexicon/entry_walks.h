@@ -24,6 +24,21 @@ const char* PreviousEntry(const EngineContext& context, const char* entry);
 // the start) lets each step find the entry's record without a search.
 const char* ReadPreviousEntry(const EngineContext& context, const char* entry, EntryTexts& texts,
                               const EntryRecord** record = nullptr);
+// Whether the record before `after` in the index is an entry of its own: none
+// of its texts is empty (a record whose code would not end before `after`
+// starts has an empty code).
+inline bool RecordBeforeIsEntry(const EntryRecord& before, const EntryRecord& after) {
+    return HeadLength(before) > 0 && TranslationLength(before) > 0 &&
+           std::int64_t{after.headword} - CodeAt(before) - 1 > 0;
+}
+// The texts of the record's entry in the image, the entry after it at `next`:
+// what ReadEntry reads from the same bytes.
+inline void TextsOfRecord(const char* image, const EntryRecord& r, const char* next, EntryTexts& texts) {
+    texts.headword = image + r.headword;
+    texts.translation = texts.headword + HeadLength(r) + 1;
+    texts.code = image + CodeAt(r);
+    texts.next = next;
+}
 // ReadPreviousEntry for a walk of many steps back (the homograph walk of
 // every word): what each step would ask of the context (its entry index, the
 // other sources' blocks) is asked once, and a step from the entry the last step
@@ -41,14 +56,10 @@ class EntryStepsBack {
         if (r == nullptr || entry != image_ + r->headword || r - records_ < 2)
             return PreviousOnItsOwn(entry, texts);
         const EntryRecord& before = r[-1];
-        const std::int64_t code = std::int64_t{r->headword} - CodeAt(before) - 1;
-        if (HeadLength(before) == 0 || TranslationLength(before) == 0 || code <= 0) return nullptr;
+        if (!RecordBeforeIsEntry(before, *r)) return nullptr;
         const char* previous = image_ + before.headword;
         if (InOtherSource(previous)) return ReadOtherSource(previous, texts);
-        texts.headword = previous;
-        texts.translation = previous + HeadLength(before) + 1;
-        texts.code = image_ + CodeAt(before);
-        texts.next = entry;
+        TextsOfRecord(image_, before, entry, texts);
         record_ = &before;
         return previous;
     }

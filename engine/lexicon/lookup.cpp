@@ -10,6 +10,7 @@
 #include "common/lookup_order.h"
 #include "instance/data_files.h"
 #include "instance/instance_lock.h"
+#include "lexicon/entry_walks.h"
 #include "lexicon/user_dictionaries.h"
 #include "sornvamber.h"
 #include "common/string_helpers.h"
@@ -66,10 +67,7 @@ bool ReadEntryAfter(const DictionaryView& v, const char* entry, EntryTexts& e, c
     if (r != nullptr) {
         *used = r;
         const char* image = reinterpret_cast<const char*>(v.image);
-        e.headword = entry;
-        e.translation = entry + HeadLength(*r) + 1;
-        e.code = image + CodeAt(*r);
-        e.next = image + NextEntryAt(*v.entries, r);
+        TextsOfRecord(image, *r, image + NextEntryAt(*v.entries, r), e);
         return true;
     }
     const char* next = nullptr;

@@ -17,7 +17,6 @@
 
 namespace engine {
 
-struct EngineContext;
 
 // The rebuilt user list: entries of three NUL-terminated texts (headword,
 // translation, code), ended by an empty text. A user code is the six category
